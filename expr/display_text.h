@@ -1,0 +1,11 @@
+// Display text of values: the statement's value-to-text conversion and the
+// number formatting behind it.
+#pragma once
+
+namespace quorix {
+
+// Pops one value and converts it to display text in a fixed buffer; option
+// word 3 receives the value's type. Error 76 for a type without text form.
+const char* valueToText();
+
+}  // namespace quorix

@@ -1,0 +1,45 @@
+// The single runtime error routine, its message file ("ERR.DAT") and the
+// last-error state that ERROR() and ERRCODE() read.
+#pragma once
+#include <string>
+
+namespace quorix {
+
+struct SymbolRecord;
+struct VariableRecord;
+
+constexpr int kErrorCount = 148;
+
+// Number of the most recent error raised, or the status left by the most
+// recent failing file or table operation.
+extern int gLastError;
+
+// Raise an error: runs the ON ERROR routine or shows the error box, then
+// unwinds. Never returns.
+[[noreturn]] void raiseError(int number);
+// Raise with a description line ("a file name", "a variable description").
+[[noreturn]] void raiseErrorWithText(const std::string& text, int number);
+// Raise with the variable description of the place table.
+[[noreturn]] void raiseErrorWithVariable(const SymbolRecord* symbol,
+                                         const VariableRecord* var, int place,
+                                         int number);
+
+// Looks the number up in ERR.DAT; fills the message buffer ("%s." or
+// "%s.\n%s" with the pending description) and returns the fatal flag.
+bool errorText(int number);
+// The message buffer filled by the last errorText().
+const std::string& errorMessage();
+
+// Shows the message of `number` and "File %s" in a warning box; does not
+// raise.
+void fileErrorNotice(int number, const std::string& fileName);
+
+// The error routine's hook for the program's ON ERROR routine; installed by
+// the call machinery. Returns only when no routine is set or it may not run.
+using ErrorHook = void (*)(int number);
+void setErrorHook(ErrorHook hook);
+
+// Where ERR.DAT was found; empty when it was not.
+std::string errorFilePath();
+
+}  // namespace quorix

@@ -1,0 +1,153 @@
+#include "interp/dispatcher.h"
+
+#include <cstring>
+
+#include "host/errors.h"
+#include "host/unwind.h"
+#include "interp/clause_items.h"
+#include "interp/evaluation_stack.h"
+#include "interp/program_image.h"
+#include "interp/statement_registers.h"
+#include "interp/statement_hooks.h"
+
+namespace quorix {
+
+DispatcherState gDispatch;
+EvaluationStack gStack;
+StatementRegisters gRegs;
+
+namespace {
+
+constexpr int kErrorMalformed = 44;
+
+[[noreturn]] int unbuiltItem(int code);
+
+const int16_t* undefinedItem(const int16_t*) { raiseError(kErrorMalformed); }
+
+ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
+StatementHandler gHandlers[kLastOpcode - kFirstOpcode + 1];
+
+[[noreturn]] int unbuiltItem(int code) {
+  raiseErrorWithText("Expression item " + std::to_string(code) +
+                         " is not available in this runtime",
+                     kErrorMalformed);
+}
+
+// How one pass over a statement's items ended.
+enum class ItemsEnd { Statement, Stop };
+
+ItemsEnd runItems(const int16_t* pc) {
+  for (;;) {
+    if (pc >= gDispatch.statementEnd) raiseError(kErrorMalformed);
+    const int code = *pc;
+    if (code == kEndWord) return ItemsEnd::Statement;
+    if (code >= 1 && code < kFirstOpcode) {
+      ItemHandler h = gItems[code];
+      if (!h) unbuiltItem(code);
+      pc = h(pc + 1);
+      // The branches end the statement at the position they leave.
+      if (code == 67 || code == 68) return ItemsEnd::Statement;
+      continue;
+    }
+    if (code >= kFirstOpcode && code <= kLastOpcode) {
+      int status = gHandlers[code - kFirstOpcode]();
+      if (code <= 70) return ItemsEnd::Statement;
+      if (status == kStatusStop) return ItemsEnd::Stop;
+      if (status < 0) return ItemsEnd::Statement;
+      ++pc;
+      continue;
+    }
+    if (code >= kFirstClauseItem && code <= kLastClauseItem) {
+      pc = runClauseItem(code, pc + 1);
+      if (!pc) {
+        // Item 577 found a program file: start it as a sub-program.
+        startSubProgramFromRegister();
+        return ItemsEnd::Statement;
+      }
+      continue;
+    }
+    raiseError(kErrorMalformed);
+  }
+}
+
+}  // namespace
+
+void setItemHandler(int code, ItemHandler handler) {
+  if (code >= 1 && code < kFirstOpcode) gItems[code] = handler;
+}
+
+void setStatementHandler(int opcode, StatementHandler handler) {
+  if (opcode >= kFirstOpcode && opcode <= kLastOpcode)
+    gHandlers[opcode - kFirstOpcode] = handler;
+}
+
+void requireWords(const int16_t* pos, int count) {
+  if (count < 0 || pos < gDispatch.statementStart ||
+      gDispatch.statementEnd - pos < count)
+    raiseError(kErrorMalformed);
+}
+
+int inlineStringWords(const int16_t* pos) {
+  const char* bytes = reinterpret_cast<const char*>(pos);
+  const char* end = reinterpret_cast<const char*>(gDispatch.statementEnd);
+  if (bytes >= end) raiseError(kErrorMalformed);
+  const void* nul = std::memchr(bytes, 0, static_cast<size_t>(end - bytes));
+  if (!nul) raiseError(kErrorMalformed);
+  int length = static_cast<int>(static_cast<const char*>(nul) - bytes);
+  return (length + 2) / 2;
+}
+
+void attachProgramCode() {
+  gDispatch.codeBase = gProgram->code.data();
+  gDispatch.codeEnd = gDispatch.codeBase + gProgram->code.size();
+  gDispatch.ip = gDispatch.codeBase;
+}
+
+void dispatchStatements() {
+  if (gDispatch.singleExpression) {
+    // EvaluateBlock has set the bounds; the block's items run once.
+    resetStatementCounters();
+    gRegs.option1 = gRegs.option2 = 0;
+    runItems(gDispatch.statementStart + 1);
+    return;
+  }
+  for (;;) {
+    gRegs.clauseArea = gRegs.defaultArea;
+    gRegs.pending = nullptr;
+    resetStatementCounters();
+    const int16_t* s = gDispatch.ip;
+    if (s < gDispatch.codeBase || gDispatch.codeEnd - s < 2)
+      raiseError(kErrorMalformed);
+    const int length = static_cast<uint16_t>(s[0]);
+    if (length == 2 && s[1] == kProgramEnd) return;
+    if (length < 2 || gDispatch.codeEnd - s < length)
+      raiseError(kErrorMalformed);
+    gDispatch.statementStart = s;
+    gDispatch.statementEnd = s + length;
+    gDispatch.ip = s + length;
+    gRegs.option1 = gRegs.option2 = 0;
+    if (runItems(s + 1) == ItemsEnd::Stop) return;
+  }
+}
+
+void runDispatcher() {
+  gRegs.defaultArea = 0;
+  for (;;) {
+    gStack.reset();
+    gDispatch.singleExpression = false;
+    gDispatch.resumeStart = gDispatch.resumeIp = nullptr;
+    try {
+      dispatchStatements();
+      return;
+    } catch (const DispatcherUnwind&) {
+      if (gDispatch.resumeStart) {
+        gDispatch.ip = gDispatch.resumeIp;
+        gDispatch.statementStart = gDispatch.resumeStart;
+      }
+      gRegs.pending = nullptr;
+      recoverNestedRuns();
+    }
+  }
+}
+
+}  // namespace quorix

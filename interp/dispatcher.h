@@ -1,0 +1,60 @@
+// The statement dispatcher: statement framing, the item loop, the recovery
+// point and single-expression mode.
+#pragma once
+#include <cstdint>
+
+namespace quorix {
+
+constexpr int16_t kEndWord = -2;      // ends a statement or a block
+constexpr int16_t kProgramEnd = -1;   // [2, -1] ends the program
+
+// Handler statuses.
+constexpr int kStatusStop = -3;   // stop this dispatcher and return
+constexpr int kStatusNext = -2;   // fetch the statement at the instruction pointer
+
+struct DispatcherState {
+  const int16_t* codeBase = nullptr;  // statement area start
+  const int16_t* codeEnd = nullptr;   // one past the last word
+  const int16_t* ip = nullptr;        // next statement
+  const int16_t* statementStart = nullptr;
+  const int16_t* statementEnd = nullptr;  // bound for operand reads
+  bool singleExpression = false;
+  const int16_t* resumeStart = nullptr;  // outer statement of a block run
+  const int16_t* resumeIp = nullptr;
+  int continueFlag = 1;
+  int nestingDepth = 0;  // dispatcher runs active (outermost = 1)
+};
+
+extern DispatcherState gDispatch;
+
+// Expression items 1..68 take the position of their first operand word and
+// return the position after their operands.
+using ItemHandler = const int16_t* (*)(const int16_t* operands);
+// Statement opcodes 69..199 return a status (see above).
+using StatementHandler = int (*)();
+
+constexpr int kFirstOpcode = 69;
+constexpr int kLastOpcode = 199;
+
+void setItemHandler(int code, ItemHandler handler);
+void setStatementHandler(int opcode, StatementHandler handler);
+// The statement name an opcode shows in messages.
+const char* statementName(int opcode);
+
+// The outermost run (Part 1.1) and nested runs (Part 2.3). Returns when the
+// program ends or a handler answers kStatusStop.
+void runDispatcher();
+// The item loop. Also entered by EvaluateBlock in single-expression mode.
+void dispatchStatements();
+
+// Makes sure `count` operand words follow `pos` inside the current statement
+// or block; raises error 44 otherwise.
+void requireWords(const int16_t* pos, int count);
+// Length in words of an inline string item's operand (bytes plus NUL padded
+// to a word); raises error 44 when the NUL is missing.
+int inlineStringWords(const int16_t* pos);
+
+// Sets the code area bounds for the current program image.
+void attachProgramCode();
+
+}  // namespace quorix
