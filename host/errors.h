@@ -39,6 +39,10 @@ void fileErrorNotice(int number, const std::string& fileName);
 using ErrorHook = void (*)(int number);
 void setErrorHook(ErrorHook hook);
 
+// What Retry and Ignore in the error box do (RETRY and the error-routine
+// return of the call machinery). Each unwinds.
+void setErrorChoiceActions(void (*retry)(), void (*ignore)());
+
 // Where ERR.DAT was found; empty when it was not.
 std::string errorFilePath();
 

@@ -1,6 +1,9 @@
 #include "interp/dispatcher.h"
 
+#include <array>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "host/errors.h"
 #include "host/unwind.h"
@@ -25,7 +28,21 @@ constexpr int kErrorMalformed = 44;
 const int16_t* undefinedItem(const int16_t*) { raiseError(kErrorMalformed); }
 
 ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
-StatementHandler gHandlers[kLastOpcode - kFirstOpcode + 1];
+
+template <int Opcode>
+int unbuiltStatement() {
+  statementNotAvailable(Opcode);
+}
+
+template <size_t... I>
+constexpr std::array<StatementHandler, sizeof...(I)> unbuiltTable(std::index_sequence<I...>) {
+  return {&unbuiltStatement<kFirstOpcode + static_cast<int>(I)>...};
+}
+
+// Every opcode starts with a handler that names its statement in an error;
+// each subsystem installs its real handlers at start-up.
+std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1> gHandlers =
+    unbuiltTable(std::make_index_sequence<kLastOpcode - kFirstOpcode + 1>());
 
 [[noreturn]] int unbuiltItem(int code) {
   raiseErrorWithText("Expression item " + std::to_string(code) +

@@ -40,6 +40,8 @@ void setItemHandler(int code, ItemHandler handler);
 void setStatementHandler(int opcode, StatementHandler handler);
 // The statement name an opcode shows in messages.
 const char* statementName(int opcode);
+// Raises the error for an opcode whose statement this runtime lacks.
+[[noreturn]] void statementNotAvailable(int opcode);
 
 // The outermost run (Part 1.1) and nested runs (Part 2.3). Returns when the
 // program ends or a handler answers kStatusStop.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorix {
+
+// Installs the dispatcher's own statement handlers.
+void registerInterpreterStatements();
+
+}  // namespace quorix
