@@ -1,0 +1,121 @@
+#include "ui/console.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "ui/batch_echo.h"
+#include "ui/console_colors.h"
+#include "ui/console_record.h"
+#include "ui/console_state.h"
+#include "ui/frontend.h"
+#include "ui/gui_frontend.h"
+#include "ui/window_metrics.h"
+
+namespace quorix {
+namespace {
+
+struct ConsoleGlobals {
+  bool made = false;
+  ConsoleRecord main;
+  ConsoleRecord* current = nullptr;
+  ConsoleOutput out;
+  std::unique_ptr<BatchEcho> echo;
+};
+ConsoleGlobals gConsole;
+
+void finishAtExit() { consoleFinishOutput(); }
+
+void makeMainConsole() {
+  gConsole.made = true;
+  resetDefaultColors();
+  gConsole.out.attr = static_cast<uint8_t>(gColorSlots.colorStandard);
+  ConsoleRecord& record = gConsole.main;
+  if (batchMode()) {
+    // No font to measure: a nominal cell gives batch runs a fixed geometry.
+    ScreenMetrics screen;
+    CellSize cell;
+    MainWindowSize size = computeMainWindowSize(screen, cell);
+    initConsoleRecord(record, kKindConsole, size.gridRows, size.gridCols, cell.width,
+                      cell.height, gColorSlots.colorStandard);
+    setClientSize(record, size.clientWidth, size.clientHeight);
+    gConsole.echo = std::make_unique<BatchEcho>(stdout);
+    record.view = gConsole.echo.get();
+    std::atexit(finishAtExit);
+  } else {
+    guiCreateMainConsole(record);
+  }
+  gConsole.current = &record;
+}
+
+}  // namespace
+
+ConsoleRecord& mainConsole() {
+  if (!gConsole.made) makeMainConsole();
+  return gConsole.main;
+}
+
+ConsoleRecord& currentConsole() {
+  if (!gConsole.made) makeMainConsole();
+  return *gConsole.current;
+}
+
+void consoleSetAttribute(int attr) { gConsole.out.attr = static_cast<uint8_t>(attr); }
+int consoleAttribute() { return gConsole.out.attr; }
+void consoleSetOutputSwitch(bool on) { gConsole.out.outputOn = on; }
+bool consoleOutputSwitch() { return gConsole.out.outputOn; }
+
+void consoleFinishOutput() {
+  if (gConsole.echo) gConsole.echo->finish();
+  std::fflush(stdout);
+}
+
+void consoleWrite(const char* text, int length) {
+  writeText(currentConsole(), gConsole.out, text, length);
+}
+
+void consoleStream(const char* text) {
+  ConsoleRecord& record = currentConsole();
+  consoleSetAttribute(gColorSlots.colorSay);
+  writeText(record, gConsole.out, text, static_cast<int>(std::strlen(text)));
+}
+
+void consoleSetCursor(int row, int col) { setCursor(currentConsole(), row, col); }
+
+int consoleRow() { return currentConsole().cursorRow; }
+int consoleCol() { return currentConsole().cursorCol; }
+
+void consoleClear() {
+  ConsoleRecord& record = currentConsole();
+  consoleSetAttribute(gColorSlots.colorStandard);
+  clearConsole(record, static_cast<uint8_t>(gColorSlots.colorStandard));
+}
+
+void consoleWriteRun(int row, int col, const char* text, int length, int attr) {
+  ConsoleRecord& record = currentConsole();
+  setCursor(record, row, col);
+  consoleSetAttribute(attr);
+  writeRun(record, gConsole.out, text, length);
+}
+
+int consoleCellChar(int row, int col) {
+  const ConsoleRecord& record = currentConsole();
+  if (row < 0 || col < 0 || row > record.rows || col >= record.cols) return 0;
+  return record.cell(row, col)[0];
+}
+
+int consoleVisibleRows() { return currentConsole().visibleRows; }
+
+void consoleBeep() {
+  if (!batchMode()) guiBeep();
+}
+
+void consoleSetTitle(const std::string& title) {
+  if (!batchMode()) {
+    mainConsole();
+    guiSetTitle(title);
+  }
+}
+
+}  // namespace quorix

@@ -1,0 +1,27 @@
+// The console layer's global state beyond the calls of console.h: the
+// main and current console records and the output attribute.
+#pragma once
+#include <cstdint>
+
+namespace quorix {
+
+struct ConsoleRecord;
+
+// The main console ("CONSOLE"), made on first use: a window, or in batch
+// mode the echo on stdout.
+ConsoleRecord& mainConsole();
+// The window that output, cursor and clearing address.
+ConsoleRecord& currentConsole();
+
+// The attribute of the text that follows (the current attribute).
+void consoleSetAttribute(int attr);
+int consoleAttribute();
+
+// The console output switch: off, output only moves the cursor.
+void consoleSetOutputSwitch(bool on);
+bool consoleOutputSwitch();
+
+// Ends the batch echo's open line and flushes stdout; also run at exit.
+void consoleFinishOutput();
+
+}  // namespace quorix

@@ -1,0 +1,24 @@
+// The --keys notation of batch mode: typed keys written as text, special
+// keys in braces ("abc{Enter}{F2}{Ctrl+Home}{Down*3}").
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorix {
+
+// Appends the key codes of `text` to `keys`. Returns false with a message in
+// `error` at the first token it cannot read (the keys before it are kept).
+bool parseKeyNotation(std::string_view text, std::vector<int>& keys,
+                      std::string& error);
+
+// The key code of a brace name without braces ("Enter", "Ctrl+F3"), or 0.
+int keyCodeOfName(std::string_view name);
+
+// The notation of one key code, so that parse(keyNotation(k)) == {k}.
+std::string keyNotation(int code);
+
+// Help text for `quorix --help`.
+const char* keyNotationHelp();
+
+}  // namespace quorix
