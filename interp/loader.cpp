@@ -149,7 +149,28 @@ void checkWorkAreasForSubProgram() {
     if (gWorkAreas.blocksSubProgram(area)) raiseError(kErrorSubProgramPlace);
 }
 
+std::vector<std::pair<std::string, std::vector<uint8_t>>>& compiledPrograms() {
+  static std::vector<std::pair<std::string, std::vector<uint8_t>>> programs;
+  return programs;
+}
+
 }  // namespace
+
+void provideProgramBytes(const std::string& path, std::vector<uint8_t> bytes) {
+  std::string key = programFilePath(path);
+  for (auto& entry : compiledPrograms())
+    if (entry.first == key) {
+      entry.second = std::move(bytes);
+      return;
+    }
+  compiledPrograms().emplace_back(key, std::move(bytes));
+}
+
+std::unique_ptr<ProgramImage> parseProgram(const std::vector<uint8_t>& bytes, std::string* why) {
+  auto image = std::make_unique<ProgramImage>();
+  if (!parse(bytes, *image, why)) return nullptr;
+  return image;
+}
 
 std::string programFilePath(const std::string& name) {
   std::string path = name;
@@ -166,12 +187,21 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::stri
     if (why) *why = "path too long";
     return nullptr;
   }
-  std::ifstream in(resolveCaseInsensitive(path), std::ios::binary);
-  if (!in) {
-    if (why) *why = "cannot open";
-    return nullptr;
+  std::vector<uint8_t> file;
+  bool inMemory = false;
+  for (const auto& entry : compiledPrograms())
+    if (entry.first == path) {
+      file = entry.second;
+      inMemory = true;
+    }
+  if (!inMemory) {
+    std::ifstream in(resolveCaseInsensitive(path), std::ios::binary);
+    if (!in) {
+      if (why) *why = "cannot open";
+      return nullptr;
+    }
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto image = std::make_unique<ProgramImage>();
   image->path = path;
   if (!parse(file, *image, why)) return nullptr;

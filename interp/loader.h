@@ -2,7 +2,9 @@
 // program files as sub-programs (the chain table).
 #pragma once
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "interp/program_image.h"
 
@@ -14,6 +16,14 @@ constexpr int kChainFrames = 24;
 // reason, for diagnostics) when the file is missing, short or inconsistent.
 std::unique_ptr<ProgramImage> loadProgramFile(const std::string& path,
                                               std::string* why = nullptr);
+
+// Registers the bytes of a program compiled in memory under `path`, so that
+// loading (and reloading after a sub-program) finds them without a file.
+void provideProgramBytes(const std::string& path, std::vector<uint8_t> bytes);
+
+// Validates program bytes and builds an image from them (no file involved).
+std::unique_ptr<ProgramImage> parseProgram(const std::vector<uint8_t>& bytes,
+                                           std::string* why = nullptr);
 
 // The path the loader opens for `name`: ".FST" appended when the base name
 // has no extension, upper-cased.

@@ -1,0 +1,59 @@
+// Writes ".FST" program files: header, statement area, constant pool,
+// symbol table and procedure table. The source compiler and the listing
+// assembler both build programs through it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorix {
+
+constexpr uint16_t kKindLinkable = 0xFC18;  // -1000
+
+struct FstSymbol {
+  std::string name;   // upper case, at most 10 characters
+  int16_t area = 11;  // 0..9 field, 11 memory variable, -1 at run time
+  uint8_t flags = 0;
+  uint16_t extra = 0;
+  std::string alias;  // empty for none
+};
+
+struct FstProcedure {
+  std::string name;  // upper case
+  uint16_t entry = 0;
+  uint16_t kind = 0;
+};
+
+class FstWriter {
+ public:
+  FstWriter();
+
+  // Pool offsets of constants; equal constants share one entry.
+  uint16_t addString(const std::string& text);
+  uint16_t addDouble(double value);
+  // Raw pool bytes at the end of the pool (for exact reproduction).
+  uint16_t addRaw(const std::vector<uint8_t>& bytes);
+
+  int addSymbol(const FstSymbol& symbol);  // returns the slot
+  int findSymbol(const std::string& name, int16_t area, const std::string& alias) const;
+  void addProcedure(const FstProcedure& procedure);
+
+  std::vector<int16_t>& code() { return code_; }
+  std::vector<FstSymbol>& symbols() { return symbols_; }
+  std::vector<FstProcedure>& procedures() { return procedures_; }
+  size_t poolSize() const { return pool_.size(); }
+
+  uint16_t kind = kKindLinkable;
+  uint16_t field30 = 0;
+
+  // The file image. Fails (returns false) when an area outgrows the format.
+  bool build(std::vector<uint8_t>& out, std::string* why = nullptr) const;
+
+ private:
+  std::vector<uint8_t> pool_;
+  std::vector<int16_t> code_;
+  std::vector<FstSymbol> symbols_;
+  std::vector<FstProcedure> procedures_;
+};
+
+}  // namespace quorix

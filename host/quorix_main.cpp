@@ -1,0 +1,95 @@
+// quorix: runs a compiled xBase program (".FST"), or a ".PRG" compiled in
+// memory.
+#include <QApplication>
+
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "compiler/source_compiler.h"
+#include "host/run_cycle.h"
+#include "ui/frontend.h"
+#include "ui/key_notation.h"
+
+namespace {
+
+void printHelp() {
+  std::cout <<
+      "Usage: quorix [OPTIONS] [PROGRAM]\n"
+      "Runs a compiled xBase program (PROGRAM.FST), or compiles PROGRAM.PRG in\n"
+      "memory and runs it. Without PROGRAM a file chooser asks for one.\n"
+      "\n"
+      "Options:\n"
+      "  --batch          show no window: console output also goes to stdout,\n"
+      "                   keys come from --keys or stdin, message boxes are\n"
+      "                   answered from --answer (default: Abort for the error\n"
+      "                   box, Cancel or No elsewhere)\n"
+      "  --keys TEXT      the keys to type, in the notation below\n"
+      "  --answer LIST    comma list of answers for message boxes, used in turn\n"
+      "                   (ok, cancel, yes, no, abort, retry, ignore, new, or a\n"
+      "                   file path for the file chooser)\n"
+      "  --help           show this text\n"
+      "  --version        show the version\n"
+      "\n"
+      "Exit status: 0 normal end or QUIT; 1 aborted after an error; 2 batch\n"
+      "input ran out during a key wait; 3 fatal error; 4 program not loaded.\n"
+      "\n"
+      "Key notation:\n"
+   << quorix::keyNotationHelp() << "\n";
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    out.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  quorix::FrontendOptions options;
+  std::string program;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "quorix: " << name << " needs a value\n";
+        std::exit(64);
+      }
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      printHelp();
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "quorix " << QUORIX_VERSION << "\n";
+      return 0;
+    } else if (arg == "--batch") {
+      options.batch = true;
+    } else if (arg == "--keys") {
+      options.keys = value("--keys");
+      options.keysGiven = true;
+    } else if (arg == "--answer") {
+      options.answers = splitList(value("--answer"));
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+      std::cerr << "quorix: unknown option " << arg << " (see --help)\n";
+      return 64;
+    } else if (program.empty()) {
+      program = arg;
+    } else {
+      std::cerr << "quorix: more than one program given (see --help)\n";
+      return 64;
+    }
+  }
+  quorix::setFrontendOptions(options);
+  quorix::setSourceCompiler(quorix::compileSourceForRun);
+  if (options.batch) return quorix::runProgramCycle(program);
+  QApplication app(argc, argv);
+  return quorix::runProgramCycle(program);
+}

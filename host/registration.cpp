@@ -1,0 +1,16 @@
+#include "host/registration.h"
+
+#include "interp/call_stack.h"
+#include "interp/core_statements.h"
+
+namespace quorix {
+
+void registerRuntime() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  registerInterpreterStatements();
+  registerControlStatements();
+}
+
+}  // namespace quorix
