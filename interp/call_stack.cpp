@@ -138,9 +138,44 @@ int opParameter() {
   return 0;
 }
 
+// The statement registers that a function's own statements overwrite and
+// that the calling statement may already have set.
+struct SavedRegisters {
+  int16_t clauseArea, targetArea, variableArea, option1, option2, option3, wordRegister,
+      currentLine;
+  int32_t numberA, numberB;
+  const int16_t* pending;
+  const int16_t* pending2;
+  VariableRecord* target;
+
+  SavedRegisters()
+      : clauseArea(gRegs.clauseArea), targetArea(gRegs.targetArea),
+        variableArea(gRegs.variableArea), option1(gRegs.option1), option2(gRegs.option2),
+        option3(gRegs.option3), wordRegister(gRegs.wordRegister),
+        currentLine(gRegs.currentLine), numberA(gRegs.numberA), numberB(gRegs.numberB),
+        pending(gRegs.pending), pending2(gRegs.pending2), target(gRegs.target) {}
+
+  void restore() const {
+    gRegs.clauseArea = clauseArea;
+    gRegs.targetArea = targetArea;
+    gRegs.variableArea = variableArea;
+    gRegs.option1 = option1;
+    gRegs.option2 = option2;
+    gRegs.option3 = option3;
+    gRegs.wordRegister = wordRegister;
+    gRegs.currentLine = currentLine;
+    gRegs.numberA = numberA;
+    gRegs.numberB = numberB;
+    gRegs.pending = pending;
+    gRegs.pending2 = pending2;
+    gRegs.target = target;
+  }
+};
+
 // Item 576: a user-defined function called from an expression.
 void callFunctionNested() {
   int entry = entryFromStack();
+  const SavedRegisters registers;
   const bool savedSingle = gDispatch.singleExpression;
   const int16_t* savedResumeStart = gDispatch.resumeStart;
   const int16_t* savedResumeIp = gDispatch.resumeIp;
@@ -158,6 +193,7 @@ void callFunctionNested() {
     recoverFromNestedRun(mark, savedContinue);
     throw;
   }
+  registers.restore();
   gDispatch.continueFlag = savedContinue;
   gDispatch.singleExpression = savedSingle;
   gDispatch.resumeStart = savedResumeStart;

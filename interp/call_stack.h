@@ -16,7 +16,7 @@ struct CallFrame {
   int16_t tag;                      // 117
   uint8_t callCounter;
   uint8_t continueFlag;
-  char moduleName[84];
+  char moduleName[121];
 };
 
 struct CallStack {

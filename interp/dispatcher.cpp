@@ -25,7 +25,6 @@ constexpr int kErrorMalformed = 44;
 
 [[noreturn]] int unbuiltItem(int code);
 
-const int16_t* undefinedItem(const int16_t*) { raiseError(kErrorMalformed); }
 
 ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
 
