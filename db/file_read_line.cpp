@@ -1,0 +1,49 @@
+#include "db/file_layer.h"
+#include "db/os_error_map.h"
+
+namespace quorix {
+
+int fileReadLine(char* buffer, int limit, int file, bool expandTabs) {
+  int taken = 0;   // bytes taken from the file for this line
+  int stored = 0;  // bytes stored in the buffer
+  bool lastWasLineFeed = false;
+  int tab = fileTabSize < 1 ? 1 : fileTabSize;
+  while (taken < limit && stored < limit) {
+    unsigned char c = 0;
+    long n = fileRead(file, &c, 1);
+    if (n < 0) {
+      fileError = kErrReadFailed;
+      buffer[stored] = 0;
+      return -1;
+    }
+    if (n == 0 || c == 0x1A) {
+      if (taken != 0 && n != 0) ++taken;
+      buffer[stored] = 0;
+      fileError = kErrEndOfFile;
+      return lastWasLineFeed && taken < 2 ? 0 : taken;
+    }
+    if (c == 0x0A) {
+      ++taken;
+      lastWasLineFeed = true;
+      continue;
+    }
+    lastWasLineFeed = false;
+    if (c == 0x0D) {
+      buffer[stored] = 0;
+      return taken + 1;
+    }
+    if (c == 0x09 && expandTabs) {
+      // The expansion is cut at the buffer's end rather than overrun it.
+      int spaces = tab - taken % tab;
+      while (spaces-- > 0 && stored < limit) buffer[stored++] = ' ';
+      ++taken;
+      continue;
+    }
+    buffer[stored++] = static_cast<char>(c);
+    ++taken;
+  }
+  buffer[stored] = 0;
+  return taken;
+}
+
+}  // namespace quorix

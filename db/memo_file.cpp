@@ -1,0 +1,169 @@
+#include "db/memo_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "db/file_layer.h"
+#include "db/os_error_map.h"
+#include "db/table_header.h"
+
+namespace quorix {
+
+namespace {
+
+MemoFile gMemoFiles[kMemoFiles];
+// The layer keeps the caller's path pointer, so the names live here.
+std::string gMemoNames[kMemoFiles];
+
+constexpr uint8_t kTerminators[2] = {0x1A, 0x1A};
+
+bool isOpenEntry(const MemoFile* memo) {
+  return memo >= gMemoFiles && memo < gMemoFiles + kMemoFiles &&
+         memo->mode == 1;
+}
+
+int writeAtOffset(int file, long long offset, const void* bytes, long n) {
+  if (fileSeek(file, offset, 0) < 0) return kErrSeekFailed;
+  if (fileWrite(file, bytes, n) != n) return fileError ? fileError : kErrWriteFailed;
+  return 0;
+}
+
+int writeNextFree(MemoFile& memo) {
+  uint8_t word[4];
+  writeLe32(word, memo.nextFree);
+  if (int err = writeAtOffset(memo.file, 0, word, 4)) return err;
+  memo.nextFreeOnDisk = memo.nextFree;
+  return 0;
+}
+
+// Where appended data starts: the next free block, or past the file's end
+// when the file holds more than the header says (another writer, or a
+// header that a crash left behind). A new file's single trailing 0x1A does
+// not count as data.
+uint32_t appendBlock(const MemoFile& memo, long long fileEnd) {
+  long long claimed = static_cast<long long>(memo.nextFree) * kMemoBlockSize;
+  if (fileEnd <= claimed + 1) return memo.nextFree;
+  return static_cast<uint32_t>((fileEnd + kMemoBlockSize - 1) / kMemoBlockSize);
+}
+
+}  // namespace
+
+MemoFile* openMemo(const std::string& name, int flags) {
+  int slot = -1;
+  for (int i = 0; i < kMemoFiles; ++i)
+    if (gMemoFiles[i].mode == 0) {
+      slot = i;
+      break;
+    }
+  if (slot < 0) {
+    fileError = kErrNoHandles;
+    return nullptr;
+  }
+  gMemoNames[slot] = name;
+  int file = fileOpen(gMemoNames[slot].c_str(), flags);
+  if (file < 0) return nullptr;
+  uint8_t word[4];
+  if (fileRead(file, word, 4) != 4) {
+    fileClose(file);
+    fileError = kErrReadFailed;
+    return nullptr;
+  }
+  MemoFile& memo = gMemoFiles[slot];
+  memo.file = file;
+  memo.mode = 1;
+  memo.nextFreeOnDisk = memo.nextFree = std::max<uint32_t>(readLe32(word), 1);
+  return &memo;
+}
+
+int closeMemo(MemoFile* memo) {
+  if (!isOpenEntry(memo)) return 11;
+  int result = 0;
+  if (memo->nextFree != memo->nextFreeOnDisk) result = writeNextFree(*memo);
+  if (fileClose(memo->file) != 0 && result == 0) result = 8;
+  *memo = MemoFile{};
+  return result;
+}
+
+int createMemo(const std::string& name) {
+  int file = fileCreate(name.c_str(), FM_READWRITE);
+  if (file < 0) return fileError;
+  std::vector<uint8_t> image(kMemoBlockSize + 1, 0);
+  writeLe32(image.data(), 1);
+  image[kMemoBlockSize] = 0x1A;
+  long n = fileWrite(file, image.data(), static_cast<long>(image.size()));
+  int err = n == static_cast<long>(image.size()) ? 0 : kErrWriteFailed;
+  fileClose(file);
+  return err;
+}
+
+int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
+                 std::string& out) {
+  out.clear();
+  if (block == 0) return 0;
+  if (fileSeek(memo.file, static_cast<long long>(block) * kMemoBlockSize, 0) < 0)
+    return kErrSeekFailed;
+  uint8_t chunk[kMemoBlockSize];
+  while (out.size() < limit) {
+    long n = fileRead(memo.file, chunk, kMemoBlockSize);
+    if (n < 0) return fileError ? fileError : kErrReadFailed;
+    size_t take = std::min<size_t>(static_cast<size_t>(n), limit - out.size());
+    const void* end = std::memchr(chunk, 0x1A, take);
+    if (end) {
+      out.append(reinterpret_cast<char*>(chunk),
+                 static_cast<const uint8_t*>(end) - chunk);
+      return 0;
+    }
+    out.append(reinterpret_cast<char*>(chunk), take);
+    if (n < kMemoBlockSize) return 0;  // the file ends inside this block
+  }
+  return kErrBadMemo;
+}
+
+int readMemoBytes(MemoFile& memo, uint32_t block, size_t length,
+                  std::string& out) {
+  out.assign(length, '\0');
+  if (fileSeek(memo.file, static_cast<long long>(block) * kMemoBlockSize, 0) < 0)
+    return kErrSeekFailed;
+  long n = fileRead(memo.file, out.data(), static_cast<long>(length));
+  if (n != static_cast<long>(length)) {
+    out.clear();
+    return kErrBadMemo;
+  }
+  return 0;
+}
+
+int writeMemoData(MemoFile& memo, const uint8_t* data, size_t length,
+                  size_t oldLength, uint32_t& block) {
+  bool inPlace = block != 0 && oldLength != 0 &&
+                 memoBlocksFor(length) <= memoBlocksFor(oldLength);
+  if (inPlace) {
+    long long at = static_cast<long long>(block) * kMemoBlockSize;
+    if (int err = writeAtOffset(memo.file, at, data, static_cast<long>(length)))
+      return err;
+    return writeAtOffset(memo.file, at + static_cast<long long>(length),
+                         kTerminators, 2);
+  }
+  long long end = fileSeek(memo.file, 0, 2);
+  if (end < 0) return kErrSeekFailed;
+  uint32_t start = appendBlock(memo, end);
+  long long at = static_cast<long long>(start) * kMemoBlockSize;
+  if (end < at) {
+    // Pad so that the data starts at its block.
+    std::vector<uint8_t> zeros(static_cast<size_t>(at - end), 0);
+    if (int err = writeAtOffset(memo.file, end, zeros.data(),
+                                static_cast<long>(zeros.size())))
+      return err;
+  }
+  if (int err = writeAtOffset(memo.file, at, data, static_cast<long>(length)))
+    return err;
+  if (int err = writeAtOffset(memo.file, at + static_cast<long long>(length),
+                              kTerminators, 2))
+    return err;
+  // The data is on disk before any header or record points at it.
+  memo.nextFree = start + memoBlocksFor(length);
+  block = start;
+  return writeNextFree(memo);
+}
+
+}  // namespace quorix

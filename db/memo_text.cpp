@@ -1,0 +1,152 @@
+#include "db/memo_text.h"
+
+#include <cstring>
+
+#include "db/field_text.h"
+#include "db/memo_file.h"
+#include "db/os_error_map.h"
+#include "db/work_area.h"
+#include "interp/value_type.h"
+
+namespace quorix {
+
+namespace {
+
+HeldMemo& holdFor(WorkArea& w, VariableRecord& f) {
+  if (!f.picture) f.picture = new HeldMemo;
+  w.changeFlags |= kMemoHeld;
+  return *heldMemo(f);
+}
+
+void markChanged(WorkArea& w, VariableRecord& f) {
+  w.changeFlags |= kMemoChanged | kMemoHeld | kRecordChanged;
+  f.flags |= kFlagModified;
+}
+
+int loadHeld(WorkArea& w, VariableRecord& f, bool picture) {
+  if (heldMemo(f)) return 0;
+  if (!w.memoFile) return kErrNoMemoFile;
+  long block = fieldBlockNumber(f);
+  if (block < 0) return kErrBadMemo;
+  if (block == 0) return 0;
+  std::string bytes;
+  int err = 0;
+  if (picture) {
+    err = readMemoBytes(*w.memoFile, static_cast<uint32_t>(block), 2, bytes);
+    if (err == 0) {
+      size_t total = static_cast<uint8_t>(bytes[0]) |
+                     static_cast<uint8_t>(bytes[1]) << 8;
+      if (total < 2) return kErrBadMemo;
+      err = readMemoBytes(*w.memoFile, static_cast<uint32_t>(block), total,
+                          bytes);
+    }
+  } else {
+    err = readMemoData(*w.memoFile, static_cast<uint32_t>(block), kMemoTextMax,
+                       bytes);
+  }
+  if (bytes.empty() && err == 0) return 0;
+  HeldMemo& held = holdFor(w, f);
+  held.bytes = std::move(bytes);
+  held.diskLength = static_cast<uint32_t>(held.bytes.size());
+  held.loaded = true;
+  f.value.pictureSize = held.diskLength;
+  return err;
+}
+
+}  // namespace
+
+int memoValue(WorkArea& w, VariableRecord& f, std::string& text) {
+  int err = loadHeld(w, f, false);
+  const HeldMemo* held = heldMemo(f);
+  text = held ? held->bytes : std::string();
+  return err;
+}
+
+int storeMemoText(WorkArea& w, VariableRecord& f, const char* text,
+                  size_t length) {
+  if (length > kMemoTextMax) return kErrMemoTooLong;
+  if (w.readOnly) return kErrWriteFailed;
+  if (!w.memoFile) return kErrNoMemoFile;
+  HeldMemo* held = heldMemo(f);
+  if (held) {
+    if (held->bytes.size() == length &&
+        std::memcmp(held->bytes.data(), text, length) == 0)
+      return 0;
+  } else if (length == 0 && fieldBlockNumber(f) == 0) {
+    return 0;  // empty stays empty
+  }
+  // A text not read yet counts as different even when the new one is
+  // empty: otherwise REPLACE with "" would leave the old text in place.
+  HeldMemo& h = holdFor(w, f);
+  h.bytes.assign(text, length);
+  markChanged(w, f);
+  return 0;
+}
+
+int pictureValue(WorkArea& w, VariableRecord& f, std::string& picture) {
+  int err = loadHeld(w, f, true);
+  const HeldMemo* held = heldMemo(f);
+  picture = held ? held->bytes : std::string();
+  return err;
+}
+
+int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture,
+                 size_t length) {
+  if (f.type != kTypePicture) return kErrPictureField;
+  if (w.readOnly) return kErrWriteFailed;
+  if (!w.memoFile) return kErrNoMemoFile;
+  if (length < 2 || length > 0xFFFF) return kErrBadMemo;
+  HeldMemo& h = holdFor(w, f);
+  h.bytes.assign(reinterpret_cast<const char*>(picture), length);
+  // Bytes 12..15 are handles that mean nothing once stored.
+  for (size_t i = 12; i < 16 && i < length; ++i) h.bytes[i] = 0;
+  long block = fieldBlockNumber(f);
+  if (block < 0) return kErrBadMemo;
+  auto b = static_cast<uint32_t>(block);
+  if (int err = writeMemoData(*w.memoFile,
+                              reinterpret_cast<const uint8_t*>(h.bytes.data()),
+                              length, h.loaded ? h.diskLength : 0, b))
+    return err;
+  putBlockNumber(f, b);
+  h.diskLength = static_cast<uint32_t>(length);
+  h.loaded = true;
+  f.value.pictureSize = h.diskLength;
+  w.changeFlags |= kRecordChanged | kMemoHeld;
+  f.flags |= kFlagModified;
+  return 0;
+}
+
+int writeRecordMemos(WorkArea& w) {
+  for (auto& f : w.fields) {
+    HeldMemo* held = heldMemo(f);
+    if (!held || !(f.flags & kFlagModified)) continue;
+    if (f.type != kTypeMemo) continue;  // pictures went out when stored
+    if (held->bytes.empty()) {
+      putBlockNumber(f, 0);
+    } else {
+      long block = fieldBlockNumber(f);
+      if (block < 0) return kErrBadMemo;
+      auto b = static_cast<uint32_t>(block);
+      if (int err = writeMemoData(
+              *w.memoFile, reinterpret_cast<const uint8_t*>(held->bytes.data()),
+              held->bytes.size(), held->loaded ? held->diskLength : 0, b))
+        return err;
+      putBlockNumber(f, b);
+    }
+    held->diskLength = static_cast<uint32_t>(held->bytes.size());
+    held->loaded = true;
+  }
+  releaseRecordMemos(w);
+  return 0;
+}
+
+void releaseRecordMemos(WorkArea& w) {
+  for (auto& f : w.fields) {
+    delete heldMemo(f);
+    f.picture = nullptr;
+    if (f.type == kTypeMemo || f.type == kTypePicture) f.value.pictureSize = 0;
+  }
+  w.changeFlags &= static_cast<uint8_t>(~(kMemoHeld | kMemoChanged));
+}
+
+}  // namespace quorix

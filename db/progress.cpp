@@ -1,0 +1,24 @@
+#include "db/progress.h"
+
+#include <utility>
+
+namespace quorix {
+
+namespace {
+ProgressCallback gCallback;
+uint32_t gEvery = 10;
+}  // namespace
+
+void setProgressCallback(ProgressCallback callback, uint32_t every) {
+  gCallback = std::move(callback);
+  gEvery = every ? every : 1;
+}
+
+ProgressTicker::ProgressTicker(uint32_t total) : total_(total) {}
+
+void ProgressTicker::tick() {
+  ++done_;
+  if (gCallback && done_ % gEvery == 0) gCallback(done_, total_);
+}
+
+}  // namespace quorix

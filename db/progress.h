@@ -1,0 +1,29 @@
+// The one progress callback that every long operation (scoped REPLACE and
+// DELETE, and later PACK, SORT, INDEX, COPY) reports through, every N
+// records. The user interface installs it: it drives the progress window
+// and serves window messages while the busy setting is on.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace quorix {
+
+// done: records handled so far; total: records the operation expects (0
+// when unknown).
+using ProgressCallback = std::function<void(uint32_t done, uint32_t total)>;
+
+void setProgressCallback(ProgressCallback callback, uint32_t every = 10);
+
+// Counts the records of one operation and calls the callback every N.
+class ProgressTicker {
+ public:
+  explicit ProgressTicker(uint32_t total);
+  void tick();
+  uint32_t done() const { return done_; }
+
+ private:
+  uint32_t total_;
+  uint32_t done_ = 0;
+};
+
+}  // namespace quorix

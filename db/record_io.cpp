@@ -1,0 +1,243 @@
+// The record buffer: reading records, writing them back, appending.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "db/database_settings.h"
+#include "db/engine_notices.h"
+#include "db/field_text.h"
+#include "db/file_layer.h"
+#include "db/memo_text.h"
+#include "db/os_error_map.h"
+#include "db/table_io.h"
+#include "db/work_area.h"
+
+namespace quorix {
+
+namespace {
+
+void clearFieldFlags(WorkArea& w) {
+  for (auto& f : w.fields) f.flags &= static_cast<uint8_t>(~kFlagModified);
+}
+
+bool writeBehindActive(const WorkArea& w) {
+  const FileEntry* e = fileEntry(w.tableFile);
+  return e && (e->flags & FM_WRITEBEHIND) && e->buffer;
+}
+
+int writeAt(int file, long long offset, const void* bytes, long n) {
+  if (fileSeek(file, offset, 0) < 0) return kErrSeekFailed;
+  if (fileWrite(file, bytes, n) != n)
+    return fileError ? fileError : kErrWriteFailed;
+  return 0;
+}
+
+// The record of an APPEND BLANK reaches the file. The record goes out
+// before the count that covers it, so the header never claims a record
+// that is not there, and every record written is counted at once.
+int appendWrite(WorkArea& w, bool writeHeader) {
+  notifyRecord(w.areaNumber, kEventRecordAdding);
+  uint32_t n = w.recordCount + 1;
+  if (int err = writeRecordBytes(w, n)) return err;
+  w.recordCount = n;
+  // With write-behind (bulk output) the record may still sit in the
+  // buffer; its count goes out with the header at close.
+  if (!writeBehindActive(w)) {
+    if (int err = writeRecordCount(w)) return err;
+  }
+  w.bof = w.eof = false;
+  w.recordNumber = n;
+  w.changeFlags = 0;
+  w.appendPending = false;
+  clearFieldFlags(w);
+  if (writeHeader) {
+    if (int err = rewriteHeader(w)) return err;
+  }
+  for (auto& index : w.indexes)
+    if (int err = index->recordWritten(n, true)) return err;
+  followRelations(w);
+  notifyRecord(w.areaNumber, kEventRecordChanged);
+  return 0;
+}
+
+}  // namespace
+
+long long recordOffset(const WorkArea& w, uint32_t n) {
+  return static_cast<long long>(w.headerLength) +
+         static_cast<long long>(n - 1) * w.recordLength();
+}
+
+int readRecordBytes(WorkArea& w, uint32_t n) {
+  if (fileSeek(w.tableFile, recordOffset(w, n), 0) < 0) return kErrSeekFailed;
+  long want = static_cast<long>(w.recordLength());
+  long got = fileRead(w.tableFile, w.recordBuffer.data(), want);
+  if (got == want) return 0;
+  return got < 0 && fileError ? fileError : kErrEndOfFile;
+}
+
+int writeRecordBytes(WorkArea& w, uint32_t n) {
+  return writeAt(w.tableFile, recordOffset(w, n), w.recordBuffer.data(),
+                 static_cast<long>(w.recordLength()));
+}
+
+int rewriteHeader(WorkArea& w) {
+  uint8_t stamp[7];
+  todayForHeader(stamp[0], stamp[1], stamp[2]);
+  writeLe32(stamp + 3, w.recordCount);
+  if (int err = writeAt(w.tableFile, 1, stamp, sizeof stamp)) return err;
+  w.updateYear = stamp[0];
+  w.updateMonth = stamp[1];
+  w.updateDay = stamp[2];
+  return 0;
+}
+
+int writeRecordCount(WorkArea& w) {
+  uint8_t count[4];
+  writeLe32(count, w.recordCount);
+  return writeAt(w.tableFile, 4, count, sizeof count);
+}
+
+int refreshRecordCount(WorkArea& w) {
+  if (int err = fileDiscardBuffer(w.tableFile)) return err;
+  uint8_t count[4];
+  if (fileSeek(w.tableFile, 4, 0) < 0) return kErrSeekFailed;
+  if (fileRead(w.tableFile, count, 4) != 4) return kErrReadFailed;
+  uint32_t onDisk = readLe32(count);
+  long long size = fileSize(w.tableFile);
+  uint64_t present = size > w.headerLength
+                         ? static_cast<uint64_t>(size - w.headerLength) /
+                               w.recordLength()
+                         : 0;
+  onDisk = static_cast<uint32_t>(std::min<uint64_t>(onDisk, present));
+  if (onDisk > w.recordCount) w.recordCount = onDisk;
+  return 0;
+}
+
+void blankRecord(WorkArea& w) {
+  w.recordBuffer[0] = ' ';
+  w.deletedMark = ' ';
+  for (auto& f : w.fields) blankField(f);
+}
+
+int readCurrent(WorkArea& w, uint32_t n) {
+  int err = readRecordBytes(w, n);
+  if (err) {
+    w.eof = true;
+    blankRecord(w);
+    return err;
+  }
+  w.previousRecord = w.recordNumber;
+  w.recordNumber = n;
+  w.changeFlags = 0;
+  w.bof = w.eof = false;
+  w.deletedMark = w.recordBuffer[0] == '*' ? '*' : ' ';
+  if (!(w.deletedMark == '*' && gDbSettings.deleted)) followRelations(w);
+  return 0;
+}
+
+int readRecord(WorkArea& w, uint32_t n) {
+  if (n < 1) return kErrBeginOfFile;
+  if (n > w.recordCount) return kErrRecordRange;
+  return readCurrent(w, n);
+}
+
+int leaveRecord(WorkArea& w) {
+  if ((w.changeFlags & kMemoHeld) &&
+      (w.changeFlags & ~(kMemoHeld | kMemoChanged)) == 0)
+    releaseRecordMemos(w);
+  if (w.appendPending || w.changeFlags) return flushRecord(w, false);
+  notifyRecord(w.areaNumber, kEventRecordUnchanged);
+  return 0;
+}
+
+int flushRecord(WorkArea& w, bool writeHeader) {
+  if (w.readOnly && (w.appendPending || (w.changeFlags & kRecordChanged)))
+    return kErrWriteFailed;
+  if ((w.changeFlags & kMemoChanged) && (w.recordCount > 0 || w.appendPending)) {
+    if (int err = writeRecordMemos(w)) return err;
+    w.changeFlags |= kRecordChanged;
+  }
+  if (w.appendPending) return appendWrite(w, writeHeader);
+  bool changed = (w.changeFlags & kRecordChanged) != 0;
+  if (w.recordCount == 0 || w.eof || w.bof) {
+    // A change made with no record under it has nowhere to go.
+    if (changed) {
+      releaseRecordMemos(w);
+      w.changeFlags = 0;
+      clearFieldFlags(w);
+    }
+    if (w.recordCount == 0 || !writeHeader) return 0;
+    return w.eof ? goBottom(w) : goTop(w);
+  }
+  if (!changed || w.recordNumber == 0) {
+    if (writeHeader) return fileFlush(w.tableFile);
+    return 0;
+  }
+  notifyRecord(w.areaNumber, kEventRecordChanged);
+  for (auto& index : w.indexes)
+    if (int err = index->recordWritten(w.recordNumber, false)) return err;
+  if (int err = writeRecordBytes(w, w.recordNumber)) return err;
+  w.changeFlags = 0;
+  clearFieldFlags(w);
+  if (writeHeader) {
+    // COMMIT: the record is on stable storage when the statement ends.
+    if (int err = fileFlush(w.tableFile)) return err;
+    if (const FileEntry* e = fileEntry(w.tableFile)) fdatasync(e->handle);
+  }
+  return 0;
+}
+
+int appendBlank(WorkArea& w, bool blankBuffer) {
+  if (w.readOnly) return kErrWriteFailed;
+  if (int err = leaveRecord(w)) return err;
+  w.appendPending = true;
+  w.changeFlags |= kRecordChanged;
+  w.bof = w.eof = false;
+  w.previousRecord = w.recordNumber;
+  if (blankBuffer) {
+    std::memset(w.recordBuffer.data(), ' ', w.recordLength());
+    w.deletedMark = ' ';
+  }
+  return 0;
+}
+
+int cancelAppend(WorkArea& w) {
+  if (!w.appendPending) return 0;
+  w.appendPending = false;
+  w.changeFlags = 0;
+  releaseRecordMemos(w);
+  clearFieldFlags(w);
+  if (w.recordCount > 0 && w.previousRecord >= 1 &&
+      w.previousRecord <= w.recordCount)
+    return gotoRecord(w, w.previousRecord);
+  w.bof = w.eof = true;
+  std::memset(w.recordBuffer.data(), ' ', w.recordLength());
+  w.deletedMark = ' ';
+  return 0;
+}
+
+int setDeleted(WorkArea& w, bool deleted) {
+  if (!w.appendPending && (w.eof || w.bof)) return boundaryState(w);
+  if (w.readOnly) return kErrWriteFailed;
+  char mark = deleted ? '*' : ' ';
+  if (w.recordBuffer[0] == mark) return 0;
+  w.recordBuffer[0] = static_cast<uint8_t>(mark);
+  w.deletedMark = mark;
+  w.changeFlags |= kRecordChanged;
+  return 0;
+}
+
+RecordInfo recordInfo(const WorkArea* w) {
+  if (!w) return {};
+  return {w->appendPending ? w->recordCount + 1 : w->recordNumber,
+          w->deletedMark};
+}
+
+int boundaryState(const WorkArea& w) {
+  if (w.eof) return kErrEndOfFile;
+  if (w.bof) return kErrBeginOfFile;
+  return 0;
+}
+
+}  // namespace quorix

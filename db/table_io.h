@@ -1,0 +1,28 @@
+// Record and header I/O shared by the table operations.
+#pragma once
+#include <cstdint>
+
+namespace quorix {
+
+struct WorkArea;
+
+long long recordOffset(const WorkArea& w, uint32_t n);
+// Reads record n into the buffer; the record's state is not touched.
+// 0, 39 past the end of the file, or the layer's error.
+int readRecordBytes(WorkArea& w, uint32_t n);
+int writeRecordBytes(WorkArea& w, uint32_t n);
+// Stamps today's date and the record count.
+int rewriteHeader(WorkArea& w);
+// Writes only the record count, after each appended record is on disk.
+int writeRecordCount(WorkArea& w);
+// Blank fields and deletion byte, as in the states without a record.
+void blankRecord(WorkArea& w);
+// Reading record n as the current record: state, deletion mark, relations.
+int readCurrent(WorkArea& w, uint32_t n);
+// Following the relations of w after a read or append.
+int followRelations(WorkArea& w);
+// Whether the current record passes SET DELETED and a plain filter;
+// an evaluation failure gives 5 in `error`.
+bool recordAccepted(WorkArea& w, int& error);
+
+}  // namespace quorix

@@ -1,0 +1,282 @@
+// Opening, creating and closing tables, and the header stamps.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "db/database_settings.h"
+#include "db/engine_notices.h"
+#include "db/field_text.h"
+#include "db/file_layer.h"
+#include "db/memo_file.h"
+#include "db/memo_text.h"
+#include "db/os_error_map.h"
+#include "db/record_locks.h"
+#include "db/table_io.h"
+#include "db/work_area.h"
+#include "interp/value_type.h"
+
+namespace quorix {
+
+WorkArea* gWorkAreas[kWorkAreaSlots] = {};
+int gCurrentArea = 0;
+
+namespace {
+
+bool fileExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+// The memo file belongs beside the table with the extension ".DBT"; a table
+// named in lower case by another tool usually has its memo in lower case.
+std::string memoNameFor(const std::string& table) {
+  size_t slash = table.find_last_of('/');
+  size_t dot = table.find_last_of('.');
+  std::string stem =
+      (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+          ? table
+          : table.substr(0, dot);
+  bool lower = dot != std::string::npos && dot + 1 < table.size() &&
+               std::islower(static_cast<unsigned char>(table[dot + 1]));
+  std::string preferred = stem + (lower ? ".dbt" : ".DBT");
+  std::string other = stem + (lower ? ".DBT" : ".dbt");
+  if (!fileExists(preferred) && fileExists(other)) return other;
+  return preferred;
+}
+
+void takeAlias(WorkArea& w) {
+  size_t slash = w.fileName.find_last_of('/');
+  std::string base =
+      slash == std::string::npos ? w.fileName : w.fileName.substr(slash + 1);
+  size_t dot = base.find_last_of('.');
+  if (dot != std::string::npos) base.resize(dot);
+  size_t i = 0;
+  for (; i < base.size() && i < kAliasMax; ++i)
+    w.alias[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(base[i])));
+  w.alias[i] = 0;
+}
+
+int readHeader(WorkArea& w, TableHeader& header) {
+  uint8_t prefix[kHeaderPrefix];
+  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrSeekFailed;
+  if (fileRead(w.tableFile, prefix, kHeaderPrefix) != kHeaderPrefix)
+    return kErrNotATable;
+  uint16_t length = readLe16(prefix + 8);
+  if (length < kHeaderPrefix + 1) return kErrNotATable;
+  std::vector<uint8_t> bytes(length);
+  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrSeekFailed;
+  if (fileRead(w.tableFile, bytes.data(), length) != length)
+    return kErrNotATable;
+  return parseTableHeader(bytes.data(), bytes.size(), header);
+}
+
+void buildFields(WorkArea& w, const TableHeader& header) {
+  w.recordBuffer.assign(w.recordLength() + 1u, ' ');
+  w.recordBuffer.back() = 0;
+  w.fields.assign(header.fields.size(), VariableRecord{});
+  size_t offset = 1;
+  for (size_t i = 0; i < header.fields.size(); ++i) {
+    const FieldDescriptor& d = header.fields[i];
+    VariableRecord& f = w.fields[i];
+    std::memcpy(f.name, d.name, sizeof f.name);
+    f.type = fieldTypeFromLetter(d.typeLetter);
+    f.width = d.width;
+    f.decimals = d.decimals;
+    f.area = static_cast<uint8_t>(w.areaNumber);
+    f.data = w.recordBuffer.data() + offset;
+    f.bindingSlot = -1;
+    offset += d.width;
+  }
+}
+
+int openMemoFor(WorkArea& w) {
+  std::string memoName = memoNameFor(w.fileName);
+  int flags = w.readOnly ? (gDbSettings.openMode & ~(FM_WRITE | FM_READWRITE))
+                         : gDbSettings.openMode;
+  w.memoFile = openMemo(memoName, flags);
+  if (w.memoFile) return 0;
+  // Only a missing memo file is replaced by an empty one: any other failure
+  // (no handle, a lock, no permission) would otherwise truncate the texts.
+  if (fileError != kErrFileNotFound || w.readOnly) return fileError;
+  if (int err = createMemo(memoName)) return err;
+  w.memoFile = openMemo(memoName, flags);
+  return w.memoFile ? 0 : fileError;
+}
+
+void freeArea(WorkArea* w) {
+  if (w->memoFile) closeMemo(w->memoFile);
+  if (w->tableFile >= 0) fileClose(w->tableFile);
+  releaseRecordMemos(*w);
+  delete w;
+}
+
+}  // namespace
+
+void todayForHeader(uint8_t& year, uint8_t& month, uint8_t& day) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm {};
+  localtime_r(&now, &tm);
+  year = static_cast<uint8_t>(tm.tm_year);
+  month = static_cast<uint8_t>(tm.tm_mon + 1);
+  day = static_cast<uint8_t>(tm.tm_mday);
+}
+
+int openTable(int slot, const std::string& name) {
+  if (slot < 0 || slot > kTargetArea) return kErrBadArea;
+  if (gWorkAreas[slot]) {
+    if (int err = closeTable(slot)) return err;
+  }
+  auto* w = new WorkArea;
+  w->fileName = name;
+  w->areaNumber = slot;
+  w->tableFile = fileOpen(w->fileName.c_str(), gDbSettings.openMode);
+  if (w->tableFile < 0 && fileError == kErrFileGeneral &&
+      (gDbSettings.openMode & (FM_WRITE | FM_READWRITE))) {
+    // A file or directory that refuses writing still opens for reading.
+    w->tableFile = fileOpen(w->fileName.c_str(),
+                            gDbSettings.openMode & ~(FM_WRITE | FM_READWRITE));
+    w->readOnly = w->tableFile >= 0;
+  }
+  if (w->tableFile < 0) {
+    int err = fileError;
+    delete w;
+    return err;
+  }
+  if (!(gDbSettings.openMode & (FM_WRITE | FM_READWRITE))) w->readOnly = true;
+  TableHeader header;
+  if (int err = readHeader(*w, header)) {
+    freeArea(w);
+    return err;
+  }
+  w->version = header.version;
+  w->updateYear = header.year;
+  w->updateMonth = header.month;
+  w->updateDay = header.day;
+  w->headerLength = header.headerLength;
+  w->recordWidth = static_cast<uint16_t>(header.recordLength - 1);
+  // A count above the records the file holds (a damaged or cut file) is
+  // lowered, so that every record the table shows can be read.
+  long long size = fileSize(w->tableFile);
+  uint64_t present = size > w->headerLength
+                         ? static_cast<uint64_t>(size - w->headerLength) /
+                               w->recordLength()
+                         : 0;
+  w->recordCount = header.recordCount > present
+                       ? static_cast<uint32_t>(present)
+                       : header.recordCount;
+  buildFields(*w, header);
+  for (auto& f : w->fields) blankField(f);
+  takeAlias(*w);
+  if (w->version == kVersionWithMemo) {
+    if (int err = openMemoFor(*w)) {
+      freeArea(w);
+      return err;
+    }
+  }
+  w->bof = true;
+  w->eof = false;
+  gWorkAreas[slot] = w;
+  return 0;
+}
+
+int closeTable(int slot) {
+  WorkArea* w = workArea(slot);
+  if (!w || slot == kMemoryVarArea) return 0;
+  int result = leaveRecord(*w);
+  releaseLocks(*w);
+  notifyFieldsDropped(slot);
+  w->indexes.clear();
+  w->relations.clear();
+  w->filter.reset();
+  releaseRecordMemos(*w);
+  // Relations of other areas into this one end with it.
+  for (int a = 0; a < kWorkAreaSlots; ++a)
+    if (WorkArea* other = workArea(a))
+      std::erase_if(other->relations,
+                    [slot](const Relation& r) { return r.child == slot; });
+  if (w->memoFile) {
+    int err = closeMemo(w->memoFile);
+    if (result == 0) result = err;
+    w->memoFile = nullptr;
+  }
+  if (!w->readOnly) {
+    int err = rewriteHeader(*w);
+    if (result == 0) result = err;
+  }
+  if (fileClose(w->tableFile) != 0 && result == 0) result = kErrCloseFailed;
+  w->tableFile = -1;
+  delete w;
+  gWorkAreas[slot] = nullptr;
+  return result;
+}
+
+void closeAllTables() {
+  for (int slot = 0; slot <= kTargetArea; ++slot) closeTable(slot);
+}
+
+int createTable(int slot, const std::string& name,
+                const std::vector<FieldSpec>& specs) {
+  if (slot < 0 || slot > kTargetArea) return kErrBadArea;
+  if (specs.empty() || specs.size() > kMaxFields) return kErrNotATable;
+  TableHeader header;
+  int sum = 0;
+  for (const FieldSpec& s : specs) {
+    FieldDescriptor d{};
+    if (s.name.empty() || s.name.size() > 10) return kErrNotATable;
+    for (size_t i = 0; i < s.name.size(); ++i)
+      d.name[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(s.name[i])));
+    d.typeLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(s.typeLetter)));
+    int width = s.width;
+    int decimals = d.typeLetter == 'N' ? s.decimals : 0;
+    switch (d.typeLetter) {
+      case 'L': width = 1; break;
+      case 'D': width = 8; break;
+      case 'M':
+      case 'P':
+        width = 10;
+        header.version = kVersionWithMemo;
+        break;
+      default: break;
+    }
+    if (width < 1 || width > kMaxFieldWidth || decimals < 0 || decimals > 255)
+      return kErrNotATable;
+    d.width = static_cast<uint8_t>(width);
+    d.decimals = static_cast<uint8_t>(decimals);
+    sum += width;
+    header.fields.push_back(d);
+  }
+  if (sum > kMaxRecordWidth) return kErrNotATable;
+  todayForHeader(header.year, header.month, header.day);
+  std::vector<uint8_t> bytes = encodeTableHeader(header);
+  if (gWorkAreas[slot]) {
+    if (int err = closeTable(slot)) return err;
+  }
+  int file = fileCreate(name.c_str(), FM_READWRITE);
+  if (file < 0) return fileError;
+  long n = fileWrite(file, bytes.data(), static_cast<long>(bytes.size()));
+  int closeResult = fileClose(file);
+  if (n != static_cast<long>(bytes.size()) || closeResult != 0)
+    return kErrWriteFailed;
+  if (header.version == kVersionWithMemo) {
+    if (int err = createMemo(memoNameFor(name))) return err;
+  }
+  if (int err = openTable(slot, name)) return err;
+  gWorkAreas[slot]->eof = true;
+  return 0;
+}
+
+int findAreaByAlias(const std::string& alias) {
+  std::string upper;
+  for (char c : alias) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (int a = 0; a < kUserAreas; ++a)
+    if (WorkArea* w = gWorkAreas[a])
+      if (upper == w->alias) return a;
+  return -1;
+}
+
+}  // namespace quorix

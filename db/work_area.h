@@ -1,0 +1,154 @@
+// One open table (a work area) and the table of work-area slots, with the
+// engine operations on them. Every operation returns 0 or an error number;
+// 39 (end of file) and 40 (beginning of file) are ordinary outcomes that
+// the callers decide about.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/compiled_block.h"
+#include "db/table_header.h"
+#include "db/table_index.h"
+#include "interp/variable_record.h"
+
+namespace quorix {
+
+struct MemoFile;
+
+constexpr int kWorkAreaSlots = 12;
+constexpr int kUserAreas = 10;     // slots 0..9 are the program's
+constexpr int kTargetArea = 10;    // the engine's second table
+constexpr int kAliasMax = 11;
+
+// changeFlags bits.
+constexpr uint8_t kRecordChanged = 0x02;
+constexpr uint8_t kMemoChanged = 0x40;
+constexpr uint8_t kMemoHeld = 0x80;
+
+// Error numbers of this layer.
+constexpr int kErrNotEvaluable = 5;
+constexpr int kErrOutOfMemory = 9;
+constexpr int kErrCloseFailed = 8;
+constexpr int kErrNoTable = 11;
+constexpr int kErrNoIndexKey = 44;
+constexpr int kErrBadArea = 53;
+constexpr int kErrNotADate = 74;
+constexpr int kErrRecordRange = 79;
+constexpr int kErrIndexEmpty = 85;
+constexpr int kErrAlreadyOpen = 87;
+constexpr int kErrKeyNotEvaluable = 92;
+constexpr int kErrRelationSelf = 94;
+constexpr int kErrWrongFieldType = 99;
+constexpr int kErrRelationType = 100;
+
+struct Relation {
+  int child = 0;
+  CompiledBlock expression;
+  int valueType = 0;
+  bool keyed = false;  // sought in the child's index, else a record number
+};
+
+struct TableFilter {
+  int kind = 0;  // 0 plain, 1 keyed
+  CompiledBlock condition;
+  CompiledBlock key;
+};
+
+enum class LockKind : uint8_t { kNone, kRecord, kFile };
+
+struct WorkArea {
+  std::string fileName;
+  int tableFile = -1;
+  MemoFile* memoFile = nullptr;
+  bool appendPending = false;
+  bool readOnly = false;  // the file or its directory refused writing
+  uint8_t version = kVersionPlain;
+  uint8_t updateYear = 0, updateMonth = 0, updateDay = 0;
+  uint32_t recordCount = 0;
+  uint16_t headerLength = 0;
+  uint16_t recordWidth = 0;  // sum of the widths; a record is this + 1
+  uint32_t recordNumber = 0;
+  uint32_t previousRecord = 0;
+  bool bof = true, eof = false;
+  uint8_t changeFlags = 0;
+  char deletedMark = ' ';
+  int16_t found = 0;
+  std::vector<uint8_t> recordBuffer;  // the record as on disk, then a NUL
+  std::vector<std::unique_ptr<TableIndex>> indexes;  // first controls order
+  std::vector<Relation> relations;
+  std::vector<VariableRecord> fields;  // data points into recordBuffer
+  std::unique_ptr<TableFilter> filter;
+  char alias[kAliasMax + 1] = {};
+  int areaNumber = 0;
+  LockKind lock = LockKind::kNone;
+  uint32_t lockedRecord = 0;
+
+  uint32_t recordLength() const { return recordWidth + 1u; }
+  int fieldCount() const { return static_cast<int>(fields.size()); }
+};
+
+// Slots 0..11; slot 11 (memory variables) belongs to the variable table and
+// stays empty here.
+extern WorkArea* gWorkAreas[kWorkAreaSlots];
+extern int gCurrentArea;
+
+inline WorkArea* workArea(int slot) {
+  return slot >= 0 && slot < kWorkAreaSlots ? gWorkAreas[slot] : nullptr;
+}
+
+// A field entry describing a column of a table to be created.
+struct FieldSpec {
+  std::string name;
+  char typeLetter = 'C';
+  int width = 10;
+  int decimals = 0;
+};
+
+int openTable(int slot, const std::string& name);
+int closeTable(int slot);
+int createTable(int slot, const std::string& name,
+                const std::vector<FieldSpec>& fields);
+void closeAllTables();  // areas 0..10
+
+int readRecord(WorkArea& w, uint32_t n);
+int goTop(WorkArea& w);
+int goBottom(WorkArea& w);
+int skipForward(WorkArea& w);
+int skipBackward(WorkArea& w);
+int skip(WorkArea& w, long n);
+int gotoRecord(WorkArea& w, uint32_t n);
+int flushRecord(WorkArea& w, bool writeHeader);
+int appendBlank(WorkArea& w, bool blankBuffer = true);
+int cancelAppend(WorkArea& w);
+// Writes back a changed record and frees held memo texts before a move.
+int leaveRecord(WorkArea& w);
+// Marks the current record deleted or active; changed only if it differs.
+int setDeleted(WorkArea& w, bool deleted);
+
+struct RecordInfo {
+  uint32_t recordNumber = 0;  // as RECNO() shows it
+  char deletedMark = 0;
+};
+RecordInfo recordInfo(const WorkArea* w);
+int boundaryState(const WorkArea& w);  // 39 eof, else 40 bof, else 0
+
+// Filter and relations of an area.
+void setFilter(WorkArea& w, std::unique_ptr<TableFilter> filter);
+int setRelation(WorkArea& w, int child, const CompiledBlock& expression,
+                int valueType, bool keyed);
+void clearRelations(WorkArea& w);
+
+// Re-reads the record count from the header (another process may have
+// appended); never lowers the count.
+int refreshRecordCount(WorkArea& w);
+
+// The alias of an area, and the area holding an alias (-1 if none).
+int findAreaByAlias(const std::string& alias);
+
+// Today's date for header stamps (years since 1900, month, day); tests may
+// fix it.
+void todayForHeader(uint8_t& year, uint8_t& month, uint8_t& day);
+
+}  // namespace quorix
