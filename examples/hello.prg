@@ -1,0 +1,2 @@
+* The demo program: prints a greeting.
+? "Hello from quorix!"

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds and runs every test: once in the normal build, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
+# briefly.
+set -e
+cd "$(dirname "$0")/.."
+JOBS="$(nproc 2>/dev/null || echo 2)"
+sh scripts/install-deps.sh
+sh scripts/build.sh build
+(cd build && ctest --output-on-failure -j "$JOBS")
+sh scripts/build.sh build-asan -DQUORIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$JOBS")
+if [ -f tests/fuzz/CMakeLists.txt ]; then
+  sh scripts/build.sh build-fuzz -DQUORIX_FUZZ=ON -DQUORIX_SANITIZE=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+  (cd build-fuzz && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -L fuzz -j "$JOBS")
+fi
