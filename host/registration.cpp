@@ -1,5 +1,6 @@
 #include "host/registration.h"
 
+#include "expr/expression_items.h"
 #include "interp/call_stack.h"
 #include "interp/core_statements.h"
 
@@ -9,6 +10,7 @@ void registerRuntime() {
   static bool done = false;
   if (done) return;
   done = true;
+  initExpressions();
   registerInterpreterStatements();
   registerControlStatements();
 }
