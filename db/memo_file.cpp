@@ -104,10 +104,13 @@ int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
   if (fileSeek(memo.file, static_cast<long long>(block) * kMemoBlockSize, 0) < 0)
     return kErrSeekFailed;
   uint8_t chunk[kMemoBlockSize];
-  while (out.size() < limit) {
+  // A text of exactly `limit` bytes still has its terminator right after
+  // it, so one byte more than the limit is looked at.
+  while (out.size() <= limit) {
     long n = fileRead(memo.file, chunk, kMemoBlockSize);
     if (n < 0) return fileError ? fileError : kErrReadFailed;
-    size_t take = std::min<size_t>(static_cast<size_t>(n), limit - out.size());
+    size_t take =
+        std::min<size_t>(static_cast<size_t>(n), limit + 1 - out.size());
     const void* end = std::memchr(chunk, 0x1A, take);
     if (end) {
       out.append(reinterpret_cast<char*>(chunk),
@@ -115,8 +118,10 @@ int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
       return 0;
     }
     out.append(reinterpret_cast<char*>(chunk), take);
-    if (n < kMemoBlockSize) return 0;  // the file ends inside this block
+    if (n < kMemoBlockSize) break;  // the file ends inside this block
   }
+  if (out.size() <= limit) return 0;
+  out.resize(limit);
   return kErrBadMemo;
 }
 

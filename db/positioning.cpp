@@ -124,6 +124,12 @@ int skipLoop(WorkArea& w, int direction, bool keyedAsPlain = false) {
   }
 }
 
+// A pending append is written before the record count decides anything,
+// so that moving off a first appended record does not see an empty table.
+int settlePending(WorkArea& w) {
+  return w.appendPending ? leaveRecord(w) : 0;
+}
+
 int seekKeyedFilter(WorkArea& w, uint32_t& record) {
   BlockValue key;
   if (evaluateBlock(w.filter->key, w.areaNumber, key) != 0)
@@ -142,6 +148,7 @@ bool recordAccepted(WorkArea& w, int& error) {
 }
 
 int goTop(WorkArea& w) {
+  if (int err = settlePending(w)) return err;
   if (w.recordCount == 0) return emptyState(w);
   if (int err = leaveRecord(w)) return err;
   if (TableIndex* index = controllingIndex(w)) {
@@ -165,6 +172,7 @@ int goTop(WorkArea& w) {
 }
 
 int goBottom(WorkArea& w) {
+  if (int err = settlePending(w)) return err;
   if (w.recordCount == 0) return emptyState(w);
   if (int err = leaveRecord(w)) return err;
   if (TableIndex* index = controllingIndex(w)) {
@@ -183,6 +191,7 @@ int goBottom(WorkArea& w) {
 }
 
 int skipForward(WorkArea& w) {
+  if (int err = settlePending(w)) return err;
   if (w.recordCount == 0) return kErrEndOfFile;
   if (w.eof) {
     if (int err = leaveRecord(w)) return err;
@@ -196,6 +205,7 @@ int skipForward(WorkArea& w) {
 }
 
 int skipBackward(WorkArea& w) {
+  if (int err = settlePending(w)) return err;
   if (w.recordCount == 0) return kErrBeginOfFile;
   if (w.bof && !w.appendPending) {
     if (int err = leaveRecord(w)) return err;
@@ -217,6 +227,7 @@ int skip(WorkArea& w, long n) {
 }
 
 int gotoRecord(WorkArea& w, uint32_t n) {
+  if (int err = settlePending(w)) return err;
   if (w.recordCount == 0) return kErrEndOfFile;
   if (n > w.recordCount) return endOfFileState(w);
   if (int err = leaveRecord(w)) return err;

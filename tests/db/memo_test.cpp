@@ -1,0 +1,184 @@
+// Memo files: block layout, round trips of the sizes around block ends,
+// in-place rewrites, and the mended faults.
+#include <cstring>
+
+#include "db/field_text.h"
+#include "db/memo_file.h"
+#include "db/memo_text.h"
+#include "db/table_header.h"
+#include "db_test_support.h"
+#include "interp/value_type.h"
+
+namespace quorix::dbtest {
+namespace {
+
+class MemoTest : public EngineTest {
+ protected:
+  WorkArea& notes() {
+    return create("NOTES.DBF", {{"ID", 'N', 4, 0}, {"TEXT", 'M', 10, 0}});
+  }
+  uint32_t nextFreeOnDisk() {
+    std::string b = readFile(path("NOTES.DBT"));
+    return readLe32(reinterpret_cast<const uint8_t*>(b.data()));
+  }
+  static std::string sample(size_t n, char seed = 'a') {
+    std::string s(n, ' ');
+    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>(seed + i % 26);
+    return s;
+  }
+};
+
+TEST_F(MemoTest, NewMemoFileIsOneBlockAndAByte) {
+  notes();
+  std::string b = readFile(path("NOTES.DBT"));
+  ASSERT_EQ(b.size(), 513u);
+  EXPECT_EQ(nextFreeOnDisk(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(b[512]), 0x1A);
+}
+
+// Sizes on both sides of one and two blocks (with the two terminators),
+// the largest text, and several in a row so that each append must find
+// its block after the previous one.
+TEST_F(MemoTest, RoundTripsAroundBlockEnds) {
+  const size_t sizes[] = {0, 510, 511, 1022, 5000, 510, 510, 1, 1022, 0, 4999};
+  WorkArea& w = notes();
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    ASSERT_EQ(appendBlank(w), 0);
+    put(w, "ID", static_cast<double>(i));
+    put(w, "TEXT", sample(sizes[i], static_cast<char>('a' + i)));
+  }
+  ASSERT_EQ(closeTable(0), 0);
+  WorkArea& r = open("NOTES.DBF");
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    ASSERT_EQ(gotoRecord(r, static_cast<uint32_t>(i + 1)), 0);
+    EXPECT_EQ(memoText(r, "TEXT"), sample(sizes[i], static_cast<char>('a' + i)))
+        << "record " << i + 1 << ", " << sizes[i] << " bytes";
+  }
+}
+
+TEST_F(MemoTest, BlocksAreTakenAsLaidOut) {
+  WorkArea& w = notes();
+  ASSERT_EQ(appendBlank(w), 0);
+  put(w, "TEXT", sample(100));
+  ASSERT_EQ(flushRecord(w, true), 0);
+  EXPECT_EQ(fieldText(field(w, "TEXT")), "         1");
+  EXPECT_EQ(nextFreeOnDisk(), 2u);
+  // A longer text does not fit: it goes to the end, block 1 is given up.
+  put(w, "TEXT", sample(600));
+  ASSERT_EQ(flushRecord(w, true), 0);
+  EXPECT_EQ(fieldBlockNumber(field(w, "TEXT")), 2);
+  EXPECT_EQ(nextFreeOnDisk(), 4u);
+  // Read first, then shorter: rewritten in place.
+  ASSERT_EQ(gotoRecord(w, 1), 0);
+  EXPECT_EQ(memoText(w, "TEXT").size(), 600u);
+  put(w, "TEXT", sample(100, 'q'));
+  ASSERT_EQ(flushRecord(w, true), 0);
+  EXPECT_EQ(fieldBlockNumber(field(w, "TEXT")), 2);
+  EXPECT_EQ(nextFreeOnDisk(), 4u);
+  ASSERT_EQ(gotoRecord(w, 1), 0);
+  EXPECT_EQ(memoText(w, "TEXT"), sample(100, 'q'));
+}
+
+// Appends used to jam once length + 2 was a multiple of 512: the next
+// append found the file end exactly at the next free block and failed.
+TEST_F(MemoTest, TextFillingWholeBlocksDoesNotJamTheNextAppend) {
+  WorkArea& w = notes();
+  for (size_t n : {510u, 1022u, 100u}) {
+    ASSERT_EQ(appendBlank(w), 0);
+    put(w, "TEXT", sample(n));
+  }
+  ASSERT_EQ(flushRecord(w, true), 0);
+  EXPECT_EQ(nextFreeOnDisk(), 1u + 1 + 2 + 1);
+  ASSERT_EQ(gotoRecord(w, 3), 0);
+  EXPECT_EQ(fieldBlockNumber(field(w, "TEXT")), 4);
+  EXPECT_EQ(memoText(w, "TEXT"), sample(100));
+}
+
+// REPLACE with "" on a memo that was not read used to leave the old text.
+TEST_F(MemoTest, EmptyTextReplacesAnUnreadMemo) {
+  WorkArea& w = notes();
+  ASSERT_EQ(appendBlank(w), 0);
+  put(w, "TEXT", std::string("old text"));
+  ASSERT_EQ(closeTable(0), 0);
+  WorkArea& r = open("NOTES.DBF");
+  ASSERT_EQ(goTop(r), 0);
+  put(r, "TEXT", std::string());
+  ASSERT_EQ(closeTable(0), 0);
+  WorkArea& again = open("NOTES.DBF");
+  ASSERT_EQ(goTop(again), 0);
+  EXPECT_EQ(memoText(again, "TEXT"), "");
+  EXPECT_EQ(fieldText(field(again, "TEXT")), std::string(10, ' '));
+}
+
+TEST_F(MemoTest, EqualTextDoesNotMarkTheRecordChanged) {
+  WorkArea& w = notes();
+  ASSERT_EQ(appendBlank(w), 0);
+  put(w, "TEXT", std::string("same"));
+  ASSERT_EQ(goTop(w), 0);
+  EXPECT_EQ(memoText(w, "TEXT"), "same");
+  put(w, "TEXT", std::string("same"));
+  EXPECT_EQ(w.changeFlags & kRecordChanged, 0);
+}
+
+TEST_F(MemoTest, LimitsAndBadData) {
+  WorkArea& w = notes();
+  ASSERT_EQ(appendBlank(w), 0);
+  BlockValue v;
+  v.type = kTypeCharacter;
+  v.text = sample(5001);
+  EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrMemoTooLong);
+  v.type = kTypeNumeric;
+  EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrBadMemo);
+  put(w, "TEXT", std::string("x"));
+  ASSERT_EQ(flushRecord(w, true), 0);
+  ASSERT_EQ(closeTable(0), 0);
+  // Overwrite the memo's block with 6000 bytes without any terminator.
+  std::string dbt = readFile(path("NOTES.DBT"));
+  dbt.resize(512);
+  dbt += std::string(6000, 'z');
+  writeFile(path("NOTES.DBT"), dbt);
+  WorkArea& r = open("NOTES.DBF");
+  ASSERT_EQ(goTop(r), 0);
+  std::string text;
+  EXPECT_EQ(memoValue(r, field(r, "TEXT"), text), kErrBadMemo);
+  EXPECT_EQ(text.size(), 5000u);
+  // A block number that is not a number.
+  std::memcpy(field(r, "TEXT").data, "   12x    ", 10);
+  releaseRecordMemos(r);
+  EXPECT_EQ(memoValue(r, field(r, "TEXT"), text), kErrBadMemo);
+}
+
+TEST_F(MemoTest, MissingMemoFileIsCreatedEmpty) {
+  WorkArea& w = notes();
+  ASSERT_EQ(appendBlank(w), 0);
+  ASSERT_EQ(closeTable(0), 0);
+  std::remove(path("NOTES.DBT").c_str());
+  WorkArea& r = open("NOTES.DBF");
+  EXPECT_NE(r.memoFile, nullptr);
+  EXPECT_EQ(sizeOf(path("NOTES.DBT")), 513);
+}
+
+TEST_F(MemoTest, PictureDataThroughTheBlockLayer) {
+  WorkArea& w = create("PICS.DBF", {{"IMG", 'P', 10, 0}});
+  ASSERT_EQ(appendBlank(w), 0);
+  std::string picture(1500, '\0');
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>(i * 7);
+  picture[0] = static_cast<char>(1500 & 0xFF);
+  picture[1] = static_cast<char>(1500 >> 8);
+  ASSERT_EQ(storePicture(w, field(w, "IMG"),
+                         reinterpret_cast<const uint8_t*>(picture.data()),
+                         picture.size()),
+            0);
+  ASSERT_EQ(closeTable(0), 0);
+  WorkArea& r = open("PICS.DBF");
+  ASSERT_EQ(goTop(r), 0);
+  std::string back;
+  ASSERT_EQ(pictureValue(r, field(r, "IMG"), back), 0);
+  std::string expected = picture;
+  for (int i = 12; i < 16; ++i) expected[i] = 0;  // handles are not kept
+  EXPECT_EQ(back, expected);
+  EXPECT_EQ(storePicture(r, field(r, "IMG"), nullptr, 0), kErrBadMemo);
+}
+
+}  // namespace
+}  // namespace quorix::dbtest
