@@ -27,7 +27,7 @@ void BatchEcho::textWritten(const ConsoleRecord&, int row, int col,
   std::string out(pad > 0 ? pad : 0, ' ');
   for (int i = 0; i < length; ++i) {
     unsigned char byte = static_cast<unsigned char>(text[i]);
-    appendUtf8(out, byte == 0 ? U' ' : codePageToUnicode(byte));
+    appendUtf8(out, cellGlyph(byte));
   }
   emit(out);
   lineOpen_ = true;

@@ -45,25 +45,25 @@ void setOemCodePage(bool oem) { gOem = oem; }
 bool oemCodePage() { return gOem; }
 
 char32_t codePageToUnicode(unsigned char byte) {
-  if (gOem) {
-    if (byte < 0x20) return kOemLow[byte];
-    if (byte == 0x7F) return 0x2302;
-    if (byte >= 0x80) return kOemHigh[byte - 0x80];
-    return byte;
-  }
-  // Control bytes in the ANSI set have no glyph; show their control
-  // pictures so that they stay visible and distinct.
-  if (byte == 0) return 0x20;
-  if (byte < 0x20) return 0x2400 + byte;
-  if (byte >= 0x80 && byte < 0xA0) return kAnsiHigh[byte - 0x80];
+  if (byte < 0x80) return byte;
+  if (gOem) return kOemHigh[byte - 0x80];
+  if (byte < 0xA0) return kAnsiHigh[byte - 0x80];
   return byte;
 }
 
+char32_t cellGlyph(unsigned char byte) {
+  if (byte >= 0x20 && byte != 0x7F) return codePageToUnicode(byte);
+  if (gOem) return byte == 0x7F ? 0x2302 : kOemLow[byte];
+  // Control bytes have no glyph in the ANSI set; their control pictures
+  // keep them visible and distinct.
+  if (byte == 0) return 0x20;
+  return byte == 0x7F ? 0x2421 : 0x2400 + byte;
+}
+
 int unicodeToCodePage(char32_t ch) {
-  if (ch < 0x80 && ch >= 0x20) return static_cast<int>(ch);
-  for (int b = 1; b < 256; ++b)
+  if (ch < 0x80) return static_cast<int>(ch);
+  for (int b = 0x80; b < 256; ++b)
     if (codePageToUnicode(static_cast<unsigned char>(b)) == ch) return b;
-  if (ch < 0x20) return static_cast<int>(ch);
   return -1;
 }
 

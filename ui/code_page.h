@@ -9,11 +9,15 @@ namespace quorix {
 void setOemCodePage(bool oem);
 bool oemCodePage();
 
-// The Unicode character a console byte shows in the current code page.
+// The Unicode character of a byte in the current code page; control bytes
+// stay themselves.
 char32_t codePageToUnicode(unsigned char byte);
+// What a cell holding the byte shows: control bytes too get a glyph.
+char32_t cellGlyph(unsigned char byte);
 // The byte of a Unicode character in the current code page, or -1.
 int unicodeToCodePage(char32_t ch);
 
+// Text (messages, titles) from code-page bytes to UTF-8.
 std::string codePageToUtf8(std::string_view bytes);
 void appendUtf8(std::string& out, char32_t ch);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/window_system.h"
 #include "ui/batch_echo.h"
 #include "ui/console_colors.h"
 #include "ui/console_record.h"
@@ -69,6 +70,8 @@ bool consoleOutputSwitch() { return gConsole.out.outputOn; }
 void consoleFinishOutput() {
   if (gConsole.echo) gConsole.echo->finish();
   std::fflush(stdout);
+  // Before exit handlers run: the window system cannot draw after them.
+  platform::saveRequestedScreenshot();
 }
 
 void consoleWrite(const char* text, int length) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "host/unwind.h"
+#include "platform/window_system.h"
 #include "ui/console_state.h"
 #include "ui/frontend.h"
 #include "ui/gui_frontend.h"
@@ -10,18 +11,39 @@
 
 namespace quorix {
 
-int waitKey() {
-  if (int key = takeStuffedKey()) return key;
-  if (!batchMode()) return guiWaitKey();
-  if (int key = nextBatchKey(true)) return key;
+namespace {
+
+[[noreturn]] void noKeyLeft() {
   consoleFinishOutput();
   std::fprintf(stderr, "quorix: no key left for a key wait; ending the run\n");
   throw ProcessExit{2};
 }
 
+// With windows, --keys are typed whenever the windows have no key of their
+// own; on a display nobody looks at, running out of them ends the run as
+// in batch mode.
+int windowKey(bool wait) {
+  if (frontendOptions().keysGiven) {
+    if (int key = guiPollKey()) return key;
+    if (int key = nextBatchKey(false)) return key;
+    if (wait && !platform::displayTakesInput()) noKeyLeft();
+    if (wait) platform::saveRequestedScreenshot();
+  }
+  return wait ? guiWaitKey() : guiPollKey();
+}
+
+}  // namespace
+
+int waitKey() {
+  if (int key = takeStuffedKey()) return key;
+  if (!batchMode()) return windowKey(true);
+  if (int key = nextBatchKey(true)) return key;
+  noKeyLeft();
+}
+
 int pollKey() {
   if (int key = takeStuffedKey()) return key;
-  if (!batchMode()) return guiPollKey();
+  if (!batchMode()) return windowKey(false);
   return nextBatchKey(false);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ui/batch_answers.h"
+#include "ui/code_page.h"
 #include "ui/error_text_source.h"
 #include "ui/frontend.h"
 #include "ui/gui_frontend.h"
@@ -13,10 +14,15 @@ namespace {
 constexpr const char* kErrorCaption = "!!! Error !!!";
 constexpr const char* kConfirmCaption = "!!! Please Confirm !!!";
 
+bool answeredByRule() { return batchMode() || guiAnswersByRule(); }
+
 int showBox(const std::string& caption, const std::string& text, ButtonSet buttons,
             BoxIcon icon, bool systemModal = false) {
-  if (batchMode()) return batchMessageBox(caption, text, buttons);
-  return guiMessageBox(caption, text, buttons, icon, systemModal);
+  // Texts are console bytes; boxes and stderr show Unicode.
+  std::string shownCaption = codePageToUtf8(caption);
+  std::string shownText = codePageToUtf8(text);
+  if (answeredByRule()) return batchMessageBox(shownCaption, shownText, buttons);
+  return guiMessageBox(shownCaption, shownText, buttons, icon, systemModal);
 }
 
 std::string twoLines(const std::string& line1, const std::string& line2,
@@ -92,8 +98,9 @@ int chooseFile(int mode, const std::string& prompt, bool allowNew, std::string& 
     default: defaultName = chooserProgramName() + ".PRG"; break;
   }
   if (chooserProgramName().empty()) defaultName.clear();
-  if (batchMode()) return batchChooseFile(prompt, pattern, allowNew, result);
-  return guiChooseFile(prompt, pattern, defaultName, allowNew, result);
+  std::string shownPrompt = codePageToUtf8(prompt);
+  if (answeredByRule()) return batchChooseFile(shownPrompt, pattern, allowNew, result);
+  return guiChooseFile(shownPrompt, pattern, defaultName, allowNew, result);
 }
 
 void showProgress(const std::string& title, long value, long total) {
@@ -104,7 +111,7 @@ void showProgress(const std::string& title, long value, long total) {
   // Batch mode only notes that a long operation started.
   if (!title.empty() && total > 0) {
     std::fflush(stdout);
-    std::fprintf(stderr, "[Progress Report] %s\n", title.c_str());
+    std::fprintf(stderr, "[Progress Report] %s\n", codePageToUtf8(title).c_str());
   }
 }
 

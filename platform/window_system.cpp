@@ -1,0 +1,341 @@
+#include "platform/window_system.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "platform/qt_fonts.h"
+#include "platform/screen_widgets.h"
+#include "platform/steady_clock.h"
+
+namespace quorix::platform {
+namespace {
+
+struct WindowSystem {
+  QApplication* application = nullptr;
+  VirtualScreen* screen = nullptr;
+  FrameMetrics metrics;
+  std::map<WindowId, std::unique_ptr<PlatformWindow>> windows;
+  WindowId nextId = 1;
+  WindowId main = 0;
+  MessageQueue queue;
+  int modalDepth = 0;
+  uint32_t lastFlush = 0;
+};
+
+// Lives to the very end of the process: exit handlers may still draw.
+WindowSystem& system() {
+  static WindowSystem* instance = new WindowSystem;
+  return *instance;
+}
+
+// QUORIX_SCREEN=WIDTHxHEIGHT chooses another virtual screen size.
+void readScreenSize(FrameMetrics& metrics) {
+  const char* size = std::getenv("QUORIX_SCREEN");
+  int width = 0, height = 0;
+  if (size && std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 320 &&
+      height >= 200 && width <= 4096 && height <= 4096) {
+    metrics.screenWidth = width;
+    metrics.screenHeight = height;
+  }
+}
+
+QColor toColor(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+void showSurfaceChange(PlatformWindow& window, const QRect& rect) {
+  if (window.frame) window.frame->client()->update(rect);
+  flushDisplay();
+}
+
+void resizeSurface(PlatformWindow& window, const QSize& size) {
+  if (window.surface.size() == size) return;
+  QImage grown(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  grown.fill(Qt::white);
+  if (!window.surface.isNull()) {
+    QPainter painter(&grown);
+    painter.drawImage(0, 0, window.surface);
+  }
+  window.surface = grown;
+}
+
+}  // namespace
+
+PlatformWindow* findWindow(WindowId window) {
+  auto it = system().windows.find(window);
+  return it == system().windows.end() ? nullptr : it->second.get();
+}
+
+MessageQueue& threadQueue() { return system().queue; }
+int& modalDepth() { return system().modalDepth; }
+VirtualScreen* virtualScreen() { return system().screen; }
+const FrameMetrics& frameMetrics() { return system().metrics; }
+
+bool startWindowSystem(std::string& error) {
+  WindowSystem& ws = system();
+  if (ws.application) return true;
+  const char* qpa = std::getenv("QT_QPA_PLATFORM");
+  if ((!qpa || !*qpa) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    error = "no display to open a window on (use --batch, or set QT_QPA_PLATFORM=offscreen)";
+    return false;
+  }
+  static int argc = 1;
+  static char name[] = "quorix";
+  static char* argv[] = {name, nullptr};
+  // Kept for the whole process: a QApplication must outlive every widget,
+  // and widgets live until exit.
+  ws.application = new QApplication(argc, argv);
+  readScreenSize(ws.metrics);
+  ws.screen = new VirtualScreen(ws.metrics);
+  ws.screen->setWindowTitle(QStringLiteral("Zarvon Executive"));
+  ws.screen->show();
+  return true;
+}
+
+bool windowSystemStarted() { return system().application != nullptr; }
+
+bool displayTakesInput() {
+  if (!system().application) return false;
+  QString name = QGuiApplication::platformName();
+  return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
+}
+
+void setScreenTitle(const std::string& title) {
+  if (system().screen) system().screen->setWindowTitle(QString::fromStdString(title));
+}
+
+WindowId createWindow(const std::string& title, const WindowStyle& style,
+                      const WindowRect& outer, WindowProc proc) {
+  WindowSystem& ws = system();
+  if (!ws.screen) return 0;
+  auto window = std::make_unique<PlatformWindow>();
+  window->id = ws.nextId++;
+  window->proc = proc;
+  window->title = title;
+  window->style = style;
+  window->outer = outer;
+  window->frame = new WindowFrame(ws.screen, window.get());
+  window->frame->setGeometry(outer.x, outer.y, outer.width, outer.height);
+  window->frame->placeClient();
+  resizeSurface(*window, window->frame->client()->size());
+  WindowId id = window->id;
+  ws.windows[id] = std::move(window);
+  PlatformWindow* created = findWindow(id);
+  created->frame->show();
+  created->frame->raise();
+  created->frame->client()->setFocus();
+  sendMessage(id, kWmCreate, 0, 0);
+  int width = 0, height = 0;
+  clientSize(id, width, height);
+  sendMessage(id, kWmSize, 0, pointLParam(width, height));
+  return id;
+}
+
+void destroyWindow(WindowId window) {
+  WindowSystem& ws = system();
+  PlatformWindow* found = findWindow(window);
+  if (!found) return;
+  sendMessage(window, kWmDestroy, 0, 0);
+  delete found->frame;
+  ws.windows.erase(window);
+  ws.queue.discardWindow(window);
+  if (ws.main == window) ws.main = 0;
+}
+
+bool isWindow(WindowId window) { return findWindow(window) != nullptr; }
+
+void setWindowTitle(WindowId window, const std::string& title) {
+  if (PlatformWindow* found = findWindow(window)) {
+    found->title = title;
+    if (found->frame) found->frame->update();
+    if (window == system().main) setScreenTitle(title);
+  }
+}
+
+std::string windowTitle(WindowId window) {
+  PlatformWindow* found = findWindow(window);
+  return found ? found->title : std::string();
+}
+
+void clientSize(WindowId window, int& width, int& height) {
+  width = height = 0;
+  if (PlatformWindow* found = findWindow(window)) {
+    QRect client = clientRectIn(QSize(found->outer.width, found->outer.height), found->style);
+    width = client.width();
+    height = client.height();
+  }
+}
+
+void clientOrigin(WindowId window, int& x, int& y) {
+  x = y = 0;
+  if (PlatformWindow* found = findWindow(window)) {
+    QRect client = clientRectIn(QSize(found->outer.width, found->outer.height), found->style);
+    x = found->outer.x + client.x();
+    y = found->outer.y + client.y();
+  }
+}
+
+void setFocusWindow(WindowId window) {
+  if (PlatformWindow* found = findWindow(window)) {
+    found->frame->raise();
+    found->frame->client()->setFocus();
+  }
+}
+
+void setMainWindow(WindowId window) { system().main = window; }
+WindowId mainWindow() { return system().main; }
+
+// ---- messages ----
+
+bool postMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  return system().queue.post(Message{window, message, wParam, lParam});
+}
+
+intptr_t sendMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || !found->proc) return 0;
+  return found->proc(window, message, wParam, lParam);
+}
+
+void queueSentMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  system().queue.queueSent(Message{window, message, wParam, lParam});
+}
+
+namespace {
+
+void deliverHostEvents(bool wait) {
+  if (!system().application) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents
+                                       : QEventLoop::AllEvents);
+}
+
+void serveSentMessages() {
+  Message sent;
+  while (system().queue.takeSent(sent)) sendMessage(sent.window, sent.message, sent.wParam, sent.lParam);
+}
+
+}  // namespace
+
+bool peekMessage(Message& out, unsigned first, unsigned last, bool remove) {
+  deliverHostEvents(false);
+  serveSentMessages();
+  return system().queue.peek(out, first, last, remove);
+}
+
+void waitMessage() {
+  WindowSystem& ws = system();
+  serveSentMessages();
+  while (ws.queue.empty()) {
+    if (!ws.application) return;  // nothing could ever arrive
+    deliverHostEvents(true);
+    serveSentMessages();
+  }
+}
+
+intptr_t dispatchMessage(const Message& message) {
+  if (message.window == 0) return 0;
+  return sendMessage(message.window, message.message, message.wParam, message.lParam);
+}
+
+void translateMessage(const Message& keyDown) {
+  if (keyDown.message != kWmKeyDown) return;
+  int ch = keyCharOf(keyDown.lParam);
+  if (ch < 0) return;
+  system().queue.pushFront(Message{keyDown.window, kWmChar, static_cast<uintptr_t>(ch), 1});
+}
+
+void flushDisplay(bool force) {
+  WindowSystem& ws = system();
+  if (!ws.application) return;
+  uint32_t now = tickCount();
+  if (!force && now - ws.lastFlush < 40) return;
+  ws.lastFlush = now;
+  // Paints only; input stays queued in the host system for the next peek.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// ---- surfaces ----
+
+void surfaceFill(WindowId window, int x, int y, int width, int height, uint32_t rgb) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || width <= 0 || height <= 0) return;
+  QRect rect(x, y, width, height);
+  QPainter painter(&found->surface);
+  painter.fillRect(rect, toColor(rgb));
+  painter.end();
+  showSurfaceChange(*found, rect);
+}
+
+void surfaceText(WindowId window, int x, int y, const std::u32string& text, int cellWidth,
+                 int cellHeight, uint32_t foreground, uint32_t background) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || text.empty()) return;
+  QRect rect(x, y, static_cast<int>(text.size()) * cellWidth, cellHeight);
+  QPainter painter(&found->surface);
+  painter.fillRect(rect, toColor(background));
+  painter.setFont(consoleQFont());
+  painter.setPen(toColor(foreground));
+  int baseline = y + QFontMetrics(consoleQFont()).ascent();
+  // One glyph per cell keeps every character inside its cell whatever the
+  // font's fractional advance.
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U' ') continue;
+    char32_t ch = text[i];
+    painter.drawText(QPoint(x + static_cast<int>(i) * cellWidth, baseline),
+                     QString::fromUcs4(&ch, 1));
+  }
+  painter.end();
+  showSurfaceChange(*found, rect);
+}
+
+void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || dy <= 0) return;
+  QImage& surface = found->surface;
+  int height = surface.height() - top - dy;
+  if (height > 0) {
+    QImage moved = surface.copy(0, top + dy, surface.width(), height);
+    QPainter painter(&surface);
+    painter.drawImage(0, top, moved);
+  }
+  QPainter painter(&surface);
+  painter.fillRect(QRect(0, std::max(top, surface.height() - dy), surface.width(), dy),
+                   toColor(fillRgb));
+  painter.end();
+  showSurfaceChange(*found, surface.rect());
+}
+
+void surfaceInvert(WindowId window, int x, int y, int width, int height) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || width <= 0 || height <= 0) return;
+  QRect rect = QRect(x, y, width, height).intersected(found->surface.rect());
+  for (int row = rect.top(); row <= rect.bottom(); ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(found->surface.scanLine(row));
+    for (int col = rect.left(); col <= rect.right(); ++col) line[col] ^= 0x00FFFFFF;
+  }
+  showSurfaceChange(*found, rect);
+}
+
+void beep() {
+  if (system().application) QApplication::beep();
+}
+
+// ---- screenshots ----
+
+bool saveScreenshot(const std::string& path) {
+  WindowSystem& ws = system();
+  if (!ws.screen) return false;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return ws.screen->grab().toImage().save(QString::fromStdString(path), "PNG");
+}
+
+void saveRequestedScreenshot() {
+  const char* path = std::getenv("QUORIX_SCREENSHOT");
+  if (path && *path && windowSystemStarted() && !saveScreenshot(path))
+    std::fprintf(stderr, "quorix: cannot write the screenshot %s\n", path);
+}
+
+}  // namespace quorix::platform

@@ -1,0 +1,90 @@
+// Windows on the virtual screen: one top-level window of the host system
+// stands for the whole screen, and the runtime's windows live inside it at
+// their own pixel positions, so that geometry is the same everywhere.
+// Each window has a window procedure; input arrives as posted messages.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/messages.h"
+
+namespace quorix::platform {
+
+struct WindowRect {
+  int x = 0;  // outer rectangle on the virtual screen
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct WindowStyle {
+  bool caption = true;
+  bool systemMenu = true;
+  bool minimizeBox = false;
+};
+
+struct FrameMetrics {
+  int screenWidth = 800;
+  int screenHeight = 600;
+  int captionHeight = 20;
+  int border = 1;
+};
+
+// Starts the host window system and shows the virtual screen. Returns false
+// with a reason when no display can be used.
+bool startWindowSystem(std::string& error);
+bool windowSystemStarted();
+// False on a display nobody looks at (offscreen), where no key will come.
+bool displayTakesInput();
+const FrameMetrics& frameMetrics();
+// The virtual screen's title on the host desktop.
+void setScreenTitle(const std::string& title);
+
+WindowId createWindow(const std::string& title, const WindowStyle& style,
+                      const WindowRect& outer, WindowProc proc);
+void destroyWindow(WindowId window);
+bool isWindow(WindowId window);
+void setWindowTitle(WindowId window, const std::string& title);
+std::string windowTitle(WindowId window);
+void clientSize(WindowId window, int& width, int& height);
+// The client area's top-left corner on the virtual screen.
+void clientOrigin(WindowId window, int& x, int& y);
+void setFocusWindow(WindowId window);
+// The window that gets the close request of the host's own close button.
+void setMainWindow(WindowId window);
+WindowId mainWindow();
+
+// Messages. Peek and get first let the host system deliver its events and
+// serve sent messages, so window procedures run inside them.
+bool postMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam);
+intptr_t sendMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam);
+// A message sent from outside the current call chain: served by the next
+// peek or get, before posted messages are looked at.
+void queueSentMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam);
+bool peekMessage(Message& out, unsigned first, unsigned last, bool remove);
+// Blocks until a message is waiting.
+void waitMessage();
+intptr_t dispatchMessage(const Message& message);
+// A key-down that types a character is followed by its character message.
+void translateMessage(const Message& keyDown);
+// Lets the host system repaint without taking any message; cheap to call
+// often (it runs at most every few tens of milliseconds).
+void flushDisplay(bool force = false);
+
+// Drawing on a window's backing surface (client coordinates). The surface
+// keeps everything drawn; showing the window only copies it.
+void surfaceFill(WindowId window, int x, int y, int width, int height, uint32_t rgb);
+void surfaceText(WindowId window, int x, int y, const std::u32string& text, int cellWidth,
+                 int cellHeight, uint32_t foreground, uint32_t background);
+// Moves the pixels from `top` down by `dy` up, filling the freed strip.
+void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb);
+void surfaceInvert(WindowId window, int x, int y, int width, int height);
+
+void beep();
+
+// Writes a picture of the virtual screen; false when it cannot.
+bool saveScreenshot(const std::string& path);
+// Writes the screenshot that QUORIX_SCREENSHOT asks for, if any.
+void saveRequestedScreenshot();
+
+}  // namespace quorix::platform

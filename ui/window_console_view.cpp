@@ -1,0 +1,79 @@
+#include "ui/window_console_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/window_system.h"
+#include "ui/code_page.h"
+#include "ui/console_colors.h"
+#include "ui/console_record.h"
+#include "ui/console_repaint.h"
+
+namespace quorix {
+namespace {
+
+std::u32string glyphsOf(const char* text, int length) {
+  std::u32string glyphs(static_cast<size_t>(length), U' ');
+  for (int i = 0; i < length; ++i)
+    glyphs[i] = cellGlyph(static_cast<unsigned char>(text[i]));
+  return glyphs;
+}
+
+void fillClient(platform::WindowId window, uint8_t attr) {
+  int width = 0, height = 0;
+  platform::clientSize(window, width, height);
+  platform::surfaceFill(window, 0, 0, width, height, backgroundRgb(attr));
+}
+
+}  // namespace
+
+void WindowConsoleView::textWritten(const ConsoleRecord& record, int row, int col,
+                                    const char* text, int length, uint8_t attr) {
+  // Only the visible part is drawn; the grid stores what fits in it.
+  int drawCount = std::min(length, record.visibleCols + record.firstCol - col);
+  if (drawCount <= 0 || row < 0 || row > record.visibleRows - 1) return;
+  platform::surfaceText(window_, cellX(record, col), cellY(record, row),
+                        glyphsOf(text, drawCount), record.cellWidth, record.cellHeight,
+                        foregroundRgb(attr), backgroundRgb(attr));
+}
+
+void WindowConsoleView::scrolledUp(const ConsoleRecord& record) {
+  uint8_t background = static_cast<uint8_t>(record.background);
+  platform::surfaceScrollUp(window_, kCellMargin, record.cellHeight, backgroundRgb(background));
+  int last = record.visibleRows - 1;
+  platform::surfaceFill(window_, 0, cellY(record, last),
+                        (record.visibleCols + 1) * record.cellWidth + kCellMargin,
+                        record.cellHeight, backgroundRgb(background));
+}
+
+void WindowConsoleView::cleared(const ConsoleRecord&, uint8_t attr) { fillClient(window_, attr); }
+
+void WindowConsoleView::cellsCleared(const ConsoleRecord& record, int row, int c1, int end,
+                                     uint8_t attr) {
+  // The painted cells are exactly the cleared ones, so the window agrees
+  // with the grid.
+  if (row > record.visibleRows - 1 || end <= c1) return;
+  platform::surfaceFill(window_, cellX(record, c1), cellY(record, row),
+                        (end - c1) * record.cellWidth, record.cellHeight, backgroundRgb(attr));
+}
+
+void WindowConsoleView::beep() { platform::beep(); }
+
+void repaintConsole(const ConsoleRecord& record) {
+  auto* view = dynamic_cast<WindowConsoleView*>(record.view);
+  if (!view) return;
+  platform::WindowId window = view->window();
+  fillClient(window, static_cast<uint8_t>(record.background));
+  for (const CellRun& run : visibleRuns(record)) {
+    const char* text =
+        reinterpret_cast<const char*>(record.cell(run.row, record.firstCol + run.index));
+    std::string bytes(static_cast<size_t>(run.length), ' ');
+    for (int i = 0; i < run.length; ++i) bytes[i] = text[i * 2];
+    platform::surfaceText(window, run.index * record.cellWidth + kCellMargin,
+                          cellY(record, run.row), glyphsOf(bytes.data(), run.length),
+                          record.cellWidth, record.cellHeight, foregroundRgb(run.attr),
+                          backgroundRgb(run.attr));
+  }
+}
+
+}  // namespace quorix
