@@ -52,6 +52,8 @@ std::string defaultOutput(const std::string& input) {
 
 }  // namespace
 
+using namespace quorix;
+
 int main(int argc, char** argv) {
   std::string mode = "compile", input, output;
   for (int i = 1; i < argc; ++i) {
