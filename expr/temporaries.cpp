@@ -1,0 +1,70 @@
+#include "expr/temporaries.h"
+
+#include <cstring>
+
+#include "expr/operands.h"
+#include "interp/evaluation_stack.h"
+
+namespace quorix {
+
+namespace {
+
+char gRing[kTemporaryCount][kTemporarySize];
+int gCursor = 0;
+
+// Strings popped lately; functions pop at most a handful before they take
+// their result buffer.
+constexpr int kRecentPops = 16;
+const char* gRecent[kRecentPops];
+int gRecentNext = 0;
+
+int bufferOf(const char* p) {
+  const char* base = &gRing[0][0];
+  if (!p || p < base || p >= base + sizeof gRing) return -1;
+  return static_cast<int>((p - base) / kTemporarySize);
+}
+
+bool holdsText(uint16_t type) {
+  return type == kTypeCharacter || type == kTypeMemo || type == kTypeVarName;
+}
+
+bool inUse(int buffer) {
+  for (const StackEntry* e = gStack.entries; e < gStack.top; ++e)
+    if (holdsText(e->type) && bufferOf(e->text) == buffer) return true;
+  if (bufferOf(gOperands.leftString) == buffer) return true;
+  if (bufferOf(gOperands.rightString) == buffer) return true;
+  for (const char* p : gRecent)
+    if (bufferOf(p) == buffer) return true;
+  return false;
+}
+
+}  // namespace
+
+char* takeTemporary() {
+  // The stack, the registers and the recent pops name fewer buffers than
+  // the ring holds, so this loop always ends.
+  for (;;) {
+    gCursor = (gCursor + 1) % kTemporaryCount;
+    if (!inUse(gCursor)) break;
+  }
+  char* buffer = gRing[gCursor];
+  buffer[0] = 0;
+  return buffer;
+}
+
+bool isTemporary(const char* p) { return bufferOf(p) >= 0; }
+
+void notePoppedString(const char* p) {
+  gRecent[gRecentNext] = p;
+  gRecentNext = (gRecentNext + 1) % kRecentPops;
+}
+
+char* copyToTemporary(const char* text) {
+  char* t = takeTemporary();
+  size_t n = strnlen(text, kTemporaryLength);
+  std::memcpy(t, text, n);
+  t[n] = 0;
+  return t;
+}
+
+}  // namespace quorix
