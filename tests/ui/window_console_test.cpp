@@ -1,0 +1,156 @@
+// The main console in a window on the offscreen display: glyphs land in the
+// cells the cell metrics give, incremental drawing agrees with a repaint
+// from the grid, and the dialogs draw where their layouts say.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/dialog_units.h"
+#include "platform/surface_image.h"
+#include "platform/window_system.h"
+#include "ui/console.h"
+#include "ui/console_colors.h"
+#include "ui/console_record.h"
+#include "ui/console_state.h"
+#include "ui/console_windows.h"
+#include "ui/frontend.h"
+#include "ui/message_boxes.h"
+#include "ui/window_console_view.h"
+
+namespace quorix {
+namespace {
+
+class WindowConsoleTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    FrontendOptions options;
+    options.batch = false;
+    options.answers = {"ok", "cancel"};
+    setFrontendOptions(options);
+  }
+  void SetUp() override { consoleClear(); }
+
+  ConsoleRecord& record() { return mainConsole(); }
+  QImage surface() { return platform::windowSurfaceImage(windowOfConsole(record())); }
+  void writeAt(int row, int col, const std::string& text) {
+    consoleSetCursor(row, col);
+    consoleWrite(text.data(), static_cast<int>(text.size()));
+  }
+};
+
+TEST_F(WindowConsoleTest, MainWindowHasTheConsoleGeometry) {
+  const ConsoleRecord& r = record();
+  EXPECT_EQ(r.visibleRows, 25);
+  EXPECT_GE(r.visibleCols, 80);
+  EXPECT_GT(r.cellWidth, 4);
+  EXPECT_GT(r.cellHeight, 8);
+  QImage image = surface();
+  EXPECT_GE(image.width(), 80 * r.cellWidth + 4);
+  EXPECT_GE(image.height(), 25 * r.cellHeight + 4);
+  EXPECT_EQ(platform::windowTitle(windowOfConsole(r)), "Zarvon Executive");
+  consoleSetTitle("CUSTOMER");
+  EXPECT_EQ(platform::windowTitle(windowOfConsole(r)), "CUSTOMER");
+}
+
+TEST_F(WindowConsoleTest, GlyphsLandInsideTheirCellsAndNowhereElse) {
+  const ConsoleRecord& r = record();
+  writeAt(2, 5, "HELLO");
+  writeAt(10, 40, "#");
+  writeAt(24, 79, "W");
+  std::set<std::pair<int, int>> written;
+  for (int c = 5; c < 10; ++c) written.insert({2, c});
+  written.insert({10, 40});
+  written.insert({24, 79});
+
+  QImage image = surface();
+  QRgb background = QColor::fromRgb(backgroundRgb(gColorSlots.colorStandard)).rgb();
+  std::set<std::pair<int, int>> inked;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == background) continue;
+      ASSERT_GE(x, 4) << "ink in the left margin at y " << y;
+      ASSERT_GE(y, 4) << "ink in the top margin at x " << x;
+      std::pair<int, int> cell{(y - 4) / r.cellHeight, (x - 4) / r.cellWidth};
+      ASSERT_TRUE(written.count(cell)) << "ink at " << x << "," << y << " in cell "
+                                       << cell.first << "," << cell.second;
+      inked.insert(cell);
+    }
+  EXPECT_EQ(inked, written);
+}
+
+TEST_F(WindowConsoleTest, IncrementalDrawingMatchesARepaintFromTheGrid) {
+  for (int i = 0; i < 30; ++i) {
+    std::string line = "\r\nline " + std::to_string(i);
+    consoleWrite(line.data(), static_cast<int>(line.size()));
+  }
+  // The last line scrolled up to the last visible row.
+  EXPECT_EQ(consoleRow(), 24);
+  EXPECT_EQ(consoleCellChar(24, 5), '2');
+  EXPECT_EQ(consoleCellChar(24, 6), '9');
+  EXPECT_EQ(consoleCellChar(0, 5), '5');  // "line 5" is the top row now
+  consoleWriteRun(3, 10, "inverse", 7, 0x70);
+  consoleSetAttribute(gColorSlots.colorStandard);
+  clearCells(record(), 5, 2, 4, static_cast<uint8_t>(record().background));
+  QImage drawn = surface();
+  repaintConsole(record());
+  QImage repainted = surface();
+  ASSERT_EQ(drawn.size(), repainted.size());
+  int differing = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != repainted.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(WindowConsoleTest, BoxesOnADisplayNobodyWatchesAreAnsweredByRule) {
+  EXPECT_TRUE(confirmBox("Exit this Program?"));   // "ok"
+  EXPECT_EQ(confirmBox2("one", "two"), 0);          // "cancel"
+  EXPECT_EQ(choiceBox("Variable not found", "Line 3"), kAnswerAbort);  // none left
+}
+
+TEST_F(WindowConsoleTest, FullProgressBarReachesX378) {
+  showProgress("Sorting File CUSTOMER", 0, 10);
+  showProgress("", 10, 10);
+  int x = 0, y = 0;
+  platform::clientOrigin(windowOfConsole(record()), x, y);
+  x += platform::dialogUnitsX(50);
+  y += platform::dialogUnitsY(51);
+  QImage screen = platform::grabScreen();
+  const QRgb bar = qRgb(215, 95, 15);
+  EXPECT_EQ(screen.pixel(x + 10, y + 40), bar);
+  EXPECT_EQ(screen.pixel(x + 377, y + 40), bar);
+  EXPECT_NE(screen.pixel(x + 378, y + 40), bar);
+  EXPECT_EQ(screen.pixel(x + 9, y + 40), qRgb(0, 0, 0));  // the frame
+  showProgress("", 0, 0);
+  screen = platform::grabScreen();
+  EXPECT_NE(screen.pixel(x + 100, y + 40), bar);  // closed
+}
+
+TEST_F(WindowConsoleTest, ScreenshotOfTheVirtualScreen) {
+  writeAt(0, 0, "shot");
+  std::string path = (std::filesystem::temp_directory_path() / "quorix-ui-shot.png").string();
+  ASSERT_TRUE(platform::saveScreenshot(path));
+  QImage shot(QString::fromStdString(path));
+  std::filesystem::remove(path);
+  EXPECT_EQ(shot.width(), platform::frameMetrics().screenWidth);
+  EXPECT_EQ(shot.height(), platform::frameMetrics().screenHeight);
+  // The client area starts inside the frame of the window placed at (2, 2).
+  int x = 0, y = 0;
+  platform::clientOrigin(windowOfConsole(record()), x, y);
+  EXPECT_EQ(x, 3);
+  EXPECT_EQ(y, 3 + platform::frameMetrics().captionHeight);
+  QImage client = surface();
+  int same = 0, total = 0;
+  for (int py = 0; py < 40; ++py)
+    for (int px = 0; px < 60; ++px, ++total) same += shot.pixel(x + px, y + py) == client.pixel(px, py);
+  EXPECT_EQ(same, total);
+}
+
+}  // namespace
+}  // namespace quorix
