@@ -14,6 +14,7 @@
 #include "interp/variables.h"
 #include "interp/work_area_seam.h"
 #include "ui/console.h"
+#include "ui/frontend.h"
 #include "ui/keyboard.h"
 
 namespace quorix {
@@ -139,7 +140,11 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
   return true;
 }
 
-void waitForKeyAfterMessage() { waitKey(); }
+// A batch run has no one to press the key: take one only if it is there.
+void waitForKeyAfterMessage() {
+  if (batchMode()) pollKey();
+  else waitKey();
+}
 
 // Raises 15 when a work area would be left with a relation or filter that
 // the sub-program could not see.
