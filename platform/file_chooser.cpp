@@ -43,7 +43,7 @@ class FileChooserDialog {
         frame_(QStringLiteral(" *  File Chooser  * ")) {
     QWidget* c = frame_.content();
     frame_.setContentSize(QSize(dialogUnitsX(217), dialogUnitsY(149)));
-    frame_.moveContentTo(QPoint(dialogUnitsX(31), dialogUnitsY(18)));
+    frame_.move(request.ownerX + dialogUnitsX(31), request.ownerY + dialogUnitsY(18));
 
     message_ = new QLabel(QString::fromStdString(request.prompt), c);
     message_->setGeometry(dialogRect(35, 10, 150, 16));

@@ -5,7 +5,13 @@
 namespace quorix::platform {
 
 bool MessageQueue::post(const Message& message) {
-  if (posted_.size() >= kCapacity) return false;
+  if (posted_.size() >= kCapacity) {
+    auto oldest = std::find_if(posted_.begin(), posted_.end(), [](const Message& m) {
+      return m.message < kWmKeyFirst || m.message > kWmKeyLast;
+    });
+    if (oldest == posted_.end()) return false;
+    posted_.erase(oldest);
+  }
   posted_.push_back(message);
   return true;
 }

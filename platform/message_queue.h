@@ -10,9 +10,12 @@ namespace quorix::platform {
 
 class MessageQueue {
  public:
-  // A full queue refuses the post, as the window system's does.
   static constexpr size_t kCapacity = 512;
 
+  // A full queue makes room by dropping its oldest message other than a
+  // key, so that messages nobody reads (moves, sizes while the program only
+  // waits for keys) never lock out typing. Refused only when every queued
+  // message is a key.
   bool post(const Message& message);
   // Puts a message at the front (the character that a key-down types).
   void pushFront(const Message& message);

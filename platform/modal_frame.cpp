@@ -35,10 +35,6 @@ void ModalFrame::setContentSize(const QSize& size) {
   content_->setGeometry(clientRectIn(this->size(), kDialogStyle));
 }
 
-void ModalFrame::moveContentTo(const QPoint& screenPos) {
-  move(screenPos - content_->geometry().topLeft());
-}
-
 void ModalFrame::centreOnScreen() {
   const FrameMetrics& m = frameMetrics();
   move((m.screenWidth - width()) / 2, (m.screenHeight - height()) / 2);

@@ -16,7 +16,7 @@ class ModalFrame : public QWidget {
   QWidget* content() const { return content_; }
   // Sizes the frame around a content of `size` pixels.
   void setContentSize(const QSize& size);
-  void moveContentTo(const QPoint& screenPos);  // content's top-left on the screen
+  // Dialog layouts place the frame's top-left corner.
   void centreOnScreen();
   // Shows the frame and runs until done(); the windows beneath take no input.
   int exec(QWidget* focus = nullptr);

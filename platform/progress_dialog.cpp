@@ -68,7 +68,7 @@ void openProgressDialog(const std::string& caption, int x, int y) {
   ProgressDialog& d = dialog();
   d.frame = std::make_unique<ModalFrame>(QString::fromStdString(caption));
   d.frame->setContentSize(QSize(dialogUnitsX(192), dialogUnitsY(48)));
-  d.frame->moveContentTo(QPoint(x, y));
+  d.frame->move(x, y);
   d.panel = new ProgressPanel(d.frame->content());
   d.panel->setGeometry(d.frame->content()->rect());
   d.frame->showModeless();

@@ -5,8 +5,8 @@
 
 namespace quorix::platform {
 
-// Opens the dialog with a caption; its content's top-left corner at
-// (x, y) on the virtual screen.
+// Opens the dialog with a caption, its top-left corner at (x, y) on the
+// virtual screen.
 void openProgressDialog(const std::string& caption, int x, int y);
 bool progressDialogOpen();
 // Stores the value and repaints at once.

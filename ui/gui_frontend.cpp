@@ -73,8 +73,11 @@ int readKey(bool wait) {
     Message message;
     bool found = peekMessage(message, kWmKeyFirst, kWmKeyLast, true);
     if (!found) {
+      // Keys that arrive meanwhile stay for the next round, hence the two
+      // ranges around the keyboard messages.
       Message other;
-      if (peekMessage(other, 0, kWmUser - 1, true)) {
+      if (peekMessage(other, 1, kWmKeyFirst - 1, true) ||
+          peekMessage(other, kWmKeyLast + 1, kWmUser - 1, true)) {
         dispatchMessage(other);
         continue;
       }
@@ -164,7 +167,8 @@ int guiMessageBox(const std::string& caption, const std::string& text, ButtonSet
 int guiChooseFile(const std::string& prompt, const std::string& pattern,
                   const std::string& defaultName, bool allowNew, std::string& result) {
   startWindows();
-  platform::FileChooserRequest request{prompt, pattern, defaultName, allowNew};
+  platform::FileChooserRequest request{prompt, pattern, defaultName, allowNew, 0, 0};
+  platform::clientOrigin(windowOfConsole(currentConsole()), request.ownerX, request.ownerY);
   return platform::runFileChooser(request, result);
 }
 

@@ -43,8 +43,23 @@ TEST(MessageQueue, FiltersKeepOrderAndCapacity) {
   ASSERT_TRUE(queue.peek(m, 0, 0, true));
   EXPECT_EQ(m.message, kMsgCloseRequest);
   EXPECT_TRUE(queue.empty());
-  for (size_t i = 0; i < MessageQueue::kCapacity; ++i) ASSERT_TRUE(queue.post({1, kWmNull, i, 0}));
-  EXPECT_FALSE(queue.post({1, kWmNull, 0, 0}));
+}
+
+TEST(MessageQueue, AFullQueueDropsItsOldestMessageThatIsNotAKey) {
+  MessageQueue queue;
+  ASSERT_TRUE(queue.post({1, kWmKeyDown, 'A', 0}));
+  for (size_t i = 1; i < MessageQueue::kCapacity; ++i)
+    ASSERT_TRUE(queue.post({1, kMsgSized, i, 0}));
+  ASSERT_TRUE(queue.post({1, kWmChar, 'b', 0}));
+  EXPECT_EQ(queue.size(), MessageQueue::kCapacity);
+  Message m;
+  ASSERT_TRUE(queue.peek(m, 0, 0, true));
+  EXPECT_EQ(m.message, kWmKeyDown);  // the key survived
+  ASSERT_TRUE(queue.peek(m, 0, 0, true));
+  EXPECT_EQ(m.wParam, 2u);  // the first sized message gave way
+  MessageQueue keys;
+  for (size_t i = 0; i < MessageQueue::kCapacity; ++i) ASSERT_TRUE(keys.post({1, kWmChar, 'k', 0}));
+  EXPECT_FALSE(keys.post({1, kWmChar, 'x', 0}));
 }
 
 TEST(MessageQueue, SentMessagesComeOutInOrder) {

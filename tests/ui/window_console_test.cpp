@@ -119,8 +119,11 @@ TEST_F(WindowConsoleTest, FullProgressBarReachesX378) {
   showProgress("", 10, 10);
   int x = 0, y = 0;
   platform::clientOrigin(windowOfConsole(record()), x, y);
-  x += platform::dialogUnitsX(50);
-  y += platform::dialogUnitsY(51);
+  // The layout places the dialog at (50, 51) in its owner; the bar is drawn
+  // in the dialog's client area, below its caption.
+  x += platform::dialogUnitsX(50) + platform::frameMetrics().border;
+  y += platform::dialogUnitsY(51) + platform::frameMetrics().border +
+       platform::frameMetrics().captionHeight;
   QImage screen = platform::grabScreen();
   const QRgb bar = qRgb(215, 95, 15);
   EXPECT_EQ(screen.pixel(x + 10, y + 40), bar);
