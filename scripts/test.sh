@@ -11,7 +11,8 @@ sh scripts/build.sh build
 sh scripts/build.sh build-asan -DQUORIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$JOBS")
 if [ -f tests/fuzz/CMakeLists.txt ]; then
-  sh scripts/build.sh build-fuzz -DQUORIX_FUZZ=ON -DQUORIX_SANITIZE=ON \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+  cmake -S . -B build-fuzz -G Ninja -DQUORIX_FUZZ=ON -DQUORIX_SANITIZE=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build build-fuzz --target fuzz_targets
   (cd build-fuzz && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -L fuzz -j "$JOBS")
 fi
