@@ -1,6 +1,7 @@
 #include "db/memo_text.h"
 
 #include <cstring>
+#include <memory>
 
 #include "db/field_text.h"
 #include "db/memo_file.h"
@@ -12,11 +13,20 @@ namespace quorix {
 
 namespace {
 
-HeldMemo& holdFor(WorkArea& w, VariableRecord& f) {
-  if (!f.picture) f.picture = new HeldMemo;
-  w.changeFlags |= kMemoHeld;
-  return *heldMemo(f);
+size_t fieldIndex(const WorkArea& w, const VariableRecord& f) {
+  return static_cast<size_t>(&f - w.fields.data());
 }
+
+HeldMemo& holdFor(WorkArea& w, VariableRecord& f) {
+  size_t i = fieldIndex(w, f);
+  if (w.heldMemos.size() < w.fields.size()) w.heldMemos.resize(w.fields.size());
+  if (!w.heldMemos[i]) w.heldMemos[i] = std::make_unique<HeldMemo>();
+  w.changeFlags |= kMemoHeld;
+  return *w.heldMemos[i];
+}
+
+// The field entry shows the held bytes; they move when they grow.
+void showHeld(VariableRecord& f, HeldMemo& held) { f.picture = held.bytes.data(); }
 
 void markChanged(WorkArea& w, VariableRecord& f) {
   w.changeFlags |= kMemoChanged | kMemoHeld | kRecordChanged;
@@ -24,7 +34,7 @@ void markChanged(WorkArea& w, VariableRecord& f) {
 }
 
 int loadHeld(WorkArea& w, VariableRecord& f, bool picture) {
-  if (heldMemo(f)) return 0;
+  if (heldMemo(w, f)) return 0;
   if (!w.memoFile) return kErrNoMemoFile;
   long block = fieldBlockNumber(f);
   if (block < 0) return kErrBadMemo;
@@ -50,14 +60,20 @@ int loadHeld(WorkArea& w, VariableRecord& f, bool picture) {
   held.diskLength = static_cast<uint32_t>(held.bytes.size());
   held.loaded = true;
   f.value.pictureSize = held.diskLength;
+  showHeld(f, held);
   return err;
 }
 
 }  // namespace
 
+HeldMemo* heldMemo(WorkArea& w, const VariableRecord& f) {
+  size_t i = fieldIndex(w, f);
+  return i < w.heldMemos.size() ? w.heldMemos[i].get() : nullptr;
+}
+
 int memoValue(WorkArea& w, VariableRecord& f, std::string& text) {
   int err = loadHeld(w, f, false);
-  const HeldMemo* held = heldMemo(f);
+  const HeldMemo* held = heldMemo(w, f);
   text = held ? held->bytes : std::string();
   return err;
 }
@@ -67,7 +83,7 @@ int storeMemoText(WorkArea& w, VariableRecord& f, const char* text,
   if (length > kMemoTextMax) return kErrMemoTooLong;
   if (w.readOnly) return kErrWriteFailed;
   if (!w.memoFile) return kErrNoMemoFile;
-  HeldMemo* held = heldMemo(f);
+  HeldMemo* held = heldMemo(w, f);
   if (held) {
     if (held->bytes.size() == length &&
         std::memcmp(held->bytes.data(), text, length) == 0)
@@ -79,13 +95,14 @@ int storeMemoText(WorkArea& w, VariableRecord& f, const char* text,
   // empty: otherwise REPLACE with "" would leave the old text in place.
   HeldMemo& h = holdFor(w, f);
   h.bytes.assign(text, length);
+  showHeld(f, h);
   markChanged(w, f);
   return 0;
 }
 
 int pictureValue(WorkArea& w, VariableRecord& f, std::string& picture) {
   int err = loadHeld(w, f, true);
-  const HeldMemo* held = heldMemo(f);
+  const HeldMemo* held = heldMemo(w, f);
   picture = held ? held->bytes : std::string();
   return err;
 }
@@ -100,6 +117,7 @@ int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture,
   h.bytes.assign(reinterpret_cast<const char*>(picture), length);
   // Bytes 12..15 are handles that mean nothing once stored.
   for (size_t i = 12; i < 16 && i < length; ++i) h.bytes[i] = 0;
+  showHeld(f, h);
   long block = fieldBlockNumber(f);
   if (block < 0) return kErrBadMemo;
   auto b = static_cast<uint32_t>(block);
@@ -118,7 +136,7 @@ int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture,
 
 int writeRecordMemos(WorkArea& w) {
   for (auto& f : w.fields) {
-    HeldMemo* held = heldMemo(f);
+    HeldMemo* held = heldMemo(w, f);
     if (!held || !(f.flags & kFlagModified)) continue;
     if (f.type != kTypeMemo) continue;  // pictures went out when stored
     if (held->bytes.empty()) {
@@ -141,8 +159,8 @@ int writeRecordMemos(WorkArea& w) {
 }
 
 void releaseRecordMemos(WorkArea& w) {
+  w.heldMemos.clear();
   for (auto& f : w.fields) {
-    delete heldMemo(f);
     f.picture = nullptr;
     if (f.type == kTypeMemo || f.type == kTypePicture) f.value.pictureSize = 0;
   }

@@ -11,16 +11,17 @@ namespace quorix {
 
 struct WorkArea;
 
-// What a Memo or Picture field entry's memo pointer holds.
+// The data of one Memo or Picture field of the current record. The work
+// area owns it; the field entry's memo pointer points at its bytes (the
+// NUL-terminated text, or the picture block itself), which is what the
+// expression code reads.
 struct HeldMemo {
   std::string bytes;       // the text (or picture), any length up to 5000
   uint32_t diskLength = 0; // length as last read from the file; 0 unknown
   bool loaded = false;     // bytes came from the file
 };
 
-inline HeldMemo* heldMemo(const VariableRecord& f) {
-  return static_cast<HeldMemo*>(f.picture);
-}
+HeldMemo* heldMemo(WorkArea& w, const VariableRecord& f);
 
 // The text of a Memo field (read from the file on first use). 0, 44 when
 // the table has no memo file, 97 for a bad block number or a text without

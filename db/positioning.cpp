@@ -239,7 +239,11 @@ int gotoRecord(WorkArea& w, uint32_t n) {
 
 int followRelations(WorkArea& w) {
   if (w.relations.empty() || gRelationDepth >= kMaxRelationDepth) return 0;
-  ++gRelationDepth;
+  // An evaluation error unwinds through here; the depth must still drop.
+  struct DepthGuard {
+    DepthGuard() { ++gRelationDepth; }
+    ~DepthGuard() { --gRelationDepth; }
+  } guard;
   int result = 0;
   for (const Relation& r : w.relations) {
     WorkArea* child = workArea(r.child);
@@ -273,7 +277,6 @@ int followRelations(WorkArea& w) {
       break;
     }
   }
-  --gRelationDepth;
   return result;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/compiled_block.h"
+#include "db/memo_text.h"
 #include "db/table_header.h"
 #include "db/table_index.h"
 #include "interp/variable_record.h"
@@ -79,6 +80,8 @@ struct WorkArea {
   std::vector<std::unique_ptr<TableIndex>> indexes;  // first controls order
   std::vector<Relation> relations;
   std::vector<VariableRecord> fields;  // data points into recordBuffer
+  // Memo and picture data of the current record, by field number.
+  std::vector<std::unique_ptr<HeldMemo>> heldMemos;
   std::unique_ptr<TableFilter> filter;
   char alias[kAliasMax + 1] = {};
   int areaNumber = 0;
