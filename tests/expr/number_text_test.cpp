@@ -1,0 +1,87 @@
+// Number formatting: exact widths, the asterisk rule and zero trimming.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "expr/expression_settings.h"
+#include "expr/number_text.h"
+
+namespace quorix {
+namespace {
+
+struct NumberCase {
+  double x;
+  int width;
+  int decimals;
+  const char* text;
+  bool fits;
+};
+
+std::string format(double x, int width, int decimals, bool* fits) {
+  // A guard after the buffer shows any write past width + 1.
+  std::string out(kNumberWidthMax + 2, '#');
+  *fits = numberText(x, width, decimals, out.data(), true);
+  EXPECT_EQ(out[static_cast<size_t>(std::clamp(width, 1, kNumberWidthMax)) + 1], '#');
+  return out.c_str();
+}
+
+class NumberTextCases : public ::testing::TestWithParam<NumberCase> {
+ protected:
+  void SetUp() override { resetExpressionSettings(); }
+};
+
+TEST_P(NumberTextCases, ExactWidth) {
+  const NumberCase& c = GetParam();
+  bool fits = false;
+  EXPECT_EQ(format(c.x, c.width, c.decimals, &fits), c.text);
+  EXPECT_EQ(fits, c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, NumberTextCases, ::testing::Values(
+    NumberCase{3.14159, 8, 2, "    3.14", true},
+    NumberCase{1234.5, 8, 2, " 1234.50", true},
+    NumberCase{12345, 3, 0, "***", false},
+    NumberCase{-1.5, 4, 1, "-1.5", true},
+    NumberCase{-1.5, 3, 1, "***", false},
+    NumberCase{2.5, 6, -1, "2.50  ", true},
+    NumberCase{0.125, 4, -1, "0.12", true},
+    NumberCase{1e30, 10, -1, "**********", false},
+    // Huge values and long widths are formatted safely, then starred.
+    NumberCase{1e308, 20, 2, "********************", false},
+    NumberCase{-1e308, 17, 300, "*****************", false},
+    NumberCase{std::numeric_limits<double>::max(), 12, 0, "************", false},
+    NumberCase{1.0, 0, 0, "1", true}));
+
+TEST(NumberText, WidestWidthHoldsHugeNumbersOrStars) {
+  bool fits = true;
+  std::string text = format(1e308, 400, 2, &fits);
+  EXPECT_FALSE(fits);
+  EXPECT_EQ(text, std::string(kNumberWidthMax, '*'));
+  text = format(1e200, 255, 2, &fits);
+  EXPECT_TRUE(fits);
+  EXPECT_EQ(text.size(), 255u);
+}
+
+TEST(TrimZeros, BlanksTrailingZerosAndKeepsOneWhenSetDecimalsAsks) {
+  resetExpressionSettings();  // SET DECIMALS 2
+  char a[] = "   1.50";
+  EXPECT_EQ(trimZeros(a, 7), 2);
+  EXPECT_STREQ(a, "   1.50");
+  char b[] = "   3.00";
+  EXPECT_EQ(trimZeros(b, 7), 0);
+  EXPECT_STREQ(b, "      3");
+  gSetDecimals = 3;
+  char c[] = "  1.500";
+  EXPECT_EQ(trimZeros(c, 7), 1);
+  EXPECT_STREQ(c, "    1.5");
+  char d[] = "  12345";
+  EXPECT_EQ(trimZeros(d, 3), 0);
+  EXPECT_STREQ(d, "345");
+  resetExpressionSettings();
+}
+
+}  // namespace
+}  // namespace quorix
