@@ -61,6 +61,19 @@ void resizeSurface(PlatformWindow& window, const QSize& size) {
   window.surface = grown;
 }
 
+QtMessageHandler gQtHandler = nullptr;
+
+// Qt's remark about a missing runtime directory is noise on stderr, which
+// scripted runs compare; everything else Qt says passes through.
+void filterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) return;
+  if (gQtHandler) {
+    gQtHandler(type, context, text);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+  }
+}
+
 }  // namespace
 
 PlatformWindow* findWindow(WindowId window) {
@@ -81,6 +94,7 @@ bool startWindowSystem(std::string& error) {
     error = "no display to open a window on (use --batch, or set QT_QPA_PLATFORM=offscreen)";
     return false;
   }
+  gQtHandler = qInstallMessageHandler(filterQtMessages);
   static int argc = 1;
   static char name[] = "quorix";
   static char* argv[] = {name, nullptr};
