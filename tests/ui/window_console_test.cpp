@@ -11,14 +11,20 @@
 #include <string>
 #include <utility>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "platform/dialog_units.h"
+#include "platform/screen_widgets.h"
 #include "platform/surface_image.h"
 #include "platform/window_system.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
 #include "ui/console_record.h"
 #include "ui/console_state.h"
+#include "ui/close_request.h"
 #include "ui/console_windows.h"
+#include "ui/keyboard.h"
 #include "ui/frontend.h"
 #include "ui/message_boxes.h"
 #include "ui/window_console_view.h"
@@ -153,6 +159,60 @@ TEST_F(WindowConsoleTest, ScreenshotOfTheVirtualScreen) {
   for (int py = 0; py < 40; ++py)
     for (int px = 0; px < 60; ++px, ++total) same += shot.pixel(x + px, y + py) == client.pixel(px, py);
   EXPECT_EQ(same, total);
+}
+
+// Keys typed into the console window, as Qt delivers them, come out of
+// waitKey() as runtime key codes and code-page characters.
+TEST_F(WindowConsoleTest, TypedKeysBecomeKeyCodes) {
+  platform::PlatformWindow* window = platform::findWindow(windowOfConsole(record()));
+  ASSERT_NE(window, nullptr);
+  QWidget* surface = window->frame->client();
+  struct Typed {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    int expected;
+  };
+  const Typed typed[] = {
+      {Qt::Key_F2, Qt::NoModifier, "", 551},
+      {Qt::Key_A, Qt::NoModifier, "a", 'a'},
+      {Qt::Key_Home, Qt::ControlModifier, "", 539},
+      {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+      {Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)), 0xE9},
+      {Qt::Key_Tab, Qt::ShiftModifier, "", 65295},
+      {Qt::Key_C, Qt::ControlModifier, "", 3},
+      {Qt::Key_Escape, Qt::NoModifier, "", 27},
+      {Qt::Key_F10, Qt::ControlModifier, "", 1559},
+  };
+  for (const Typed& t : typed)
+    QCoreApplication::postEvent(surface, new QKeyEvent(QEvent::KeyPress, t.key, t.modifiers, t.text));
+  for (const Typed& t : typed) EXPECT_EQ(waitKey(), t.expected) << "Qt key " << t.key;
+  EXPECT_EQ(pollKey(), 0);
+}
+
+struct CloseConfirmed {};
+
+TEST_F(WindowConsoleTest, SystemCloseAsksAndRunsTheCloseHandler) {
+  FrontendOptions options;
+  options.answers = {"cancel", "ok"};
+  setFrontendOptions(options);
+  setCloseRequestHandler([] { throw CloseConfirmed{}; });
+  platform::WindowId main = windowOfConsole(record());
+  QCoreApplication::postEvent(platform::findWindow(main)->frame->client(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+  platform::postMessage(main, platform::kWmSysCommand, platform::kScClose, 0);
+  EXPECT_EQ(waitKey(), 'x');  // "cancel": the program goes on
+  platform::postMessage(main, platform::kWmSysCommand, platform::kScClose, 0);
+  EXPECT_THROW(waitKey(), CloseConfirmed);  // "ok": the handler ends the run
+  // With event-mask bit 0x01 the program gets a close request instead.
+  gEventMask |= 0x01;
+  platform::postMessage(main, platform::kWmSysCommand, platform::kScClose, 0);
+  EXPECT_EQ(pollKey(), 0);
+  platform::Message message;
+  ASSERT_TRUE(platform::peekMessage(message, platform::kMsgCloseRequest, platform::kMsgCloseRequest, true));
+  EXPECT_EQ(message.window, main);
+  gEventMask &= ~0x01;
+  setCloseRequestHandler(nullptr);
 }
 
 }  // namespace
