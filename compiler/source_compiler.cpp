@@ -1,12 +1,115 @@
 #include "compiler/source_compiler.h"
 
-namespace quorix {
+#include <fstream>
+#include <iterator>
+#include <set>
 
-// The statement compiler is not in this build yet; say so plainly.
-bool compileSourceForRun(const std::string& path, std::vector<uint8_t>&,
+#include "compiler/compilation.h"
+#include "compiler/routine_scan.h"
+#include "compiler/statement_rules.h"
+#include "host/paths.h"
+#include "interp/loader.h"
+
+namespace quorix {
+namespace {
+
+std::string baseName(const std::string& path) {
+  size_t slash = path.find_last_of("\\/:");
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = base.find('.');
+  if (dot != std::string::npos) base.resize(dot);
+  return base;
+}
+
+std::string directoryOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// Statement rules take the line they compile from the compilation; the
+// main code's entry needs one even in an empty file.
+const LogicalLine& firstLine(const SourceText& source) {
+  static const LogicalLine empty{"", {{1, 1}}};
+  return source.statements().empty() ? empty : source.statements().front();
+}
+
+bool compileText(const std::string& text, const std::string& fileName,
+                 std::vector<uint8_t>& program, std::string& diagnostics,
+                 std::vector<std::string>* programFiles) {
+  const SourceText source(text);
+  std::string module = canonicalName(baseName(fileName));
+  if (module.empty()) module = "MAIN";
+  Compilation cx(fileName, source, module);
+  collectRoutines(cx, source);
+  cx.begin(firstLine(source));
+  beginModule(cx, module);
+  for (const LogicalLine& line : source.statements()) {
+    cx.begin(line);
+    Lexer lexer(line.text);
+    try {
+      compileStatement(cx, lexer);
+    } catch (const StatementError& e) {
+      cx.diagnostics.error(cx.pos(e.offset), e.message);
+    }
+  }
+  closeOpenBlocks(cx);
+  endModule(cx);
+  cx.program.endProgram();
+  for (const auto& [name, r] : cx.routines) cx.program.addProcedure(name, r.label, r.kind);
+  if (cx.diagnostics.errors() == 0) {
+    std::string why;
+    if (!cx.program.finish(program, why)) cx.diagnostics.fileError(why);
+  }
+  diagnostics += cx.diagnostics.text();
+  if (programFiles) *programFiles = cx.programFiles;
+  return cx.diagnostics.errors() == 0;
+}
+
+// Compiles `path` and, through the loader's in-memory programs, the
+// source files of the program files it runs.
+bool compileTree(const std::string& path, std::vector<uint8_t>& program,
+                 std::string& diagnostics, std::set<std::string>& seen) {
+  std::string text;
+  if (!readFile(path, text)) {
+    diagnostics += path + ": error: cannot read the file\n";
+    return false;
+  }
+  std::vector<std::string> programFiles;
+  bool ok = compileText(text, path, program, diagnostics, &programFiles);
+  const std::string dir = directoryOf(path);
+  for (const std::string& name : programFiles) {
+    std::string fstPath = dir + name + ".fst";
+    if (!seen.insert(programFilePath(fstPath)).second) continue;
+    std::string source = resolveCaseInsensitive(dir + name + ".prg");
+    if (!fileExists(source)) continue;
+    std::vector<uint8_t> bytes;
+    if (!compileTree(source, bytes, diagnostics, seen)) {
+      ok = false;
+      continue;
+    }
+    provideProgramBytes(fstPath, std::move(bytes));
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool compileSource(const std::string& text, const std::string& fileName,
+                   std::vector<uint8_t>& program, std::string& diagnostics) {
+  return compileText(text, fileName, program, diagnostics, nullptr);
+}
+
+bool compileSourceForRun(const std::string& path, std::vector<uint8_t>& program,
                          std::string& diagnostics) {
-  diagnostics = path + ":1:1: error: the source compiler is not available in this build\n";
-  return false;
+  std::set<std::string> seen{programFilePath(directoryOf(path) + baseName(path) + ".fst")};
+  return compileTree(path, program, diagnostics, seen);
 }
 
 }  // namespace quorix

@@ -1,0 +1,236 @@
+// PROCEDURE and FUNCTION, PARAMETERS, RETURN, DO name, the ON routines,
+// RETRY and QUIT.
+#include "compiler/expression_compiler.h"
+#include "compiler/statement_rules.h"
+#include "expr/keyword_codes.h"
+#include "expr/keywords.h"
+
+namespace quorix {
+namespace {
+
+constexpr int kOpReturn = 78;
+constexpr int kOpEvaluateAndDiscard = 91;
+constexpr int kOpDoRoutine = 117;
+constexpr int kOpParameter = 123;
+constexpr int kOpQuit = 137;
+constexpr int kOpOn = 165;
+constexpr int kOpRetry = 174;
+constexpr int kReturnToMaster = 16;
+
+// ON statement variants of the event routines.
+constexpr int kOnFirstFunctionKey = 0;  // F1; F10 is 9
+constexpr int kOnError = 10;
+constexpr int kOnEscape = 11;
+
+constexpr Keyword kLabelWord[] = {{"LABEL", 1}};
+constexpr KeywordTable kOnKeyWords{kLabelWord, 1};
+
+void emitOne(Compilation& cx, int opcode) {
+  Code code;
+  code.op(opcode);
+  cx.emit(code);
+}
+
+std::string routineName(Compilation& cx, Lexer& lexer, const char* after) {
+  if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
+    cx.fail(lexer.start(), std::string("expected a routine name after ") + after);
+  return canonicalName(lexer.text());
+}
+
+void beginRoutine(Compilation& cx, Lexer& lexer, const char* statement) {
+  const size_t at = lexer.start();
+  const std::string name = routineName(cx, lexer, statement);
+  cx.expectEnd(lexer);
+  closeOpenBlocks(cx);
+  endModule(cx);
+  const Routine* r = cx.findRoutine(name);
+  if (!r || r->pos.line != cx.lineNumber()) {
+    // A second routine of one name: compile it, but nothing calls it.
+    if (r) cx.error(cx.pos(at), "'" + name + "' is already defined at line " +
+                                    std::to_string(r->pos.line));
+    cx.strayRoutines.push_back(
+        Routine{name, kKindProcedure, 0, cx.pos(at), cx.program.newLabel()});
+    r = &cx.strayRoutines.back();
+  }
+  cx.routine = r;
+  cx.program.defineLabel(r->label);
+  beginModule(cx, name);
+}
+
+}  // namespace
+
+void beginModule(Compilation& cx, const std::string& name) {
+  Code code;
+  code.op(kOpStr, cx.program.string(name));
+  code.op(kClModule);
+  cx.emit(code);
+}
+
+// A FUNCTION that runs off its end gives .F., so its caller always finds
+// a value.
+void endModule(Compilation& cx) {
+  Code code;
+  if (cx.routine && cx.routine->kind == kKindFunction) code.op(kOpLogic, 0);
+  code.op(kOpReturn);
+  cx.emit(code);
+}
+
+void compileProcedure(Compilation& cx, Lexer& lexer) { beginRoutine(cx, lexer, "PROCEDURE"); }
+
+void compileFunction(Compilation& cx, Lexer& lexer) { beginRoutine(cx, lexer, "FUNCTION"); }
+
+// One statement per parameter, the last first: [OP_SLOTREF p][123].
+void compileParameters(Compilation& cx, Lexer& lexer) {
+  std::vector<int> slots;
+  std::vector<std::string> names;
+  for (;;) {
+    if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
+      cx.fail(lexer.start(), "expected a parameter name before " + cx.describe(lexer));
+    const std::string name = canonicalName(lexer.text());
+    for (const std::string& n : names)
+      if (n == name) cx.fail(lexer.start(), "parameter '" + name + "' is named twice");
+    const int slot = cx.program.variableSlot(lexer.text());
+    if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a variable name");
+    names.push_back(name);
+    slots.push_back(slot);
+    cx.next(lexer, kContextFunction);
+    if (!lexer.isChar(',')) {
+      lexer.pushBack();
+      break;
+    }
+  }
+  cx.expectEnd(lexer);
+  for (size_t i = slots.size(); i > 0; --i) {
+    Code code;
+    code.op(kOpSlotRef, slots[i - 1]);
+    code.op(kOpParameter);
+    cx.emit(code);
+  }
+}
+
+void compileReturn(Compilation& cx, Lexer& lexer) {
+  const bool inFunction = cx.routine && cx.routine->kind == kKindFunction;
+  Code code;
+  if (cx.clause(lexer, kClauseTo)) {
+    if (!cx.clause(lexer, kClauseMaster)) {
+      cx.next(lexer, kContextClause);
+      cx.fail(lexer.start(), "expected MASTER after RETURN TO");
+    }
+    cx.expectEnd(lexer);
+    code.op(kOpOption1, kReturnToMaster);
+    code.op(kOpReturn);
+    cx.emit(code);
+    return;
+  }
+  cx.next(lexer, kContextFunction);
+  if (lexer.atTrueEnd()) {
+    if (inFunction) cx.fail(lexer.start(), "a FUNCTION must RETURN a value");
+    code.op(kOpReturn);
+    cx.emit(code);
+    return;
+  }
+  lexer.pushBack();
+  if (!inFunction)
+    cx.fail(lexer.start(), cx.routine ? "a PROCEDURE returns no value"
+                                      : "the main program returns no value");
+  compileExpression(cx, lexer, code);
+  cx.expectEnd(lexer);
+  code.op(kOpReturn);
+  cx.emit(code);
+}
+
+// DO name [WITH arguments]: a PROCEDURE by opcode 117; a FUNCTION as a
+// user function whose value is dropped; any other name is another program
+// file, which the lookup finds at run time.
+void compileDoRoutine(Compilation& cx, Lexer& lexer) {
+  const std::string name = routineName(cx, lexer, "DO");
+  const size_t nameAt = lexer.start();
+  Code code;
+  int count = 0;
+  if (cx.clause(lexer, kClauseWith)) {
+    for (;;) {
+      compileArgument(cx, lexer, code, true);
+      ++count;
+      cx.next(lexer, kContextFunction);
+      if (!lexer.isChar(',')) {
+        lexer.pushBack();
+        break;
+      }
+    }
+  }
+  cx.expectEnd(lexer);
+  const Routine* r = cx.findRoutine(name);
+  if (r) checkArgumentCount(cx, *r, count, nameAt);
+  else cx.programFiles.push_back(name);
+  emitRoutineLookup(cx, code, r ? r->kind : kKindProcedure, name, count);
+  if (r && r->kind == kKindFunction) {
+    code.op(kClCallFunction);
+    code.op(kOpEvaluateAndDiscard);
+  } else {
+    code.op(kOpDoRoutine);
+  }
+  cx.emit(code);
+}
+
+// ON KEY [LABEL] Fn [DO name], ON ESCAPE [DO name], ON ERROR [DO name].
+// Without DO the routine is removed.
+void compileOn(Compilation& cx, Lexer& lexer) {
+  int variant;
+  const char* what;
+  cx.next(lexer, kContextClause);
+  if (lexer.is(kTokenClause, kClauseKey)) {
+    cx.next(lexer, kContextClause);
+    if (lookupKeyword(kOnKeyWords, lexer.text(), static_cast<size_t>(lexer.length())))
+      cx.next(lexer, kContextClause);
+    const std::string key = lexer.text();
+    int number = 0;
+    if (key.size() >= 2 && key[0] == 'F' && key.find_first_not_of("0123456789", 1) == std::string::npos)
+      number = std::stoi(key.substr(1, 3));
+    if (lexer.tokenClass() != kTokenIdentifier || number < 1 || number > 10)
+      cx.fail(lexer.start(), "ON KEY needs a function key, F1 to F10, not " + cx.describe(lexer));
+    variant = kOnFirstFunctionKey + number - 1;
+    what = "ON KEY";
+  } else if (lexer.is(kTokenClause, kClauseEscape)) {
+    variant = kOnEscape;
+    what = "ON ESCAPE";
+  } else if (lexer.is(kTokenClause, kClauseError)) {
+    variant = kOnError;
+    what = "ON ERROR";
+  } else {
+    cx.fail(lexer.start(), "ON " + lexer.raw() + " is not supported by this compiler yet");
+  }
+  Code code;
+  if (cx.clause(lexer, kClauseDo)) {
+    const std::string name = routineName(cx, lexer, "DO");
+    const size_t nameAt = lexer.start();
+    const Routine* r = cx.findRoutine(name);
+    if (!r)
+      cx.fail(nameAt, std::string(what) + " DO needs a PROCEDURE or FUNCTION of this file; '" +
+                          name + "' is none");
+    if (r->parameters > 0)
+      cx.fail(nameAt, "'" + name + "' takes parameters, which " + what + " cannot pass");
+    cx.expectEnd(lexer);
+    code.op(kClOption3, r->kind);
+    code.op(kOpStr, cx.program.string(name));
+    code.op(kClLookUpRoutine);
+    code.op(kOpOption1, variant);
+    code.op(kOpOption2, 1);
+  } else {
+    cx.expectEnd(lexer);
+    code.op(kOpOption1, variant);
+  }
+  code.op(kOpOn);
+  cx.emit(code);
+}
+
+void compileRetry(Compilation& cx, Lexer& lexer) {
+  cx.expectEnd(lexer);
+  emitOne(cx, kOpRetry);
+}
+
+void compileQuit(Compilation& cx, Lexer& lexer) {
+  cx.expectEnd(lexer);
+  emitOne(cx, kOpQuit);
+}
+
+}  // namespace quorix

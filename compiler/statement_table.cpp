@@ -1,0 +1,96 @@
+// Which rule compiles which statement keyword, and the first steps common
+// to every statement.
+#include <cctype>
+
+#include "compiler/statement_rules.h"
+#include "expr/keyword_codes.h"
+
+namespace quorix {
+namespace {
+
+struct RuleEntry {
+  int code;
+  StatementRule rule;
+};
+
+constexpr RuleEntry kRules[] = {
+    {kCmdDisplayLine, compileDisplayLine},
+    {kCmdDisplaySame, compileDisplaySame},
+    {kCmdCase, compileCase},
+    {kCmdDo, compileDo},
+    {kCmdElse, compileElse},
+    {kCmdEndcase, compileEndcase},
+    {kCmdEnddo, compileEnddo},
+    {kCmdEndfor, compileNext},
+    {kCmdEndif, compileEndif},
+    {kCmdExit, compileExit},
+    {kCmdFor, compileFor},
+    {kCmdFunction, compileFunction},
+    {kCmdIf, compileIf},
+    {kCmdLoop, compileLoop},
+    {kCmdNext, compileNext},
+    {kCmdOn, compileOn},
+    {kCmdOtherwise, compileOtherwise},
+    {kCmdParameters, compileParameters},
+    {kCmdProcedure, compileProcedure},
+    {kCmdQuit, compileQuit},
+    {kCmdRetry, compileRetry},
+    {kCmdReturn, compileReturn},
+    {kCmdStore, compileStore},
+};
+
+bool isWord(const std::string& s) {
+  return !s.empty() && std::isalpha(static_cast<unsigned char>(s[0]));
+}
+
+// Inside DO CASE, before its first CASE, only CASE and OTHERWISE may stand.
+void checkCaseBody(Compilation& cx, int code, size_t at) {
+  if (cx.blocks.empty() || cx.blocks.back().kind != BlockKind::kCase) return;
+  const Block& b = cx.blocks.back();
+  if (b.sawCase || b.sawOtherwise) return;
+  if (code == kCmdCase || code == kCmdOtherwise || code == kCmdEndcase) return;
+  cx.fail(at, "only CASE or OTHERWISE may follow DO CASE");
+}
+
+}  // namespace
+
+StatementRule statementRule(int commandCode) {
+  for (const RuleEntry& e : kRules)
+    if (e.code == commandCode) return e.rule;
+  return nullptr;
+}
+
+void compileStatement(Compilation& cx, Lexer& lexer) {
+  const int cls = cx.next(lexer, kContextCommand);
+  if (lexer.atTrueEnd()) return;
+  const size_t first = lexer.start();
+  const std::string word = lexer.raw();
+  const int code = cls == kTokenCommand ? lexer.value() : -1;
+  if (cls == kTokenIdentifier || (cls == kTokenCommand && isWord(word))) {
+    // name = value, also when the name is a statement keyword.
+    const bool call = cls == kTokenIdentifier && lexer.following() == '(';
+    cx.next(lexer, kContextFunction);
+    const bool assignment = lexer.is(kTokenRelation, kRelEqual);
+    if (assignment || call) {
+      checkCaseBody(cx, -1, first);
+      lexer.reset(first);
+      if (assignment) compileAssignment(cx, lexer);
+      else compileCallStatement(cx, lexer);
+      return;
+    }
+    lexer.reset(first);
+    cx.next(lexer, kContextCommand);
+  }
+  if (cls == kTokenCommand) {
+    checkCaseBody(cx, code, first);
+    if (StatementRule rule = statementRule(code)) {
+      rule(cx, lexer);
+      return;
+    }
+    cx.fail(first, "the statement '" + word + "' is not supported by this compiler yet");
+  }
+  if (cls == kTokenIdentifier) cx.fail(first, "unknown statement '" + word + "'");
+  cx.fail(first, "a statement cannot begin with " + cx.describe(lexer));
+}
+
+}  // namespace quorix
