@@ -34,7 +34,6 @@ void printHelp() {
       "Exit status: 0 normal end or QUIT; 1 aborted after an error; 2 batch\n"
       "input ran out during a key wait; 3 fatal error; 4 program not loaded.\n"
       "\n"
-      "Key notation:\n"
    << quorix::keyNotationHelp() << "\n";
 }
 

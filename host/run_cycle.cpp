@@ -11,7 +11,11 @@
 #include "interp/dispatcher.h"
 #include "interp/loader.h"
 #include "interp/statement_registers.h"
+#include "host/errors.h"
+#include "ui/close_request.h"
 #include "ui/console.h"
+#include "ui/console_state.h"
+#include "ui/error_text_source.h"
 #include "ui/frontend.h"
 #include "ui/message_boxes.h"
 
@@ -98,6 +102,26 @@ void runRoutine(const std::string& named) {
   setRunCycleActive(false);
 }
 
+// The user confirmed "Exit this Program?".
+[[noreturn]] void userClosedTheWindow() { terminateRun("User Aborted", kExitNormal); }
+
+std::string errorTextForBoxes(int number) {
+  errorText(number);
+  return errorMessage();
+}
+
+int runAndFinish(const std::string& named) {
+  int status;
+  try {
+    runRoutine(named);
+    status = pendingExitStatus();
+  } catch (const ProcessExit& exit) {
+    status = exit.status;
+  }
+  consoleFinishOutput();
+  return status;
+}
+
 }  // namespace
 
 void setSourceCompiler(SourceCompiler compiler) { gSourceCompiler = compiler; }
@@ -113,12 +137,10 @@ int runProgramCycle(const std::string& commandLine) {
     named = builtInProgramName();
     setApplicationName(named);
   }
-  try {
-    runRoutine(named);
-  } catch (const ProcessExit& exit) {
-    return exit.status;
-  }
-  return pendingExitStatus();
+  setCloseRequestHandler(userClosedTheWindow);
+  setErrorTextSource(errorTextForBoxes);
+  setChooserProgramName(named);
+  return runAndFinish(named);
 }
 
 }  // namespace quorix
