@@ -7,7 +7,6 @@
 namespace quorix {
 
 constexpr int kProgramNameField = 66;
-constexpr char kProgramNameMarker[] = ".@@$$$@@.";
 
 // True when the field holds a built-in program name.
 bool hasBuiltInProgram();
