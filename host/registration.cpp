@@ -3,6 +3,7 @@
 #include "expr/expression_items.h"
 #include "interp/call_stack.h"
 #include "interp/core_statements.h"
+#include "interp/variable_statements.h"
 
 namespace quorix {
 
@@ -13,6 +14,7 @@ void registerRuntime() {
   initExpressions();
   registerInterpreterStatements();
   registerControlStatements();
+  registerVariableAndOutputStatements();
 }
 
 }  // namespace quorix

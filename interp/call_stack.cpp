@@ -271,6 +271,11 @@ int returnFromRoutine(int option) {
   return gDispatch.continueFlag == 1 ? kStatusNext : kStatusStop;
 }
 
+void renumberFrameVariableMarks(int (*renumber)(int mark)) {
+  for (int i = 0; i < gCalls.depth; ++i)
+    gCalls.frames[i].variableMark = renumber(gCalls.frames[i].variableMark);
+}
+
 void runRoutineNested(int entry) {
   const int savedContinue = gDispatch.continueFlag;
   const int mark = gCalls.depth;

@@ -38,6 +38,10 @@ int returnFromRoutine(int option);
 // Runs a routine to its RETURN inside the current handler (event routines).
 void runRoutineNested(int entry);
 
+// The variable table was compacted: each active frame's variable mark
+// becomes renumber(mark).
+void renumberFrameVariableMarks(int (*renumber)(int mark));
+
 // Registers the statement handlers of control flow (DO, RETURN, RETRY, QUIT,
 // the error-routine return) and the nested-call hooks.
 void registerControlStatements();

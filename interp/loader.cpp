@@ -149,9 +149,9 @@ void waitForKeyAfterMessage() {
 // Raises 15 when a work area would be left with a relation or filter that
 // the sub-program could not see.
 void checkWorkAreasForSubProgram() {
-  if (!gWorkAreas.blocksSubProgram) return;
+  if (!gWorkAreaSeam.blocksSubProgram) return;
   for (int area = 0; area < 10; ++area)
-    if (gWorkAreas.blocksSubProgram(area)) raiseError(kErrorSubProgramPlace);
+    if (gWorkAreaSeam.blocksSubProgram(area)) raiseError(kErrorSubProgramPlace);
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>>& compiledPrograms() {
@@ -293,6 +293,13 @@ bool returnFromSubProgram() {
 }
 
 int chainDepth() { return gChain.depth; }
+
+void renumberChainVariableMarks(int (*renumber)(int mark)) {
+  for (int i = 0; i < gChain.depth; ++i) {
+    gChain.frames[i].variableMark = renumber(gChain.frames[i].variableMark);
+    gChain.frames[i].callerLoadMark = renumber(gChain.frames[i].callerLoadMark);
+  }
+}
 
 void returnToMasterProgram() {
   if (gChain.depth == 0) return;

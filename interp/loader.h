@@ -46,6 +46,9 @@ void startSubProgram(const std::string& path);
 // Returns false when no sub-program is active.
 bool returnFromSubProgram();
 int chainDepth();
+// The variable table was compacted: the marks the chain frames hold (their
+// own and the caller's load-time mark) become renumber(mark).
+void renumberChainVariableMarks(int (*renumber)(int mark));
 // RETURN TO MASTER: return to the outermost program file.
 void returnToMasterProgram();
 
