@@ -201,6 +201,8 @@ void setDateTextHooks(DateToTextHook toText, DateFromTextHook fromText) {
   gDateFromText = fromText ? fromText : americanDateFromText;
 }
 
+std::string dateDisplayText(int32_t dayNumber) { return gDateToText(dayNumber); }
+
 int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
   if (w.readOnly) return kErrWriteFailed;
   const bool isText = v.type == kTypeCharacter || v.type == kTypeMemo;

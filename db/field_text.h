@@ -44,6 +44,8 @@ void putBlockNumber(VariableRecord& f, long block);  // 0 gives spaces
 using DateToTextHook = std::string (*)(int32_t dayNumber);
 using DateFromTextHook = int (*)(const std::string& text, int32_t& dayNumber);
 void setDateTextHooks(DateToTextHook toText, DateFromTextHook fromText);
+// A date's text in the current date format.
+std::string dateDisplayText(int32_t dayNumber);
 
 // Stores a value into a field of `w` with the conversions of the field's
 // type (Memo fields go to the memo layer), marking field and record

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "db/os_error_map.h"
+#include "db/path_case.h"
 
 namespace quorix {
 
@@ -183,6 +185,11 @@ int fileOpen(const char* path, int flags) {
   if (gFiles == 0) fileTableInit();
   int mode = (flags & (FM_WRITE | FM_READWRITE)) ? O_RDWR : O_RDONLY;
   int fd = open(path, mode | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    std::string actual = resolvePathCase(path);
+    if (actual != path) fd = open(actual.c_str(), mode | O_CLOEXEC);
+    if (fd < 0) errno = ENOENT;
+  }
   if (fd < 0) {
     fileError = openErrorNumber(errno);
     return -1;
@@ -191,7 +198,11 @@ int fileOpen(const char* path, int flags) {
 }
 
 int fileCreate(const char* path, int flags) {
-  int fd = open(path, O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0666);
+  if (gFiles == 0) fileTableInit();
+  // An existing file of another case is the one rewritten; a new one gets
+  // its name as written, in the directory however that is spelled.
+  std::string actual = resolvePathCase(path, true);
+  int fd = open(actual.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) {
     fileError = errno == EMFILE || errno == ENFILE ? kErrNoHandles
                                                    : kErrFileGeneral;
@@ -200,7 +211,13 @@ int fileCreate(const char* path, int flags) {
   close(fd);
   int openFlags = flags & 0xFF & ~0x0004;
   if (!(openFlags & FM_READWRITE)) openFlags &= ~FM_WRITE;
-  return fileOpen(path, openFlags);
+  int mode = (openFlags & (FM_WRITE | FM_READWRITE)) ? O_RDWR : O_RDONLY;
+  fd = open(actual.c_str(), mode | O_CLOEXEC);
+  if (fd < 0) {
+    fileError = openErrorNumber(errno);
+    return -1;
+  }
+  return takeEntry(fd, path, openFlags);
 }
 
 long fileRead(int file, void* to, long count) {
@@ -379,11 +396,14 @@ int fileSetMode(int file, int flags) {
 FileEntry* fileEntry(int file) { return openEntry(file); }
 
 int fileDelete(const char* path) {
-  return std::remove(path) == 0 ? 0 : kErrFileNotFound;
+  return std::remove(resolvePathCase(path).c_str()) == 0 ? 0 : kErrFileNotFound;
 }
 
 int fileRename(const char* oldPath, const char* newPath) {
-  return std::rename(oldPath, newPath) == 0 ? 0 : kErrFileNotFound;
+  return std::rename(resolvePathCase(oldPath).c_str(),
+                     resolvePathCase(newPath, true).c_str()) == 0
+             ? 0
+             : kErrFileNotFound;
 }
 
 }  // namespace quorix

@@ -15,6 +15,7 @@
 #include "db/memo_file.h"
 #include "db/memo_text.h"
 #include "db/os_error_map.h"
+#include "db/path_case.h"
 #include "db/record_locks.h"
 #include "db/table_io.h"
 #include "db/work_area.h"
@@ -29,7 +30,7 @@ namespace {
 
 bool fileExists(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0;
+  return stat(resolvePathCase(path).c_str(), &st) == 0;
 }
 
 // The memo file belongs beside the table with the extension ".DBT"; a table

@@ -1,5 +1,6 @@
 #include "host/registration.h"
 
+#include "db/database_statements.h"
 #include "expr/expression_items.h"
 #include "interp/call_stack.h"
 #include "interp/core_statements.h"
@@ -15,6 +16,7 @@ void registerRuntime() {
   registerInterpreterStatements();
   registerControlStatements();
   registerVariableAndOutputStatements();
+  registerDatabaseStatements();
 }
 
 }  // namespace quorix

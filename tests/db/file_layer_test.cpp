@@ -1,6 +1,7 @@
 // The buffered file layer: entries, buffering, coherence, line reading.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -205,6 +206,35 @@ TEST_F(FileLayerTest, TabExpansionStopsAtTheBufferEnd) {
   EXPECT_EQ(std::strlen(buf), 15u);
   EXPECT_EQ(buf[16], '#');
   fileTabSize = 4;
+}
+
+}  // namespace
+}  // namespace quorix::dbtest
+
+namespace quorix::dbtest {
+namespace {
+
+// Programs name files in upper case; the files may be in any case.
+TEST_F(FileLayerTest, NamesAreFoundWhateverTheirCase) {
+  mkdir(path("Data").c_str(), 0777);
+  writeFile(path("Data/people.dbf"), "lower");
+  std::string upper = dir_ + "/DATA/PEOPLE.DBF";
+  int f = fileOpen(upper.c_str(), 1);
+  ASSERT_GE(f, 0);
+  char buf[5];
+  ASSERT_EQ(fileRead(f, buf, 5), 5);
+  EXPECT_EQ(std::string(buf, 5), "lower");
+  fileClose(f);
+  // A new file keeps its name, in the directory however spelled.
+  std::string created = dir_ + "/DATA/NEW.DBF";
+  f = fileCreate(created.c_str(), FM_READWRITE);
+  ASSERT_GE(f, 0);
+  fileClose(f);
+  EXPECT_EQ(sizeOf(path("Data/NEW.DBF")), 0);
+  EXPECT_EQ(fileOpen((dir_ + "/DATA/NONE.DBF").c_str(), 1), -1);
+  EXPECT_EQ(fileError, kErrFileNotFound);
+  EXPECT_EQ(fileDelete((dir_ + "/DATA/NEW.DBF").c_str()), 0);
+  EXPECT_EQ(sizeOf(path("Data/NEW.DBF")), -1);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// Shared pieces of the database statement handlers.
+#pragma once
+
+namespace quorix {
+
+struct WorkArea;
+
+// The table of the statement's clause area; raises 11 when it is empty.
+WorkArea& clauseTable();
+// Raises `result` with the table's file name unless it is 0, 39 or 40.
+void raiseUnlessBoundary(const WorkArea& w, int result);
+// Raises `result` with the table's file name unless it is 0.
+void raiseOnError(const WorkArea& w, int result);
+
+void registerAreaStatements();
+void registerRecordStatements();
+
+}  // namespace quorix
