@@ -21,6 +21,10 @@ constexpr int kErrorFieldExpected = 64;
 constexpr int kErrorBadFunctionEnd = 106;
 constexpr int kErrorNoExpression = 109;
 constexpr int kErrorTypeConflict = 113;
+constexpr int kErrorTooComplex = 112;
+// Parentheses, arguments and subscripts may nest this deep; deeper text
+// would only exhaust the machine stack.
+constexpr int kNestingMax = 64;
 
 bool isNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -32,14 +36,12 @@ bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 // Integer literals: no point and strictly inside -32000..32000, or one
 // digit after the point with a zero fraction and a value inside -100..100
 // that is not 0 (so 5.0 is an Integer, 5.00, 0.0 and 500.0 are not).
-bool integerLiteral(const char* digits, bool negative, double value) {
+bool integerLiteral(const char* digits, double value) {
   const char* point = std::strchr(digits, '.');
   if (!point) return value > -32000.0 && value < 32000.0;
-  const size_t after = std::strlen(point + 1);
-  if (after > 1) return false;
-  if (value != static_cast<double>(static_cast<int64_t>(value))) return false;
-  (void)negative;
-  return value != 0.0 && value > -100.0 && value < 100.0;
+  if (std::strlen(point + 1) > 1) return false;
+  if (!(value > -100.0 && value < 100.0) || value == 0.0) return false;
+  return value == static_cast<double>(static_cast<int>(value));
 }
 
 }  // namespace
@@ -64,6 +66,14 @@ void ExpressionCompiler::require(bool allowed) {
 
 // expression: operand ((AND | OR) operand)*, left to right at one level.
 void ExpressionCompiler::expression() {
+  struct Nesting {
+    explicit Nesting(int& depth) : depth_(depth) {
+      if (++depth_ > kNestingMax)
+        raiseErrorWithText("Expression nested too deeply", kErrorTooComplex);
+    }
+    ~Nesting() { --depth_; }
+    int& depth_;
+  } nesting(depth_);
   state_ = kStateUnknown;
   operand();
   for (;;) {
@@ -215,7 +225,7 @@ void ExpressionCompiler::numberLiteral(bool negative) {
   if (state_ != kStateDate) state_ = kStateNumeric;
   double value = std::strtod(t_.text(), nullptr);
   if (negative) value = -value;
-  if (integerLiteral(t_.text(), negative, value)) {
+  if (integerLiteral(t_.text(), value)) {
     out_.word(item::kOpInt);
     out_.word(static_cast<int16_t>(value));
   } else {

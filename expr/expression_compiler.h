@@ -79,6 +79,7 @@ class ExpressionCompiler {
   Tokenizer& t_;
   ExpressionEmitter& out_;
   int state_ = kStateUnknown;
+  int depth_ = 0;
 };
 
 constexpr int kCodeBufferWords = 256;

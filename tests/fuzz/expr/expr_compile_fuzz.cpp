@@ -1,0 +1,107 @@
+// Feeds arbitrary text to the tokenizer in every keyword context, then
+// compiles it as an expression and evaluates it. Runtime errors are
+// expected outcomes; crashes, sanitizer reports and hangs are not.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "expr/display_text.h"
+#include "expr/expression_compiler.h"
+#include "expr/expression_items.h"
+#include "expr/expression_settings.h"
+#include "expr/function_table.h"
+#include "expr/tokenizer.h"
+#include "host/errors.h"
+#include "interp/dispatcher.h"
+#include "interp/evaluation_stack.h"
+#include "interp/variables.h"
+
+namespace {
+
+using namespace quorix;
+
+struct FuzzError {};
+
+void throwingHook(int) { throw FuzzError{}; }
+void refuse(int) { throw FuzzError{}; }
+
+void define(const char* name, uint16_t type, const char* text, double number) {
+  VariableRecord* v = createVariableByName(name);
+  StackEntry e{};
+  e.type = type;
+  if (type == kTypeCharacter) e.text = text;
+  if (type == kTypeNumeric) e.numeric = number;
+  if (type == kTypeInteger || type == kTypeLogical) e.integer = static_cast<int16_t>(number);
+  if (type == kTypeDate) e.date = static_cast<int32_t>(number);
+  assignValue(v, e, 2);
+}
+
+bool setUp() {
+  initExpressions();
+  setErrorHook(throwingHook);
+  // The structure traps wait for a key; nothing here may wait.
+  setBuiltin(193, refuse);
+  setBuiltin(194, refuse);
+  define("X", kTypeCharacter, "1 + 2", 0);
+  define("M", kTypeCharacter, "&M", 0);
+  define("S", kTypeCharacter, "abc", 0);
+  define("N", kTypeNumeric, nullptr, 12.5);
+  define("I", kTypeInteger, nullptr, 7);
+  define("L", kTypeLogical, nullptr, 1);
+  define("D", kTypeDate, nullptr, 726667);
+  return true;
+}
+
+void reset() {
+  gStack.reset();
+  gDispatch.singleExpression = false;
+  gDispatch.resumeStart = gDispatch.resumeIp = nullptr;
+  resetExpressionSettings();
+}
+
+void tokenize(const char* text, int context) {
+  Tokenizer t;
+  t.setSource(text);
+  t.setContext(static_cast<KeywordContext>(context));
+  try {
+    for (int i = 0; i < 4096; ++i) {
+      const int cls = t.next();
+      if (cls == kTokenEnd) break;
+      if (i % 7 == 3) {
+        t.unread();
+        t.next();
+      }
+      if (cls == kTokenMacro) {
+        char macro[kTokenTextMax + 1];
+        t.readMacroText(true, macro);
+      }
+    }
+  } catch (const FuzzError&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = setUp();
+  (void)ready;
+  // The first byte picks settings, the rest is the text.
+  if (size == 0) return 0;
+  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  for (int context = 0; context <= 3; ++context) tokenize(text.c_str(), context);
+  reset();
+  gSetExact = data[0] & 1;
+  gDateFormat = static_cast<int16_t>((data[0] >> 1) % 14);
+  gCentury = (data[0] >> 5) & 1;
+  gSetDecimals = static_cast<int16_t>((data[0] >> 6) * 3);
+  try {
+    CodeBuffer buffer;
+    compileText(text.c_str(), buffer);
+    listItems(buffer.words + 2, buffer.count - 2);
+    CompileAndRun(text.c_str());
+    while (!gStack.empty()) valueToText();
+  } catch (const FuzzError&) {
+  }
+  reset();
+  return 0;
+}
