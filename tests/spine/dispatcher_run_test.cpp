@@ -30,11 +30,12 @@ class DispatcherRun : public ::testing::Test {
     return writeProgram(name, bytes);
   }
 
-  ProcessResult run(const std::string& program, std::vector<std::string> options = {}) {
+  ProcessResult run(const std::string& program, std::vector<std::string> options = {},
+                    std::vector<std::string> env = {}) {
     std::vector<std::string> argv = {test::binDir() + "/quorix", "--batch"};
     argv.insert(argv.end(), options.begin(), options.end());
     argv.push_back(program);
-    return test::runProcess(argv);
+    return test::runProcess(argv, "", env);
   }
 
   static int count(const std::string& text, const std::string& what) {
@@ -71,6 +72,29 @@ TEST_F(DispatcherRun, AbortTerminatesWithNonZeroStatus) {
   ProcessResult r = run(assemble("errs.fst", kTwoErrors));  // no answer: Abort
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("Terminated!!"), std::string::npos) << r.out;
+  EXPECT_EQ(count(r.err, "Line 4."), 0) << r.err;
+}
+
+TEST_F(DispatcherRun, MissingErrorFileStandsInWithItsOwnText) {
+  std::string empty = test::makeTempDir();
+  ProcessResult r = run(assemble("errs.fst", kTwoErrors), {"--answer", "ignore,ignore"},
+                        {"QUORIX_DATA_DIR=" + empty});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Can't Open ERR.DAT, Error 145"), std::string::npos) << r.err;
+}
+
+TEST_F(DispatcherRun, FatalErrorEndsTheProcessWhateverTheAnswer) {
+  // An error file whose record 145 carries the fatal flag.
+  std::string data = test::makeTempDir();
+  std::string file(62 * 149 + 36, ' ');
+  file.replace(62 * 145 + 36, 10, "Deadly one");
+  file[62 * 145 + 36 + 61] = '5';
+  test::writeText(data + "/ERR.DAT", file);
+  ProcessResult r = run(assemble("errs.fst", kTwoErrors), {"--answer", "ignore,ignore"},
+                        {"QUORIX_DATA_DIR=" + data});
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(r.err.find("Deadly one."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Program-ERRS, Line 3...Fatal..."), std::string::npos) << r.err;
   EXPECT_EQ(count(r.err, "Line 4."), 0) << r.err;
 }
 
