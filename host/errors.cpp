@@ -43,6 +43,14 @@ std::string findErrorFile() {
 
 void setErrorHook(ErrorHook hook) { gErrorHook = hook; }
 
+ErrorHook errorHook() { return gErrorHook; }
+
+std::string takeErrorDescription() {
+  std::string text;
+  text.swap(gDescription);
+  return text;
+}
+
 void setErrorChoiceActions(void (*retry)(), void (*ignore)()) {
   gRetryAction = retry;
   gIgnoreAction = ignore;

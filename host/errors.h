@@ -38,6 +38,13 @@ void fileErrorNotice(int number, const std::string& fileName);
 // the call machinery. Returns only when no routine is set or it may not run.
 using ErrorHook = void (*)(int number);
 void setErrorHook(ErrorHook hook);
+// The hook in force, so that one installed for a while (the source
+// compiler turns errors into diagnostics) can put the old one back.
+ErrorHook errorHook();
+// Takes the description that raiseErrorWithText attached to the error
+// being raised (empty when none); a hook that reports the error itself
+// takes it so that it does not stick to the next error.
+std::string takeErrorDescription();
 
 // What Retry and Ignore in the error box do (RETRY and the error-routine
 // return of the call machinery). Each unwinds.
