@@ -1,5 +1,7 @@
 #include "compiler/compilation.h"
 
+#include "compiler/raised_errors.h"
+
 namespace quorix {
 
 Compilation::Compilation(const std::string& fileName, const SourceText& source,
@@ -12,13 +14,15 @@ const Routine* Compilation::findRoutine(const std::string& canonical) const {
 }
 
 int Compilation::next(Lexer& lexer, KeywordContext context) const {
-  int cls = lexer.next(context);
-  if (cls == kTokenUnclosed) {
-    char open = line_->text[lexer.start()];
-    fail(lexer.start(), open == '{' ? "date literal is not closed on its line"
-                                    : "string literal is not closed on its line");
+  try {
+    return lexer.next(context);
+  } catch (const RaisedError&) {
+    // The tokenizer refuses only a string or date literal left open.
+    const size_t at = lexer.tokenizerOffset();
+    fail(at, at < line_->text.size() && line_->text[at] == '{'
+                 ? "date literal is not closed on its line"
+                 : "string literal is not closed on its line");
   }
-  return cls;
 }
 
 void Compilation::expectEnd(Lexer& lexer) const {

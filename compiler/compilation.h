@@ -71,6 +71,8 @@ class Compilation {
   const Routine* routine = nullptr;  // the routine being compiled; null in the main code
   std::list<Routine> strayRoutines;  // second definitions of a name, compiled but not called
   std::string moduleName;
+  // Arrays the program declares and their number of subscripts (1 or 2).
+  std::map<std::string, int> arrays;
   // DO targets that are no routine of the file: other program files.
   std::vector<std::string> programFiles;
 

@@ -310,12 +310,11 @@ void compileNext(Compilation& cx, Lexer& lexer) {
   cx.program.defineLabel(loop.endLabel);
 }
 
+// Outermost first, in the order the blocks were opened.
 void closeOpenBlocks(Compilation& cx) {
-  while (!cx.blocks.empty()) {
-    const Block& b = cx.blocks.back();
+  for (const Block& b : cx.blocks)
     cx.error(b.pos, std::string(openerName(b.kind)) + " without " + closerName(b.kind));
-    cx.blocks.pop_back();
-  }
+  cx.blocks.clear();
 }
 
 }  // namespace quorix

@@ -1,16 +1,24 @@
 #include "compiler/expression_compiler.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
-#include "compiler/number_literal.h"
-#include "expr/dates.h"
+#include "compiler/raised_errors.h"
 #include "expr/function_table.h"
 
 namespace quorix {
 namespace {
 
-constexpr size_t kStringMax = 255;
+constexpr int kErrorBadCode = 44;
+constexpr int kErrorBadDate = 74;
+constexpr int kErrorNotLogical = 104;
+constexpr int kErrorBadFunctionEnd = 106;
+constexpr int kErrorNoExpression = 109;
+constexpr int kErrorNotString = 111;
+constexpr int kErrorTooComplex = 112;
+constexpr int kErrorTypeConflict = 113;
+constexpr int kErrorOpenString = 115;
 
 const char* stateName(int state) {
   switch (state) {
@@ -18,442 +26,260 @@ const char* stateName(int state) {
     case kStateNumeric: return "Numeric";
     case kStateLogical: return "Logical";
     case kStateDate: return "Date";
-    default: return "unknown";
+    default: return "mixed";
   }
 }
 
-// Offset of a comparison inside its family of six items: greater, less,
-// greater or equal, less or equal, equal, not equal.
-int relationOffset(int relation) {
-  switch (relation) {
-    case kRelGreater: return 0;
-    case kRelLess: return 1;
-    case kRelGreaterEqual: return 2;
-    case kRelLessEqual: return 3;
-    case kRelEqual: return 4;
-    default: return 5;
+// Operand words that follow each item the shared compiler emits word by
+// word (names, texts and numbers reach the emitter's own calls).
+int operandWords(int code) {
+  switch (code) {
+    case kOpInt: case kOpLogic: case kOpCall: case kOpVarSlot: case kOpStr: case kOpNum:
+    case kOpOption1: case kOpOption2: case kClOption3: case kClArgCount:
+      return 1;
+    case kOpDate:
+      return 2;
+    default:
+      return 0;
   }
 }
 
-class ExpressionCompiler {
- public:
-  ExpressionCompiler(Compilation& cx, Lexer& lexer) : cx_(cx), lx_(lexer) {}
-
-  ExpressionInfo expression(Code& out) {
-    const size_t begin = out.words.size();
-    state_ = kStateUnknown;
-    orLevel(out);
-    ExpressionInfo info;
-    info.state = state_;
-    const size_t n = out.words.size() - begin;
-    if (n == 2 && (out.words[begin] == kOpInt || out.words[begin] == kOpNum)) {
-      info.numberLiteral = true;
-      info.value = lastNumber_;
+// The largest argument count any descriptor with this implementation takes.
+int maximumArguments(int implementation, const char** name) {
+  int most = -1;
+  for (const FunctionDescriptor& d : kFunctionDescriptors)
+    if (d.implementation == implementation && d.fixed + d.optional > most) {
+      most = d.fixed + d.optional;
+      if (d.name) *name = d.name;
     }
-    return info;
+  return most;
+}
+
+class CompiledEmitter : public ExpressionEmitter {
+ public:
+  CompiledEmitter(Compilation& cx, Lexer& lexer, Code& out)
+      : cx_(cx), lexer_(lexer), out_(out) {}
+
+  void word(int16_t w) override {
+    const size_t at = out_.words.size();
+    out_.words.push_back(w);
+    if (operandsLeft_ > 0) {
+      --operandsLeft_;
+      if (itemAt_ + 1 == at && out_.words[itemAt_] == kOpCall) checkCall(w);
+      return;
+    }
+    previousItemAt_ = itemAt_;
+    itemAt_ = at;
+    operandsLeft_ = operandWords(w);
   }
 
-  void argument(Code& out, bool plainByReference, bool referenceAllowed);
-  int argumentList(Code& out, bool routineCall);
+  void variable(const char* name) override {
+    const int slot = cx_.program.variableSlot(name);
+    if (slot < 0) fail("'" + std::string(name) + "' is not a variable name");
+    item(kOpVarSlot, slot);
+  }
+
+  void text(const char* bytes, int length) override {
+    item(kOpStr, cx_.program.string(std::string(bytes, static_cast<size_t>(length))));
+  }
+
+  void number(double value) override {
+    lastNumber_ = value;
+    item(kOpNum, cx_.program.number(value));
+  }
+
+  int arrayDimensions(const char* name) override {
+    auto it = cx_.arrays.find(canonicalName(name));
+    return it == cx_.arrays.end() ? 0 : it->second;
+  }
+
+  bool userFunction(const char* name, int count) override {
+    const std::string canonical = canonicalName(name);
+    const Routine* r = cx_.findRoutine(canonical);
+    const size_t at = nameBefore(name, lexer_.tokenizerOffset());
+    if (!r)
+      cx_.fail(at, "'" + std::string(name) +
+                       "' is neither a built-in function nor a FUNCTION of this file");
+    if (r->kind != kKindFunction)
+      cx_.fail(at, "'" + std::string(name) +
+                       "' is a PROCEDURE and gives no value; call it with DO");
+    checkArgumentCount(cx_, *r, count, at);
+    Code call;
+    emitRoutineLookup(cx_, call, r->kind, canonical, count);
+    call.op(kClCallFunction);
+    for (int16_t w : call.words) word(w);
+    return true;
+  }
+
+  double lastNumber() const { return lastNumber_; }
 
  private:
-  int next() { return cx_.next(lx_, kContextFunction); }
-  [[noreturn]] void fail(const std::string& message) const { cx_.fail(lx_.start(), message); }
-  bool isSymbol(int value) const { return lx_.is(kTokenArithmetic, value); }
+  void item(int code, int operand) {
+    word(static_cast<int16_t>(code));
+    word(static_cast<int16_t>(operand));
+  }
 
-  void orLevel(Code& out);
-  void operand(Code& out);
-  void comparison(Code& out);
-  void substring(Code& out);
-  void sum(Code& out);
-  void term(Code& out);
-  void power(Code& out);
-  void unary(Code& out);
-  void primary(Code& out);
-  void number(Code& out, bool negative);
-  void identifier(Code& out);
-  void variable(Code& out, int op);
-  void builtinCall(Code& out);
-  void routineCall(Code& out, const std::string& name, size_t at);
-  void macro(Code& out);
-  void requireState(std::initializer_list<int> allowed, const char* what) const;
+  [[noreturn]] void fail(const std::string& message) const {
+    cx_.fail(lexer_.tokenizerOffset(), message);
+  }
+
+  // Where the call of `name` that ends before `end` starts, for messages
+  // about the call (the shared compiler reports it after the arguments).
+  size_t nameBefore(const char* name, size_t end) const {
+    const std::string& text = cx_.line().text;
+    const size_t n = std::strlen(name);
+    for (size_t i = std::min(end, text.size()); i-- > 0;) {
+      if (i + n > text.size()) continue;
+      bool same = true;
+      for (size_t k = 0; k < n && same; ++k)
+        same = std::toupper(static_cast<unsigned char>(text[i + k])) == name[k];
+      if (same) return i;
+    }
+    return end;
+  }
+
+  // The shared compiler leaves the number of optional arguments unchecked
+  // (the function would refuse them at run time); here it is an error.
+  void checkCall(int implementation) const {
+    const size_t call = itemAt_;
+    if (previousItemAt_ + 2 != call || out_.words[previousItemAt_] != kOpInt) return;
+    const char* name = "function";
+    const int most = maximumArguments(implementation, &name);
+    const int given = out_.words[previousItemAt_ + 1];
+    if (most >= 0 && given > most)
+      fail(std::string(name) + "() takes at most " + std::to_string(most) + " argument" +
+           (most == 1 ? "" : "s") + ", not " + std::to_string(given));
+  }
 
   Compilation& cx_;
-  Lexer& lx_;
-  int state_ = kStateUnknown;
+  Lexer& lexer_;
+  Code& out_;
+  int operandsLeft_ = 0;
+  size_t itemAt_ = static_cast<size_t>(-1);
+  size_t previousItemAt_ = static_cast<size_t>(-1);
   double lastNumber_ = 0;
 };
 
-void ExpressionCompiler::requireState(std::initializer_list<int> allowed, const char* what) const {
-  for (int s : allowed)
-    if (s == state_) return;
-  fail(std::string("a ") + what + " cannot stand in a " + stateName(state_) + " expression");
+std::string tokenText(const Compilation& cx, const Tokenizer& t) {
+  if (t.tokenClass() == kTokenEnd && *t.tokenStart() != '|') return "end of line";
+  const std::string& line = cx.line().text;
+  const char* base = line.c_str();
+  size_t from = static_cast<size_t>(t.tokenStart() - base);
+  size_t to = static_cast<size_t>(t.cursor() - base);
+  if (from > line.size()) return "end of line";
+  if (to <= from) to = from + 1;
+  std::string raw = line.substr(from, to - from);
+  while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t')) raw.pop_back();
+  if (raw.size() > 20) raw = raw.substr(0, 20) + "...";
+  return "'" + raw + "'";
 }
 
-// AND and OR have one precedence and apply left to right.
-void ExpressionCompiler::orLevel(Code& out) {
-  operand(out);
-  for (;;) {
-    next();
-    if (lx_.tokenClass() != kTokenLogicWord || lx_.value() == kLogicNot) {
-      lx_.pushBack();
-      return;
-    }
-    const int op = lx_.value() == kLogicAnd ? kOpAnd : kOpOr;
-    operand(out);
-    out.op(op);
-    state_ = kStateLogical;
-  }
+std::string lowerFirst(std::string s) {
+  if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z' && !(s.size() > 1 && s[1] >= 'A' && s[1] <= 'Z'))
+    s[0] = static_cast<char>(s[0] + 32);
+  return s;
 }
 
-void ExpressionCompiler::operand(Code& out) {
-  state_ = kStateUnknown;
-  next();
-  if (lx_.is(kTokenLogicWord, kLogicNot)) {
-    comparison(out);
-    out.op(kOpNot);
-    state_ = kStateLogical;
-    return;
-  }
-  lx_.pushBack();
-  comparison(out);
-}
-
-void ExpressionCompiler::comparison(Code& out) {
-  substring(out);
-  next();
-  if (lx_.tokenClass() != kTokenRelation) {
-    lx_.pushBack();
-    return;
-  }
-  if (lx_.value() == kRelIn) fail("IN is not an operator of expressions");
-  const int relation = lx_.value();
-  substring(out);
-  int base;
-  switch (state_) {
-    case kStateCharacter: base = 49; break;
-    case kStateNumeric: case 5: base = 61; break;
-    case kStateDate: base = 55; break;
-    default: base = kOpGt; break;
-  }
-  out.op(base + relationOffset(relation));
-  state_ = kStateLogical;
-  next();
-  if (lx_.tokenClass() == kTokenRelation)
-    fail("only one comparison may stand here; put the first one in parentheses");
-  lx_.pushBack();
-}
-
-void ExpressionCompiler::substring(Code& out) {
-  sum(out);
-  for (;;) {
-    next();
-    if (!isSymbol(kSymDollar)) {
-      lx_.pushBack();
-      return;
-    }
-    sum(out);
-    out.op(kOpContains);
-    state_ = kStateLogical;
-  }
-}
-
-void ExpressionCompiler::sum(Code& out) {
-  term(out);
-  for (;;) {
-    next();
-    if (!isSymbol(kSymPlus) && !isSymbol(kSymMinus)) {
-      lx_.pushBack();
-      return;
-    }
-    const bool plus = lx_.value() == kSymPlus;
-    term(out);
-    switch (state_) {
-      case kStateNumeric: case 5: out.op(plus ? kOpAdd : kOpSub); break;
-      case kStateCharacter: out.op(plus ? kOpConcat : kOpConcatTrim); break;
-      case kStateDate:
-        out.op(plus ? kOpDateAdd : kOpDateSub);
-        if (!plus) state_ = kStateNumeric;
-        break;
-      default: out.op(plus ? kOpPlus : kOpMinus); break;
-    }
-  }
-}
-
-void ExpressionCompiler::term(Code& out) {
-  power(out);
-  for (;;) {
-    next();
-    int op;
-    if (isSymbol(kSymTimes)) op = kOpMul;
-    else if (isSymbol(kSymDivide)) op = kOpDiv;
-    else if (isSymbol(kSymBackslash)) op = kOpMod;
-    else {
-      lx_.pushBack();
-      return;
-    }
-    power(out);
-    out.op(op);
-  }
-}
-
-// Right-associative: 2 ^ 3 ^ 2 is 2 ^ 9.
-void ExpressionCompiler::power(Code& out) {
-  unary(out);
-  next();
-  if (!isSymbol(kSymPower)) {
-    lx_.pushBack();
-    return;
-  }
-  power(out);
-  out.op(kOpPow);
-}
-
-// A sign binds tighter than "^" (-2 ^ 2 is 4); before a number it is part
-// of the literal.
-void ExpressionCompiler::unary(Code& out) {
-  next();
-  if (!isSymbol(kSymPlus) && !isSymbol(kSymMinus)) {
-    lx_.pushBack();
-    primary(out);
-    return;
-  }
-  const bool minus = lx_.value() == kSymMinus;
-  if (next() == kTokenNumber) {
-    number(out, minus);
-    return;
-  }
-  lx_.pushBack();
-  primary(out);
-  if (minus) out.op(kOpNeg);
-}
-
-void ExpressionCompiler::primary(Code& out) {
-  switch (next()) {
-    case kTokenArithmetic:
-      if (lx_.value() == kSymOpen) {
-        state_ = kStateUnknown;
-        orLevel(out);
-        next();
-        if (!isSymbol(kSymClose)) fail("expected ')' before " + cx_.describe(lx_));
-        return;
+// What went wrong, from the error the shared compiler raised and the token
+// it was reading.
+std::string describeRaised(const Compilation& cx, const RaisedError& e, const Tokenizer& t,
+                           int state) {
+  const std::string at = tokenText(cx, t);
+  const bool atEnd = at == "end of line";
+  switch (e.number) {
+    case kErrorNotLogical:
+      return atEnd ? "expected an expression at the end of the line"
+                   : "expected an expression before " + at;
+    case kErrorNoExpression:
+      if (!e.description.empty()) return lowerFirst(e.description);
+      return atEnd ? "expected an expression at the end of the line"
+                   : "expected an expression before " + at;
+    case kErrorTypeConflict: {
+      if (!e.description.empty()) return lowerFirst(e.description);
+      const char* kind = nullptr;
+      switch (t.tokenClass()) {
+        case kTokenString: kind = "a Character constant"; break;
+        case kTokenNumber: kind = "a Numeric constant"; break;
+        case kTokenLogical: kind = "a Logical constant"; break;
+        case kTokenDate: kind = "a Date constant"; break;
+        case kTokenFunction: kind = "the value of this function"; break;
+        default: break;
       }
-      break;
-    case kTokenString: {
-      requireState({kStateUnknown, kStateCharacter}, "Character constant");
-      if (lx_.end() - lx_.start() - 2 > kStringMax)
-        fail("string constant longer than 255 characters");
-      out.op(kOpStr, cx_.program.string(lx_.text()));
-      state_ = kStateCharacter;
-      return;
+      if (kind)
+        return std::string(kind) + " cannot stand in a " + stateName(state) + " expression";
+      return "expected ')' before " + at;
     }
-    case kTokenNumber:
-      number(out, false);
-      return;
-    case kTokenLogical:
-      requireState({kStateUnknown, kStateLogical}, "Logical constant");
-      out.op(kOpLogic, lx_.value());
-      state_ = kStateLogical;
-      return;
-    case kTokenDate: {
-      requireState({kStateUnknown, kStateDate, kStateNumeric}, "Date constant");
-      std::string text = lx_.text();
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-      int32_t day = 0;
-      if (!text.empty() && !dateFromText(text.c_str(), &day))
-        fail("'{" + text + "}' is not a valid date");
-      out.op(kOpDate);
-      out.words.push_back(static_cast<int16_t>(day & 0xFFFF));
-      out.words.push_back(static_cast<int16_t>((day >> 16) & 0xFFFF));
-      state_ = kStateDate;
-      return;
-    }
-    case kTokenIdentifier:
-      identifier(out);
-      return;
-    case kTokenFunction:
-      builtinCall(out);
-      return;
-    case kTokenMacro:
-      macro(out);
-      return;
-    case kTokenCommand:
-      // "@name" compiles the same reference as "name".
-      if (lx_.value() == 35) {
-        if (next() != kTokenIdentifier) fail("expected a variable name after '@'");
-        variable(out, kOpVarSlot);
-        return;
-      }
-      break;
-    case kTokenLogicWord:
-      if (lx_.value() == kLogicNot)
-        fail("NOT applies to a comparison and cannot be doubled; use parentheses");
-      break;
+    case kErrorBadFunctionEnd:
+      if (t.tokenClass() == kTokenCharacter && t.value() == ',')
+        return "too many arguments: expected ')' before ','";
+      return "expected ')' to end the call before " + at;
+    case kErrorTooComplex:
+      return "expression nested too deeply";
+    case kErrorOpenString:
+      return "string literal is not closed on its line";
+    case kErrorBadDate:
+      return "this date is not valid";
+    case kErrorNotString:
+      return "the name after '&' must begin with a letter";
+    case kErrorBadCode:
+      return t.tokenClass() == kTokenRelation ? "IN is not an operator of expressions"
+                                              : "this expression cannot be compiled";
     default:
-      break;
+      return "this expression cannot be compiled (error " + std::to_string(e.number) + ")" +
+             (e.description.empty() ? "" : ": " + e.description);
   }
-  if (lx_.atTrueEnd()) fail("expected an expression at the end of the line");
-  fail("expected an expression before " + cx_.describe(lx_));
-}
-
-void ExpressionCompiler::number(Code& out, bool negative) {
-  requireState({kStateUnknown, kStateNumeric, kStateDate}, "Numeric constant");
-  NumberLiteral literal = classifyNumberLiteral(lx_.text(), negative);
-  if (literal.integer) out.op(kOpInt, literal.integerValue);
-  else out.op(kOpNum, cx_.program.number(literal.value));
-  lastNumber_ = literal.value;
-  if (state_ != kStateDate) state_ = kStateNumeric;
-}
-
-void ExpressionCompiler::identifier(Code& out) {
-  // ABC&X: an identifier directly followed by a macro.
-  if (lx_.adjacent() == '&' && lx_.end() + 1 < cx_.line().text.size() &&
-      cx_.line().text[lx_.end() + 1] != '&') {
-    macro(out);
-    return;
-  }
-  if (lx_.following() == '(') {
-    routineCall(out, lx_.text(), lx_.start());
-    return;
-  }
-  variable(out, kOpVarSlot);
-}
-
-void ExpressionCompiler::variable(Code& out, int op) {
-  int slot = cx_.program.variableSlot(lx_.text());
-  if (slot < 0) fail("'" + lx_.raw() + "' is not a variable name");
-  out.op(op, slot);
-}
-
-void ExpressionCompiler::builtinCall(Code& out) {
-  const int index = lx_.value();
-  const size_t at = lx_.start();
-  const FunctionDescriptor& d = kFunctionDescriptors[index];
-  const std::string name = d.name ? d.name : lx_.text();
-  const int before = state_;
-  if (before != kStateUnknown && d.resultClass != kClassAny && d.resultClass != before)
-    fail(name + "() gives a " + stateName(d.resultClass) + " value where a " +
-         stateName(before) + " one is expected");
-  next();  // "(": the tokenizer only says "function" when one follows
-  const int count = argumentList(out, false);
-  if (count < d.fixed || count > d.fixed + d.optional) {
-    std::string wanted = std::to_string(d.fixed);
-    if (d.optional == 1) wanted += " or " + std::to_string(d.fixed + 1);
-    else if (d.optional > 1) wanted += " to " + std::to_string(d.fixed + d.optional);
-    cx_.fail(at, name + "() takes " + wanted + " argument" +
-                     (d.fixed + d.optional == 1 ? "" : "s") + ", not " +
-                     std::to_string(count));
-  }
-  if (d.optional > 0) out.op(kOpInt, count);
-  out.op(kOpCall, d.implementation);
-  state_ = before != kStateUnknown && d.resultClass != kClassAny ? d.resultClass : before;
-}
-
-// The arguments up to ")", each with a fresh type state. The "(" has been
-// read. Routine calls take "@name" to pass a variable by reference.
-int ExpressionCompiler::argumentList(Code& out, bool routineCall) {
-  const int saved = state_;
-  int count = 0;
-  next();
-  if (!isSymbol(kSymClose)) {
-    lx_.pushBack();
-    for (;;) {
-      argument(out, false, routineCall);
-      ++count;
-      next();
-      if (isSymbol(kSymClose)) break;
-      if (!lx_.isChar(',')) fail("expected ',' or ')' before " + cx_.describe(lx_));
-    }
-  }
-  state_ = saved;
-  return count;
-}
-
-void ExpressionCompiler::argument(Code& out, bool plainByReference, bool referenceAllowed) {
-  const size_t start = lx_.resume();
-  next();
-  const bool at = lx_.is(kTokenCommand, 35);
-  if (at) {
-    if (!referenceAllowed) fail("'@' passes a variable by reference, which built-in functions do not take");
-    next();
-  }
-  if (lx_.tokenClass() == kTokenIdentifier && lx_.following() != '(' && lx_.adjacent() != '&') {
-    const int slot = cx_.program.variableSlot(lx_.text());
-    const std::string raw = lx_.raw();
-    next();
-    const bool alone = lx_.isChar(',') || isSymbol(kSymClose) || lx_.atTrueEnd();
-    lx_.pushBack();
-    if ((at || plainByReference) && alone) {
-      if (slot < 0) cx_.fail(start, "'" + raw + "' is not a variable name");
-      out.op(kOpSlotRef, slot);
-      out.op(kClReference);
-      return;
-    }
-  }
-  if (at) cx_.fail(start, "'@' passes a variable by reference and needs a lone variable name");
-  lx_.reset(start);
-  state_ = kStateUnknown;
-  orLevel(out);
-}
-
-void ExpressionCompiler::routineCall(Code& out, const std::string& name, size_t at) {
-  const std::string canonical = canonicalName(name);
-  const Routine* r = cx_.findRoutine(canonical);
-  if (!r) cx_.fail(at, "'" + name + "' is neither a built-in function nor a FUNCTION of this file");
-  if (r->kind != kKindFunction)
-    cx_.fail(at, "'" + name + "' is a PROCEDURE and gives no value; call it with DO");
-  next();  // "("
-  const int count = argumentList(out, true);
-  checkArgumentCount(cx_, *r, count, at);
-  emitRoutineLookup(cx_, out, r->kind, canonical, count);
-  out.op(kClCallFunction);
-}
-
-// &NAME, &NAME.TEXT, TEXT&NAME: the pieces joined into one text, which the
-// run time compiles and evaluates (OP_MACRO).
-void ExpressionCompiler::macro(Code& out) {
-  const size_t at = lx_.start();
-  const std::string text = lx_.macroTextFromToken();
-  int pieces = 0;
-  auto literal = [&](const std::string& s) {
-    if (s.empty()) return;
-    out.op(kOpStr, cx_.program.string(s));
-    if (++pieces > 1) out.op(kOpConcat);
-  };
-  size_t i = 0;
-  std::string pending;
-  while (i < text.size()) {
-    if (text[i] != '&') {
-      pending += text[i++];
-      continue;
-    }
-    literal(pending);
-    pending.clear();
-    ++i;
-    if (i >= text.size() || !std::isalpha(static_cast<unsigned char>(text[i])))
-      cx_.fail(at, "the name after '&' must begin with a letter");
-    size_t begin = i;
-    while (i < text.size() &&
-           (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
-      ++i;
-    int slot = cx_.program.variableSlot(text.substr(begin, i - begin));
-    out.op(kOpVarSlot, slot);
-    if (++pieces > 1) out.op(kOpConcat);
-    if (i < text.size() && text[i] == '.') ++i;  // "&NAME." ends the name
-  }
-  literal(pending);
-  out.op(kOpMacro);
 }
 
 }  // namespace
 
 ExpressionInfo compileExpression(Compilation& cx, Lexer& lexer, Code& out) {
-  return ExpressionCompiler(cx, lexer).expression(out);
+  const size_t begin = out.words.size();
+  Tokenizer& tokens = lexer.beginExternal();
+  CompiledEmitter emitter(cx, lexer, out);
+  ExpressionCompiler compiler(tokens, emitter);
+  try {
+    compiler.compileExpression();
+  } catch (const RaisedError& e) {
+    cx.fail(lexer.tokenizerOffset(), describeRaised(cx, e, tokens, compiler.state()));
+  }
+  lexer.endExternal();
+  ExpressionInfo info;
+  info.state = compiler.state();
+  if (out.words.size() - begin == 2) {
+    if (out.words[begin] == kOpInt) {
+      info.numberLiteral = true;
+      info.value = out.words[begin + 1];
+    } else if (out.words[begin] == kOpNum) {
+      info.numberLiteral = true;
+      info.value = emitter.lastNumber();
+    }
+  }
+  return info;
 }
 
-void compileArgument(Compilation& cx, Lexer& lexer, Code& out, bool plainByReference) {
-  ExpressionCompiler(cx, lexer).argument(out, plainByReference, true);
+void compileReferenceArgument(Compilation& cx, Lexer& lexer, Code& out) {
+  const size_t start = lexer.resume();
+  cx.next(lexer, kContextFunction);
+  const bool at = lexer.is(kTokenCommand, 35);
+  if (at) cx.next(lexer, kContextFunction);
+  const char after = lexer.adjacent();
+  if (lexer.tokenClass() == kTokenIdentifier && after != '&' && lexer.following() != '(' &&
+      lexer.following() != '[') {
+    const int slot = cx.program.variableSlot(lexer.text());
+    const std::string raw = lexer.raw();
+    cx.next(lexer, kContextFunction);
+    const bool alone = lexer.isChar(',') || lexer.atTrueEnd();
+    lexer.pushBack();
+    if (alone) {
+      if (slot < 0) cx.fail(start, "'" + raw + "' is not a variable name");
+      out.op(kOpSlotRef, slot);
+      out.op(kClReference);
+      return;
+    }
+  }
+  if (at) cx.fail(start, "'@' passes a variable by reference and needs a lone variable name");
+  lexer.reset(start);
+  compileExpression(cx, lexer, out);
 }
 
 void emitRoutineLookup(Compilation& cx, Code& out, int kind, const std::string& name,

@@ -1,43 +1,36 @@
-// Expressions in compiled mode: variables as symbol slots, strings and
-// doubles in the constant pool, built-in functions checked against their
-// argument counts, and calls of the file's own functions.
-//
-// The grammar, the static type state and the choice of typed items follow
-// the run-time expression compiler, so both give the same code shape for
-// the same text.
+// Expressions in compiled mode, through the shared expression compiler:
+// variables as symbol slots, strings and doubles in the constant pool,
+// built-in functions checked against their argument counts, and calls of
+// the file's own functions. Only how names, texts and numbers become items
+// is the source compiler's; the grammar and the typed items are shared
+// with text compiled at run time.
 #pragma once
 #include <string>
 
 #include "compiler/code.h"
 #include "compiler/compilation.h"
+#include "expr/expression_compiler.h"
 
 namespace quorix {
 
-// Static classes of the type state.
-constexpr int kStateUnknown = -1;
-constexpr int kStateCharacter = 0;
-constexpr int kStateNumeric = 1;
-constexpr int kStateLogical = 2;
-constexpr int kStateDate = 10;
-
 struct ExpressionInfo {
-  int state = kStateUnknown;
+  int state = kStateUnknown;   // the static class, as the shared compiler left it
   bool numberLiteral = false;  // the whole expression is one number literal
   double value = 0;            // its value
 };
 
 // Compiles one expression from the lexer's next token on and appends its
-// items to `out`. The token after the expression is left unread. Throws
-// StatementError on the first error.
+// items to `out`; the token after it is left unread. Throws StatementError
+// on the first error.
 ExpressionInfo compileExpression(Compilation& cx, Lexer& lexer, Code& out);
 
-// One argument of DO ... WITH or of a routine call: a lone variable (or
-// @variable) goes by reference, anything else by value.
-void compileArgument(Compilation& cx, Lexer& lexer, Code& out, bool plainByReference);
+// One argument of DO ... WITH: a lone variable (or @variable) goes by
+// reference, anything else by value.
+void compileReferenceArgument(Compilation& cx, Lexer& lexer, Code& out);
 
-// The items that call routine `r` with `count` arguments already pushed:
-// as a user function (item 576), whose result stays on the stack, or as
-// DO (opcode 117 follows, emitted by the caller).
+// The items before a routine call whose `count` arguments are pushed:
+// the kind for the lookup, the name, item 577 and the argument count
+// (item 529). Item 576 or opcode 117 follows.
 void emitRoutineLookup(Compilation& cx, Code& out, int kind, const std::string& name,
                        int count);
 

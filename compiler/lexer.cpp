@@ -1,44 +1,14 @@
 #include "compiler/lexer.h"
 
-#include <cstring>
-
 namespace quorix {
 
 Lexer::Lexer(const std::string& text) : text_(text) { tokenizer_.setSource(text_.c_str()); }
 
-// The tokenizer's own skipping rule: blanks, tabs and runs of "&&&".
-bool Lexer::literalUnclosed(size_t from) {
-  const char* p = text_.c_str() + from;
-  for (;;) {
-    while (*p == ' ' || *p == '\t') ++p;
-    if (std::strncmp(p, "&&&", 3) == 0) {
-      p += 3;
-      continue;
-    }
-    break;
-  }
-  char close;
-  switch (*p) {
-    case '"': close = '"'; break;
-    case '\'': close = '\''; break;
-    case '[': close = ']'; break;
-    case '{': close = '}'; break;
-    default: return false;
-  }
-  if (std::strchr(p + 1, close)) return false;
-  start_ = static_cast<size_t>(p - text_.c_str());
-  end_ = text_.size();
-  return true;
-}
-
 int Lexer::next(KeywordContext context) {
-  if (literalUnclosed(resumeAt_)) {
-    resumeAt_ = end_;
-    return class_ = kTokenUnclosed;
-  }
   const char* base = text_.c_str();
   tokenizer_.setCursor(base + resumeAt_);
   tokenizer_.setContext(context);
+  start_ = resumeAt_;
   class_ = tokenizer_.next();
   start_ = static_cast<size_t>(tokenizer_.tokenStart() - base);
   end_ = static_cast<size_t>(tokenizer_.cursor() - base);
@@ -48,21 +18,18 @@ int Lexer::next(KeywordContext context) {
   return class_;
 }
 
-void Lexer::pushBack() { resumeAt_ = start_; }
-
-void Lexer::reset(size_t offset) { resumeAt_ = offset; }
-
-std::string Lexer::macroTextFromToken() {
-  const char* base = text_.c_str();
-  tokenizer_.setCursor(base + start_);
-  char buffer[kTokenTextMax + 1];
-  tokenizer_.readMacroText(true, buffer);
-  end_ = resumeAt_ = static_cast<size_t>(tokenizer_.cursor() - base);
-  return buffer;
+Tokenizer& Lexer::beginExternal() {
+  tokenizer_.setCursor(text_.c_str() + resumeAt_);
+  return tokenizer_;
 }
 
-bool Lexer::atTrueEnd() const {
-  return class_ == kTokenEnd && start_ < text_.size() + 1 && text_[start_] != '|';
+void Lexer::endExternal() { resumeAt_ = tokenizerOffset(); }
+
+size_t Lexer::tokenizerOffset() const {
+  const char* at = tokenizer_.tokenStart();
+  const char* base = text_.c_str();
+  if (at < base || at > base + text_.size()) return resumeAt_;
+  return static_cast<size_t>(at - base);
 }
 
 }  // namespace quorix

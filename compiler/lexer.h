@@ -1,10 +1,7 @@
 // The compiler's view of the shared tokenizer: one statement's text, read
 // token by token in the keyword context the parser asks for, with byte
-// offsets for diagnostics.
-//
-// The shared tokenizer raises a runtime error for a string or date literal
-// that is not closed on its line; at compile time that is a diagnostic, so
-// the lexer looks ahead for that one case before handing over.
+// offsets for diagnostics. Expressions are read by the shared expression
+// compiler on the same tokenizer (beginExternal / endExternal).
 #pragma once
 #include <cstddef>
 #include <string>
@@ -13,18 +10,16 @@
 
 namespace quorix {
 
-// Our own class: a string or date literal that is not closed on its line.
-constexpr int kTokenUnclosed = 254;
-
 class Lexer {
  public:
   // `text` must outlive the lexer.
   explicit Lexer(const std::string& text);
 
-  // Reads the next token, looking identifiers up in `context`.
+  // Reads the next token, looking identifiers up in `context`. A string or
+  // date literal not closed on its line raises (see RaisedErrorScope).
   int next(KeywordContext context);
   // The next next() reads the current token again (in any context).
-  void pushBack();
+  void pushBack() { resumeAt_ = start_; }
 
   int tokenClass() const { return class_; }
   int value() const { return tokenizer_.value(); }
@@ -42,25 +37,28 @@ class Lexer {
   // Where the next read starts (after the blanks that follow an
   // identifier), for look-ahead; reset() goes back there.
   size_t resume() const { return resumeAt_; }
-  void reset(size_t offset);
+  void reset(size_t offset) { resumeAt_ = offset; }
   // The character the next read starts at.
   char following() const { return resumeAt_ < text_.size() ? text_[resumeAt_] : 0; }
   // The character right after the current token (no blanks skipped).
   char adjacent() const { return end_ < text_.size() ? text_[end_] : 0; }
 
-  // Raw macro text from the start of the current token (see Tokenizer).
-  std::string macroTextFromToken();
+  // Hands the tokenizer to the expression compiler at the next token, and
+  // takes it back with the token that ended the expression unread.
+  Tokenizer& beginExternal();
+  void endExternal();
+  // The start of the token the tokenizer read last (for errors raised
+  // while it was reading).
+  size_t tokenizerOffset() const;
 
   bool is(int cls, int value) const { return class_ == cls && this->value() == value; }
   bool isChar(char c) const { return class_ == kTokenCharacter && value() == c; }
   bool atEnd() const { return class_ == kTokenEnd; }
   // True at the end of the text, false at a "|" that merely ends the
   // shared tokenizer's view of it.
-  bool atTrueEnd() const;
+  bool atTrueEnd() const { return class_ == kTokenEnd && text_[start_] != '|'; }
 
  private:
-  bool literalUnclosed(size_t from);
-
   const std::string& text_;
   Tokenizer tokenizer_;
   int class_ = kTokenEnd;

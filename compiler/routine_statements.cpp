@@ -149,7 +149,7 @@ void compileDoRoutine(Compilation& cx, Lexer& lexer) {
   int count = 0;
   if (cx.clause(lexer, kClauseWith)) {
     for (;;) {
-      compileArgument(cx, lexer, code, true);
+      compileReferenceArgument(cx, lexer, code);
       ++count;
       cx.next(lexer, kContextFunction);
       if (!lexer.isChar(',')) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "compiler/compilation.h"
+#include "compiler/raised_errors.h"
 #include "compiler/routine_scan.h"
 #include "compiler/statement_rules.h"
 #include "host/paths.h"
@@ -43,6 +44,7 @@ const LogicalLine& firstLine(const SourceText& source) {
 bool compileText(const std::string& text, const std::string& fileName,
                  std::vector<uint8_t>& program, std::string& diagnostics,
                  std::vector<std::string>* programFiles) {
+  const RaisedErrorScope raisedErrors;
   const SourceText source(text);
   std::string module = canonicalName(baseName(fileName));
   if (module.empty()) module = "MAIN";
@@ -57,6 +59,10 @@ bool compileText(const std::string& text, const std::string& fileName,
       compileStatement(cx, lexer);
     } catch (const StatementError& e) {
       cx.diagnostics.error(cx.pos(e.offset), e.message);
+    } catch (const RaisedError& e) {
+      cx.diagnostics.error(cx.pos(lexer.tokenizerOffset()),
+                           "this statement cannot be compiled (error " +
+                               std::to_string(e.number) + ")");
     }
   }
   closeOpenBlocks(cx);

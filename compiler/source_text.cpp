@@ -1,6 +1,7 @@
 #include "compiler/source_text.h"
 
 #include "compiler/lexer.h"
+#include "compiler/raised_errors.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
@@ -18,10 +19,15 @@ size_t firstNonBlank(const std::string& s) {
 size_t continuationAt(const std::string& line) {
   Lexer lexer(line);
   size_t last = std::string::npos;
-  for (;;) {
-    int cls = lexer.next(kContextFunction);
-    if (cls == kTokenEnd || cls == kTokenUnclosed || cls == kTokenCtrlZ) break;
-    last = lexer.isChar(';') ? lexer.start() : std::string::npos;
+  try {
+    for (;;) {
+      int cls = lexer.next(kContextFunction);
+      if (cls == kTokenEnd || cls == kTokenCtrlZ) break;
+      last = lexer.isChar(';') ? lexer.start() : std::string::npos;
+    }
+  } catch (const RaisedError&) {
+    // A literal left open: the statement's own compilation reports it.
+    return std::string::npos;
   }
   return lexer.tokenClass() == kTokenEnd ? last : std::string::npos;
 }
@@ -33,8 +39,11 @@ bool isCommentLine(const std::string& line) {
   if (i < line.size() && line[i] == '*') return true;
   if (line.compare(i, 2, "&&") == 0) return true;
   Lexer lexer(line);
-  return lexer.next(kContextCommand) == kTokenCommand && lexer.value() == kCmdNote &&
-         lexer.raw().size() == 4;
+  try {
+    return lexer.next(kContextCommand) == kTokenCommand && lexer.value() == kCmdNote;
+  } catch (const RaisedError&) {
+    return false;
+  }
 }
 
 SourceText::SourceText(std::string contents) {
