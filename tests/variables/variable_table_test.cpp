@@ -1,0 +1,171 @@
+// The variable table: hiding and release by mark, the name rules, the
+// compaction of a full table and what must follow the moved records.
+#include <cstring>
+#include <string>
+
+#include "interp/evaluation_stack.h"
+#include "interp/program_image.h"
+#include "interp/statement_registers.h"
+#include "interp/value_type.h"
+#include "interp/variables.h"
+#include "interp/variables_arrays.h"
+#include "interp/variables_string_pool.h"
+#include "interp/variables_table.h"
+#include "tests/variables/variables_fixture.h"
+
+namespace quorix {
+namespace {
+
+using test::VariablesTest;
+
+class VariableTableTest : public VariablesTest {};
+
+TEST_F(VariableTableTest, NewerRecordHidesOlderUntilReleased) {
+  numeric("X", 1, 0);
+  const int mark = variableMark();
+  numeric("X", 2, 0);
+  EXPECT_EQ(findMemoryVariable("X")->value.numeric, 2);
+  releaseVariablesAbove(mark);
+  EXPECT_EQ(findMemoryVariable("X")->value.numeric, 1);
+  EXPECT_EQ(variableMark(), mark);
+}
+
+TEST_F(VariableTableTest, PublicSurvivesTheReturnRelease) {
+  const int mark = variableMark();
+  VariableRecord* p = numeric("KEPT", 5, 0);
+  p->flags |= kFlagPublic;
+  numeric("GONE", 6, 0);
+  releaseVariablesAbove(mark);
+  ASSERT_NE(findMemoryVariable("KEPT"), nullptr);
+  EXPECT_EQ(findMemoryVariable("GONE"), nullptr);
+  EXPECT_EQ(variableMark(), mark + 1);
+  releaseAllVariables();
+  EXPECT_EQ(findMemoryVariable("KEPT"), nullptr);
+  EXPECT_EQ(variableMark(), 0);
+}
+
+TEST_F(VariableTableTest, NamesAreCutToTenCharacters) {
+  VariableRecord* v = createVariableByName("verylongname12345678901234567890");
+  EXPECT_STREQ(v->name, "VERYLONGNA");
+  EXPECT_EQ(v->name[kNameMax], 0);
+  EXPECT_EQ(findVariableByName("VERYLONGNAMEXYZ"), v);
+  EXPECT_EQ(findVariableByName("L->VeryLongNa"), v);
+}
+
+TEST_F(VariableTableTest, AreaLettersBeyondTheTwelveAreasRaise53) {
+  numeric("X", 1, 0);
+  EXPECT_EQ(errorOf([] { findVariableByName("M->X"); }), 53);
+  EXPECT_EQ(errorOf([] { findVariableByName("Z->X"); }), 53);
+  // A..K name table areas: no table open, no field.
+  EXPECT_EQ(findVariableByName("A->X"), nullptr);
+  EXPECT_NE(findVariableByName("L->X"), nullptr);
+}
+
+TEST_F(VariableTableTest, SlotBindingIsCachedOnlyForTheSlotThatBoundFirst) {
+  installSymbols({"COUNT", "COUNT"});
+  VariableRecord* v = createVariableForSlot(0);
+  EXPECT_EQ(gProgram->symbols[0].binding, v);
+  EXPECT_EQ(bindSlot(1), v);
+  EXPECT_EQ(gProgram->symbols[1].binding, nullptr);
+  releaseAllVariables();
+  EXPECT_EQ(gProgram->symbols[0].binding, nullptr);
+  EXPECT_EQ(bindSlot(0), nullptr);
+}
+
+TEST_F(VariableTableTest, FullTableRaises114) {
+  configure(kMinVariableRecords, 4000);
+  for (int i = 0; i < kMinVariableRecords; ++i) numeric(("V" + std::to_string(i)).c_str(), i, 0);
+  EXPECT_EQ(errorOf([] { createVariableByName("ONEMORE"); }), 114);
+}
+
+TEST_F(VariableTableTest, CompactionMovesRecordsAndEverythingThatPointsAtThem) {
+  configure(kMinVariableRecords, 4000);
+  installSymbols({"V31", "V25"});
+  for (int i = 0; i < kMinVariableRecords - 1; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "V%02d", i);
+    if (i % 3 == 0) character(name, std::string("text of ") + name);
+    else numeric(name, i, 1);
+  }
+  VariableRecord* v31 = createVariableForSlot(0);  // the 32nd record, bound to slot 0
+  storeCharacter(v31, "last", 4);
+  VariableRecord* pointer = findMemoryVariable("V05");
+  freeVariableData(pointer);
+  pointer->type = kTypePointer;
+  pointer->data = v31;
+  gRegs.variables[0] = findMemoryVariable("V25");
+  pushEntry(kTypePointer).var = findMemoryVariable("V28");
+  gProgram->variableMark = 20;
+
+  // Holes at 10..19: the table is still full.
+  releaseFromMark(0, ReleaseSelection::kLike, "V1?", true);
+  ASSERT_EQ(variableMark(), kMinVariableRecords);
+  VariableRecord* fresh = createVariableByName("FRESH");  // compacts first
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(variableMark(), kMinVariableRecords - 10 + 1);
+  EXPECT_EQ(tableIndex(fresh), kMinVariableRecords - 10);
+
+  // The load-time mark counts only the survivors below it.
+  EXPECT_EQ(gProgram->variableMark, 10);
+  VariableRecord* moved = findMemoryVariable("V31");
+  EXPECT_EQ(gProgram->symbols[0].binding, moved);
+  EXPECT_EQ(findMemoryVariable("V05")->data, moved);
+  EXPECT_STREQ(gRegs.variables[0]->name, "V25");
+  EXPECT_STREQ(peekEntry().var->name, "V28");
+  gStack.reset();
+  gRegs.variables[0] = nullptr;
+
+  // Values and texts survived, and the pool still finds its owners.
+  poolCompact();
+  for (int i = 0; i < kMinVariableRecords - 1; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "V%02d", i);
+    VariableRecord* v = findMemoryVariable(name);
+    if (i >= 10 && i <= 19) {
+      EXPECT_EQ(v, nullptr) << name;
+    } else if (i == 5) {
+      EXPECT_EQ(v->type, kTypePointer);
+    } else if (i % 3 == 0) {
+      EXPECT_EQ(std::string(variableText(v)), std::string("text of ") + name);
+    } else {
+      EXPECT_EQ(v->value.numeric, i) << name;
+      EXPECT_EQ(v->decimals, 1);
+    }
+  }
+  EXPECT_STREQ(variableText(moved), "last");
+  EXPECT_GE(checkNameTree(variableTable().tree.root), 0);
+}
+
+TEST_F(VariableTableTest, ReleaseAllLikeAndExceptChooseByName) {
+  numeric("AMOUNT", 1, 0);
+  numeric("ANSWER", 2, 0);
+  numeric("BETA", 3, 0);
+  releaseFromMark(0, ReleaseSelection::kExcept, "A*", true);
+  EXPECT_EQ(findMemoryVariable("BETA"), nullptr);
+  EXPECT_NE(findMemoryVariable("AMOUNT"), nullptr);
+  releaseFromMark(0, ReleaseSelection::kLike, "AN*", true);
+  EXPECT_EQ(findMemoryVariable("ANSWER"), nullptr);
+  EXPECT_NE(findMemoryVariable("AMOUNT"), nullptr);
+  EXPECT_EQ(variableMark(), 1);
+}
+
+TEST_F(VariableTableTest, ArrayElementsAreNumberedRowByRow) {
+  VariableRecord* a = createVariableByName("A");
+  declareArray(a, 3, 4);
+  pushInteger(3);
+  pushInteger(4);
+  VariableRecord* e = selectArrayElement(a);
+  EXPECT_EQ(e - static_cast<VariableRecord*>(a->data), 11);
+  EXPECT_EQ(e->picture, a);
+  EXPECT_EQ(e->balance, static_cast<int8_t>(kArrayElementMark));
+  pushInteger(4);
+  pushInteger(1);
+  EXPECT_EQ(errorOf([&] { selectArrayElement(a); }), 131);
+  gStack.reset();
+  EXPECT_EQ(errorOf([&] { declareArray(a, 1409, 1); }), 0);
+  EXPECT_EQ(errorOf([&] { declareArray(a, 1410, 0); }), 130);
+  EXPECT_EQ(errorOf([&] { declareArray(a, 0, 0); }), 131);
+}
+
+}  // namespace
+}  // namespace quorix
