@@ -11,6 +11,8 @@
 #include "expr/item_codes.h"
 #include "interp/dispatcher.h"
 #include "interp/statement_registers.h"
+#include "interp/variables.h"
+#include "interp/variables_arrays.h"
 #include "tests/expr/expression_fixture.h"
 
 namespace quorix::test {
@@ -233,6 +235,27 @@ TEST_F(ExpressionTest, IntegerOverflowGivesExactNumerics) {
   EXPECT_EQ(evaluate("LOW / -1").value.numeric, 32768.0);
   EXPECT_EQ(evaluate("TOP + 1 - 1").type, "Numeric");
   EXPECT_EQ(evaluate("TOP - 1 + 1").type, "Integer");
+}
+
+TEST_F(ExpressionTest, ArrayElementsCompileAtRunTime) {
+  VariableRecord* a = createVariableByName("A");
+  declareArray(a, 3, 0);
+  auto* elements = static_cast<VariableRecord*>(a->data);
+  StackEntry seven{};
+  seven.type = kTypeInteger;
+  seven.integer = 7;
+  assignValue(&elements[1], seven, 0);
+  VariableRecord* b = createVariableByName("B");
+  declareArray(b, 2, 3);
+  auto* cells = static_cast<VariableRecord*>(b->data);
+  assignValue(&cells[1 * 3 + 2], seven, 0);
+  EXPECT_EQ(evaluate("A(2) * 3 + A[2]").text, "28");
+  EXPECT_EQ(evaluate("B(2, 3) + B[1 + 1, 6 / 2]").text, "14");
+  EXPECT_EQ(errorOf("A(4)"), 131);
+  EXPECT_EQ(errorOf("A[1, 2]"), 106);
+  EXPECT_EQ(errorOf("B(1)"), 109);
+  setInteger("PLAIN", 1);
+  EXPECT_EQ(errorOf("PLAIN[1]"), 113);
 }
 
 }  // namespace
