@@ -207,6 +207,9 @@ void callFunctionNested() {
 void errorHook(int) {
   int entry = gEvents.entries[kEventOnError];
   if (!entry || gDispatch.continueFlag != 1) return;
+  // The routine handles this error: its description must not stick to the
+  // next one.
+  takeErrorDescription();
   runRoutineNested(entry);
   gDispatch.continueFlag = 1;
   throw DispatcherUnwind{};
