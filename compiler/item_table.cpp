@@ -13,7 +13,7 @@ constexpr ItemInfo kItems[] = {
     {6, "OP_LOGIC", O::kWord}, {7, "OP_DATE", O::kDate}, {8, "OP_NUM", O::kPoolDouble},
     {9, "OP_STR", O::kPoolString}, {10, "OP_BLOCK", O::kBlock},
     {14, "OP_TEXT", O::kInlineString}, {15, "OP_NAME", O::kInlineString},
-    {16, "OP_PICT", O::kWord}, {21, "OP_SUB", O::kNone}, {22, "OP_ADD", O::kNone},
+    {16, "OP_PICT", O::kWord}, {17, "OP_NUMINLINE", O::kInlineDouble}, {21, "OP_SUB", O::kNone}, {22, "OP_ADD", O::kNone},
     {23, "OP_DIV", O::kNone}, {24, "OP_MUL", O::kNone}, {25, "OP_MOD", O::kNone},
     {26, "OP_POW", O::kNone}, {27, "OP_NEG", O::kNone}, {28, "OP_PLUS", O::kNone},
     {29, "OP_MINUS", O::kNone}, {30, "OP_CALL", O::kWord}, {31, "OP_GT", O::kNone},

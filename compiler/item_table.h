@@ -13,6 +13,7 @@ enum class Operands {
   kPoolString,    // pool offset of a string
   kPoolDouble,    // pool offset of an 8-byte double
   kDate,          // two words, low first
+  kInlineDouble,  // four words: a double carried in the code
   kBlock,         // [n] then n words ending with -2
   kBlockItem,     // clause items 515/567/570: a whole [10][n]... block follows
 };

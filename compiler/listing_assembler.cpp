@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -212,6 +213,14 @@ size_t Assembler::item(const std::vector<Token>& t, size_t pos, std::vector<int1
       long v = static_cast<long>(t[pos].number);
       out.push_back(static_cast<int16_t>(v & 0xFFFF));
       out.push_back(static_cast<int16_t>((v >> 16) & 0xFFFF));
+      return pos + 1;
+    }
+    case Operands::kInlineDouble: {
+      if (t[pos].kind != Token::kNumber) error("expected a number");
+      double v = t[pos].number;
+      uint16_t words[4];
+      std::memcpy(words, &v, 8);
+      for (uint16_t w : words) out.push_back(static_cast<int16_t>(w));
       return pos + 1;
     }
     case Operands::kBlock:

@@ -114,6 +114,7 @@ void Printer::findTargets() {
         case Operands::kWord: case Operands::kSlot: case Operands::kPoolString:
         case Operands::kPoolDouble: ++p; break;
         case Operands::kDate: p += 2; break;
+        case Operands::kInlineDouble: p += 4; break;
         case Operands::kInlineString: {
           const char* b = reinterpret_cast<const char*>(p);
           size_t room = static_cast<size_t>(s + n - p) * 2;
@@ -181,6 +182,13 @@ const int16_t* Printer::item(const int16_t* p, const int16_t* end, std::string& 
       int32_t v = static_cast<uint16_t>(p[0]) | (static_cast<int32_t>(p[1]) << 16);
       out += " " + std::to_string(v);
       return p + 2;
+    }
+    case Operands::kInlineDouble: {
+      if (end - p < 4) return raw(p);
+      double v;
+      std::memcpy(&v, p, 8);
+      out += " " + formatDouble(v);
+      return p + 4;
     }
     case Operands::kInlineString: {
       const char* b = reinterpret_cast<const char*>(p);

@@ -8,6 +8,10 @@
 
 #include "compiler/listing.h"
 #include "compiler/source_compiler.h"
+#include "expr/expression_compiler.h"
+#include "host/registration.h"
+#include "host/unwind.h"
+#include "ui/frontend.h"
 
 namespace {
 
@@ -16,6 +20,7 @@ void printHelp() {
       "Usage: quorixc FILE.PRG [-o FILE.FST]   compile xBase source\n"
       "       quorixc --asm LISTING -o FILE.FST  build a program from a listing\n"
       "       quorixc --list FILE.FST            print a program's listing\n"
+      "       quorixc --expr TEXT                print the items an expression compiles to\n"
       "\n"
       "Options:\n"
       "  -o FILE     the program file to write (default: the source's name with .fst)\n"
@@ -63,6 +68,23 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--version") {
       std::cout << "quorixc " << QUORIX_VERSION << "\n";
+      return 0;
+    } else if (arg == "--expr") {
+      if (++i >= argc) {
+        std::cerr << "quorixc: --expr needs an expression text\n";
+        return 2;
+      }
+      // The run-time compiler reports errors through the error routine;
+      // batch mode prints them instead of asking.
+      FrontendOptions options;
+      options.batch = true;
+      setFrontendOptions(options);
+      registerRuntime();
+      try {
+        std::cout << listExpressionItems(argv[i]);
+      } catch (const ProcessExit&) {
+        return 1;
+      }
       return 0;
     } else if (arg == "--asm" || arg == "--list") {
       mode = arg.substr(2);
