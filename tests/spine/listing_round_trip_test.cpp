@@ -14,7 +14,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"constants", "  CL_LINE 1 OP_INT -5 OP_LOGIC 1 OP_DATE 2447893 OP_NUM 2.5 OP_NUM 4.0 STMT 91\n"
+    {"constants", "  CL_LINE 1 OP_INT -5 OP_LOGIC 1 OP_DATE 2447893 OP_NUM 2.5 OP_NUM 4.0 OP_NUMINLINE 0.25 STMT 91\n"
                   "  END\n"},
     {"strings", "  OP_TEXT \"a \\\"quoted\\\" text\\n\" OP_STR \"pool\" OP_STR \"pool\" STMT 91\n"
                 "  OP_NAME \"ODD\" OP_NAME \"EVEN\" OP_VARNAME \"X\" STMT 91\n  END\n"},
