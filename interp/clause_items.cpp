@@ -10,6 +10,7 @@
 #include "host/errors.h"
 #include "host/paths.h"
 #include "interp/evaluation_stack.h"
+#include "interp/loader.h"
 #include "interp/procedures.h"
 #include "interp/statement_hooks.h"
 #include "interp/statement_registers.h"
@@ -98,7 +99,8 @@ void lookUpRoutine(const int16_t* /*operands*/, bool* startSubProgram) {
     if (path.find('.') == std::string::npos) path += ".FST";
     if (path.find_first_of("\\/:") == std::string::npos) path = dir + path;
     if (path.size() >= kFileNameMax) continue;
-    if (fileExists(resolveCaseInsensitive(path))) {
+    // A program compiled in memory from its source counts as present.
+    if (fileExists(resolveCaseInsensitive(path)) || programProvided(path)) {
       copyText(gRegs.fileName, kFileNameMax, path.c_str());
       *startSubProgram = true;
       return;

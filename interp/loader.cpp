@@ -171,6 +171,13 @@ void provideProgramBytes(const std::string& path, std::vector<uint8_t> bytes) {
   compiledPrograms().emplace_back(key, std::move(bytes));
 }
 
+bool programProvided(const std::string& path) {
+  const std::string key = programFilePath(path);
+  for (const auto& entry : compiledPrograms())
+    if (entry.first == key) return true;
+  return false;
+}
+
 std::unique_ptr<ProgramImage> parseProgram(const std::vector<uint8_t>& bytes, std::string* why) {
   auto image = std::make_unique<ProgramImage>();
   if (!parse(bytes, *image, why)) return nullptr;

@@ -20,6 +20,8 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& path,
 // Registers the bytes of a program compiled in memory under `path`, so that
 // loading (and reloading after a sub-program) finds them without a file.
 void provideProgramBytes(const std::string& path, std::vector<uint8_t> bytes);
+// True when program bytes were provided for `path` (no file needed).
+bool programProvided(const std::string& path);
 
 // Validates program bytes and builds an image from them (no file involved).
 std::unique_ptr<ProgramImage> parseProgram(const std::vector<uint8_t>& bytes,
