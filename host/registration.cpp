@@ -4,6 +4,7 @@
 #include "expr/expression_items.h"
 #include "interp/call_stack.h"
 #include "interp/core_statements.h"
+#include "interp/program_state_functions.h"
 #include "interp/variable_statements.h"
 
 namespace quorix {
@@ -15,6 +16,7 @@ void registerRuntime() {
   initExpressions();
   registerInterpreterStatements();
   registerControlStatements();
+  registerProgramStateFunctions();
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorix {
+
+// Installs PROCNAME(), PROCLINE() and ERROR() / ERRCODE().
+void registerProgramStateFunctions();
+
+}  // namespace quorix
