@@ -45,6 +45,7 @@ void registerDatabaseStatements() {
   });
   registerAreaStatements();
   registerRecordStatements();
+  registerWorkAreaFunctions();
 }
 
 }  // namespace quorix

@@ -1,7 +1,14 @@
 // End to end: programs built from listings run with quorix --batch and
 // work on tables that the engine prepared; their output (the batch echo
 // ends with a line break) and the tables they leave are checked.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -9,6 +16,7 @@
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_text.h"
+#include "db/table_header.h"
 #include "db_test_support.h"
 #include "tests/support/run_process.h"
 
@@ -30,20 +38,27 @@ class ProgramTest : public EngineTest {
     ASSERT_EQ(closeTable(0), 0);
   }
 
-  // Assembles the listing and runs it; the program's USE statements name
+  // Assembles the listing into T.FST; the program's USE statements name
   // tables as DIR/NAME, which `use` writes for them.
-  test::ProcessResult run(const std::string& listing,
-                          const std::vector<std::string>& options = {}) {
+  std::string assemble(const std::string& listing) {
     std::vector<uint8_t> bytes;
     std::string diagnostics;
     EXPECT_TRUE(assembleListing(listing, "t.fst", bytes, diagnostics)) << diagnostics;
     std::string program = path("T.FST");
     std::ofstream(program, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    return program;
+  }
+  static test::ProcessResult runProgram(const std::string& program,
+                                        const std::vector<std::string>& options = {}) {
     std::vector<std::string> argv = {test::binDir() + "/quorix", "--batch"};
     argv.insert(argv.end(), options.begin(), options.end());
     argv.push_back(program);
     return test::runProcess(argv);
+  }
+  test::ProcessResult run(const std::string& listing,
+                          const std::vector<std::string>& options = {}) {
+    return runProgram(assemble(listing), options);
   }
 
   std::string use(const std::string& table, const std::string& alias = "") {
@@ -231,6 +246,143 @@ TEST_F(ProgramTest, MemoRoundTrips) {
     EXPECT_EQ(memoText(w, "TEXT"), expected) << sizes[i] << " bytes";
   }
   EXPECT_EQ(i, std::size(sizes));
+}
+
+// ? RECNO(), RECCOUNT(), BOF(), EOF() on a new line.
+std::string showPosition() {
+  return "  STMT 134\n  OP_BLOCK { OP_INT 0 OP_CALL 85 } OP_BLOCK { OP_INT 0 OP_CALL 105 } "
+         "OP_BLOCK { OP_INT 0 OP_CALL 59 } OP_BLOCK { OP_INT 0 OP_CALL 58 } "
+         "CL_EXPR_LIST 4 STMT 69\n";
+}
+
+TEST_F(ProgramTest, WorkAreaFunctionsAtBothEndsAndWhileAppending) {
+  names("ABC.DBF", {"A", "B", "C"});
+  names("EMPTY.DBF", {});
+  test::ProcessResult r = run(use("ABC.DBF") + "  STMT 79\n" + showPosition() + skipBy(-1) +
+                              showPosition() + "  OP_OPTION1 2 STMT 158\n" + skipBy(1) +
+                              showPosition() + "  STMT 90\n" + showPosition() +
+                              "  CL_TARGET_AREA 1 STMT 120\n" + use("EMPTY.DBF") +
+                              "  STMT 79\n" + showPosition() + "  END\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < r.out.size();) {
+    size_t end = r.out.find('\n', at);
+    if (end == std::string::npos) end = r.out.size();
+    lines.push_back(r.out.substr(at, end - at));
+    at = end + 1;
+  }
+  // Numbers are compared without their padding.
+  auto words = [](const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+  };
+  ASSERT_GE(lines.size(), 6u) << r.out;
+  using W = std::vector<std::string>;
+  EXPECT_EQ(words(lines[1]), (W{"1", "3", ".F.", ".F."}));
+  EXPECT_EQ(words(lines[2]), (W{"0", "3", ".T.", ".F."}));
+  EXPECT_EQ(words(lines[3]), (W{"4", "3", ".F.", ".T."}));
+  EXPECT_EQ(words(lines[4]), (W{"4", "4", ".F.", ".F."})) << "the pending append";
+  EXPECT_EQ(words(lines[5]), (W{"0", "0", ".T.", ".T."})) << "an empty table";
+}
+
+// Adds 1 to N of record 1 ten thousand times, each under RLOCK() with a
+// retry loop.
+const char* kAddUnderLock =
+    ".symbol N area=-1\n.symbol I area=-1\n"
+    "  STMT 79\n"
+    "  OP_SLOTREF I OP_INT 0 OP_OPTION1 1 STMT 70\n"
+    "@LOOP:\n"
+    "  OP_INT @DONE OP_VARSLOT I OP_INT 10000 OP_NLT OP_JUMPFALSE\n"
+    "@RETRY:\n"
+    "  OP_INT @LOCKED OP_CALL 77 OP_NOT OP_JUMPFALSE\n"
+    "  OP_INT @RETRY OP_JUMP\n"
+    "@LOCKED:\n"
+    "  OP_SLOTREF N OP_BLOCK { OP_VARSLOT N OP_INT 1 OP_ADD } CL_VAR_EXPR_LIST 1 "
+    "CL_SCOPE_WORD 90 STMT 99\n"
+    "  OP_SLOTREF I OP_VARSLOT I OP_INT 1 OP_ADD OP_OPTION1 1 STMT 70\n"
+    "  OP_INT @LOOP OP_JUMP\n"
+    "@DONE:\n"
+    "  STMT 113\n"
+    "  END\n";
+
+TEST_F(ProgramTest, TwoProgramsAddingUnderRecordLocksLoseNoUpdate) {
+  {
+    WorkArea& w = create("COUNTER.DBF", {{"N", 'N', 8, 0}});
+    ASSERT_EQ(appendBlank(w), 0);
+    put(w, "N", 0);
+    ASSERT_EQ(closeTable(0), 0);
+  }
+  std::string program = assemble(use("COUNTER.DBF") + kAddUnderLock);
+  test::ProcessResult results[2];
+  std::thread other([&] { results[1] = runProgram(program); });
+  results[0] = runProgram(program);
+  other.join();
+  for (const auto& r : results) EXPECT_EQ(r.status, 0) << r.err;
+  fileTableInit(40);
+  WorkArea& w = open("COUNTER.DBF");
+  ASSERT_EQ(goTop(w), 0);
+  EXPECT_EQ(fieldNumber(field(w, "N")), 20000);
+}
+
+// A program appending records without end is killed; the table opens with
+// every record it wrote, and its header counts none that is missing.
+TEST_F(ProgramTest, KillDuringAnAppendLoopLosesNoWrittenRecord) {
+  {
+    WorkArea& w = create("LOG.DBF", {{"SEQ", 'N', 8, 0}, {"TEXT", 'C', 20, 0}});
+    (void)w;
+    ASSERT_EQ(closeTable(0), 0);
+  }
+  std::string program = assemble(
+      ".symbol SEQ area=-1\n.symbol TEXT area=-1\n.symbol I area=-1\n" + use("LOG.DBF") +
+      "  OP_SLOTREF I OP_INT 0 OP_OPTION1 1 STMT 70\n"
+      "@LOOP:\n"
+      "  STMT 90\n"
+      "  OP_SLOTREF I OP_VARSLOT I OP_INT 1 OP_ADD OP_OPTION1 1 STMT 70\n"
+      "  OP_SLOTREF SEQ OP_BLOCK { OP_VARSLOT I } OP_SLOTREF TEXT "
+      "OP_BLOCK { OP_STR \"record\" } CL_VAR_EXPR_LIST 2 CL_SCOPE_WORD 90 STMT 99\n"
+      "  OP_INT @LOOP OP_JUMP\n"
+      "  END\n");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int null = ::open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::string quorix = test::binDir() + "/quorix";
+    execl(quorix.c_str(), quorix.c_str(), "--batch", program.c_str(), nullptr);
+    _exit(127);
+  }
+  const std::string table = path("LOG.DBF");
+  long long seen = 0;
+  for (int i = 0; i < 2000 && seen < 3000; ++i) {
+    usleep(5000);
+    std::string bytes = readFile(table);
+    if (bytes.size() >= 8) seen = readLe32(reinterpret_cast<const uint8_t*>(bytes.data()) + 4);
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the program ended by itself";
+  ASSERT_GE(seen, 3000) << "the program did not append";
+
+  std::string bytes = readFile(table);
+  const auto* header = reinterpret_cast<const uint8_t*>(bytes.data());
+  uint32_t counted = readLe32(header + 4);
+  size_t whole = (bytes.size() - readLe16(header + 8)) / readLe16(header + 10);
+  EXPECT_GE(counted, seen);
+  EXPECT_LE(counted, whole);
+  EXPECT_GE(counted + 1, whole) << "at most the record being written is not counted";
+  fileTableInit(40);
+  WorkArea& w = open("LOG.DBF");
+  EXPECT_EQ(w.recordCount, counted);
+  uint32_t expected = 1;
+  for (int rc = goTop(w); rc == 0; rc = quorix::skip(w, 1), ++expected) {
+    ASSERT_EQ(fieldNumber(field(w, "SEQ")), expected);
+    ASSERT_EQ(trimmed(fieldText(field(w, "TEXT"))), "record");
+  }
+  EXPECT_EQ(expected - 1, counted);
 }
 
 }  // namespace
