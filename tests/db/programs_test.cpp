@@ -248,6 +248,22 @@ TEST_F(ProgramTest, MemoRoundTrips) {
   EXPECT_EQ(i, std::size(sizes));
 }
 
+// STORE into a field of the current area and into ALIAS->FIELD of another;
+// the records reach the tables when the program ends.
+TEST_F(ProgramTest, StoreIntoFields) {
+  names("PEOPLE.DBF", {"Ann"});
+  names("CITIES.DBF", {"Oslo"});
+  test::ProcessResult r = run(".symbol NAME area=-1\n" + use("PEOPLE.DBF") + "  STMT 79\n" +
+                              "  CL_TARGET_AREA 1 STMT 120\n" + use("CITIES.DBF") +
+                              "  STMT 79\n"
+                              "  OP_SLOTREF NAME OP_STR \"Rome\" OP_OPTION1 1 STMT 70\n"
+                              "  OP_NAME \"PEOPLE->NAME\" OP_STR \"Bea\" OP_OPTION1 1 STMT 70\n"
+                              "  END\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(rows("PEOPLE.DBF"), (std::vector<std::string>{" Bea"}));
+  EXPECT_EQ(rows("CITIES.DBF"), (std::vector<std::string>{" Rome"}));
+}
+
 // ? RECNO(), RECCOUNT(), BOF(), EOF() on a new line.
 std::string showPosition() {
   return "  STMT 134\n  OP_BLOCK { OP_INT 0 OP_CALL 85 } OP_BLOCK { OP_INT 0 OP_CALL 105 } "
