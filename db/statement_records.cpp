@@ -6,6 +6,7 @@
 #include "db/database_settings.h"
 #include "db/database_statements.h"
 #include "db/field_text.h"
+#include "db/file_layer.h"
 #include "db/os_error_map.h"
 #include "db/progress.h"
 #include "db/scope_walk.h"
@@ -40,11 +41,34 @@ ScopeWalk scopeFromRegisters() {
   return walk;
 }
 
+// A walk over many records reads the table through the read-ahead buffer
+// (one read call per buffer of records); the mode goes back afterwards,
+// however the statement ends.
+class ScanMode {
+ public:
+  ScanMode(WorkArea& w, bool scan) : file_(w.tableFile) {
+    const FileEntry* e = fileEntry(file_);
+    if (!scan || !e || (e->flags & FM_READAHEAD)) return;
+    saved_ = e->flags & ~FM_CLEAN;
+    fileSetMode(file_, saved_ | FM_READAHEAD);
+    switched_ = true;
+  }
+  ~ScanMode() {
+    if (switched_) fileSetMode(file_, saved_);
+  }
+
+ private:
+  int file_;
+  int saved_ = 0;
+  bool switched_ = false;
+};
+
 // Runs `work` on every record of the statement's scope; an end other than
 // end of file is raised.
 template <typename Work>
 void walkScope(WorkArea& w, Work work) {
   ScopeWalk walk = scopeFromRegisters();
+  ScanMode scan(w, walk.scope != kScopeCurrent && walk.scope != kScopeRecord);
   ProgressTicker progress(w.recordCount);
   int r = firstInScope(w, walk);
   while (r == 0) {
