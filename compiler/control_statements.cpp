@@ -32,21 +32,13 @@ constexpr int kOpNumericLt = 62;
 constexpr int kOpNumericGe = 63;
 constexpr int kOpStore = 70;
 
-size_t nextStart(Compilation& cx, Lexer& lexer) {
-  cx.next(lexer, kContextFunction);
-  lexer.pushBack();
-  return lexer.start();
-}
-
-// [OP_INT target][condition][OP_JUMPFALSE]: on false, go to `label`.
-void emitTest(Compilation& cx, Lexer& lexer, int label, const char* statement) {
-  const size_t at = nextStart(cx, lexer);
+// [OP_INT target][condition][OP_JUMPFALSE]: on false, go to `label`. The
+// type state cannot tell a comparison of texts from a text, so the
+// condition's type is the branch item's to check, at run time.
+void emitTest(Compilation& cx, Lexer& lexer, int label) {
   Code code;
   code.jumpTarget(label);
-  ExpressionInfo info = compileExpression(cx, lexer, code);
-  if (info.state == kStateCharacter || info.state == kStateDate)
-    cx.fail(at, std::string(statement) + " needs a Logical condition, not a " +
-                    (info.state == kStateDate ? "Date" : "Character") + " value");
+  compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
   code.op(kOpJumpFalse);
   cx.emit(code);
@@ -115,7 +107,7 @@ void testAgainstLimit(Code& code, const Block& b, int limitState, bool upward) {
 void compileIf(Compilation& cx, Lexer& lexer) {
   Block& b = open(cx, BlockKind::kIf, lexer.start());
   b.elseLabel = cx.program.newLabel();
-  emitTest(cx, lexer, b.elseLabel, "IF");
+  emitTest(cx, lexer, b.elseLabel);
 }
 
 void compileElse(Compilation& cx, Lexer& lexer) {
@@ -142,7 +134,7 @@ void compileDo(Compilation& cx, Lexer& lexer) {
     Block& b = open(cx, BlockKind::kWhile, at);
     b.topLabel = cx.program.newLabel();
     cx.program.defineLabel(b.topLabel);
-    emitTest(cx, lexer, b.endLabel, "DO WHILE");
+    emitTest(cx, lexer, b.endLabel);
     return;
   }
   if (cx.clause(lexer, kClauseCase)) {
@@ -191,7 +183,7 @@ void compileCase(Compilation& cx, Lexer& lexer) {
     emitJump(cx, end);
     cx.program.defineLabel(previous);
   }
-  emitTest(cx, lexer, next, "CASE");
+  emitTest(cx, lexer, next);
 }
 
 void compileOtherwise(Compilation& cx, Lexer& lexer) {

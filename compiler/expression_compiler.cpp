@@ -73,9 +73,16 @@ class CompiledEmitter : public ExpressionEmitter {
     operandsLeft_ = operandWords(w);
   }
 
+  // "@name" standing alone as an argument passes the variable itself (by
+  // reference); anywhere else a name is its value.
   void variable(const char* name) override {
     const int slot = cx_.program.variableSlot(name);
     if (slot < 0) fail("'" + std::string(name) + "' is not a variable name");
+    if (referenceArgument()) {
+      item(kOpSlotRef, slot);
+      word(static_cast<int16_t>(kClReference));
+      return;
+    }
     item(kOpVarSlot, slot);
   }
 
@@ -121,6 +128,16 @@ class CompiledEmitter : public ExpressionEmitter {
 
   [[noreturn]] void fail(const std::string& message) const {
     cx_.fail(lexer_.tokenizerOffset(), message);
+  }
+
+  bool referenceArgument() const {
+    const std::string& text = cx_.line().text;
+    size_t at = lexer_.tokenizerOffset();
+    size_t before = at;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    if (before == 0 || text[before - 1] != '@') return false;
+    const char next = lexer_.tokenizer().nextChar();
+    return next == ',' || next == ')';
   }
 
   // Where the call of `name` that ends before `end` starts, for messages

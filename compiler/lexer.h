@@ -46,6 +46,7 @@ class Lexer {
   // Hands the tokenizer to the expression compiler at the next token, and
   // takes it back with the token that ended the expression unread.
   Tokenizer& beginExternal();
+  const Tokenizer& tokenizer() const { return tokenizer_; }
   void endExternal();
   // The start of the token the tokenizer read last (for errors raised
   // while it was reading).

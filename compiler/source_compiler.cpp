@@ -1,5 +1,6 @@
 #include "compiler/source_compiler.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -46,7 +47,9 @@ bool compileText(const std::string& text, const std::string& fileName,
                  std::vector<std::string>* programFiles) {
   const RaisedErrorScope raisedErrors;
   const SourceText source(text);
-  std::string module = canonicalName(baseName(fileName));
+  // Error reports name the main code after its file, in full.
+  std::string module = baseName(fileName);
+  for (char& c : module) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (module.empty()) module = "MAIN";
   Compilation cx(fileName, source, module);
   collectRoutines(cx, source);

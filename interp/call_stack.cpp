@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "expr/expression_settings.h"
 #include "host/errors.h"
 #include "host/termination.h"
 #include "host/unwind.h"
@@ -20,7 +21,6 @@
 namespace quorix {
 
 CallStack gCalls;
-EventRoutines gEvents;
 
 namespace {
 
@@ -30,6 +30,8 @@ constexpr int kErrorMalformed = 44;
 constexpr int kErrorMissingOperand = 72;
 constexpr int kErrorNotSlot = 110;
 constexpr int kErrorParameterType = 76;
+constexpr int kErrorNoVariable = 101;
+constexpr int kPlaceParameter = 20;
 
 // Argument count announced by item 529 for the next call; -1 when the
 // program does not say (files from other compilers).
@@ -39,6 +41,16 @@ int gArgumentFloor[kCallFrames];
 // Set by RETRY so that an abandoned nested run resumes at the calling
 // statement rather than after it.
 bool gRetryRequested = false;
+// Nested runs active on the machine stack.
+int gNestedRuns = 0;
+
+// Where a RETURN TO MASTER from inside a nested run goes on: the nested
+// runs are unwound first, and the recovery point puts the position here.
+struct MasterReturn {
+  bool pending = false;
+  const int16_t* ip = nullptr;
+  const int16_t* statementStart = nullptr;
+} gMasterReturn;
 
 int entryFromStack() {
   StackEntry e = popEntry();
@@ -64,18 +76,6 @@ void abandonFramesAbove(int depth) {
     releaseVariablesAbove(f.variableMark);
     std::snprintf(gRegs.moduleName, sizeof gRegs.moduleName, "%s", f.moduleName);
   }
-}
-
-// Restores the dispatcher after an error unwound through a nested run whose
-// frame sits at index `mark`.
-void recoverFromNestedRun(int mark, int savedContinue) {
-  if (gCalls.depth > mark) {
-    const CallFrame f = gCalls.frames[mark];
-    abandonFramesAbove(mark);
-    gDispatch.ip = gRetryRequested ? f.callingStatement : f.returnPoint;
-    gDispatch.statementStart = f.callingStatement;
-  }
-  gDispatch.continueFlag = savedContinue;
 }
 
 int opDo() {
@@ -124,22 +124,24 @@ int opParameter() {
     case kTypeCharacter: case kTypeMemo: case kTypePointer:
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, 20, kErrorParameterType);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrorParameterType);
   }
   VariableRecord* v = createVariableForSlot(slot.integer);
-  if (!v) raiseError(101);
+  if (!v) raiseError(kErrorNoVariable);
   if (value.type == kTypePointer) {
     v->type = kTypePointer;
     v->data = value.var;
   } else {
-    assignValue(v, value, value.type == kTypeNumeric ? 2 : 0);
+    // The caller's statement tracked the value's decimals, not this one:
+    // a Numeric parameter takes SET DECIMALS, as a stored constant does.
+    assignValue(v, value, value.type == kTypeNumeric ? gSetDecimals : 0);
   }
   v->flags &= static_cast<uint8_t>(~kFlagPublic);
   return 0;
 }
 
-// The statement registers that a function's own statements overwrite and
-// that the calling statement may already have set.
+// The statement registers that a routine's own statements overwrite and
+// that the statement around a nested run may already have set.
 struct SavedRegisters {
   int16_t clauseArea, targetArea, variableArea, option1, option2, option3, wordRegister,
       currentLine;
@@ -172,58 +174,67 @@ struct SavedRegisters {
   }
 };
 
-// Item 576: a user-defined function called from an expression.
-void callFunctionNested() {
-  int entry = entryFromStack();
-  const SavedRegisters registers;
-  const bool savedSingle = gDispatch.singleExpression;
-  const int16_t* savedResumeStart = gDispatch.resumeStart;
-  const int16_t* savedResumeIp = gDispatch.resumeIp;
-  const int16_t* savedStart = gDispatch.statementStart;
-  const int16_t* savedEnd = gDispatch.statementEnd;
-  const int16_t* savedIp = gDispatch.ip;
-  const int savedContinue = gDispatch.continueFlag;
-  const int mark = gCalls.depth;
-  gDispatch.continueFlag = 0;
-  gDispatch.singleExpression = false;
-  try {
-    callRoutine(entry);
-    dispatchStatements();
-  } catch (const DispatcherUnwind&) {
-    recoverFromNestedRun(mark, savedContinue);
-    throw;
+// One nested run of the dispatcher: what it saves of the statement around
+// it, and how that statement's state is put back when the run returns or
+// is abandoned by an error, RETRY or RETURN TO MASTER.
+class NestedRun {
+ public:
+  NestedRun() : saved_(gDispatch), mark_(gCalls.depth) {
+    ++gNestedRuns;
+    gDispatch.continueFlag = 0;
+    gDispatch.singleExpression = false;
   }
-  registers.restore();
-  gDispatch.continueFlag = savedContinue;
-  gDispatch.singleExpression = savedSingle;
-  gDispatch.resumeStart = savedResumeStart;
-  gDispatch.resumeIp = savedResumeIp;
-  gDispatch.statementStart = savedStart;
-  gDispatch.statementEnd = savedEnd;
-  gDispatch.ip = savedIp;
-}
+  ~NestedRun() { --gNestedRuns; }
+  NestedRun(const NestedRun&) = delete;
+  NestedRun& operator=(const NestedRun&) = delete;
 
-// The error routine's first step: run the ON ERROR routine when one is set.
-void errorHook(int) {
-  int entry = gEvents.entries[kEventOnError];
-  if (!entry || gDispatch.continueFlag != 1) return;
-  // The routine handles this error: its description must not stick to the
-  // next one.
-  takeErrorDescription();
-  runRoutineNested(entry);
-  gDispatch.continueFlag = 1;
-  throw DispatcherUnwind{};
-}
+  void run(int entry) {
+    try {
+      callRoutine(entry);
+      dispatchStatements();
+    } catch (const DispatcherUnwind&) {
+      abandon();
+      throw;
+    }
+    registers_.restore();
+    gDispatch.continueFlag = saved_.continueFlag;
+    gDispatch.singleExpression = saved_.singleExpression;
+    gDispatch.resumeStart = saved_.resumeStart;
+    gDispatch.resumeIp = saved_.resumeIp;
+    gDispatch.statementStart = saved_.statementStart;
+    gDispatch.statementEnd = saved_.statementEnd;
+    gDispatch.ip = saved_.ip;
+  }
 
-// Opcode 165 variants 0..11: set or clear an event routine.
-int opOn() {
-  int variant = gRegs.option1;
-  if (variant < 0 || variant > kEventEntries) raiseError(120);
-  int entry = 0;
-  if (gRegs.option2 != 0) entry = entryFromStack();
-  if (variant < kEventEntries) gEvents.entries[variant] = static_cast<uint16_t>(entry);
-  else gEvents.spare = static_cast<uint16_t>(entry);
-  return 0;
+ private:
+  // The run's frames are dropped and execution goes on from its calling
+  // statement (RETRY) or after it. A resume pair set by a block inside the
+  // abandoned run named a statement of that run; the one in force when the
+  // run started is the one that counts.
+  void abandon() {
+    if (gCalls.depth > mark_) {
+      const CallFrame f = gCalls.frames[mark_];
+      abandonFramesAbove(mark_);
+      gDispatch.ip = gRetryRequested ? f.callingStatement : f.returnPoint;
+      gDispatch.statementStart = f.callingStatement;
+    }
+    gDispatch.continueFlag = saved_.continueFlag;
+    gDispatch.resumeStart = saved_.resumeStart;
+    gDispatch.resumeIp =
+        gRetryRequested && saved_.resumeStart ? saved_.resumeStart : saved_.resumeIp;
+  }
+
+  const SavedRegisters registers_;
+  const DispatcherState saved_;
+  const int mark_;
+};
+
+// Item 576: a user-defined function called from an expression. Its
+// returned value stays on the stack as the function's result.
+void callFunctionNested() {
+  const int entry = entryFromStack();
+  NestedRun run;
+  run.run(entry);
 }
 
 const int16_t* argumentCountItem(const int16_t* pc) {
@@ -265,6 +276,14 @@ int returnFromRoutine(int option) {
       popFrameInto(gCalls.frames[0]);
     }
     if (chainDepth() > 0) returnToMasterProgram();
+    if (gNestedRuns > 0) {
+      // The outermost call may lie below nested runs (a user function, an
+      // event routine): they are abandoned on the way to the recovery
+      // point, which then goes on here.
+      gMasterReturn = {true, gDispatch.ip, gDispatch.statementStart};
+      gDispatch.continueFlag = 1;
+      throw DispatcherUnwind{};
+    }
   } else if (gCalls.depth > 0) {
     --gCalls.depth;
     popFrameInto(gCalls.frames[gCalls.depth]);
@@ -279,44 +298,23 @@ void renumberFrameVariableMarks(int (*renumber)(int mark)) {
     gCalls.frames[i].variableMark = renumber(gCalls.frames[i].variableMark);
 }
 
+// Event routines: whatever the routine leaves on the stack is dropped.
 void runRoutineNested(int entry) {
-  const int savedContinue = gDispatch.continueFlag;
-  const int mark = gCalls.depth;
-  const int16_t* savedIp = gDispatch.ip;
-  const int16_t* savedStart = gDispatch.statementStart;
-  const int16_t* savedEnd = gDispatch.statementEnd;
-  const bool savedSingle = gDispatch.singleExpression;
-  StackEntry* savedTop = gStack.top;
-  gDispatch.continueFlag = 0;
-  gDispatch.singleExpression = false;
-  try {
-    callRoutine(entry);
-    dispatchStatements();
-  } catch (const DispatcherUnwind&) {
-    recoverFromNestedRun(mark, savedContinue);
-    throw;
-  }
-  gDispatch.continueFlag = savedContinue;
-  gStack.top = savedTop;
-  gDispatch.ip = savedIp;
-  gDispatch.statementStart = savedStart;
-  gDispatch.statementEnd = savedEnd;
-  gDispatch.singleExpression = savedSingle;
-}
-
-bool runKeyRoutine(int key) {
-  if (gDispatch.continueFlag == 0) return false;
-  int entry = 0;
-  if (key == 27 && gEvents.entries[kEventOnEscape]) entry = gEvents.entries[kEventOnEscape];
-  else if (key >= 550 && key <= 559) entry = gEvents.entries[key - 550];
-  if (!entry) return false;
-  runRoutineNested(entry);
-  return true;
+  StackEntry* const top = gStack.top;
+  NestedRun run;
+  run.run(entry);
+  gStack.top = top;
 }
 
 void recoverNestedRuns() {
-  // Frames of nested runs were dropped on the way out (recoverFromNestedRun);
-  // what remains is the outermost level's.
+  // Frames of nested runs were dropped on the way out; what remains is the
+  // outermost level's.
+  if (gMasterReturn.pending) {
+    gDispatch.ip = gMasterReturn.ip;
+    gDispatch.statementStart = gMasterReturn.statementStart;
+    gDispatch.resumeStart = gDispatch.resumeIp = nullptr;
+    gMasterReturn = {};
+  }
   gRetryRequested = false;
   gPendingArgCount = -1;
 }
@@ -327,13 +325,12 @@ void registerControlStatements() {
   setStatementHandler(123, opParameter);
   setStatementHandler(137, opQuit);
   setStatementHandler(149, opQuit);
-  setStatementHandler(165, opOn);
   setStatementHandler(166, opErrorReturn);
   setStatementHandler(174, opRetry);
   setNestedFunctionCall(callFunctionNested);
   setArgumentCountItem(argumentCountItem);
-  setErrorHook(errorHook);
   setErrorChoiceActions(retryAction, ignoreAction);
+  registerEventRoutines();
 }
 
 }  // namespace quorix

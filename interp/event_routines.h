@@ -1,4 +1,6 @@
-// The event routine table: function keys, ON ERROR and ON ESCAPE.
+// The event routine table (function keys, ON ERROR and ON ESCAPE), the ON
+// statement that fills it, and the hooks that run its routines: the key
+// hook for every key read and the error routine's hook.
 #pragma once
 #include <cstdint>
 
@@ -7,6 +9,8 @@ namespace quorix {
 constexpr int kEventEntries = 12;
 constexpr int kEventOnError = 10;
 constexpr int kEventOnEscape = 11;
+constexpr int kFirstFunctionKey = 550;  // F1; F10 is 559
+constexpr int kEscapeKey = 27;
 
 struct EventRoutines {
   uint16_t entries[kEventEntries] = {};  // entry points; 0 = none
@@ -15,7 +19,18 @@ struct EventRoutines {
 
 extern EventRoutines gEvents;
 
-// The key hook: runs the routine assigned to `key`; true when it consumed it.
+// The key hook: runs the routine assigned to `key`; true when it consumed
+// the key. The output position is put back afterwards.
 bool runKeyRoutine(int key);
+
+// Opcode 165 takes its variant from option word 1; variants 0 to 12 are the
+// event routines. The settings with operands install their own variants
+// here. A variant nobody installed raises error 120.
+using OnVariant = int (*)();
+void setOnVariant(int variant, OnVariant handler);
+constexpr int kOnVariants = 64;
+
+// Installs opcode 165, the key hook and the error hook.
+void registerEventRoutines();
 
 }  // namespace quorix

@@ -13,6 +13,10 @@ namespace quorix {
 
 namespace {
 
+HotKeyHook gHotKeyHook = nullptr;
+
+bool consumedByHook(int key) { return key && gHotKeyHook && gHotKeyHook(key); }
+
 [[noreturn]] void noKeyLeft() {
   consoleFinishOutput();
   std::fprintf(stderr, "quorix: no key left for a key wait; ending the run\n");
@@ -32,19 +36,28 @@ int windowKey(bool wait) {
   return wait ? guiWaitKey() : guiPollKey();
 }
 
+int readKey(bool wait) {
+  if (int key = takeStuffedKey()) return key;
+  if (!batchMode()) return windowKey(wait);
+  if (int key = nextBatchKey(wait)) return key;
+  if (wait) noKeyLeft();
+  return 0;
+}
+
 }  // namespace
 
+void setHotKeyHook(HotKeyHook hook) { gHotKeyHook = hook; }
+
 int waitKey() {
-  if (int key = takeStuffedKey()) return key;
-  if (!batchMode()) return windowKey(true);
-  if (int key = nextBatchKey(true)) return key;
-  noKeyLeft();
+  for (;;) {
+    const int key = readKey(true);
+    if (!consumedByHook(key)) return key;
+  }
 }
 
 int pollKey() {
-  if (int key = takeStuffedKey()) return key;
-  if (!batchMode()) return windowKey(false);
-  return nextBatchKey(false);
+  const int key = readKey(false);
+  return consumedByHook(key) ? 0 : key;
 }
 
 }  // namespace quorix

@@ -9,4 +9,10 @@ int waitKey();
 // Returns a key if one is waiting, else 0.
 int pollKey();
 
+// The hot-key hook: every key read is offered to it first. When it runs a
+// routine for the key (ON KEY, ON ESCAPE) it returns true and the key is
+// not delivered: waitKey waits for the next one, pollKey gives 0.
+using HotKeyHook = bool (*)(int key);
+void setHotKeyHook(HotKeyHook hook);
+
 }  // namespace quorix
