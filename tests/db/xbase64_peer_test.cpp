@@ -19,7 +19,7 @@ class Xbase64PeerTest : public EngineTest {};
 
 TEST_F(Xbase64PeerTest, ReadsWhatTheEngineWrote) {
 #ifndef QUORIX_PEER_XBASE64
-  GTEST_SKIP() << "built without libxbase64-dev";
+  GTEST_SKIP() << "xbase64 comparison not in this build (libxbase64-dev missing, or a sanitizer build)";
 #else
   WorkArea& w = create("XB.DBF", {{"NAME", 'C', 12, 0}, {"QTY", 'N', 6, 0},
                                   {"PRICE", 'N', 10, 2}, {"OK", 'L', 1, 0},
