@@ -110,6 +110,7 @@ void compileParameters(Compilation& cx, Lexer& lexer) {
 
 void compileReturn(Compilation& cx, Lexer& lexer) {
   const bool inFunction = cx.routine && cx.routine->kind == kKindFunction;
+  const size_t at = lexer.start();
   Code code;
   if (cx.clause(lexer, kClauseTo)) {
     if (!cx.clause(lexer, kClauseMaster)) {
@@ -124,7 +125,7 @@ void compileReturn(Compilation& cx, Lexer& lexer) {
   }
   cx.next(lexer, kContextFunction);
   if (lexer.atTrueEnd()) {
-    if (inFunction) cx.fail(lexer.start(), "a FUNCTION must RETURN a value");
+    if (inFunction) cx.fail(at, "a FUNCTION must RETURN a value");
     code.op(kOpReturn);
     cx.emit(code);
     return;
