@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "compiler/statement_rules.h"
+#include "compiler/variable_rules.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
@@ -14,6 +15,22 @@ struct RuleEntry {
 };
 
 constexpr RuleEntry kRules[] = {
+    {kCmdAt, compileAt},
+    {kCmdBeep, compileBeep},
+    {kCmdClear, compileClear},
+    {kCmdDec, compileDec},
+    {kCmdDeclare, compileDeclare},
+    {kCmdDisplay, compileDisplay},
+    {kCmdEject, compileEject},
+    {kCmdInc, compileInc},
+    {kCmdList, compileList},
+    {kCmdPrivate, compilePrivate},
+    {kCmdPublic, compilePublic},
+    {kCmdRelease, compileRelease},
+    {kCmdRestore, compileRestore},
+    {kCmdSave, compileSave},
+    {kCmdSet, compileSet},
+    {kCmdType, compileType},
     {kCmdDisplayLine, compileDisplayLine},
     {kCmdDisplaySame, compileDisplaySame},
     {kCmdCase, compileCase},
@@ -67,6 +84,12 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
   const std::string word = lexer.raw();
   const int code = cls == kTokenCommand ? lexer.value() : -1;
   if (cls == kTokenIdentifier || (cls == kTokenCommand && isWord(word))) {
+    if (startsArrayElement(cx, lexer)) {
+      checkCaseBody(cx, -1, first);
+      lexer.reset(first);
+      compileElementAssignment(cx, lexer);
+      return;
+    }
     // name = value, also when the name is a statement keyword.
     const bool call = cls == kTokenIdentifier && lexer.following() == '(';
     cx.next(lexer, kContextFunction);
@@ -89,7 +112,14 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
     }
     cx.fail(first, "the statement '" + word + "' is not supported by this compiler yet");
   }
-  if (cls == kTokenIdentifier) cx.fail(first, "unknown statement '" + word + "'");
+  if (cls == kTokenIdentifier) {
+    if (StatementRule rule = wordStatementRule(word)) {
+      checkCaseBody(cx, -1, first);
+      rule(cx, lexer);
+      return;
+    }
+    cx.fail(first, "unknown statement '" + word + "'");
+  }
   cx.fail(first, "a statement cannot begin with " + cx.describe(lexer));
 }
 

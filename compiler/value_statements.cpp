@@ -1,6 +1,7 @@
 // ? and ?? lists, STORE and "=", and a function call standing alone.
 #include "compiler/expression_compiler.h"
 #include "compiler/statement_rules.h"
+#include "compiler/variable_rules.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
@@ -75,7 +76,7 @@ void compileStore(Compilation& cx, Lexer& lexer) {
   Code code;
   int count = 0;
   for (;;) {
-    code.op(kOpSlotRef, variableTarget(cx, lexer, "a variable name"));
+    compileVariableTarget(cx, lexer, code);
     ++count;
     cx.next(lexer, kContextFunction);
     if (!lexer.isChar(',')) {

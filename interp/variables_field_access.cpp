@@ -70,6 +70,8 @@ int splitAreaPrefix(const char* text, const char** rest) {
   size_t n = 0;
   for (size_t i = 0; i < length && n < sizeof alias - 1; ++i)
     if (text[i] != ' ') alias[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+  // MEMVAR-> names the memory variables, as it does in compiled code.
+  if (std::strcmp(alias, "MEMVAR") == 0) return kMemoryVarArea;
   int area = findWorkAreaByAlias(alias);
   if (area < 0) raiseErrorWithText(alias, kErrorNoArea);
   return area;

@@ -1,0 +1,285 @@
+// PUBLIC, PRIVATE, RELEASE, DECLARE / DIMENSION, INC, DEC, SAVE, RESTORE,
+// LIST / DISPLAY MEMORY and assignments to array elements.
+#include <cctype>
+
+#include "compiler/expression_compiler.h"
+#include "compiler/text_operands.h"
+#include "compiler/variable_rules.h"
+#include "expr/keyword_codes.h"
+
+namespace quorix {
+namespace {
+
+constexpr int kOpStore = 70;
+constexpr int kOpReleaseAll = 73;
+constexpr int kOpDec = 94;
+constexpr int kOpInc = 95;
+constexpr int kOpRestore = 100;
+constexpr int kOpSave = 102;
+constexpr int kOpReleaseList = 118;
+constexpr int kOpPublic = 121;
+constexpr int kOpPrivate = 122;
+constexpr int kOpDeclare = 170;
+constexpr int kOpListMemory = 177;
+constexpr int kListMax = 128;
+// Option word 1 of RELEASE ALL and SAVE.
+constexpr int kSelectAll = 0;
+constexpr int kSelectLike = 2;
+constexpr int kSelectExcept = 3;
+constexpr int kToPrinter = 4;
+
+int declaredDimensions(const Compilation& cx, const std::string& name) {
+  auto it = cx.arrays.find(canonicalName(name));
+  return it == cx.arrays.end() ? 0 : it->second;
+}
+
+// A name of a list: its slot.
+int listedVariable(Compilation& cx, Lexer& lexer, const char* statement) {
+  if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
+    cx.fail(lexer.start(), std::string("expected a variable name after ") + statement +
+                               " before " + cx.describe(lexer));
+  const int slot = cx.program.variableSlot(lexer.text());
+  if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a variable name");
+  return slot;
+}
+
+bool nextIsComma(Compilation& cx, Lexer& lexer) {
+  cx.next(lexer, kContextFunction);
+  if (lexer.isChar(',')) return true;
+  lexer.pushBack();
+  return false;
+}
+
+// PUBLIC / PRIVATE / RELEASE a, b, ...: the slots, then their count.
+void nameList(Compilation& cx, Lexer& lexer, int opcode, const char* statement) {
+  Code code;
+  int count = 0;
+  const size_t at = lexer.resume();
+  do {
+    code.op(kOpSlotRef, listedVariable(cx, lexer, statement));
+    if (++count > kListMax) cx.fail(at, "more than 128 names in one list");
+  } while (nextIsComma(cx, lexer));
+  cx.expectEnd(lexer);
+  code.op(kOpInt, count);
+  code.op(opcode);
+  cx.emit(code);
+}
+
+// [ALL] LIKE skeleton | [ALL] EXCEPT skeleton: the skeleton's items and
+// the selection.
+int selection(Compilation& cx, Lexer& lexer, Code& skeleton) {
+  if (cx.clause(lexer, kClauseLike)) {
+    compileTextOperand(cx, lexer, skeleton, "a skeleton");
+    return kSelectLike;
+  }
+  if (cx.clause(lexer, kClauseExcept)) {
+    compileTextOperand(cx, lexer, skeleton, "a skeleton");
+    return kSelectExcept;
+  }
+  return kSelectAll;
+}
+
+void subscripts(Compilation& cx, Lexer& lexer, const std::string& name, int dimensions,
+                Code& out) {
+  const bool bracket = lexer.following() == '[';
+  lexer.reset(lexer.resume() + 1);
+  for (int i = 0; i < dimensions; ++i) {
+    if (i > 0 && !nextIsComma(cx, lexer)) {
+      cx.next(lexer, kContextFunction);
+      cx.fail(lexer.start(), "'" + name + "' takes " + std::to_string(dimensions) +
+                                 " subscripts: expected ',' before " + cx.describe(lexer));
+    }
+    compileExpression(cx, lexer, out);
+  }
+  cx.next(lexer, kContextFunction);
+  const bool closed = bracket ? lexer.isChar(']') : lexer.is(kTokenArithmetic, kSymClose);
+  if (!closed)
+    cx.fail(lexer.start(), std::string("expected '") + (bracket ? "]" : ")") + "' after the " +
+                               "subscripts of '" + name + "' before " + cx.describe(lexer));
+}
+
+void targetList(Compilation& cx, Lexer& lexer, int opcode) {
+  Code code;
+  int count = 0;
+  const size_t at = lexer.resume();
+  do {
+    compileVariableTarget(cx, lexer, code);
+    if (++count > kListMax) cx.fail(at, "more than 128 names in one list");
+  } while (nextIsComma(cx, lexer));
+  cx.expectEnd(lexer);
+  code.op(kOpOption1, count);
+  code.op(opcode);
+  cx.emit(code);
+}
+
+// LIST / DISPLAY MEMORY [TO PRINTER].
+void listMemory(Compilation& cx, Lexer& lexer, const char* statement) {
+  if (!cx.clause(lexer, kClauseMemory)) {
+    cx.next(lexer, kContextClause);
+    cx.fail(lexer.start(), std::string(statement) + " " + cx.describe(lexer) +
+                               " is not supported by this compiler yet");
+  }
+  int option = 0;
+  if (cx.clause(lexer, kClauseTo)) {
+    if (!cx.clause(lexer, kClausePrinter)) {
+      cx.next(lexer, kContextClause);
+      cx.fail(lexer.start(), "expected PRINTER after TO before " + cx.describe(lexer));
+    }
+    option = kToPrinter;
+  }
+  cx.expectEnd(lexer);
+  Code code;
+  code.op(kOpOption1, option);
+  code.op(kOpListMemory);
+  cx.emit(code);
+}
+
+}  // namespace
+
+bool startsArrayElement(const Compilation& cx, const Lexer& lexer) {
+  const char f = lexer.following();
+  if (f != '[' && f != '(') return false;
+  // A statement keyword as an array name (LIST[1] = ...) only once declared.
+  const bool declared = declaredDimensions(cx, lexer.text()) > 0;
+  return declared || (f == '[' && lexer.tokenClass() == kTokenIdentifier);
+}
+
+void compileVariableTarget(Compilation& cx, Lexer& lexer, Code& out) {
+  if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
+    cx.fail(lexer.start(), "expected a variable name before " + cx.describe(lexer));
+  const std::string name = lexer.text();
+  const std::string raw = lexer.raw();
+  const size_t at = lexer.start();
+  const int slot = cx.program.variableSlot(name);
+  if (slot < 0) cx.fail(at, "'" + raw + "' is not a variable name");
+  if (startsArrayElement(cx, lexer)) {
+    const int dimensions = declaredDimensions(cx, name);
+    if (dimensions == 0) cx.fail(at, "'" + raw + "' is not an array: DECLARE it first");
+    subscripts(cx, lexer, raw, dimensions, out);
+  }
+  out.op(kOpSlotRef, slot);
+}
+
+void compileElementAssignment(Compilation& cx, Lexer& lexer) {
+  Code code;
+  compileVariableTarget(cx, lexer, code);
+  cx.next(lexer, kContextFunction);
+  if (!lexer.is(kTokenRelation, kRelEqual))
+    cx.fail(lexer.start(), "expected '=' before " + cx.describe(lexer));
+  compileExpression(cx, lexer, code);
+  cx.expectEnd(lexer);
+  code.op(kOpOption1, 1);
+  code.op(kOpStore);
+  cx.emit(code);
+}
+
+void compilePublic(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kOpPublic, "PUBLIC"); }
+
+void compilePrivate(Compilation& cx, Lexer& lexer) {
+  nameList(cx, lexer, kOpPrivate, "PRIVATE");
+}
+
+void compileRelease(Compilation& cx, Lexer& lexer) {
+  if (!cx.clause(lexer, kClauseAll)) {
+    nameList(cx, lexer, kOpReleaseList, "RELEASE");
+    return;
+  }
+  Code code;
+  const int selected = selection(cx, lexer, code);
+  cx.expectEnd(lexer);
+  code.op(kOpOption1, selected);
+  code.op(kOpReleaseAll);
+  cx.emit(code);
+}
+
+// DECLARE name[rows [, columns]] [, ...]: one statement per array.
+void compileDeclare(Compilation& cx, Lexer& lexer) {
+  do {
+    if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
+      cx.fail(lexer.start(), "expected an array name before " + cx.describe(lexer));
+    const std::string name = lexer.text();
+    const std::string raw = lexer.raw();
+    const size_t at = lexer.start();
+    const int slot = cx.program.variableSlot(name);
+    if (slot < 0) cx.fail(at, "'" + raw + "' is not a variable name");
+    const char open = lexer.following();
+    if (open != '[' && open != '(')
+      cx.fail(at, "expected the size of '" + raw + "' in [ ] after its name");
+    lexer.reset(lexer.resume() + 1);
+    Code code;
+    compileExpression(cx, lexer, code);
+    const bool twoDimensions = nextIsComma(cx, lexer);
+    if (twoDimensions) compileExpression(cx, lexer, code);
+    cx.next(lexer, kContextFunction);
+    const bool closed = open == '[' ? lexer.isChar(']') : lexer.is(kTokenArithmetic, kSymClose);
+    if (!closed)
+      cx.fail(lexer.start(), "an array has one or two dimensions: expected '" +
+                                 std::string(open == '[' ? "]" : ")") + "' before " +
+                                 cx.describe(lexer));
+    code.op(kOpSlotRef, slot);
+    code.op(kOpOption1, twoDimensions ? 1 : 0);
+    code.op(kOpDeclare);
+    cx.emit(code);
+    cx.arrays[canonicalName(name)] = twoDimensions ? 2 : 1;
+  } while (nextIsComma(cx, lexer));
+  cx.expectEnd(lexer);
+}
+
+void compileInc(Compilation& cx, Lexer& lexer) { targetList(cx, lexer, kOpInc); }
+
+void compileDec(Compilation& cx, Lexer& lexer) { targetList(cx, lexer, kOpDec); }
+
+// SAVE TO file [ALL LIKE skeleton | ALL EXCEPT skeleton]: the skeleton lies
+// below the file name, which the clause item takes first.
+void compileSave(Compilation& cx, Lexer& lexer) {
+  if (!cx.clause(lexer, kClauseTo)) {
+    cx.next(lexer, kContextClause);
+    cx.fail(lexer.start(), "expected TO before " + cx.describe(lexer));
+  }
+  Code file;
+  compileTextOperand(cx, lexer, file, "a file name");
+  Code code;
+  cx.clause(lexer, kClauseAll);
+  const int selected = selection(cx, lexer, code);
+  cx.expectEnd(lexer);
+  code.append(file);
+  code.op(kClFileMem);
+  code.op(kOpOption1, selected);
+  code.op(kOpSave);
+  cx.emit(code);
+}
+
+// RESTORE FROM file [ADDITIVE].
+void compileRestore(Compilation& cx, Lexer& lexer) {
+  if (!cx.clause(lexer, kClauseFrom)) {
+    cx.next(lexer, kContextClause);
+    cx.fail(lexer.start(), "expected FROM before " + cx.describe(lexer));
+  }
+  Code code;
+  compileTextOperand(cx, lexer, code, "a file name");
+  const bool additive = cx.clause(lexer, kClauseAdditive);
+  cx.expectEnd(lexer);
+  code.op(kClFileMem);
+  code.op(kOpOption1, additive ? 1 : 0);
+  code.op(kOpRestore);
+  cx.emit(code);
+}
+
+void compileList(Compilation& cx, Lexer& lexer) { listMemory(cx, lexer, "LIST"); }
+
+void compileDisplay(Compilation& cx, Lexer& lexer) { listMemory(cx, lexer, "DISPLAY"); }
+
+StatementRule wordStatementRule(const std::string& word) {
+  // DIMENSION is DECLARE's other name; like keywords it may be cut to four
+  // letters.
+  static const std::string kDimension = "DIMENSION";
+  if (word.size() >= 4 && word.size() <= kDimension.size()) {
+    bool same = true;
+    for (size_t i = 0; i < word.size() && same; ++i)
+      same = std::toupper(static_cast<unsigned char>(word[i])) == kDimension[i];
+    if (same) return compileDeclare;
+  }
+  return nullptr;
+}
+
+}  // namespace quorix

@@ -1,0 +1,195 @@
+// @ row, col SAY, TYPE, CLEAR, SET ALTERNATE and the output switches,
+// EJECT and BEEP.
+#include "compiler/expression_compiler.h"
+#include "compiler/text_operands.h"
+#include "compiler/variable_rules.h"
+#include "expr/keyword_codes.h"
+
+namespace quorix {
+namespace {
+
+constexpr int kOpPosition = 71;
+constexpr int kOpSay = 74;
+constexpr int kOpType = 76;
+constexpr int kOpBeep = 81;
+constexpr int kOpClear = 92;
+constexpr int kOpEject = 142;
+constexpr int kOpSetOption = 147;
+constexpr int kOpSetAlternate = 153;
+constexpr int kOpClearAll = 164;
+constexpr int kSayPicture = 1;
+constexpr int kToPrinter = 4;
+// Option word 1 of CLEAR.
+constexpr int kClearGets = 0;
+constexpr int kClearScreen = 1;
+constexpr int kClearGetsAndScreen = 3;
+constexpr int kClearMemory = 4;
+// Setting numbers of the SET option statement.
+constexpr int kSettingAlternate = 2;
+constexpr int kSettingConsole = 17;
+constexpr int kSettingDevice = 31;
+constexpr int kSettingMemowidth = 32;
+constexpr int kSettingPrint = 35;
+
+void emitOne(Compilation& cx, int opcode) {
+  Code code;
+  code.op(opcode);
+  cx.emit(code);
+}
+
+[[noreturn]] void notSupported(Compilation& cx, Lexer& lexer, const std::string& what) {
+  cx.next(lexer, kContextClause);
+  cx.fail(lexer.start(), what + " " + cx.describe(lexer) + " is not supported by this compiler yet");
+}
+
+void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, const char* after) {
+  if (cx.clause(lexer, code)) return;
+  cx.next(lexer, kContextClause);
+  cx.fail(lexer.start(), std::string("expected ") + word + " after " + after + " before " +
+                             cx.describe(lexer));
+}
+
+// ON or OFF: 1 or 0.
+int onOrOff(Compilation& cx, Lexer& lexer, const char* after) {
+  if (cx.clause(lexer, kClauseOn)) return 1;
+  if (cx.clause(lexer, kClauseOff)) return 0;
+  cx.next(lexer, kContextClause);
+  cx.fail(lexer.start(), std::string("expected ON or OFF after ") + after + " before " +
+                             cx.describe(lexer));
+}
+
+void emitSetting(Compilation& cx, Lexer& lexer, int setting, int value) {
+  cx.expectEnd(lexer);
+  Code code;
+  code.op(kOpOption1, value);
+  code.op(kOpInt, setting);
+  code.op(kOpSetOption);
+  cx.emit(code);
+}
+
+// SET ALTERNATE TO [file] | ON | OFF.
+void setAlternate(Compilation& cx, Lexer& lexer) {
+  if (!cx.clause(lexer, kClauseTo)) {
+    emitSetting(cx, lexer, kSettingAlternate, onOrOff(cx, lexer, "SET ALTERNATE"));
+    return;
+  }
+  Code code;
+  cx.next(lexer, kContextClause);
+  const bool closeOnly = lexer.atTrueEnd();
+  lexer.pushBack();
+  if (closeOnly) {
+    // No file: the alternate file is closed.
+    code.op(kOpStr, cx.program.string(""));
+    code.op(kClFileRaw);
+  } else {
+    compileTextOperand(cx, lexer, code, "a file name");
+    code.op(kClFileTxt);
+  }
+  cx.expectEnd(lexer);
+  code.op(kOpSetAlternate);
+  cx.emit(code);
+}
+
+}  // namespace
+
+// @ row, col SAY value [PICTURE template].
+void compileAt(Compilation& cx, Lexer& lexer) {
+  Code code;
+  compileExpression(cx, lexer, code);
+  cx.next(lexer, kContextFunction);
+  if (!lexer.isChar(','))
+    cx.fail(lexer.start(), "expected ',' between row and column before " + cx.describe(lexer));
+  compileExpression(cx, lexer, code);
+  code.op(kOpPosition);
+  if (!cx.clause(lexer, kClauseSay)) notSupported(cx, lexer, "@ ...");
+  Code value;
+  compileExpression(cx, lexer, value);
+  if (cx.clause(lexer, kClausePicture)) {
+    compileExpression(cx, lexer, code);
+    code.op(kClText2);
+    code.op(kOpOption1, kSayPicture);
+  }
+  cx.expectEnd(lexer);
+  code.append(value);
+  code.op(kOpSay);
+  cx.emit(code);
+}
+
+// TYPE file [TO PRINTER].
+void compileType(Compilation& cx, Lexer& lexer) {
+  Code code;
+  compileTextOperand(cx, lexer, code, "a file name");
+  int option = 0;
+  if (cx.clause(lexer, kClauseTo)) {
+    expectClause(cx, lexer, kClausePrinter, "PRINTER", "TO");
+    option = kToPrinter;
+  }
+  cx.expectEnd(lexer);
+  code.op(kClFileTxt);
+  code.op(kOpOption1, option);
+  code.op(kOpType);
+  cx.emit(code);
+}
+
+// CLEAR, CLEAR SCREEN, CLEAR GETS, CLEAR MEMORY, CLEAR ALL.
+void compileClear(Compilation& cx, Lexer& lexer) {
+  int option = kClearGetsAndScreen;
+  if (cx.clause(lexer, kClauseAll)) {
+    cx.expectEnd(lexer);
+    emitOne(cx, kOpClearAll);
+    return;
+  }
+  if (cx.clause(lexer, kClauseScreen)) option = kClearScreen;
+  else if (cx.clause(lexer, kClauseGets)) option = kClearGets;
+  else if (cx.clause(lexer, kClauseMemory)) option = kClearMemory;
+  cx.next(lexer, kContextClause);
+  if (!lexer.atTrueEnd()) {
+    lexer.pushBack();
+    notSupported(cx, lexer, "CLEAR");
+  }
+  Code code;
+  code.op(kOpOption1, option);
+  code.op(kOpClear);
+  cx.emit(code);
+}
+
+// SET ALTERNATE, CONSOLE, PRINT, DEVICE and MEMOWIDTH.
+void compileSet(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseAlternate)) return setAlternate(cx, lexer);
+  if (cx.clause(lexer, kClauseConsole))
+    return emitSetting(cx, lexer, kSettingConsole, onOrOff(cx, lexer, "SET CONSOLE"));
+  if (cx.clause(lexer, kClausePrint) || cx.clause(lexer, kClausePrinter))
+    return emitSetting(cx, lexer, kSettingPrint, onOrOff(cx, lexer, "SET PRINT"));
+  if (cx.clause(lexer, kClauseDevice)) {
+    expectClause(cx, lexer, kClauseTo, "TO", "SET DEVICE");
+    if (cx.clause(lexer, kClausePrinter)) return emitSetting(cx, lexer, kSettingDevice, 1);
+    if (cx.clause(lexer, kClauseScreen)) return emitSetting(cx, lexer, kSettingDevice, 0);
+    cx.next(lexer, kContextClause);
+    cx.fail(lexer.start(), "expected PRINTER or SCREEN after SET DEVICE TO before " +
+                               cx.describe(lexer));
+  }
+  if (cx.clause(lexer, kClauseMemowidth)) {
+    expectClause(cx, lexer, kClauseTo, "TO", "SET MEMOWIDTH");
+    Code code;
+    compileExpression(cx, lexer, code);
+    cx.expectEnd(lexer);
+    code.op(kClPopOption1);
+    code.op(kOpInt, kSettingMemowidth);
+    code.op(kOpSetOption);
+    cx.emit(code);
+    return;
+  }
+  notSupported(cx, lexer, "SET");
+}
+
+void compileEject(Compilation& cx, Lexer& lexer) {
+  cx.expectEnd(lexer);
+  emitOne(cx, kOpEject);
+}
+
+void compileBeep(Compilation& cx, Lexer& lexer) {
+  cx.expectEnd(lexer);
+  emitOne(cx, kOpBeep);
+}
+
+}  // namespace quorix
