@@ -97,11 +97,7 @@ void setStatementHandler(int opcode, StatementHandler handler) {
     gHandlers[opcode - kFirstOpcode] = handler;
 }
 
-void requireWords(const int16_t* pos, int count) {
-  if (count < 0 || pos < gDispatch.statementStart ||
-      gDispatch.statementEnd - pos < count)
-    raiseError(kErrorMalformed);
-}
+void operandWordsMissing() { raiseError(kErrorMalformed); }
 
 int inlineStringWords(const int16_t* pos) {
   const char* bytes = reinterpret_cast<const char*>(pos);

@@ -49,9 +49,14 @@ void runDispatcher();
 // The item loop. Also entered by EvaluateBlock in single-expression mode.
 void dispatchStatements();
 
+// Raises error 44 for operand words missing from a statement or block.
+[[noreturn]] void operandWordsMissing();
 // Makes sure `count` operand words follow `pos` inside the current statement
-// or block; raises error 44 otherwise.
-void requireWords(const int16_t* pos, int count);
+// or block; raises error 44 otherwise. Inline: every operand item asks.
+inline void requireWords(const int16_t* pos, int count) {
+  if (count < 0 || pos < gDispatch.statementStart || gDispatch.statementEnd - pos < count)
+    operandWordsMissing();
+}
 // Length in words of an inline string item's operand (bytes plus NUL padded
 // to a word); raises error 44 when the NUL is missing.
 int inlineStringWords(const int16_t* pos);
