@@ -30,6 +30,33 @@ constexpr int kSettingConsole = 17;
 constexpr int kSettingDevice = 31;
 constexpr int kSettingMemowidth = 32;
 constexpr int kSettingPrint = 35;
+constexpr int kSettingDecimals = 25;
+constexpr int kSettingDateFormat = 30;
+
+// SET switches that take ON or OFF, with their setting numbers.
+struct SwitchSetting {
+  int clause;
+  int setting;
+  const char* name;
+};
+constexpr SwitchSetting kSwitchSettings[] = {
+    {kClauseExact, 12, "SET EXACT"},       {kClauseConfirm, 16, "SET CONFIRM"},
+    {kClauseUnique, 18, "SET UNIQUE"},     {kClauseCentury, 22, "SET CENTURY"},
+    {kClauseDeleted, 26, "SET DELETED"},   {kClauseFixed, 27, "SET FIXED"},
+    {kClauseSoftseek, 39, "SET SOFTSEEK"},
+    {kClauseBell, 43, "SET BELL"},         {kClauseBusy, 51, "SET BUSY"},
+    {kClauseCaret, 49, "SET CARET"},
+};
+
+// SET DATE keywords and their format numbers.
+struct DateFormatName {
+  int clause;
+  int format;
+};
+constexpr DateFormatName kDateFormats[] = {
+    {kClauseAmerican, 0}, {kClauseBritish, 1}, {kClauseFrench, 1},
+    {kClauseAnsi, 3},     {kClauseItalian, 4}, {kClauseGerman, 5},
+};
 
 void emitOne(Compilation& cx, int opcode) {
   Code code;
@@ -153,8 +180,34 @@ void compileClear(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
-// SET ALTERNATE, CONSOLE, PRINT, DEVICE and MEMOWIDTH.
+// SET name TO expression: the value popped into option word 1.
+void emitSettingExpression(Compilation& cx, Lexer& lexer, int setting, const char* after) {
+  expectClause(cx, lexer, kClauseTo, "TO", after);
+  Code code;
+  compileExpression(cx, lexer, code);
+  cx.expectEnd(lexer);
+  code.op(kClPopOption1);
+  code.op(kOpInt, setting);
+  code.op(kOpSetOption);
+  cx.emit(code);
+}
+
+// SET ALTERNATE, CONSOLE, PRINT, DEVICE and MEMOWIDTH; the ON/OFF switches
+// of the setting table; SET DECIMALS TO and SET DATE.
 void compileSet(Compilation& cx, Lexer& lexer) {
+  for (const SwitchSetting& s : kSwitchSettings)
+    if (cx.clause(lexer, s.clause))
+      return emitSetting(cx, lexer, s.setting, onOrOff(cx, lexer, s.name));
+  if (cx.clause(lexer, kClauseDecimals))
+    return emitSettingExpression(cx, lexer, kSettingDecimals, "SET DECIMALS");
+  if (cx.clause(lexer, kClauseDate)) {
+    cx.clause(lexer, kClauseTo);  // SET DATE [TO] name
+    for (const DateFormatName& f : kDateFormats)
+      if (cx.clause(lexer, f.clause)) return emitSetting(cx, lexer, kSettingDateFormat, f.format);
+    cx.next(lexer, kContextClause);
+    cx.fail(lexer.start(), "expected AMERICAN, ANSI, BRITISH, FRENCH, GERMAN or ITALIAN "
+                           "after SET DATE before " + cx.describe(lexer));
+  }
   if (cx.clause(lexer, kClauseAlternate)) return setAlternate(cx, lexer);
   if (cx.clause(lexer, kClauseConsole))
     return emitSetting(cx, lexer, kSettingConsole, onOrOff(cx, lexer, "SET CONSOLE"));
@@ -168,17 +221,8 @@ void compileSet(Compilation& cx, Lexer& lexer) {
     cx.fail(lexer.start(), "expected PRINTER or SCREEN after SET DEVICE TO before " +
                                cx.describe(lexer));
   }
-  if (cx.clause(lexer, kClauseMemowidth)) {
-    expectClause(cx, lexer, kClauseTo, "TO", "SET MEMOWIDTH");
-    Code code;
-    compileExpression(cx, lexer, code);
-    cx.expectEnd(lexer);
-    code.op(kClPopOption1);
-    code.op(kOpInt, kSettingMemowidth);
-    code.op(kOpSetOption);
-    cx.emit(code);
-    return;
-  }
+  if (cx.clause(lexer, kClauseMemowidth))
+    return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   notSupported(cx, lexer, "SET");
 }
 

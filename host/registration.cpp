@@ -5,6 +5,7 @@
 #include "interp/call_stack.h"
 #include "interp/core_statements.h"
 #include "interp/program_state_functions.h"
+#include "interp/setting_words.h"
 #include "interp/variable_statements.h"
 
 namespace quorix {
@@ -19,6 +20,7 @@ void registerRuntime() {
   registerProgramStateFunctions();
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
+  registerSettingStatement();
 }
 
 }  // namespace quorix

@@ -1,6 +1,6 @@
-// The SET option statement (opcode 147) for the output switches only: the
-// alternate, console, print and device switches and SET MEMOWIDTH. The
-// settings table as a whole replaces this handler when it exists.
+// The output switches of the SET option statement: the alternate, console,
+// print and device switches and SET MEMOWIDTH. The setting table hands
+// these numbers here.
 #include "expr/operands.h"
 #include "interp/dispatcher.h"
 #include "interp/output_router.h"
@@ -20,9 +20,9 @@ enum OutputSetting {
   kSetPrint = 35,
 };
 
-int opSetOutputSwitch() {
-  const int32_t number = popInteger32();
-  const int16_t value = gRegs.option1;
+}  // namespace
+
+bool applyOutputSwitchSetting(int number, int16_t value) {
   switch (number) {
     case kSetAlternate: gAlternateOn = value; break;
     case kSetConsole: consoleSetOutputSwitch(value != 0); break;
@@ -38,14 +38,9 @@ int opSetOutputSwitch() {
       else printerClose();
       break;
     default:
-      if (number >= 0 && number <= 53) statementNotAvailable(147);
-      break;
+      return false;
   }
-  return 0;
+  return true;
 }
-
-}  // namespace
-
-void registerOutputSwitchSettings() { setStatementHandler(147, opSetOutputSwitch); }
 
 }  // namespace quorix

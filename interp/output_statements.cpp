@@ -27,7 +27,6 @@
 
 namespace quorix {
 
-void registerOutputSwitchSettings();
 
 namespace {
 
@@ -284,7 +283,6 @@ void registerOutputStatements() {
   setStatementHandler(142, opEject);
   setStatementHandler(153, opSetAlternate);
   setStatementHandler(164, opClearAll);
-  registerOutputSwitchSettings();
   addTerminationStep(closeOutputFiles);
 }
 

@@ -1,0 +1,16 @@
+// The numbered settings that the SET option statement (opcode 147) writes.
+#pragma once
+#include <cstdint>
+
+namespace quorix {
+
+constexpr int kSettingCount = 54;
+
+// The value of setting `number` as the statement last stored it (or its
+// initial value); 0 for numbers without a word of their own.
+int16_t settingWord(int number);
+
+// Installs opcode 147.
+void registerSettingStatement();
+
+}  // namespace quorix
