@@ -1,33 +1,49 @@
 #include "compiler/routine_scan.h"
 
+#include "compiler/raised_errors.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
+namespace {
 
-void collectRoutines(Compilation& cx, const SourceText& source) {
+struct Scan {
   Routine* current = nullptr;
   bool parametersSeen = false;
+};
+
+void scanLine(Compilation& cx, const LogicalLine& line, Scan& scan) {
+  Lexer lexer(line.text);
+  if (lexer.next(kContextCommand) != kTokenCommand) return;
+  const int code = lexer.value();
+  if (code == kCmdProcedure || code == kCmdFunction) {
+    scan.current = nullptr;
+    if (lexer.next(kContextFunction) != kTokenIdentifier) return;
+    const std::string name = canonicalName(lexer.text());
+    if (cx.routines.count(name)) return;
+    Routine r{name, code == kCmdFunction ? kKindFunction : kKindProcedure, 0, line.at(0),
+              cx.program.newLabel()};
+    scan.current = &cx.routines.emplace(name, r).first->second;
+    scan.parametersSeen = false;
+  } else if (code == kCmdParameters && scan.current && !scan.parametersSeen) {
+    scan.parametersSeen = true;
+    int count = 0;
+    while (lexer.next(kContextFunction) == kTokenIdentifier) {
+      ++count;
+      if (lexer.next(kContextFunction) != kTokenCharacter || lexer.value() != ',') break;
+    }
+    scan.current->parameters = count;
+  }
+}
+
+}  // namespace
+
+void collectRoutines(Compilation& cx, const SourceText& source) {
+  Scan scan;
   for (const LogicalLine& line : source.statements()) {
-    Lexer lexer(line.text);
-    if (lexer.next(kContextCommand) != kTokenCommand) continue;
-    const int code = lexer.value();
-    if (code == kCmdProcedure || code == kCmdFunction) {
-      current = nullptr;
-      if (lexer.next(kContextFunction) != kTokenIdentifier) continue;
-      const std::string name = canonicalName(lexer.text());
-      if (cx.routines.count(name)) continue;
-      Routine r{name, code == kCmdFunction ? kKindFunction : kKindProcedure, 0,
-                line.at(0), cx.program.newLabel()};
-      current = &cx.routines.emplace(name, r).first->second;
-      parametersSeen = false;
-    } else if (code == kCmdParameters && current && !parametersSeen) {
-      parametersSeen = true;
-      int count = 0;
-      while (lexer.next(kContextFunction) == kTokenIdentifier) {
-        ++count;
-        if (lexer.next(kContextFunction) != kTokenCharacter || lexer.value() != ',') break;
-      }
-      current->parameters = count;
+    try {
+      scanLine(cx, line, scan);
+    } catch (const RaisedError&) {
+      // A literal left open: the second pass reports it.
     }
   }
 }

@@ -1,0 +1,19 @@
+ON ERROR DO fix
+? "n! =", fact(5), SUBSTR("abc", 2)
+DO swap WITH a, (b), @c
+STORE 1 TO a, b
+RETURN TO MASTER
+FUNCTION fact
+PARAMETERS n
+IF n <= 1
+  RETURN 1
+ENDIF
+RETURN n * fact(n - 1)
+PROCEDURE swap
+PARAMETERS x, y, z
+DO CASE
+CASE x = 1
+OTHERWISE
+ENDCASE
+PROCEDURE fix
+RETRY
