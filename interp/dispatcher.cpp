@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "expr/hot_items.h"
+#include "expr/item_codes.h"
 #include "host/errors.h"
 #include "host/unwind.h"
 #include "interp/clause_items.h"
@@ -52,11 +54,78 @@ std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1> gHandlers =
 // How one pass over a statement's items ended.
 enum class ItemsEnd { Statement, Stop };
 
+constexpr int kLineItem = 528;
+
+// The items loops are made of run here without a call; each falls back to
+// its handler when its operands are not the common kind. Returns false
+// for the handler's turn.
+bool runHotItem(int code, const int16_t*& pc) {
+  switch (code) {
+    case item::kOpVarSlot:
+      requireWords(pc + 1, 1);
+      if (!hot::pushBoundValue(pc[1])) return false;
+      pc += 2;
+      return true;
+    case item::kOpSlotRef:
+      requireWords(pc + 1, 1);
+      pushEntry(kTypeSlotRef).integer = pc[1];
+      pc += 2;
+      return true;
+    case item::kOpInt:
+      requireWords(pc + 1, 1);
+      pushInteger(pc[1]);
+      pc += 2;
+      return true;
+    case item::kOpNum:
+      requireWords(pc + 1, 1);
+      if (!hot::pushPoolNumber(pc[1])) return false;
+      pc += 2;
+      return true;
+    case item::kOpOption1:
+      requireWords(pc + 1, 1);
+      gRegs.option1 = pc[1];
+      pc += 2;
+      return true;
+    case item::kOpAdd:
+    case item::kOpPlus:
+    case item::kOpSub:
+    case item::kOpMinus:
+      if (!hot::addOrSubtract(code == item::kOpSub || code == item::kOpMinus)) return false;
+      ++pc;
+      return true;
+    case item::kOpMul:
+      if (!hot::multiply()) return false;
+      ++pc;
+      return true;
+    case item::kOpGt: case item::kOpLt: case item::kOpGe:
+    case item::kOpLe: case item::kOpEq: case item::kOpNe:
+      if (!hot::compareNumbers(code - item::kOpGt)) return false;
+      ++pc;
+      return true;
+    case item::kOpNgt: case item::kOpNlt: case item::kOpNge:
+    case item::kOpNle: case item::kOpNeq: case item::kOpNne:
+      if (!hot::compareNumbers(code - item::kOpNgt)) return false;
+      ++pc;
+      return true;
+    case kLineItem:
+      requireWords(pc + 1, 1);
+      gRegs.currentLine = pc[1];
+      pc += 2;
+      return true;
+    default:
+      return false;
+  }
+}
+
 ItemsEnd runItems(const int16_t* pc) {
   for (;;) {
     if (pc >= gDispatch.statementEnd) raiseError(kErrorMalformed);
     const int code = *pc;
     if (code == kEndWord) return ItemsEnd::Statement;
+    if (runHotItem(code, pc)) continue;
+    // The branches end the statement at the position they leave.
+    if (code == item::kOpJumpFalse && hot::jumpFalse()) return ItemsEnd::Statement;
+    if (code == item::kOpJump && hot::jump()) return ItemsEnd::Statement;
     if (code >= 1 && code < kFirstOpcode) {
       ItemHandler h = gItems[code];
       if (!h) unbuiltItem(code);
