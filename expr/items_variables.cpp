@@ -54,7 +54,8 @@ const int16_t* varSlot(const int16_t* pos) {
   const SymbolRecord* symbol =
       gProgram && slot >= 0 && slot < gProgram->symbolCount ? &gProgram->symbols[slot]
                                                             : nullptr;
-  VariableRecord* var = bindSlot(slot);
+  // A bound slot is the common case inside a loop: no look-up.
+  VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(slot);
   if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrorNoVariable);
   pushVariableValue(var, symbol);
   return pos + 1;
@@ -71,6 +72,22 @@ const int16_t* varName(const int16_t* pos) {
 }  // namespace
 
 void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
+  // Numbers and logicals in memory variables first: they are neither arrays
+  // nor pointers and need no refresh from a record.
+  if (var->area == kMemoryVarArea) {
+    switch (var->type) {
+      case kTypeInteger:
+      case kTypeLogical:
+        pushEntry(var->type).integer = var->value.integer;
+        return;
+      case kTypeNumeric:
+        pushNumeric(var->value.numeric);
+        noteNumericWidth(var->width, var->decimals);
+        return;
+      default:
+        break;
+    }
+  }
   if (var->type == kTypeArray) {
     VariableRecord* element = selectArrayElement(var);
     if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
