@@ -49,6 +49,18 @@ StackEntry popSlot() {
   return e;
 }
 
+// A slot already bound to a variable that is neither a Pointer nor an
+// Array is its own target: the assignments of a loop need no look-up.
+VariableRecord* boundTarget(const StackEntry& target) {
+  const ProgramImage* program = gProgram.get();
+  if (target.type != kTypeSlotRef || !program || target.integer < 0 ||
+      target.integer >= program->symbolCount)
+    return nullptr;
+  VariableRecord* v = program->symbols[static_cast<size_t>(target.integer)].binding;
+  if (!v || v->type == kTypePointer || v->type == kTypeArray) return nullptr;
+  return v;
+}
+
 // Opcode 70: STORE value TO targets (and = ).
 int opStore() {
   StackEntry value = popEntry();
@@ -66,7 +78,9 @@ int opStore() {
   for (int i = 0; i < targets; ++i) {
     StackEntry target = popEntry();
     if (!isReference(target)) raiseError(kErrorNoOperand);
-    assignValue(resolveReference(target, kPlaceTarget, true, kErrorNoOperand), value, decimals);
+    VariableRecord* v = boundTarget(target);
+    if (!v) v = resolveReference(target, kPlaceTarget, true, kErrorNoOperand);
+    assignValue(v, value, decimals);
   }
   return 0;
 }
