@@ -125,6 +125,9 @@ const LoopProgram kPrograms[] = {
      [](long n) { return std::to_string(55 * n + 5 * n * (n + 1)); }},
 };
 
+// Test names and failure messages show the program's name.
+void PrintTo(const LoopProgram& p, std::ostream* os) { *os << p.name; }
+
 // Iteration counts with the same number of digits and results of the same
 // length, so that loading and printing allocate alike in both runs.
 constexpr long kFewer = 2000;
