@@ -7,6 +7,7 @@
 #include "expr/operands.h"
 #include "expr/width_counters.h"
 #include "host/errors.h"
+#include "host/termination.h"
 #include "interp/dispatcher.h"
 #include "interp/evaluation_stack.h"
 #include "interp/program_image.h"
@@ -221,6 +222,8 @@ void registerVariableStatements() {
   setStatementHandler(100, restoreStatement);
   setStatementHandler(102, saveStatement);
   setStatementHandler(177, listMemoryStatement);
+  // The table and its arrays live until the run ends.
+  addTerminationStep(releaseAllVariables);
 }
 
 void registerVariableAndOutputStatements() {
