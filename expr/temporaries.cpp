@@ -1,5 +1,6 @@
 #include "expr/temporaries.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "expr/operands.h"
@@ -12,11 +13,14 @@ namespace {
 char gRing[kTemporaryCount][kTemporarySize];
 int gCursor = 0;
 
-// Strings popped lately; functions pop at most a handful before they take
-// their result buffer.
+// The buffers of the strings popped lately (-1 for strings elsewhere);
+// functions pop at most a handful before they take their result buffer.
+// Each buffer counts how many of them name it, so that a take asks one
+// number instead of searching them.
 constexpr int kRecentPops = 16;
-const char* gRecent[kRecentPops];
+int gRecent[kRecentPops] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int gRecentNext = 0;
+uint8_t gRecentUses[kTemporaryCount];
 
 int bufferOf(const char* p) {
   const char* base = &gRing[0][0];
@@ -33,9 +37,7 @@ bool inUse(int buffer) {
     if (holdsText(e->type) && bufferOf(e->text) == buffer) return true;
   if (bufferOf(gOperands.leftString) == buffer) return true;
   if (bufferOf(gOperands.rightString) == buffer) return true;
-  for (const char* p : gRecent)
-    if (bufferOf(p) == buffer) return true;
-  return false;
+  return gRecentUses[buffer] != 0;
 }
 
 }  // namespace
@@ -55,7 +57,11 @@ char* takeTemporary() {
 bool isTemporary(const char* p) { return bufferOf(p) >= 0; }
 
 void notePoppedString(const char* p) {
-  gRecent[gRecentNext] = p;
+  const int old = gRecent[gRecentNext];
+  if (old >= 0) --gRecentUses[old];
+  const int buffer = bufferOf(p);
+  if (buffer >= 0) ++gRecentUses[buffer];
+  gRecent[gRecentNext] = buffer;
   gRecentNext = (gRecentNext + 1) % kRecentPops;
 }
 
