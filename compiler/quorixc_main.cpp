@@ -125,17 +125,15 @@ int main(int argc, char** argv) {
   if (output.empty()) output = defaultOutput(input);
   std::vector<uint8_t> program;
   std::string diagnostics;
-  bool ok;
-  if (mode == "asm") {
-    std::string text;
-    if (!readFile(input, text)) {
-      std::cerr << "quorixc: cannot read " << input << "\n";
-      return 2;
-    }
-    ok = assembleListing(text, input, program, diagnostics);
-  } else {
-    ok = compileSourceForRun(input, program, diagnostics);
+  std::string text;
+  if (!readFile(input, text)) {
+    std::cerr << "quorixc: cannot read " << input << "\n";
+    return 2;
   }
+  // One source file gives one program file: the files it runs with DO are
+  // compiled on their own.
+  const bool ok = mode == "asm" ? assembleListing(text, input, program, diagnostics)
+                                : compileSource(text, input, program, diagnostics);
   std::cerr << diagnostics;
   if (!ok) return 1;
   if (!writeFile(output, program)) {
