@@ -1,0 +1,131 @@
+// SAVE and RESTORE in process: a round trip of every savable type, and
+// restores of damaged copies of a saved file, which may fail with an error
+// but must leave the table whole (run under the sanitizers as well).
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "interp/evaluation_stack.h"
+#include "interp/statement_registers.h"
+#include "interp/value_type.h"
+#include "interp/variables.h"
+#include "interp/variables_memory_statements.h"
+#include "interp/variables_table.h"
+#include "tests/support/run_process.h"
+#include "tests/variables/variables_fixture.h"
+
+namespace quorix {
+namespace {
+
+using test::VariablesTest;
+
+class MemoryFile : public VariablesTest {
+ protected:
+  void SetUp() override {
+    VariablesTest::SetUp();
+    path_ = test::makeTempDir() + "/T.MEM";
+  }
+  void save(int option = 0) {
+    std::snprintf(gRegs.fileName, sizeof gRegs.fileName, "%s", path_.c_str());
+    gRegs.option1 = static_cast<int16_t>(option);
+    gRegs.variableArea = kMemoryVarArea;
+    saveStatement();
+  }
+  int restore(bool additive) {
+    std::snprintf(gRegs.fileName, sizeof gRegs.fileName, "%s", path_.c_str());
+    gRegs.option1 = additive ? 1 : 0;
+    return errorOf([] { restoreStatement(); });
+  }
+  void makeVariables() {
+    storeInteger(createVariableByName("I"), -1234);
+    storeLogical(createVariableByName("YES"), true);
+    storeDate(createVariableByName("D"), 2448257);
+    numeric("N", 3.125, 3);
+    character("TEXT", "some text");
+    character("NONE", "");
+    const uint8_t picture[20] = {20, 0, 0, 0, 2, 0, 1, 0, 2, 0, 1, 1};
+    storePicture(createVariableByName("P"), picture, sizeof picture);
+  }
+  std::string path_;
+};
+
+TEST_F(MemoryFile, RoundTripKeepsTypesWidthsAndDecimals) {
+  makeVariables();
+  save();
+  releaseAllVariables();
+  ASSERT_EQ(restore(false), 0);
+  VariableRecord* i = findMemoryVariable("I");
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(i->type, kTypeInteger);
+  EXPECT_EQ(i->value.integer, -1234);
+  EXPECT_EQ(findMemoryVariable("YES")->value.integer, 1);
+  EXPECT_EQ(findMemoryVariable("D")->value.date, 2448257);
+  VariableRecord* n = findMemoryVariable("N");
+  EXPECT_EQ(n->value.numeric, 3.125);
+  EXPECT_EQ(n->width, 17);
+  EXPECT_EQ(n->decimals, 3);
+  EXPECT_STREQ(variableText(findMemoryVariable("TEXT")), "some text");
+  EXPECT_EQ(findMemoryVariable("TEXT")->width, 9);
+  EXPECT_EQ(findMemoryVariable("NONE")->type, kTypeCharacter);
+  VariableRecord* p = findMemoryVariable("P");
+  ASSERT_EQ(p->type, kTypePicture);
+  EXPECT_EQ(p->value.pictureSize, 20u);
+  EXPECT_EQ(static_cast<const uint8_t*>(p->picture)[8], 2);
+}
+
+TEST_F(MemoryFile, DamagedCopiesFailCleanlyAndLeaveTheTableWhole) {
+  makeVariables();
+  save();
+  const std::string good = test::readText(path_);
+  std::mt19937 random(5);
+  for (int round = 0; round < 400; ++round) {
+    std::string bad = good;
+    switch (round % 3) {
+      case 0:
+        bad.resize(random() % good.size());
+        break;
+      case 1:
+        for (int k = 0; k < 3; ++k) bad[random() % bad.size()] = static_cast<char>(random());
+        break;
+      default:
+        bad[4 + 11 + random() % 4] = static_cast<char>(random());  // type or width of an entry
+        break;
+    }
+    test::writeText(path_, bad);
+    const int error = restore(round % 2 == 0);
+    EXPECT_TRUE(error == 0 || error == 70 || error == 123) << "round " << round << ": " << error;
+    ASSERT_GE(checkNameTree(variableTable().tree.root), 0);
+    for (int k = 0; k < variableTable().count; ++k) {
+      const VariableRecord& v = variableTable().records[static_cast<size_t>(k)];
+      if (v.name[0] && v.type == kTypeCharacter) {
+        ASSERT_EQ(std::strlen(variableText(&v)), v.width) << v.name;
+      }
+    }
+  }
+}
+
+TEST_F(MemoryFile, LikeAndExceptChooseWhatIsSaved) {
+  makeVariables();
+  char skeleton[] = "N*";
+  pushString(skeleton);
+  save(2);  // LIKE: N and NONE
+  releaseAllVariables();
+  ASSERT_EQ(restore(false), 0);
+  EXPECT_NE(findMemoryVariable("N"), nullptr);
+  EXPECT_NE(findMemoryVariable("NONE"), nullptr);
+  EXPECT_EQ(variableMark(), 2);
+
+  releaseAllVariables();
+  makeVariables();
+  pushString(skeleton);
+  save(3);  // EXCEPT: the five others
+  releaseAllVariables();
+  ASSERT_EQ(restore(false), 0);
+  EXPECT_EQ(findMemoryVariable("N"), nullptr);
+  EXPECT_EQ(findMemoryVariable("NONE"), nullptr);
+  EXPECT_NE(findMemoryVariable("TEXT"), nullptr);
+  EXPECT_EQ(variableMark(), 5);
+}
+
+}  // namespace
+}  // namespace quorix
