@@ -2,7 +2,6 @@
 // functions, RETRY, the error-routine return and QUIT.
 #include "interp/call_stack.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "expr/expression_settings.h"
@@ -52,6 +51,14 @@ struct MasterReturn {
   const int16_t* statementStart = nullptr;
 } gMasterReturn;
 
+// A bounded copy of a module name; every call and return makes two, so a
+// formatted print is too dear for it.
+void copyModuleName(char* to, size_t size, const char* from) {
+  const size_t n = strnlen(from, size - 1);
+  std::memcpy(to, from, n);
+  to[n] = 0;
+}
+
 int entryFromStack() {
   StackEntry e = popEntry();
   if (e.type != kTypeInteger) raiseError(kErrorMalformed);
@@ -64,7 +71,7 @@ void popFrameInto(const CallFrame& f) {
   gDispatch.continueFlag = f.continueFlag;
   --gCalls.callCounter;
   releaseVariablesAbove(f.variableMark);
-  std::snprintf(gRegs.moduleName, sizeof gRegs.moduleName, "%s", f.moduleName);
+  copyModuleName(gRegs.moduleName, sizeof gRegs.moduleName, f.moduleName);
 }
 
 // Drops frames above `depth` that an error cut short, without running them.
@@ -74,7 +81,7 @@ void abandonFramesAbove(int depth) {
     const CallFrame& f = gCalls.frames[gCalls.depth];
     --gCalls.callCounter;
     releaseVariablesAbove(f.variableMark);
-    std::snprintf(gRegs.moduleName, sizeof gRegs.moduleName, "%s", f.moduleName);
+    copyModuleName(gRegs.moduleName, sizeof gRegs.moduleName, f.moduleName);
   }
 }
 
@@ -260,7 +267,7 @@ void callRoutine(int entry) {
   f.tag = kFrameTag;
   f.callCounter = static_cast<uint8_t>(++gCalls.callCounter);
   f.continueFlag = static_cast<uint8_t>(gDispatch.continueFlag);
-  std::snprintf(f.moduleName, sizeof f.moduleName, "%s", gRegs.moduleName);
+  copyModuleName(f.moduleName, sizeof f.moduleName, gRegs.moduleName);
   gArgumentFloor[gCalls.depth] =
       gPendingArgCount >= 0 ? gStack.depth() - gPendingArgCount : -1;
   gPendingArgCount = -1;
