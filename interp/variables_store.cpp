@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kErrorNoMemory = 9;
 constexpr int kErrorBadValue = 76;
+constexpr int kErrorCannotStore = 101;
 constexpr int kErrorStoreType = 110;
 constexpr int kErrorPoolFull = 123;
 constexpr int kPlaceStore = 15;
@@ -41,6 +42,9 @@ char* bufferFor(VariableRecord* v, uint8_t type, size_t need) {
                         : 0;
   if (v->type == type && capacity >= need + 1) return static_cast<char*>(v->data);
   size_t keep = capacity ? capacity - 1 : 0;
+  // Pool buffers belong to table records and array elements; a buffer no
+  // record owns would be dropped by the next compaction.
+  if (poolOwnerRef(v) == 0) raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrorCannotStore);
   freeVariableData(v);
   if (need > 0xFFF0) raiseError(kErrorPoolFull);
   char* data = poolAllocate(v, std::max(keep, need));
