@@ -96,7 +96,7 @@ std::string printedFile() {
          "\r\nVar     Field Name  Type            Width   Dec   Contents"
          "\r\n1       AMOUNT      Numeric            17     2              12.50        "
          "\nTotal of strings ......   -0-.\n\n\n"
-         "\r\nprinted\f";
+         "\r\nprinted\f" + "\r\n\r\n\r\n" + std::string(10, ' ') + "x";
 }
 
 const std::vector<Case>& cases() {
@@ -105,7 +105,7 @@ const std::vector<Case>& cases() {
        {{"Memory file has a wrong signature.", 7}, {": damaged entry", 6},
         {"File or record not found.", 1}, {"Var:KEEP:", 1}},
        {}, writeDamagedMemoryFiles},
-      {"printer_channel", {}, {{"printer.txt", printedFile()}}, writeTextFile},
+      {"printer_channel", {}, {{"printer.txt", printedFile()}, {"ALT.TXT", ""}}, writeTextFile},
   };
   return all;
 }

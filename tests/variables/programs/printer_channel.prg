@@ -8,3 +8,12 @@ SET PRINT ON
 SET PRINT OFF
 ? "console only"
 EJECT
+* With the device switched to the printer, @ ... SAY reaches the printer
+* alone: neither the console nor the alternate file sees it.
+SET ALTERNATE TO alt
+SET ALTERNATE ON
+SET DEVICE TO PRINTER
+@ 3, 10 SAY "x"
+SET DEVICE TO SCREEN
+SET ALTERNATE OFF
+SET ALTERNATE TO
