@@ -143,6 +143,8 @@ int restoreStatement() {
     if (!storeEntry(v, entry, bytes)) damaged(name);
     if (created) v->flags = entry.flags & kFlagPublic;
     v->area = kMemoryVarArea;
+    // Only the slot a record names may cache it; that slot lets go.
+    dropSlotBinding(v);
     v->bindingSlot = -1;
   }
   return 0;

@@ -136,10 +136,7 @@ int opReleaseList() {
     releaseRecord(v);
     released = true;
   }
-  if (released) {
-    trimReleasedTop();
-    dropReleasedBindings();
-  }
+  if (released) trimReleasedTop();
   return 0;
 }
 

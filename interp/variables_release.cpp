@@ -35,7 +35,8 @@ void releaseFromMark(int mark, ReleaseSelection selection, const char* skeleton,
   }
   t.count = highestKept >= 0 ? highestKept + 1 : mark;
   trimReleasedTop();
-  dropReleasedBindings();
+  // Everything went: no slot may keep a binding, whatever bound it.
+  if (mark == 0 && includePublic && selection == ReleaseSelection::kAll) dropReleasedBindings();
 }
 
 void releaseVariablesAbove(int mark) {

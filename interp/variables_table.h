@@ -43,13 +43,15 @@ VariableRecord* tryCreateRecord(const char* normalisedName, int slot);
 void freeVariableData(VariableRecord* record);
 
 // Removes one record from the tree, frees its data and marks it released.
-// Slot bindings are dropped by dropReleasedBindings().
+// The caller drops the slot binding first (dropSlotBinding).
 void releaseRecord(VariableRecord* record);
 
-// Clears every program slot whose cached binding names a released record.
-void dropReleasedBindings();
-// Clears the cached binding of the slot bound to `record`.
+// A slot caches a record only when the record's binding slot names it, so
+// releasing a record clears that one slot's binding.
 void dropSlotBinding(VariableRecord* record);
+// Clears every program slot whose cached binding names a released record
+// (after everything was released).
+void dropReleasedBindings();
 
 // Lowers the count of records in use past released records at its top;
 // empties the tree and the pool when nothing is left.
