@@ -19,8 +19,6 @@ bool applyOutputSwitchSetting(int number, int16_t value);
 struct OutputHooks {
   // Draws a Picture value at the current output position (SAY, ?).
   void (*drawPicture)(const uint8_t* picture) = nullptr;
-  // Rows a Picture value covers when drawn (the ? list continues below).
-  int (*pictureRows)(const uint8_t* picture) = nullptr;
   // Clears the pending GETs (and the READ state with `readToo`).
   void (*clearGets)(bool readToo) = nullptr;
   // True while a format routine is placing GETs.
