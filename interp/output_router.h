@@ -12,10 +12,10 @@ extern int16_t gAlternateOn;
 // SET MEMOWIDTH: the width Memo values are wrapped to by ? and LIST.
 extern int16_t gMemoWidth;
 
-// What other Parts do for the output statements; each may be missing.
 // SET option numbers 2, 17, 20, 31, 32 and 35; false for other numbers.
 bool applyOutputSwitchSetting(int number, int16_t value);
 
+// What other Parts do for the output statements; each may be missing.
 struct OutputHooks {
   // Draws a Picture value at the current output position (SAY, ?).
   void (*drawPicture)(const uint8_t* picture) = nullptr;
