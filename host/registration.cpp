@@ -4,6 +4,7 @@
 #include "expr/expression_items.h"
 #include "interp/call_stack.h"
 #include "interp/core_statements.h"
+#include "interp/key_functions.h"
 #include "interp/program_state_functions.h"
 #include "interp/setting_words.h"
 #include "interp/variable_statements.h"
@@ -18,6 +19,7 @@ void registerRuntime() {
   registerInterpreterStatements();
   registerControlStatements();
   registerProgramStateFunctions();
+  registerKeyFunctions();
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
   registerSettingStatement();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorix {
+
+// Installs INKEY().
+void registerKeyFunctions();
+
+}  // namespace quorix
