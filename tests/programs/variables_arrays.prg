@@ -6,6 +6,9 @@ FOR r = 1 TO 3
   NEXT
 NEXT
 ? grid[1, 1], grid[2, 3], grid[3, 4]
+* Elements in run-time text compile too.
+cell = "grid[2, 3] + grid(3, 4)"
+? &cell
 DIMENSION list(5)
 list(1) = "one"
 list[5] = .T.
