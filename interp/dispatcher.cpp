@@ -58,31 +58,33 @@ constexpr int kLineItem = 528;
 
 // The items loops are made of run here without a call; each falls back to
 // its handler when its operands are not the common kind. Returns false
-// for the handler's turn.
-bool runHotItem(int code, const int16_t*& pc) {
+// for the handler's turn. `pc` lies inside the statement, before `end`,
+// so an item with one operand word needs only the end checked.
+bool runHotItem(int code, const int16_t*& pc, const int16_t* end) {
+  const bool operand = end - pc >= 2;
   switch (code) {
     case item::kOpVarSlot:
-      requireWords(pc + 1, 1);
+      if (!operand) operandWordsMissing();
       if (!hot::pushBoundValue(pc[1])) return false;
       pc += 2;
       return true;
     case item::kOpSlotRef:
-      requireWords(pc + 1, 1);
+      if (!operand) operandWordsMissing();
       pushEntry(kTypeSlotRef).integer = pc[1];
       pc += 2;
       return true;
     case item::kOpInt:
-      requireWords(pc + 1, 1);
+      if (!operand) operandWordsMissing();
       pushInteger(pc[1]);
       pc += 2;
       return true;
     case item::kOpNum:
-      requireWords(pc + 1, 1);
+      if (!operand) operandWordsMissing();
       if (!hot::pushPoolNumber(pc[1])) return false;
       pc += 2;
       return true;
     case item::kOpOption1:
-      requireWords(pc + 1, 1);
+      if (!operand) operandWordsMissing();
       gRegs.option1 = pc[1];
       pc += 2;
       return true;
@@ -108,7 +110,7 @@ bool runHotItem(int code, const int16_t*& pc) {
       ++pc;
       return true;
     case kLineItem:
-      requireWords(pc + 1, 1);
+      if (!operand) operandWordsMissing();
       gRegs.currentLine = pc[1];
       pc += 2;
       return true;
@@ -119,10 +121,11 @@ bool runHotItem(int code, const int16_t*& pc) {
 
 ItemsEnd runItems(const int16_t* pc) {
   for (;;) {
-    if (pc >= gDispatch.statementEnd) raiseError(kErrorMalformed);
+    const int16_t* const end = gDispatch.statementEnd;
+    if (pc >= end) raiseError(kErrorMalformed);
     const int code = *pc;
     if (code == kEndWord) return ItemsEnd::Statement;
-    if (runHotItem(code, pc)) continue;
+    if (runHotItem(code, pc, end)) continue;
     // The branches end the statement at the position they leave.
     if (code == item::kOpJumpFalse && hot::jumpFalse()) return ItemsEnd::Statement;
     if (code == item::kOpJump && hot::jump()) return ItemsEnd::Statement;
