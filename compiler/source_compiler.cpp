@@ -15,14 +15,6 @@
 namespace quorix {
 namespace {
 
-std::string baseName(const std::string& path) {
-  size_t slash = path.find_last_of("\\/:");
-  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = base.find('.');
-  if (dot != std::string::npos) base.resize(dot);
-  return base;
-}
-
 std::string directoryOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -48,7 +40,7 @@ bool compileText(const std::string& text, const std::string& fileName,
   const RaisedErrorScope raisedErrors;
   const SourceText source(text);
   // Error reports name the main code after its file, in full.
-  std::string module = baseName(fileName);
+  std::string module = fileBaseName(fileName);
   for (char& c : module) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (module.empty()) module = "MAIN";
   Compilation cx(fileName, source, module);
@@ -117,7 +109,7 @@ bool compileSource(const std::string& text, const std::string& fileName,
 
 bool compileSourceForRun(const std::string& path, std::vector<uint8_t>& program,
                          std::string& diagnostics) {
-  std::set<std::string> seen{programFilePath(directoryOf(path) + baseName(path) + ".fst")};
+  std::set<std::string> seen{programFilePath(directoryOf(path) + fileBaseName(path) + ".fst")};
   return compileTree(path, program, diagnostics, seen);
 }
 

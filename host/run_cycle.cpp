@@ -25,21 +25,8 @@ namespace {
 constexpr size_t kApplicationNameMax = 24;
 SourceCompiler gSourceCompiler = nullptr;
 
-std::string baseName(const std::string& path) {
-  size_t slash = path.find_last_of("\\/:");
-  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = base.find('.');
-  if (dot != std::string::npos) base.resize(dot);
-  return base;
-}
-
-std::string upper(std::string s) {
-  for (auto& c : s) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return s;
-}
-
 bool isSource(const std::string& path) {
-  return path.size() > 4 && upper(path.substr(path.size() - 4)) == ".PRG";
+  return path.size() > 4 && upperAscii(path.substr(path.size() - 4)) == ".PRG";
 }
 
 // A ".PRG" is compiled in memory and registered under its ".FST" name.
@@ -91,10 +78,10 @@ void runRoutine(const std::string& named) {
     if (slash != std::string::npos) setProgramDirectory(path.substr(0, slash + 1));
     else setProgramDirectory(startupDirectory());
     path = prepareProgram(path);
-    setProgramNameField(baseName(path));
+    setProgramNameField(fileBaseName(path));
     std::snprintf(gRegs.moduleName, sizeof gRegs.moduleName, "%s",
-                  upper(baseName(path)).c_str());
-    consoleSetTitle(baseName(path));
+                  upperAscii(fileBaseName(path)).c_str());
+    consoleSetTitle(fileBaseName(path));
     loadAndRun(path);
     terminateRun("Normal Exit", kExitNormal);
   } catch (const RunUnwind&) {
