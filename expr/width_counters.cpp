@@ -7,11 +7,6 @@ namespace quorix {
 
 WidthCounters gWidths;
 
-void noteNumericWidth(int width, int decimals) {
-  if (width > gWidths.width) gWidths.width = width;
-  if (decimals > gWidths.decimals) gWidths.decimals = decimals;
-}
-
 void resetStatementCounters() {
   gWidths = WidthCounters{};
   gCompileState = kStateUnknown;

@@ -12,7 +12,11 @@ struct WidthCounters {
 
 extern WidthCounters gWidths;
 
-// A Numeric variable of this width and these decimals was pushed.
-void noteNumericWidth(int width, int decimals);
+// A Numeric variable of this width and these decimals was pushed. Inline:
+// every push of a Numeric variable tells it.
+inline void noteNumericWidth(int width, int decimals) {
+  if (width > gWidths.width) gWidths.width = width;
+  if (decimals > gWidths.decimals) gWidths.decimals = decimals;
+}
 
 }  // namespace quorix
