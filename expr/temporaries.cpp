@@ -17,15 +17,18 @@ int gCursor = 0;
 // functions pop at most a handful before they take their result buffer.
 // Each buffer counts how many of them name it, so that a take asks one
 // number instead of searching them.
-constexpr int kRecentPops = 16;
+constexpr int kRecentPops = 16;  // a power of two: the index wraps by a mask
 int gRecent[kRecentPops] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int gRecentNext = 0;
 uint8_t gRecentUses[kTemporaryCount];
 
+// One unsigned comparison: null and pointers outside the ring land beyond
+// its end.
 int bufferOf(const char* p) {
-  const char* base = &gRing[0][0];
-  if (!p || p < base || p >= base + sizeof gRing) return -1;
-  return static_cast<int>((p - base) / kTemporarySize);
+  const uintptr_t offset =
+      reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(&gRing[0][0]);
+  if (offset >= sizeof gRing) return -1;
+  return static_cast<int>(offset / kTemporarySize);
 }
 
 bool holdsText(uint16_t type) {
@@ -62,7 +65,7 @@ void notePoppedString(const char* p) {
   const int buffer = bufferOf(p);
   if (buffer >= 0) ++gRecentUses[buffer];
   gRecent[gRecentNext] = buffer;
-  gRecentNext = (gRecentNext + 1) % kRecentPops;
+  gRecentNext = (gRecentNext + 1) & (kRecentPops - 1);
 }
 
 char* copyToTemporary(const char* text) {
