@@ -17,6 +17,7 @@ namespace {
 constexpr int kErrorNoMemory = 9;
 constexpr int kErrorArrayTooLarge = 130;
 constexpr int kErrorSubscript = 131;
+constexpr int kArrayColumnsMax = 255;
 
 }  // namespace
 
@@ -46,7 +47,9 @@ void repointArrayElements(VariableRecord* array) {
 void declareArray(VariableRecord* var, int rows, int columns) {
   if (rows < 1 || columns < 0) raiseError(kErrorSubscript);
   long count = columns > 0 ? static_cast<long>(rows) * columns : rows;
-  if (count * kVariableRecordDiskSize > kArrayBytesMax) raiseError(kErrorArrayTooLarge);
+  // The record keeps the columns in one byte.
+  if (count * kVariableRecordDiskSize > kArrayBytesMax || columns > kArrayColumnsMax)
+    raiseError(kErrorArrayTooLarge);
   auto* elements = new (std::nothrow) VariableRecord[static_cast<size_t>(count)]();
   if (!elements) raiseError(kErrorNoMemory);
   freeVariableData(var);

@@ -164,6 +164,8 @@ TEST_F(VariableTableTest, ArrayElementsAreNumberedRowByRow) {
   gStack.reset();
   EXPECT_EQ(errorOf([&] { declareArray(a, 1409, 1); }), 0);
   EXPECT_EQ(errorOf([&] { declareArray(a, 1410, 0); }), 130);
+  EXPECT_EQ(errorOf([&] { declareArray(a, 1, 255); }), 0);
+  EXPECT_EQ(errorOf([&] { declareArray(a, 1, 256); }), 130);
   EXPECT_EQ(errorOf([&] { declareArray(a, 0, 0); }), 131);
 }
 
