@@ -37,6 +37,9 @@ struct FileEntry {
   // Changed span of the window, relative to bufferStart; empty when clean.
   uint32_t dirtyBegin = 0;
   uint32_t dirtyEnd = 0;
+  // The line reader's last line ended with a carriage return, so a line
+  // feed that starts the next call is the rest of that CR LF.
+  bool lineEndedByCr = false;
 };
 
 // The last error of the layer (runtime error numbers).

@@ -3,7 +3,13 @@
 
 namespace quorix {
 
+// Lines end with CR (the LF of CR LF is dropped) and, since text files on
+// this system end lines with LF alone, also with an LF that is not the
+// rest of a CR LF.
 int fileReadLine(char* buffer, int limit, int file, bool expandTabs) {
+  FileEntry* entry = fileEntry(file);
+  bool afterCr = entry && entry->lineEndedByCr;
+  if (entry) entry->lineEndedByCr = false;
   int taken = 0;   // bytes taken from the file for this line
   int stored = 0;  // bytes stored in the buffer
   bool lastWasLineFeed = false;
@@ -23,13 +29,18 @@ int fileReadLine(char* buffer, int limit, int file, bool expandTabs) {
       return lastWasLineFeed && taken < 2 ? 0 : taken;
     }
     if (c == 0x0A) {
-      ++taken;
-      lastWasLineFeed = true;
-      continue;
+      if (taken == 0 && afterCr) {
+        ++taken;
+        lastWasLineFeed = true;
+        continue;
+      }
+      buffer[stored] = 0;
+      return taken + 1;
     }
     lastWasLineFeed = false;
     if (c == 0x0D) {
       buffer[stored] = 0;
+      if (entry) entry->lineEndedByCr = true;
       return taken + 1;
     }
     if (c == 0x09 && expandTabs) {

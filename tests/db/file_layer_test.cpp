@@ -183,6 +183,10 @@ TEST_F(FileLayerTest, ReadLine) {
       {"ab\r\ncd", false, {{3, "ab"}, {3, "cd"}}},
       {"a\tb\r", true, {{4, "a   b"}}},
       {"ab\x1a" "cd", false, {{3, "ab"}}},
+      // Lines ended by LF alone, as text files on this system are.
+      {"ab\ncd\n", false, {{3, "ab"}, {3, "cd"}, {0, ""}}},
+      {"a\n\nb", false, {{2, "a"}, {1, ""}, {1, "b"}}},
+      {"a\r\n\r\nb", false, {{2, "a"}, {2, ""}, {2, "b"}}},
   };
   for (const Case& c : cases) {
     std::string p = file("lines", c.bytes);
