@@ -19,9 +19,9 @@ PROGRAMS = os.path.join(HERE, "programs")
 BENCHMARKS = [
     ("numeric_loop", "1 numeric loop", ["1000", "9000001500000.00"]),
     ("strings", "2 string work",
-     ["596147", "57", "UVWVWXWXYXYZYZZABCBCDCDEDEFEFGFGHGHIHIJIJKJKLKLMLMNMNONOP"]),
-    ("calls", "3 function calls", ["676500"]),
-    ("arrays", "4 arrays", ["3002000000"]),
+     ["894224", "54", "PQRQRSRSTSTUTUVUVWVWXWXYXYZYZZABCBCDCDEDEFEFGFGHGHIHIJ"]),
+    ("calls", "3 function calls", ["1014750"]),
+    ("arrays", "4 arrays", ["6003000000"]),
 ]
 HELLO = ["Hello", "from", "quorix!"]
 

@@ -2,7 +2,7 @@
 local function main()
   local a, t = {}, 0
   for i = 1, 1000 do a[i] = 0 end
-  for r = 1, 2000 do
+  for r = 1, 3000 do
     for i = 1, 1000 do a[i] = i + r end
     local s = 0
     for i = 1, 1000 do s = s + a[i] end

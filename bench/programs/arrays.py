@@ -1,7 +1,7 @@
 # Benchmark 4: the same array work as arrays.lst.
 def main():
     a, t = [0] * 1000, 0
-    for r in range(1, 2001):
+    for r in range(1, 3001):
         for i in range(1, 1001):
             a[i - 1] = i + r
         s = 0

@@ -6,7 +6,7 @@ end
 
 local function main()
   local t = 0
-  for r = 1, 100 do t = t + fib(20) end
+  for r = 1, 150 do t = t + fib(20) end
   print(t)
 end
 main()

@@ -2,7 +2,7 @@
 * and a returned value. fib(20) nests 20 calls deep, within the 24 frames a
 * program may use, so it is run many times.
 t = 0
-FOR r = 1 TO 100
+FOR r = 1 TO 150
   t = t + fib(20)
 NEXT
 ? t

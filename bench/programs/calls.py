@@ -7,7 +7,7 @@ def fib(n):
 
 def main():
     t = 0
-    for r in range(1, 101):
+    for r in range(1, 151):
         t = t + fib(20)
     print(t)
 

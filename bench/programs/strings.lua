@@ -2,7 +2,7 @@
 local function main()
   local s, c, k = "", 0, 0
   local letters = "abcdefghijklmnopqrstuvwxyz"
-  for i = 1, 1000000 do
+  for i = 1, 1500000 do
     k = k + 1
     if k > 26 then k = 1 end
     s = s .. letters:sub(k, k + 2)

@@ -3,7 +3,7 @@
 s = ""
 c = 0
 k = 0
-FOR i = 1 TO 1000000
+FOR i = 1 TO 1500000
   k = k + 1
   IF k > 26
     k = 1

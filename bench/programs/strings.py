@@ -2,7 +2,7 @@
 def main():
     s, c, k = "", 0, 0
     letters = "abcdefghijklmnopqrstuvwxyz"
-    for i in range(1, 1000001):
+    for i in range(1, 1500001):
         k = k + 1
         if k > 26:
             k = 1
