@@ -48,7 +48,9 @@ int operandWords(int code) {
 int maximumArguments(int implementation, const char** name) {
   int most = -1;
   for (const FunctionDescriptor& d : kFunctionDescriptors)
-    if (d.implementation == implementation && d.fixed + d.optional > most) {
+    // Only a function with optional arguments gets its count pushed; for
+    // the others the word before the call is an argument.
+    if (d.implementation == implementation && d.optional > 0 && d.fixed + d.optional > most) {
       most = d.fixed + d.optional;
       if (d.name) *name = d.name;
     }

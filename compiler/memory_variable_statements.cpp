@@ -2,6 +2,7 @@
 // LIST / DISPLAY MEMORY and assignments to array elements.
 #include <cctype>
 
+#include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
@@ -265,9 +266,13 @@ void compileRestore(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
-void compileList(Compilation& cx, Lexer& lexer) { listMemory(cx, lexer, "LIST"); }
+void compileList(Compilation& cx, Lexer& lexer) {
+  if (!compileListStructure(cx, lexer, false)) listMemory(cx, lexer, "LIST");
+}
 
-void compileDisplay(Compilation& cx, Lexer& lexer) { listMemory(cx, lexer, "DISPLAY"); }
+void compileDisplay(Compilation& cx, Lexer& lexer) {
+  if (!compileListStructure(cx, lexer, true)) listMemory(cx, lexer, "DISPLAY");
+}
 
 StatementRule wordStatementRule(const std::string& word) {
   // DIMENSION is DECLARE's other name; like keywords it may be cut to four

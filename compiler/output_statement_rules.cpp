@@ -1,5 +1,6 @@
 // @ row, col SAY, TYPE, CLEAR, SET ALTERNATE and the output switches,
 // EJECT and BEEP.
+#include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
@@ -223,6 +224,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
   }
   if (cx.clause(lexer, kClauseMemowidth))
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
+  if (compileDatabaseSet(cx, lexer)) return;
   notSupported(cx, lexer, "SET");
 }
 

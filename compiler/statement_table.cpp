@@ -2,6 +2,7 @@
 // to every statement.
 #include <cctype>
 
+#include "compiler/database_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "expr/keyword_codes.h"
@@ -54,6 +55,18 @@ constexpr RuleEntry kRules[] = {
     {kCmdRetry, compileRetry},
     {kCmdReturn, compileReturn},
     {kCmdStore, compileStore},
+    {kCmdAppend, compileAppend},
+    {kCmdClose, compileClose},
+    {kCmdCommit, compileCommit},
+    {kCmdDelete, compileDelete},
+    {kCmdFlush, compileCommit},
+    {kCmdGo, compileGo},
+    {kCmdGoto, compileGo},
+    {kCmdRecall, compileRecall},
+    {kCmdReplace, compileReplace},
+    {kCmdSelect, compileSelect},
+    {kCmdSkip, compileSkip},
+    {kCmdUse, compileUse},
 };
 
 bool isWord(const std::string& s) {

@@ -1,0 +1,25 @@
+// The statement rules of tables and work areas: USE, SELECT, GO / GOTO,
+// SKIP, COMMIT / FLUSH, CLOSE DATABASES, SET FILTER, SET RELATION, LIST /
+// DISPLAY STRUCTURE, APPEND BLANK, REPLACE, DELETE and RECALL.
+#pragma once
+#include "compiler/compilation.h"
+
+namespace quorix {
+
+void compileUse(Compilation& cx, Lexer& lexer);
+void compileSelect(Compilation& cx, Lexer& lexer);
+void compileGo(Compilation& cx, Lexer& lexer);  // also GOTO
+void compileSkip(Compilation& cx, Lexer& lexer);
+void compileCommit(Compilation& cx, Lexer& lexer);  // also FLUSH
+void compileClose(Compilation& cx, Lexer& lexer);
+// After SET: FILTER and RELATION; false, with nothing read, for another word.
+bool compileDatabaseSet(Compilation& cx, Lexer& lexer);
+// After LIST or DISPLAY: STRUCTURE; false, with nothing read, otherwise.
+bool compileListStructure(Compilation& cx, Lexer& lexer, bool display);
+
+void compileAppend(Compilation& cx, Lexer& lexer);
+void compileReplace(Compilation& cx, Lexer& lexer);
+void compileDelete(Compilation& cx, Lexer& lexer);
+void compileRecall(Compilation& cx, Lexer& lexer);
+
+}  // namespace quorix

@@ -1,0 +1,253 @@
+// USE, SELECT, GO / GOTO, SKIP, COMMIT / FLUSH, CLOSE DATABASES, SET
+// FILTER, SET RELATION and LIST / DISPLAY STRUCTURE.
+#include <cctype>
+
+#include "compiler/database_rules.h"
+#include "compiler/expression_compiler.h"
+#include "compiler/scope_clauses.h"
+#include "compiler/text_operands.h"
+#include "compiler/work_area_operands.h"
+#include "expr/keyword_codes.h"
+
+namespace quorix {
+namespace {
+
+constexpr int kOpGoTop = 79;
+constexpr int kOpSetFilter = 105;
+constexpr int kOpSetRelation = 107;
+constexpr int kOpSkip = 110;
+constexpr int kOpUseClose = 113;
+constexpr int kOpSelect = 120;
+constexpr int kOpListStructure = 128;
+constexpr int kOpUse = 155;
+constexpr int kOpClearRelations = 156;
+constexpr int kOpGo = 158;
+constexpr int kOpCloseDatabases = 159;
+constexpr int kOpCommit = 163;
+// Option word 1 of GO.
+constexpr int kGoTop = 1;
+constexpr int kGoBottom = 2;
+constexpr int kGoReread = 3;
+// Option word 1 of USE and of LIST / DISPLAY STRUCTURE.
+constexpr int kUseAlias = 1;
+constexpr int kStructureDisplay = 1;
+constexpr int kStructureToPrinter = 4;
+
+bool atStatementEnd(Compilation& cx, Lexer& lexer) {
+  cx.next(lexer, kContextClause);
+  const bool end = lexer.atTrueEnd();
+  lexer.pushBack();
+  return end;
+}
+
+bool nextWordIs(Compilation& cx, Lexer& lexer, const char* word) {
+  cx.next(lexer, kContextClause);
+  std::string raw = lexer.raw();
+  for (char& c : raw) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  lexer.pushBack();
+  return raw == word;
+}
+
+void expectWord(Compilation& cx, Lexer& lexer, int clause, const char* word,
+                const char* after) {
+  if (cx.clause(lexer, clause)) return;
+  cx.next(lexer, kContextClause);
+  cx.fail(lexer.start(), std::string("expected ") + word + " after " + after + " before " +
+                             cx.describe(lexer));
+}
+
+[[noreturn]] void notSupported(Compilation& cx, Lexer& lexer, const std::string& what) {
+  cx.next(lexer, kContextClause);
+  cx.fail(lexer.start(), what + " " + cx.describe(lexer) + " is not supported by this compiler yet");
+}
+
+void emitAreaOf(Code& code, int area) {
+  if (area >= 0) code.op(kClArea, area);
+}
+
+void emitOne(Compilation& cx, int opcode) {
+  Code code;
+  code.op(opcode);
+  cx.emit(code);
+}
+
+// SET FILTER TO [condition].
+void setFilter(Compilation& cx, Lexer& lexer) {
+  expectWord(cx, lexer, kClauseTo, "TO", "SET FILTER");
+  Code code;
+  if (!atStatementEnd(cx, lexer)) {
+    Code condition;
+    compileExpression(cx, lexer, condition);
+    code.op(kClPending);
+    appendBlock(code, condition);
+  }
+  cx.expectEnd(lexer);
+  code.op(kOpSetFilter);
+  cx.emit(code);
+}
+
+// SET RELATION TO [expression INTO area [, expression INTO area ...]]: one
+// opcode 107 per relation; without any, the relations are cleared.
+void setRelation(Compilation& cx, Lexer& lexer) {
+  expectWord(cx, lexer, kClauseTo, "TO", "SET RELATION");
+  if (atStatementEnd(cx, lexer)) {
+    cx.expectEnd(lexer);
+    emitOne(cx, kOpClearRelations);
+    return;
+  }
+  Code code;
+  for (;;) {
+    Code expression;
+    compileExpression(cx, lexer, expression);
+    expectWord(cx, lexer, kClauseInto, "INTO", "the relation's expression");
+    const AreaOperand child = compileAreaOperand(cx, lexer, "after INTO");
+    code.op(kClPending);
+    appendBlock(code, expression);
+    emitTargetArea(child, code);
+    code.op(kOpSetRelation);
+    cx.next(lexer, kContextFunction);
+    if (!lexer.isChar(',')) {
+      lexer.pushBack();
+      break;
+    }
+  }
+  cx.expectEnd(lexer);
+  cx.emit(code);
+}
+
+}  // namespace
+
+// USE [table [ALIAS name]] [IN area]; the table's open is followed by GO
+// TOP, so that the program starts on the first record.
+void compileUse(Compilation& cx, Lexer& lexer) {
+  Code code;
+  if (atStatementEnd(cx, lexer) || nextWordIs(cx, lexer, "IN")) {
+    emitAreaOf(code, compileInClause(cx, lexer));
+    cx.expectEnd(lexer);
+    code.op(kOpUseClose);
+    cx.emit(code);
+    return;
+  }
+  Code file;
+  compileTextOperand(cx, lexer, file, "a table name");
+  Code alias;
+  int area = -1;
+  for (;;) {
+    if (cx.clause(lexer, kClauseAlias)) {
+      if (!alias.empty()) cx.fail(lexer.start(), "ALIAS is given twice");
+      compileTextOperand(cx, lexer, alias, "an alias");
+      continue;
+    }
+    if (nextWordIs(cx, lexer, "IN")) {
+      if (area >= 0) cx.fail(lexer.resume(), "IN is given twice");
+      area = compileInClause(cx, lexer);
+      continue;
+    }
+    if (cx.clause(lexer, kClauseIndex)) {
+      cx.fail(lexer.start(), "USE ... INDEX is not supported by this compiler yet: index "
+                             "files come with the index statements");
+    }
+    break;
+  }
+  cx.expectEnd(lexer);
+  emitAreaOf(code, area);
+  code.append(file);
+  code.op(kClFileDbf);
+  if (!alias.empty()) {
+    code.append(alias);
+    code.op(kClText1);
+    code.op(kOpOption1, kUseAlias);
+  }
+  code.op(kOpUse);
+  code.op(kOpGoTop);
+  cx.emit(code);
+}
+
+// SELECT area: a number or letter fixed in the code, or an alias that the
+// run time looks up among the open tables.
+void compileSelect(Compilation& cx, Lexer& lexer) {
+  const AreaOperand a = compileAreaOperand(cx, lexer, "after SELECT");
+  cx.expectEnd(lexer);
+  Code code;
+  emitTargetArea(a, code);
+  code.op(kOpSelect);
+  cx.emit(code);
+}
+
+// GO TOP, GO BOTTOM, GO n (also GO RECORD n), GO alone (read the record
+// again); GOTO is the same statement.
+void compileGo(Compilation& cx, Lexer& lexer) {
+  Code code;
+  if (atStatementEnd(cx, lexer)) {
+    code.op(kOpOption1, kGoReread);
+  } else if (cx.clause(lexer, kClauseTop)) {
+    code.op(kOpOption1, kGoTop);
+  } else if (cx.clause(lexer, kClauseBottom)) {
+    code.op(kOpOption1, kGoBottom);
+  } else {
+    cx.clause(lexer, kClauseRecord);
+    compileExpression(cx, lexer, code);
+    code.op(kClNumberA);
+  }
+  cx.expectEnd(lexer);
+  code.op(kOpGo);
+  cx.emit(code);
+}
+
+// SKIP [n]: n records forward, or back when n is negative; 1 by default.
+void compileSkip(Compilation& cx, Lexer& lexer) {
+  Code code;
+  if (atStatementEnd(cx, lexer)) code.op(kOpInt, 1);
+  else compileExpression(cx, lexer, code);
+  cx.expectEnd(lexer);
+  code.op(kClNumberB);
+  code.op(kOpSkip);
+  cx.emit(code);
+}
+
+// COMMIT / FLUSH [IN area]: the current record to the file, the header
+// stamped.
+void compileCommit(Compilation& cx, Lexer& lexer) {
+  Code code;
+  emitAreaOf(code, compileInClause(cx, lexer));
+  cx.expectEnd(lexer);
+  code.op(kOpCommit);
+  cx.emit(code);
+}
+
+// CLOSE DATABASES.
+void compileClose(Compilation& cx, Lexer& lexer) {
+  if (!cx.clause(lexer, kClauseDatabases)) notSupported(cx, lexer, "CLOSE");
+  cx.expectEnd(lexer);
+  emitOne(cx, kOpCloseDatabases);
+}
+
+bool compileDatabaseSet(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseFilter)) {
+    setFilter(cx, lexer);
+    return true;
+  }
+  if (cx.clause(lexer, kClauseRelation)) {
+    setRelation(cx, lexer);
+    return true;
+  }
+  return false;
+}
+
+// LIST / DISPLAY STRUCTURE [TO PRINTER].
+bool compileListStructure(Compilation& cx, Lexer& lexer, bool display) {
+  if (!cx.clause(lexer, kClauseStructure)) return false;
+  int option = display ? kStructureDisplay : 0;
+  if (cx.clause(lexer, kClauseTo)) {
+    expectWord(cx, lexer, kClausePrinter, "PRINTER", "TO");
+    option |= kStructureToPrinter;
+  }
+  cx.expectEnd(lexer);
+  Code code;
+  code.op(kOpOption1, option);
+  code.op(kOpListStructure);
+  cx.emit(code);
+  return true;
+}
+
+}  // namespace quorix
