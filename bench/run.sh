@@ -26,10 +26,9 @@ cmake --build "$BUILD" --target quorix quorixc system_files
 
 FST="$BUILD/bench"
 mkdir -p "$FST"
-for p in numeric_loop strings calls; do
+for p in numeric_loop strings calls arrays; do
   "$BUILD/bin/quorixc" "bench/programs/$p.prg" -o "$FST/$p.fst"
 done
-"$BUILD/bin/quorixc" --asm bench/programs/arrays.lst -o "$FST/arrays.fst"
 "$BUILD/bin/quorixc" examples/hello.prg -o "$FST/hello.fst"
 
 "$PYTHON" bench/measure.py --quorix "$BUILD/bin/quorix" --fst-dir "$FST" "$@"

@@ -1,4 +1,4 @@
--- Benchmark 4: the same array work as arrays.lst.
+-- Benchmark 4: the same array work as arrays.prg.
 local function main()
   local a, t = {}, 0
   for i = 1, 1000 do a[i] = 0 end

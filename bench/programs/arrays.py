@@ -1,4 +1,4 @@
-# Benchmark 4: the same array work as arrays.lst.
+# Benchmark 4: the same array work as arrays.prg.
 def main():
     a, t = [0] * 1000, 0
     for r in range(1, 3001):

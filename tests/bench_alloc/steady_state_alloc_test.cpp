@@ -7,13 +7,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "compiler/listing.h"
 #include "compiler/source_compiler.h"
 #include "host/program_name.h"
 #include "host/run_cycle.h"
@@ -26,8 +24,7 @@ namespace {
 
 struct LoopProgram {
   const char* name;
-  bool listing;         // assembled from a listing, else compiled source
-  const char* text;     // "@N@" stands for the iteration count
+  const char* text;  // "@N@" stands for the iteration count
   std::function<std::string(long n)> result;  // what the program prints
 };
 
@@ -39,7 +36,7 @@ std::string whole(double v) {
 
 // The same loops as the benchmarks in bench/programs, smaller.
 const LoopProgram kPrograms[] = {
-    {"numeric", false,
+    {"numeric",
      "j = 0\n"
      "x = 0.0\n"
      "FOR i = 1 TO @N@\n"
@@ -51,7 +48,7 @@ const LoopProgram kPrograms[] = {
      "NEXT\n"
      "? x\n",
      [](long n) { return whole(0.25 * static_cast<double>(n) * static_cast<double>(n + 1)); }},
-    {"strings", false,
+    {"strings",
      "s = \"\"\n"
      "c = 0\n"
      "k = 0\n"
@@ -84,7 +81,7 @@ const LoopProgram kPrograms[] = {
        }
        return std::to_string(static_cast<long>(s.size()) + c);
      }},
-    {"calls", false,
+    {"calls",
      "t = 0\n"
      "FOR r = 1 TO @N@\n"
      "  t = t + fib(5)\n"
@@ -98,30 +95,16 @@ const LoopProgram kPrograms[] = {
      "ENDIF\n"
      "RETURN fib(n - 1) + fib(n - 2)\n",
      [](long n) { return std::to_string(5 * n); }},
-    // DECLARE a[10], then a[i] = i + r and a sum of the elements, per r.
-    {"arrays", true,
-     ".symbol A area=-1\n"
-     ".symbol T area=-1\n"
-     ".symbol R area=-1\n"
-     ".symbol I area=-1\n"
-     "  OP_INT 10 OP_SLOTREF A STMT 170\n"
-     "  OP_SLOTREF T OP_INT 0 OP_OPTION1 1 STMT 70\n"
-     "  OP_SLOTREF R OP_INT 1 OP_OPTION1 1 STMT 70\n"
-     "@L1:\n"
-     "  OP_INT @L9 OP_VARSLOT R OP_INT @N@ OP_NLE OP_JUMPFALSE\n"
-     "  OP_SLOTREF I OP_INT 1 OP_OPTION1 1 STMT 70\n"
-     "@L2:\n"
-     "  OP_INT @L3 OP_VARSLOT I OP_INT 10 OP_NLE OP_JUMPFALSE\n"
-     "  OP_VARSLOT I OP_SLOTREF A OP_VARSLOT I OP_VARSLOT R OP_PLUS OP_OPTION1 1 STMT 70\n"
-     "  OP_SLOTREF T OP_VARSLOT T OP_VARSLOT I OP_VARSLOT A OP_PLUS OP_OPTION1 1 STMT 70\n"
-     "  OP_SLOTREF I OP_VARSLOT I OP_INT 1 OP_ADD OP_OPTION1 1 STMT 70\n"
-     "  OP_INT @L2 OP_JUMP\n"
-     "@L3:\n"
-     "  OP_SLOTREF R OP_VARSLOT R OP_INT 1 OP_ADD OP_OPTION1 1 STMT 70\n"
-     "  OP_INT @L1 OP_JUMP\n"
-     "@L9:\n"
-     "  STMT 134 OP_BLOCK { OP_VARSLOT T } CL_EXPR_LIST 1 STMT 69\n"
-     "  END\n",
+    {"arrays",
+     "DECLARE a[10]\n"
+     "t = 0\n"
+     "FOR r = 1 TO @N@\n"
+     "  FOR i = 1 TO 10\n"
+     "    a[i] = i + r\n"
+     "    t = t + a[i]\n"
+     "  NEXT\n"
+     "NEXT\n"
+     "? t\n",
      [](long n) { return std::to_string(55 * n + 5 * n * (n + 1)); }},
 };
 
@@ -158,20 +141,10 @@ class SteadyStateAllocation : public ::testing::TestWithParam<LoopProgram> {
     dir_ = test::makeTempDir();
   }
 
-  // Writes the program for `n` iterations; returns the path to run.
+  // Writes the program for `n` iterations; returns its path.
   std::string write(const LoopProgram& p, long n) {
-    const std::string text = withCount(p.text, n);
-    if (!p.listing) {
-      std::string path = dir_ + "/" + p.name + std::to_string(n) + ".prg";
-      test::writeText(path, text);
-      return path;
-    }
-    std::vector<uint8_t> bytes;
-    std::string diagnostics;
-    EXPECT_TRUE(assembleListing(text, p.name, bytes, diagnostics)) << diagnostics;
-    std::string path = dir_ + "/" + p.name + std::to_string(n) + ".fst";
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    std::string path = dir_ + "/" + p.name + std::to_string(n) + ".prg";
+    test::writeText(path, withCount(p.text, n));
     return path;
   }
 
