@@ -52,14 +52,9 @@ SymbolRecord* symbolAt(int slot) {
   return &gProgram->symbols[static_cast<size_t>(slot)];
 }
 
-// Splits "A->NAME" (or "ALIAS->NAME"): returns the area the prefix names,
-// or -1 without a prefix; `rest` gets the name after it.
-int splitAreaPrefix(const char* text, const char** rest) {
-  *rest = text;
-  const char* arrow = std::strstr(text, "->");
-  if (!arrow || arrow == text) return kAreaUnknown;
-  *rest = arrow + 2;
-  size_t length = static_cast<size_t>(arrow - text);
+// The area an alias prefix of `length` characters names: a letter, MEMVAR
+// or the alias of an open table; none raises error 53.
+int prefixArea(const char* text, size_t length) {
   if (length == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
     int area = std::toupper(static_cast<unsigned char>(text[0])) - 'A';
     // Twelve areas: A to J are the program's, K the engine's, L the memory.
@@ -77,6 +72,16 @@ int splitAreaPrefix(const char* text, const char** rest) {
   return area;
 }
 
+// Splits "A->NAME" (or "ALIAS->NAME"): returns the area the prefix names,
+// or -1 without a prefix; `rest` gets the name after it.
+int splitAreaPrefix(const char* text, const char** rest) {
+  *rest = text;
+  const char* arrow = std::strstr(text, "->");
+  if (!arrow || arrow == text) return kAreaUnknown;
+  *rest = arrow + 2;
+  return prefixArea(text, static_cast<size_t>(arrow - text));
+}
+
 }  // namespace
 
 VariableRecord* bindSlot(int slot) {
@@ -85,13 +90,15 @@ VariableRecord* bindSlot(int slot) {
   if (sym->binding) return sym->binding;
   char name[kNameMax + 1];
   normaliseVariableName(sym->name, name);
-  if (sym->area == kAreaUnknown && sym->alias && sym->alias[0]) {
-    char alias[kNameMax + 2];
-    normaliseVariableName(sym->alias, alias);
-    sym->area = static_cast<int16_t>(findWorkAreaByAlias(alias));
-  }
+  // The same rules as for names in text: a letter is an area, and an alias
+  // that no area has is an error rather than the current area. The area
+  // is kept in the slot only with the binding, since the alias may name
+  // another area by the next look-up.
+  int area = sym->area;
+  if (area == kAreaUnknown && sym->alias && sym->alias[0])
+    area = prefixArea(sym->alias, std::strlen(sym->alias));
   int foundArea = kAreaUnknown;
-  VariableRecord* v = lookUp(sym->area, name, &foundArea);
+  VariableRecord* v = lookUp(area, name, &foundArea);
   if (!v) return nullptr;
   // A record another slot bound first is used but not cached here.
   if (v->bindingSlot != -1 && v->bindingSlot != slot) return v;
