@@ -18,6 +18,7 @@
 #include "interp/dispatcher.h"
 #include "interp/evaluation_stack.h"
 #include "interp/output_router.h"
+#include "interp/printer_channel.h"
 #include "interp/statement_registers.h"
 #include "interp/value_type.h"
 #include "ui/console.h"
@@ -139,11 +140,20 @@ int opDeleteRecall() {
   return 0;
 }
 
-// LIST STRUCTURE, or DISPLAY STRUCTURE (option word 1 set) which waits for
-// a key after each screenful.
+// LIST STRUCTURE, or DISPLAY STRUCTURE (option word 1 bit 0) which waits
+// for a key after each screenful; bit 2 (TO PRINTER) copies the listing to
+// the printer.
 int opListStructure() {
   WorkArea& w = clauseTable();
-  bool display = gRegs.option1 != 0;
+  bool display = (gRegs.option1 & 1) != 0;
+  struct PrintSwitch {
+    int16_t saved = gPrinter.printOn;
+    ~PrintSwitch() { gPrinter.printOn = saved; }
+  } restore;
+  if (gRegs.option1 & 4) {
+    gPrinter.printOn = 1;
+    printerEnsureOpen();
+  }
   int perScreen = consoleVisibleRows() - 2;
   int lines = 0;
   for (const std::string& piece : structureListing(w)) {
