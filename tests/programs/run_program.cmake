@@ -33,7 +33,13 @@ if(EXISTS ${base}.answer)
   list(APPEND args --answer "${answer}")
 endif()
 
-execute_process(COMMAND ${QUORIX} ${args} ${PROGRAM}
+# A program whose expected files include printer.txt prints into it.
+set(launch ${QUORIX})
+if(EXISTS ${base}.files/printer.txt)
+  set(launch ${CMAKE_COMMAND} -E env QUORIX_PRINTER_FILE=printer.txt ${QUORIX})
+endif()
+
+execute_process(COMMAND ${launch} ${args} ${PROGRAM}
   WORKING_DIRECTORY ${WORK_DIR}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status
   TIMEOUT 30)

@@ -1,0 +1,2 @@
+USE counter
+? STR(hits, 8)
