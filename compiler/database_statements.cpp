@@ -244,7 +244,7 @@ bool compileListStructure(Compilation& cx, Lexer& lexer, bool display) {
   }
   cx.expectEnd(lexer);
   Code code;
-  code.op(kOpOption1, option);
+  if (option) code.op(kOpOption1, option);
   code.op(kOpListStructure);
   cx.emit(code);
   return true;

@@ -1,0 +1,159 @@
+// The table statements: the items each form compiles to, and the
+// mistakes the compiler reports.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "compiler/listing.h"
+#include "compiler/source_compiler.h"
+
+namespace quorix {
+namespace {
+
+// The items of the one statement of `source`, as the listing names them.
+std::string itemsOf(const std::string& source, std::string& diagnostics) {
+  std::vector<uint8_t> program;
+  if (!compileSource(source + "\n", "t.prg", program, diagnostics)) return "";
+  std::string listing;
+  if (!printListing(program, listing)) return "";
+  std::istringstream lines(listing);
+  std::string line, items;
+  const std::string prefix = "  CL_LINE 1 ";
+  for (bool module = true; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    if (module) {
+      module = false;  // the module name comes first
+      continue;
+    }
+    const std::string statement = line.substr(prefix.size());
+    if (statement == "STMT 78") continue;  // the implicit RETURN
+    if (!items.empty()) items += " | ";
+    items += statement;
+  }
+  return items;
+}
+
+struct Encoding {
+  const char* source;
+  const char* items;
+};
+
+void PrintTo(const Encoding& e, std::ostream* os) { *os << e.source; }
+
+class Encoded : public ::testing::TestWithParam<Encoding> {};
+
+TEST_P(Encoded, AsDocumented) {
+  std::string diagnostics;
+  EXPECT_EQ(itemsOf(GetParam().source, diagnostics), GetParam().items) << diagnostics;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Encoded,
+    ::testing::Values(
+        // USE opens and goes to the top; USE alone closes.
+        Encoding{"USE people", "OP_STR \"people\" CL_FILE_DBF STMT 155 STMT 79"},
+        Encoding{"USE people ALIAS folk IN 3",
+                 "CL_AREA 2 OP_STR \"people\" CL_FILE_DBF OP_STR \"folk\" CL_TEXT1 OP_OPTION1 1 "
+                 "STMT 155 STMT 79"},
+        Encoding{"USE (f)", "OP_VARSLOT F CL_FILE_DBF STMT 155 STMT 79"},
+        Encoding{"USE", "STMT 113"},
+        Encoding{"USE IN b", "CL_AREA 1 STMT 113"},
+        // Areas by number, letter, PRIMARY / SECONDARY and alias.
+        Encoding{"SELECT 10", "CL_TARGET_AREA 9 STMT 120"},
+        Encoding{"SELECT c", "CL_TARGET_AREA 2 STMT 120"},
+        Encoding{"SELECT SECONDARY", "CL_TARGET_AREA 1 STMT 120"},
+        Encoding{"SELECT folk", "OP_STR \"FOLK\" CL_ALIAS_AREA STMT 120"},
+        Encoding{"SELECT (name)", "OP_VARSLOT NAME CL_ALIAS_AREA STMT 120"},
+        // Positioning.
+        Encoding{"GO TOP", "OP_OPTION1 1 STMT 158"},
+        Encoding{"GOTO BOTTOM", "OP_OPTION1 2 STMT 158"},
+        Encoding{"GO", "OP_OPTION1 3 STMT 158"},
+        Encoding{"GO 5", "OP_INT 5 CL_NUMBER_A STMT 158"},
+        Encoding{"GO RECORD n", "OP_VARSLOT N CL_NUMBER_A STMT 158"},
+        Encoding{"SKIP", "OP_INT 1 CL_NUMBER_B STMT 110"},
+        Encoding{"SKIP -2", "OP_INT -2 CL_NUMBER_B STMT 110"},
+        Encoding{"COMMIT", "STMT 163"},
+        Encoding{"FLUSH IN 2", "CL_AREA 1 STMT 163"},
+        Encoding{"CLOSE DATABASES", "STMT 159"},
+        // Filters and relations: expressions as inline blocks.
+        Encoding{"SET FILTER TO qty > 0", "CL_PENDING { OP_VARSLOT QTY OP_INT 0 OP_NGT } STMT 105"},
+        Encoding{"SET FILTER TO", "STMT 105"},
+        Encoding{"SET RELATION TO cust INTO b",
+                 "CL_PENDING { OP_VARSLOT CUST } CL_TARGET_AREA 1 STMT 107"},
+        Encoding{"SET RELATION TO cust INTO cust, k INTO 3",
+                 "CL_PENDING { OP_VARSLOT CUST } OP_STR \"CUST\" CL_ALIAS_AREA STMT 107 "
+                 "CL_PENDING { OP_VARSLOT K } CL_TARGET_AREA 2 STMT 107"},
+        Encoding{"SET RELATION TO", "STMT 156"},
+        Encoding{"LIST STRUCTURE", "STMT 128"},
+        Encoding{"DISPLAY STRUCTURE TO PRINTER", "OP_OPTION1 5 STMT 128"},
+        Encoding{"APPEND BLANK", "STMT 90"},
+        // REPLACE: the pairs last first, then the scope.
+        Encoding{"REPLACE q WITH 1",
+                 "OP_SLOTREF Q OP_BLOCK { OP_INT 1 } CL_VAR_EXPR_LIST 1 CL_SCOPE_WORD 90 STMT 99"},
+        Encoding{"REPLACE a WITH 1, b->c WITH 2 ALL",
+                 "OP_SLOTREF C OP_BLOCK { OP_INT 2 } OP_SLOTREF A OP_BLOCK { OP_INT 1 } "
+                 "CL_VAR_EXPR_LIST 2 CL_SCOPE_WORD 0 STMT 99"},
+        Encoding{"REPLACE NEXT 3 q WITH 0 FOR ok",
+                 "OP_SLOTREF Q OP_BLOCK { OP_INT 0 } CL_VAR_EXPR_LIST 1 OP_INT 3 CL_NUMBER_A "
+                 "CL_SCOPE_WORD 1 CL_PENDING { OP_VARSLOT OK } STMT 99"},
+        Encoding{"REPLACE q WITH 0 RECORD 4",
+                 "OP_SLOTREF Q OP_BLOCK { OP_INT 0 } CL_VAR_EXPR_LIST 1 OP_INT 4 CL_NUMBER_A "
+                 "CL_SCOPE_WORD 4 STMT 99"},
+        Encoding{"REPLACE q WITH 0 REST WHILE ok",
+                 "OP_SLOTREF Q OP_BLOCK { OP_INT 0 } CL_VAR_EXPR_LIST 1 CL_SCOPE_WORD 15 "
+                 "CL_PENDING2 { OP_VARSLOT OK } STMT 99"},
+        // DELETE and RECALL: FOR alone is ALL, WHILE alone REST, ALL WHILE
+        // goes to the top first.
+        Encoding{"DELETE", "CL_SCOPE_WORD 90 STMT 129"},
+        Encoding{"DELETE FOR ok", "CL_SCOPE_WORD 0 CL_PENDING { OP_VARSLOT OK } STMT 129"},
+        Encoding{"DELETE WHILE ok", "CL_SCOPE_WORD 15 CL_PENDING2 { OP_VARSLOT OK } STMT 129"},
+        Encoding{"RECALL NEXT n", "OP_VARSLOT N CL_NUMBER_A CL_SCOPE_WORD 1 OP_OPTION1 1 STMT 129"},
+        Encoding{"RECALL ALL WHILE ok FOR x",
+                 "STMT 79 CL_SCOPE_WORD 15 CL_PENDING { OP_VARSLOT X } CL_PENDING2 "
+                 "{ OP_VARSLOT OK } OP_OPTION1 1 STMT 129"}));
+
+struct Mistake {
+  const char* source;
+  const char* message;  // "line:col: error: text"
+};
+
+void PrintTo(const Mistake& m, std::ostream* os) { *os << m.source; }
+
+class Refused : public ::testing::TestWithParam<Mistake> {};
+
+TEST_P(Refused, WithItsMessage) {
+  std::vector<uint8_t> program;
+  std::string diagnostics;
+  EXPECT_FALSE(compileSource(std::string(GetParam().source) + "\n", "t.prg", program, diagnostics));
+  EXPECT_NE(diagnostics.find(std::string("t.prg:") + GetParam().message), std::string::npos)
+      << diagnostics;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Refused,
+    ::testing::Values(
+        Mistake{"SELECT 11", "1:8: error: work areas are numbered 1 to 10, not 11"},
+        Mistake{"SELECT 0", "1:8: error: work areas are numbered 1 to 10, not 0"},
+        Mistake{"SELECT", "1:7: error: expected a work area (1 to 10, A to J or an alias) after "
+                          "SELECT at the end of the line"},
+        Mistake{"USE t IN folk", "1:10: error: IN takes an area number (1 to 10) or letter"},
+        Mistake{"USE t ALIAS a ALIAS b", "1:15: error: ALIAS is given twice"},
+        Mistake{"USE t INDEX t", "1:7: error: USE ... INDEX is not supported"},
+        Mistake{"GO TOP 3", "1:8: error: unexpected '3' at the end of the statement"},
+        Mistake{"SET FILTER qty > 0", "1:12: error: expected TO after SET FILTER before 'qty'"},
+        Mistake{"SET RELATION TO k", "1:18: error: expected INTO after the relation's expression"},
+        Mistake{"CLOSE ALTERNATE", "1:7: error: CLOSE 'ALTERNATE' is not supported"},
+        Mistake{"APPEND", "1:7: error: APPEND end of line is not supported"},
+        Mistake{"REPLACE q 1", "1:11: error: expected WITH after the field name before '1'"},
+        Mistake{"REPLACE q WITH 1,", "1:18: error: expected a field name before end of line"},
+        Mistake{"REPLACE 3 WITH 1", "1:9: error: expected a field name before '3'"},
+        Mistake{"REPLACE ALL q WITH 1 ALL", "1:22: error: a second scope: ALL"},
+        Mistake{"DELETE FOR a FOR b", "1:14: error: FOR is given twice"},
+        Mistake{"DELETE NEXT 2 WHILE ok", "1:15: error: WHILE cannot be combined with NEXT or "
+                                          "RECORD"},
+        Mistake{"RECALL RECORD 2 WHILE ok", "1:17: error: WHILE cannot be combined"},
+        Mistake{"DELETE FILE x", "1:8: error: DELETE 'FILE' is not supported"},
+        Mistake{"LIST STRUCTURE TO", "1:18: error: expected PRINTER after TO"}));
+
+}  // namespace
+}  // namespace quorix
