@@ -14,6 +14,7 @@
 #include "interp/program_image.h"
 #include "interp/statement_registers.h"
 #include "interp/statement_hooks.h"
+#include "interp/store_fast_path.h"
 
 namespace quorix {
 
@@ -55,6 +56,7 @@ std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1> gHandlers =
 enum class ItemsEnd { Statement, Stop };
 
 constexpr int kLineItem = 528;
+constexpr int kOpStore = 70;
 
 // The items loops are made of run here without a call; each falls back to
 // its handler when its operands are not the common kind. Returns false
@@ -137,6 +139,7 @@ ItemsEnd runItems(const int16_t* pc) {
       if (code == 67 || code == 68) return ItemsEnd::Statement;
       continue;
     }
+    if (code == kOpStore && hot::storeNumberToBound()) return ItemsEnd::Statement;
     if (code >= kFirstOpcode && code <= kLastOpcode) {
       int status = gHandlers[code - kFirstOpcode]();
       if (code <= 70) return ItemsEnd::Statement;

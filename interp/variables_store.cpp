@@ -7,6 +7,7 @@
 
 #include "host/errors.h"
 #include "interp/evaluation_stack.h"
+#include "interp/store_fast_path.h"
 #include "interp/value_type.h"
 #include "interp/variables.h"
 #include "interp/variables_string_pool.h"
@@ -22,8 +23,6 @@ constexpr int kErrorCannotStore = 101;
 constexpr int kErrorStoreType = 110;
 constexpr int kErrorPoolFull = 123;
 constexpr int kPlaceStore = 15;
-constexpr int kNumericWidth = 17;
-constexpr int kDecimalsMax = kNumericWidth - 2;
 constexpr uint32_t kPictureMax = 65520;
 
 // A variable changing its type first gives back what it owned.
