@@ -35,7 +35,9 @@ void copyDisplay(const char* text) {
 void numericDisplayText(double x, char* out) {
   int width = gWidths.width ? gWidths.width : kDefaultWidth;
   if (width > kDisplayMax) width = kDisplayMax;
-  if (gWidths.decimals != 0 && !gFixedDecimals) {
+  // A pushed Numeric variable sets the decimals, 0 included (a field
+  // N(3,0) shows no fraction); SET DECIMALS serves when none was pushed.
+  if (gWidths.width != 0 && !gFixedDecimals) {
     numberText(x, width, gWidths.decimals, out, true);
     return;
   }

@@ -72,7 +72,8 @@ int opStore() {
     default:
       raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrorBadValue);
   }
-  const int decimals = gWidths.decimals ? gWidths.decimals : gSetDecimals;
+  // A pushed Numeric variable decides the decimals, 0 included.
+  const int decimals = gWidths.width ? gWidths.decimals : gSetDecimals;
   const int targets = gRegs.option1 > 1 ? gRegs.option1 : 1;
   // Each target is stored as soon as it is found, so no record pointer is
   // held across the creation of the next one.
