@@ -50,8 +50,8 @@ inline void replaceTwoByWide(int32_t v) {
 }
 
 // Item 1 on a bound memory variable holding an Integer, Logical or Numeric.
-inline bool pushBoundValue(int16_t slot) {
-  const ProgramImage* program = gProgram.get();
+// `program` is the current image, which no inline item changes.
+inline bool pushBoundValue(const ProgramImage* program, int16_t slot) {
   if (!program || slot < 0 || slot >= program->symbolCount) return false;
   const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
   if (!v || v->area != kMemoryVarArea) return false;
@@ -82,7 +82,9 @@ inline bool pushPoolNumber(int16_t offset) {
 
 // Items 21, 22, 28 and 29 on two numbers (a date is no number, so neither
 // date arithmetic nor concatenation applies).
-inline bool addOrSubtract(bool subtract) {
+template <bool Subtract>
+inline bool addOrSubtract() {
+  constexpr bool subtract = Subtract;
   if (!hasEntries(2)) return false;
   const StackEntry& right = gStack.top[-1];
   const StackEntry& left = gStack.top[-2];
@@ -130,7 +132,9 @@ inline bool multiply() {
 // Items 31 to 36 and 61 to 66 on two numbers; `relation` counts from the
 // family's first code (greater, less, greater or equal, less or equal,
 // equal, not equal).
-inline bool compareNumbers(int relation) {
+template <int Relation>
+inline bool compareNumbers() {
+  constexpr int relation = Relation;
   if (!hasEntries(2)) return false;
   const StackEntry& right = gStack.top[-1];
   const StackEntry& left = gStack.top[-2];
@@ -144,14 +148,12 @@ inline bool compareNumbers(int relation) {
     return false;
   }
   bool holds;
-  switch (relation) {
-    case 0: holds = sign > 0; break;
-    case 1: holds = sign < 0; break;
-    case 2: holds = sign >= 0; break;
-    case 3: holds = sign <= 0; break;
-    case 4: holds = sign == 0; break;
-    default: holds = sign != 0; break;
-  }
+  if constexpr (relation == 0) holds = sign > 0;
+  else if constexpr (relation == 1) holds = sign < 0;
+  else if constexpr (relation == 2) holds = sign >= 0;
+  else if constexpr (relation == 3) holds = sign <= 0;
+  else if constexpr (relation == 4) holds = sign == 0;
+  else holds = sign != 0;
   --gStack.top;
   StackEntry& result = gStack.top[-1];
   result.type = kTypeLogical;

@@ -58,106 +58,132 @@ enum class ItemsEnd { Statement, Stop };
 constexpr int kLineItem = 528;
 constexpr int kOpStore = 70;
 
-// The items loops are made of run here without a call; each falls back to
-// its handler when its operands are not the common kind. Returns false
-// for the handler's turn. `pc` lies inside the statement, before `end`,
-// so an item with one operand word needs only the end checked.
-bool runHotItem(int code, const int16_t*& pc, const int16_t* end) {
-  const bool operand = end - pc >= 2;
-  switch (code) {
-    case item::kOpVarSlot:
-      if (!operand) operandWordsMissing();
-      if (!hot::pushBoundValue(pc[1])) return false;
-      pc += 2;
-      return true;
-    case item::kOpSlotRef:
-      if (!operand) operandWordsMissing();
-      pushEntry(kTypeSlotRef).integer = pc[1];
-      pc += 2;
-      return true;
-    case item::kOpInt:
-      if (!operand) operandWordsMissing();
-      pushInteger(pc[1]);
-      pc += 2;
-      return true;
-    case item::kOpNum:
-      if (!operand) operandWordsMissing();
-      if (!hot::pushPoolNumber(pc[1])) return false;
-      pc += 2;
-      return true;
-    case item::kOpOption1:
-      if (!operand) operandWordsMissing();
-      gRegs.option1 = pc[1];
-      pc += 2;
-      return true;
-    case item::kOpAdd:
-    case item::kOpPlus:
-    case item::kOpSub:
-    case item::kOpMinus:
-      if (!hot::addOrSubtract(code == item::kOpSub || code == item::kOpMinus)) return false;
-      ++pc;
-      return true;
-    case item::kOpMul:
-      if (!hot::multiply()) return false;
-      ++pc;
-      return true;
-    case item::kOpGt: case item::kOpLt: case item::kOpGe:
-    case item::kOpLe: case item::kOpEq: case item::kOpNe:
-      if (!hot::compareNumbers(code - item::kOpGt)) return false;
-      ++pc;
-      return true;
-    case item::kOpNgt: case item::kOpNlt: case item::kOpNge:
-    case item::kOpNle: case item::kOpNeq: case item::kOpNne:
-      if (!hot::compareNumbers(code - item::kOpNgt)) return false;
-      ++pc;
-      return true;
-    case kLineItem:
-      if (!operand) operandWordsMissing();
-      gRegs.currentLine = pc[1];
-      pc += 2;
-      return true;
-    default:
-      return false;
+// The item at `pc` by its handler; out of line, so that the item loop
+// keeps its registers. Returns true when the statement or the run has
+// ended, `finished` saying which; otherwise `pc` is the next item.
+[[gnu::noinline]] bool runHandler(int code, const int16_t*& pc, ItemsEnd& finished) {
+  finished = ItemsEnd::Statement;
+  if (code >= 1 && code < kFirstOpcode) {
+    ItemHandler h = gItems[code];
+    if (!h) unbuiltItem(code);
+    pc = h(pc + 1);
+    // The branches end the statement at the position they leave.
+    return code == item::kOpJumpFalse || code == item::kOpJump;
   }
+  if (code >= kFirstOpcode && code <= kLastOpcode) {
+    int status = gHandlers[code - kFirstOpcode]();
+    if (code <= kOpStore) return true;
+    if (status == kStatusStop) {
+      finished = ItemsEnd::Stop;
+      return true;
+    }
+    if (status < 0) return true;
+    ++pc;
+    return false;
+  }
+  if (code >= kFirstClauseItem && code <= kLastClauseItem) {
+    pc = runClauseItem(code, pc + 1);
+    if (!pc) {
+      // Item 577 found a program file: start it as a sub-program.
+      startSubProgramFromRegister();
+      return true;
+    }
+    return false;
+  }
+  raiseError(kErrorMalformed);
 }
 
+// Each pass of the item loop either runs a hot item itself or hands the
+// item to its handler. The commonest items run here without a call; each
+// falls back to its handler when its operands are not the common kind.
+// The statement end and the program image are kept at hand: no hot item
+// changes them, and both are fetched again after every handler.
 ItemsEnd runItems(const int16_t* pc) {
+  const int16_t* end = gDispatch.statementEnd;
+  const ProgramImage* program = gProgram.get();
   for (;;) {
-    const int16_t* const end = gDispatch.statementEnd;
     if (pc >= end) raiseError(kErrorMalformed);
     const int code = *pc;
-    if (code == kEndWord) return ItemsEnd::Statement;
-    if (runHotItem(code, pc, end)) continue;
-    // The branches end the statement at the position they leave.
-    if (code == item::kOpJumpFalse && hot::jumpFalse()) return ItemsEnd::Statement;
-    if (code == item::kOpJump && hot::jump()) return ItemsEnd::Statement;
-    if (code >= 1 && code < kFirstOpcode) {
-      ItemHandler h = gItems[code];
-      if (!h) unbuiltItem(code);
-      pc = h(pc + 1);
-      // The branches end the statement at the position they leave.
-      if (code == 67 || code == 68) return ItemsEnd::Statement;
-      continue;
-    }
-    if (code == kOpStore && hot::storeNumberToBound()) return ItemsEnd::Statement;
-    if (code >= kFirstOpcode && code <= kLastOpcode) {
-      int status = gHandlers[code - kFirstOpcode]();
-      if (code <= 70) return ItemsEnd::Statement;
-      if (status == kStatusStop) return ItemsEnd::Stop;
-      if (status < 0) return ItemsEnd::Statement;
-      ++pc;
-      continue;
-    }
-    if (code >= kFirstClauseItem && code <= kLastClauseItem) {
-      pc = runClauseItem(code, pc + 1);
-      if (!pc) {
-        // Item 577 found a program file: start it as a sub-program.
-        startSubProgramFromRegister();
+    // `pc` lies before `end`, so an item with one operand word needs only
+    // this check.
+    const bool operand = end - pc >= 2;
+    switch (code) {
+      case kEndWord:
         return ItemsEnd::Statement;
-      }
-      continue;
+      case kLineItem:
+        if (!operand) operandWordsMissing();
+        gRegs.currentLine = pc[1];
+        pc += 2;
+        continue;
+      case item::kOpVarSlot:
+        if (!operand) operandWordsMissing();
+        if (!hot::pushBoundValue(program, pc[1])) break;
+        pc += 2;
+        continue;
+      case item::kOpSlotRef:
+        if (!operand) operandWordsMissing();
+        pushEntry(kTypeSlotRef).integer = pc[1];
+        pc += 2;
+        continue;
+      case item::kOpInt:
+        if (!operand) operandWordsMissing();
+        pushInteger(pc[1]);
+        pc += 2;
+        continue;
+      case item::kOpNum:
+        if (!operand) operandWordsMissing();
+        if (!hot::pushPoolNumber(pc[1])) break;
+        pc += 2;
+        continue;
+      case item::kOpOption1:
+        if (!operand) operandWordsMissing();
+        gRegs.option1 = pc[1];
+        pc += 2;
+        continue;
+      case item::kOpAdd:
+      case item::kOpPlus:
+        if (!hot::addOrSubtract<false>()) break;
+        ++pc;
+        continue;
+      case item::kOpSub:
+      case item::kOpMinus:
+        if (!hot::addOrSubtract<true>()) break;
+        ++pc;
+        continue;
+      case item::kOpMul:
+        if (!hot::multiply()) break;
+        ++pc;
+        continue;
+#define QUORIX_COMPARISON(relation)                                  \
+  case item::kOpGt + relation:                                       \
+  case item::kOpNgt + relation:                                      \
+    if (!hot::compareNumbers<relation>()) break;                     \
+    ++pc;                                                            \
+    continue;
+      QUORIX_COMPARISON(0)
+      QUORIX_COMPARISON(1)
+      QUORIX_COMPARISON(2)
+      QUORIX_COMPARISON(3)
+      QUORIX_COMPARISON(4)
+      QUORIX_COMPARISON(5)
+#undef QUORIX_COMPARISON
+      // The branches end the statement at the position they leave.
+      case item::kOpJumpFalse:
+        if (hot::jumpFalse()) return ItemsEnd::Statement;
+        break;
+      case item::kOpJump:
+        if (hot::jump()) return ItemsEnd::Statement;
+        break;
+      case kOpStore:
+        if (hot::storeNumberToBound(program)) return ItemsEnd::Statement;
+        break;
+      default:
+        break;
     }
-    raiseError(kErrorMalformed);
+    ItemsEnd finished;
+    if (runHandler(code, pc, finished)) return finished;
+    end = gDispatch.statementEnd;
+    program = gProgram.get();
   }
 }
 

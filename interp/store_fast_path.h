@@ -21,14 +21,14 @@ constexpr int kDecimalsMax = kNumericWidth - 2;
 
 namespace hot {
 
-// Opcode 70 with one target; true when it did the whole store.
-inline bool storeNumberToBound() {
+// Opcode 70 with one target; true when it did the whole store. `program`
+// is the current image.
+inline bool storeNumberToBound(const ProgramImage* program) {
   if (gRegs.option1 > 1 || gStack.top - gStack.entries < 2) return false;
   const StackEntry& value = gStack.top[-1];
   const StackEntry& target = gStack.top[-2];
   if (target.type != kTypeSlotRef) return false;
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
-  const ProgramImage* program = gProgram.get();
   if (!program || target.integer < 0 || target.integer >= program->symbolCount) return false;
   VariableRecord* v = program->symbols[static_cast<size_t>(target.integer)].binding;
   // The same type owns no data, so the retype of the typed store is a no-op.
