@@ -16,9 +16,14 @@ void setProgressCallback(ProgressCallback callback, uint32_t every) {
 
 ProgressTicker::ProgressTicker(uint32_t total) : total_(total) {}
 
+ProgressTicker::~ProgressTicker() {
+  // Only an operation that reported progress has anything to close.
+  if (gCallback && done_ >= gEvery) gCallback(done_, total_, true);
+}
+
 void ProgressTicker::tick() {
   ++done_;
-  if (gCallback && done_ % gEvery == 0) gCallback(done_, total_);
+  if (gCallback && done_ % gEvery == 0) gCallback(done_, total_, false);
 }
 
 }  // namespace quorix

@@ -9,8 +9,8 @@
 namespace quorix {
 
 // done: records handled so far; total: records the operation expects (0
-// when unknown).
-using ProgressCallback = std::function<void(uint32_t done, uint32_t total)>;
+// when unknown); finished: the operation is over (the last call).
+using ProgressCallback = std::function<void(uint32_t done, uint32_t total, bool finished)>;
 
 void setProgressCallback(ProgressCallback callback, uint32_t every = 10);
 
@@ -18,6 +18,10 @@ void setProgressCallback(ProgressCallback callback, uint32_t every = 10);
 class ProgressTicker {
  public:
   explicit ProgressTicker(uint32_t total);
+  // Tells the callback the operation is over, also when an error ends it.
+  ~ProgressTicker();
+  ProgressTicker(const ProgressTicker&) = delete;
+  ProgressTicker& operator=(const ProgressTicker&) = delete;
   void tick();
   uint32_t done() const { return done_; }
 

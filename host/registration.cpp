@@ -2,6 +2,7 @@
 
 #include "db/database_statements.h"
 #include "expr/expression_items.h"
+#include "host/long_operations.h"
 #include "interp/call_stack.h"
 #include "interp/core_statements.h"
 #include "interp/key_functions.h"
@@ -23,6 +24,7 @@ void registerRuntime() {
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
   registerSettingStatement();
+  installLongOperationProgress();
 }
 
 }  // namespace quorix
