@@ -39,7 +39,7 @@ inline bool storeNumberToBound(const ProgramImage* program) {
     v->value = {};
     v->value.integer = value.integer;
   } else {
-    const int decimals = gWidths.decimals ? gWidths.decimals : gSetDecimals;
+    const int decimals = gWidths.width ? gWidths.decimals : gSetDecimals;
     v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
     v->value.numeric = value.numeric;
   }
