@@ -11,3 +11,9 @@ x = age
 SET DECIMALS TO 3
 ? age
 ? 1 / 8
+* Stores into a variable that already holds a number take the decimals of
+* the value's variable too.
+x = height
+? x
+x = age
+? x
