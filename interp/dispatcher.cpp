@@ -97,8 +97,9 @@ constexpr int kOpStore = 70;
 // item to its handler. The commonest items run here without a call; each
 // falls back to its handler when its operands are not the common kind.
 // The statement end and the program image are kept at hand: no hot item
-// changes them, and both are fetched again after every handler.
-ItemsEnd runItems(const int16_t* pc) {
+// changes them, and both are fetched again after every handler. Inline:
+// its call would cost as much as a statement start.
+[[gnu::always_inline]] inline ItemsEnd runItems(const int16_t* pc) {
   const int16_t* end = gDispatch.statementEnd;
   const ProgramImage* program = gProgram.get();
   for (;;) {
@@ -107,14 +108,16 @@ ItemsEnd runItems(const int16_t* pc) {
     // `pc` lies before `end`, so an item with one operand word needs only
     // this check.
     const bool operand = end - pc >= 2;
+    // The end word and the line item, which every statement has, are
+    // tested before the switch: its jump is then left to the items.
+    if (code == kEndWord) return ItemsEnd::Statement;
+    if (code == kLineItem) {
+      if (!operand) operandWordsMissing();
+      gRegs.currentLine = pc[1];
+      pc += 2;
+      continue;
+    }
     switch (code) {
-      case kEndWord:
-        return ItemsEnd::Statement;
-      case kLineItem:
-        if (!operand) operandWordsMissing();
-        gRegs.currentLine = pc[1];
-        pc += 2;
-        continue;
       case item::kOpVarSlot:
         if (!operand) operandWordsMissing();
         if (!hot::pushBoundValue(program, pc[1])) break;
@@ -167,19 +170,13 @@ ItemsEnd runItems(const int16_t* pc) {
       QUORIX_COMPARISON(4)
       QUORIX_COMPARISON(5)
 #undef QUORIX_COMPARISON
-      // The branches end the statement at the position they leave.
-      case item::kOpJumpFalse:
-        if (hot::jumpFalse()) return ItemsEnd::Statement;
-        break;
-      case item::kOpJump:
-        if (hot::jump()) return ItemsEnd::Statement;
-        break;
-      case kOpStore:
-        if (hot::storeNumberToBound(program)) return ItemsEnd::Statement;
-        break;
       default:
         break;
     }
+    // The items that end a statement, each tested on its own.
+    if (code == item::kOpJumpFalse && hot::jumpFalse()) return ItemsEnd::Statement;
+    if (code == item::kOpJump && hot::jump()) return ItemsEnd::Statement;
+    if (code == kOpStore && hot::storeNumberToBound(program)) return ItemsEnd::Statement;
     ItemsEnd finished;
     if (runHandler(code, pc, finished)) return finished;
     end = gDispatch.statementEnd;
