@@ -12,6 +12,8 @@
 #include "interp/evaluation_stack.h"
 #include "interp/loader.h"
 #include "interp/procedures.h"
+#include "interp/program_image.h"
+#include "interp/routine_cache.h"
 #include "interp/statement_hooks.h"
 #include "interp/statement_registers.h"
 #include "interp/variables.h"
@@ -74,22 +76,32 @@ VariableRecord* popReference(int place, bool create, int wrongType) {
   return resolveReference(e, place, create, wrongType);
 }
 
-void lookUpRoutine(const int16_t* /*operands*/, bool* startSubProgram) {
-  std::string name = popText();
+void lookUpRoutine(const int16_t* site, bool* startSubProgram) {
+  const char* text = popText();
+  int kind = gRegs.option3;
+  if (int entry = cachedRoutineEntry(site, text, kind)) {
+    pushInteger(static_cast<int16_t>(entry));
+    return;
+  }
+  std::string name = text;
   for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  int kind = gRegs.option3;
-  int entry = findProcedure(name.c_str(), kind);
+  int index = findProcedureIndex(name.c_str(), kind);
   std::string base = name;
-  if (!entry) {
+  if (index < 0) {
     size_t slash = base.find_last_of("\\/:");
     if (slash != std::string::npos) base = base.substr(slash + 1);
     size_t dot = base.find('.');
     if (dot != std::string::npos) base = base.substr(0, dot);
-    entry = findProcedure(base.c_str(), kind);
+    index = findProcedureIndex(base.c_str(), kind);
   }
-  if (entry) {
-    pushInteger(static_cast<int16_t>(entry));
+  if (index >= 0) {
+    // Only a name the record's own can stand for is worth keeping: one
+    // that matched after its path or extension was cut off is looked up
+    // in full each time.
+    if (std::strcmp(gProgram->procedures[static_cast<size_t>(index)].name, name.c_str()) == 0)
+      rememberRoutine(site, index, kind);
+    pushInteger(static_cast<int16_t>(gProgram->procedures[static_cast<size_t>(index)].entry));
     return;
   }
   // Not a procedure: a program file of that name in the program directory.

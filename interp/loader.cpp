@@ -20,6 +20,7 @@
 namespace quorix {
 
 std::unique_ptr<ProgramImage> gProgram;
+uint32_t gProgramGeneration = 0;
 
 namespace {
 
@@ -223,16 +224,29 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::stri
 void installProgram(std::unique_ptr<ProgramImage> image) {
   image->variableMark = variableMark();
   gProgram = std::move(image);
+  ++gProgramGeneration;
   attachProgramCode();
 }
 
-void releaseProgram() { gProgram.reset(); }
+void releaseProgram() {
+  gProgram.reset();
+  ++gProgramGeneration;
+}
+
+int findProcedureIndex(const char* name, int kind) {
+  if (!gProgram) return -1;
+  const std::vector<ProcedureRecord>& procedures = gProgram->procedures;
+  for (size_t i = 0; i < procedures.size(); ++i) {
+    const ProcedureRecord& p = procedures[i];
+    if (p.entry != 0 && p.kind == kind && std::strcmp(p.name, name) == 0)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
 
 int findProcedure(const char* name, int kind) {
-  if (!gProgram) return 0;
-  for (const ProcedureRecord& p : gProgram->procedures)
-    if (p.entry != 0 && p.kind == kind && std::strcmp(p.name, name) == 0) return p.entry;
-  return 0;
+  const int i = findProcedureIndex(name, kind);
+  return i < 0 ? 0 : gProgram->procedures[static_cast<size_t>(i)].entry;
 }
 
 int loadForRun(const std::string& path) {

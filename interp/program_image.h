@@ -42,6 +42,9 @@ struct ProgramImage {
 };
 
 extern std::unique_ptr<ProgramImage> gProgram;
+// Counts the installs and releases of images, so that what was learnt
+// from one image is not taken for the next.
+extern uint32_t gProgramGeneration;
 
 // Pool-relative helpers; both validated at load time.
 inline const char* poolBase() { return gProgram->pool.data(); }
