@@ -8,8 +8,19 @@
 namespace quorix {
 namespace {
 
+// strcmp's order, inline: names are a few bytes, and every step of every
+// walk compares one, which as a library call costs more than the walk.
+int compareNames(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    const unsigned char x = static_cast<unsigned char>(*a);
+    const unsigned char y = static_cast<unsigned char>(*b);
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) return 0;
+  }
+}
+
 int compare(const VariableRecord* a, const VariableRecord* b) {
-  int c = std::strcmp(a->name, b->name);
+  int c = compareNames(a->name, b->name);
   if (c != 0) return c;
   return std::less<const VariableRecord*>()(a, b) ? -1 : (a == b ? 0 : 1);
 }
@@ -186,7 +197,7 @@ void NameTree::remove(VariableRecord* record) {
 VariableRecord* NameTree::findNewest(const char* name) const {
   VariableRecord* found = nullptr;
   for (VariableRecord* p = root; p;) {
-    int c = std::strcmp(name, p->name);
+    int c = compareNames(name, p->name);
     if (c < 0) {
       p = p->left;
     } else {
