@@ -6,33 +6,12 @@
 
 #include "compiler/item_table.h"
 #include "compiler/listing.h"
+#include "expr/listing_text.h"
 #include "interp/loader.h"
 
 namespace quorix {
 namespace {
 
-std::string quote(const char* s, size_t n) {
-  std::string out = "\"";
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          char hex[5];
-          std::snprintf(hex, sizeof hex, "\\x%02X", c);
-          out += hex;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
 
 std::string formatDouble(double v) {
   char buffer[40];
@@ -162,7 +141,7 @@ const int16_t* Printer::item(const int16_t* p, const int16_t* end, std::string& 
         return p + 1;
       }
       const char* s = image_.pool.data() + at;
-      out += " " + quote(s, std::strlen(s));
+      out += " " + quoteListingText(s, std::strlen(s));
       return p + 1;
     }
     case Operands::kPoolDouble: {
@@ -195,7 +174,7 @@ const int16_t* Printer::item(const int16_t* p, const int16_t* end, std::string& 
       size_t room = static_cast<size_t>(end - p) * 2;
       size_t len = strnlen(b, room);
       if (len == room) return raw(p);
-      out += " " + quote(b, len);
+      out += " " + quoteListingText(b, len);
       return p + (len + 2) / 2;
     }
     case Operands::kBlockItem:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "expr/expression_compiler.h"
+#include "expr/listing_text.h"
 #include "expr/function_table.h"
 #include "expr/item_codes.h"
 #include "host/unwind.h"
@@ -13,7 +14,21 @@ namespace quorix {
 
 namespace {
 
-std::string quote(const char* s, size_t n) {
+
+// The few clause items that run-time compiled code uses.
+const char* clauseName(int code) {
+  switch (code) {
+    case 502: return "CL_OPTION3";
+    case 529: return "CL_ARGCOUNT";
+    case 576: return "CL_CALL_FUNCTION";
+    case 577: return "CL_LOOKUP_ROUTINE";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+std::string quoteListingText(const char* s, size_t n) {
   std::string out = "\"";
   for (size_t i = 0; i < n; ++i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -35,19 +50,6 @@ std::string quote(const char* s, size_t n) {
   }
   return out + "\"";
 }
-
-// The few clause items that run-time compiled code uses.
-const char* clauseName(int code) {
-  switch (code) {
-    case 502: return "CL_OPTION3";
-    case 529: return "CL_ARGCOUNT";
-    case 576: return "CL_CALL_FUNCTION";
-    case 577: return "CL_LOOKUP_ROUTINE";
-    default: return nullptr;
-  }
-}
-
-}  // namespace
 
 std::string listItems(const int16_t* items, int count) {
   std::string out;
@@ -98,7 +100,7 @@ std::string listItems(const int16_t* items, int count) {
       case OperandShape::InlineText: {
         const char* bytes = reinterpret_cast<const char*>(&items[i]);
         const size_t n = strnlen(bytes, static_cast<size_t>(left) * 2);
-        out += " " + quote(bytes, n);
+        out += " " + quoteListingText(bytes, n);
         i += static_cast<int>(n + 2) / 2;
         break;
       }
