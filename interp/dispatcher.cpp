@@ -99,68 +99,93 @@ constexpr int kOpStore = 70;
 // The statement end and the program image are kept at hand: no hot item
 // changes them, and both are fetched again after every handler. Inline:
 // its call would cost as much as a statement start.
+// The item loop's exits, each storing the stack top it kept back first.
+inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
+  gStack.top = top;
+  return how;
+}
+
+[[noreturn]] void missingOperand(StackEntry* top) {
+  gStack.top = top;
+  operandWordsMissing();
+}
+
+[[noreturn]] void malformed(StackEntry* top) {
+  gStack.top = top;
+  raiseError(kErrorMalformed);
+}
+
 [[gnu::always_inline]] inline ItemsEnd runItems(const int16_t* pc) {
   const int16_t* end = gDispatch.statementEnd;
   const ProgramImage* program = gProgram.get();
+  // The stack top lives here while the hot items run; it is stored back
+  // before any call and taken again after a handler.
+  StackEntry* top = gStack.top;
   for (;;) {
-    if (pc >= end) raiseError(kErrorMalformed);
+    if (pc >= end) malformed(top);
     const int code = *pc;
     // `pc` lies before `end`, so an item with one operand word needs only
     // this check.
     const bool operand = end - pc >= 2;
     // The end word and the line item, which every statement has, are
     // tested before the switch: its jump is then left to the items.
-    if (code == kEndWord) return ItemsEnd::Statement;
+    if (code == kEndWord) return leave(top, ItemsEnd::Statement);
     if (code == kLineItem) {
-      if (!operand) operandWordsMissing();
+      if (!operand) missingOperand(top);
       gRegs.currentLine = pc[1];
       pc += 2;
       continue;
     }
     switch (code) {
       case item::kOpVarSlot:
-        if (!operand) operandWordsMissing();
-        if (!hot::pushBoundValue(program, pc[1])) break;
+        if (!operand) missingOperand(top);
+        if (!hot::pushBoundValue(top, program, pc[1])) break;
         pc += 2;
         continue;
       case item::kOpSlotRef:
-        if (!operand) operandWordsMissing();
-        pushEntry(kTypeSlotRef).integer = pc[1];
-        pc += 2;
-        continue;
+        if (!operand) missingOperand(top);
+        if (StackEntry* e = hot::pushed(top, kTypeSlotRef)) {
+          e->integer = pc[1];
+          pc += 2;
+          continue;
+        }
+        break;
       case item::kOpInt:
-        if (!operand) operandWordsMissing();
-        pushInteger(pc[1]);
-        pc += 2;
-        continue;
+        if (!operand) missingOperand(top);
+        if (StackEntry* e = hot::pushed(top, kTypeInteger)) {
+          e->integer = pc[1];
+          pc += 2;
+          continue;
+        }
+        break;
       case item::kOpNum:
-        if (!operand) operandWordsMissing();
-        if (!hot::pushPoolNumber(pc[1])) break;
+        if (!operand) missingOperand(top);
+        if (!hot::pushPoolNumber(top, pc[1])) break;
         pc += 2;
         continue;
       case item::kOpOption1:
-        if (!operand) operandWordsMissing();
+        if (!operand) missingOperand(top);
         gRegs.option1 = pc[1];
         pc += 2;
         continue;
       case item::kOpAdd:
       case item::kOpPlus:
-        if (!hot::addOrSubtract<false>()) break;
+        if (!hot::addOrSubtract<false>(top)) break;
         ++pc;
         continue;
       case item::kOpSub:
       case item::kOpMinus:
-        if (!hot::addOrSubtract<true>()) break;
+        if (!hot::addOrSubtract<true>(top)) break;
         ++pc;
         continue;
       case item::kOpMul:
-        if (!hot::multiply()) break;
+        if (!hot::multiply(top)) break;
         ++pc;
         continue;
 #define QUORIX_COMPARISON(relation)                                  \
   case item::kOpGt + relation:                                       \
   case item::kOpNgt + relation:                                      \
-    if (!hot::compareNumbers<relation>()) break;                     \
+    if (!hot::compareNumbers<relation>(top)) break;                     \
     ++pc;                                                            \
     continue;
       QUORIX_COMPARISON(0)
@@ -174,13 +199,16 @@ constexpr int kOpStore = 70;
         break;
     }
     // The items that end a statement, each tested on its own.
-    if (code == item::kOpJumpFalse && hot::jumpFalse()) return ItemsEnd::Statement;
-    if (code == item::kOpJump && hot::jump()) return ItemsEnd::Statement;
-    if (code == kOpStore && hot::storeNumberToBound(program)) return ItemsEnd::Statement;
+    if (code == item::kOpJumpFalse && hot::jumpFalse(top)) return leave(top, ItemsEnd::Statement);
+    if (code == item::kOpJump && hot::jump(top)) return leave(top, ItemsEnd::Statement);
+    if (code == kOpStore && hot::storeNumberToBound(top, program))
+      return leave(top, ItemsEnd::Statement);
+    gStack.top = top;
     ItemsEnd finished;
     if (runHandler(code, pc, finished)) return finished;
     end = gDispatch.statementEnd;
     program = gProgram.get();
+    top = gStack.top;
   }
 }
 

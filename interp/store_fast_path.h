@@ -21,12 +21,12 @@ constexpr int kDecimalsMax = kNumericWidth - 2;
 
 namespace hot {
 
-// Opcode 70 with one target; true when it did the whole store. `program`
-// is the current image.
-inline bool storeNumberToBound(const ProgramImage* program) {
-  if (gRegs.option1 > 1 || gStack.top - gStack.entries < 2) return false;
-  const StackEntry& value = gStack.top[-1];
-  const StackEntry& target = gStack.top[-2];
+// Opcode 70 with one target; true when it did the whole store. `top` is
+// the stack top the item loop keeps, `program` the current image.
+inline bool storeNumberToBound(StackEntry*& top, const ProgramImage* program) {
+  if (gRegs.option1 > 1 || top - gStack.entries < 2) return false;
+  const StackEntry& value = top[-1];
+  const StackEntry& target = top[-2];
   if (target.type != kTypeSlotRef) return false;
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
   if (!program || target.integer < 0 || target.integer >= program->symbolCount) return false;
@@ -43,7 +43,7 @@ inline bool storeNumberToBound(const ProgramImage* program) {
     v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
     v->value.numeric = value.numeric;
   }
-  gStack.top -= 2;
+  top -= 2;
   return true;
 }
 
