@@ -66,14 +66,17 @@ void apply(int number, int16_t value) {
 // Opcode 147: the number on the stack, the value in option word 1.
 int opSetOption() {
   const int32_t number = popInteger32();
-  if (number < 0 || number >= kSettingCount) return 0;
-  const int16_t value = gRegs.option1;
-  gWords[number] = value;
-  apply(static_cast<int>(number), value);
+  if (number >= 0 && number < kSettingCount) setSettingWord(static_cast<int>(number), gRegs.option1);
   return 0;
 }
 
 }  // namespace
+
+void setSettingWord(int number, int16_t value) {
+  if (number < 0 || number >= kSettingCount) return;
+  gWords[number] = value;
+  apply(number, value);
+}
 
 int16_t settingWord(int number) {
   return number >= 0 && number < kSettingCount ? gWords[number] : 0;
