@@ -66,8 +66,10 @@ void writeStandard(const std::string& text) {
            gColorSlots.colorStandard);
 }
 
-// Opcode 69: each expression is evaluated once and that value written, so
-// a user function in the list runs once per value.
+// Opcode 69: every expression of the list is evaluated once, all of them
+// before anything is written (so a failing value writes nothing of the
+// list), and those values are written; a user function in the list runs
+// once per value.
 int opPrintList() {
   // A user function in the list may run statements that refill the
   // expression list: work from a copy.
@@ -77,27 +79,39 @@ int opPrintList() {
     blocks[count] = gRegs.expressions[count].block;
     ++count;
   }
+  // The values stay on the stack until written, which keeps their texts
+  // out of the temporaries' reach; each keeps the display width its own
+  // expression tracked.
+  WidthCounters widths[kListMax];
+  StackEntry* const values = gStack.top;
+  for (int i = 0; i < count; ++i) {
+    EvaluateBlock(blocks[i]);
+    widths[i] = gWidths;
+  }
+  // Each expression leaves exactly its one value.
+  if (gStack.top - values != count) raiseError(44);
   std::vector<MemoTail> tails;
   for (int i = 0; i < count; ++i) {
     if (i > 0) outputSpace();
-    EvaluateBlock(blocks[i]);
-    const uint16_t type = peekEntry().type;
-    if (type == kTypeMemo) {
+    const StackEntry value = values[i];
+    if (value.type == kTypeMemo) {
       const int width = gMemoWidth > 0 ? gMemoWidth : 1;
-      const char* p = popEntry().text;
-      if (!p) p = "";
+      const char* p = value.text ? value.text : "";
       int column = outputColumn();
       std::string first = takeMemoLine(p, width);
       first.resize(static_cast<size_t>(width), ' ');
       writeStandard(first);
       if (*p) tails.push_back({column, p});
-    } else if (type == kTypePicture) {
-      const uint8_t* picture = popEntry().picture;
-      if (picture && gOutputHooks.drawPicture) gOutputHooks.drawPicture(picture);
+    } else if (value.type == kTypePicture) {
+      if (value.picture && gOutputHooks.drawPicture) gOutputHooks.drawPicture(value.picture);
     } else {
+      // A copy on top for the conversion, which pops it.
+      pushEntry(value.type) = value;
+      gWidths = widths[i];
       writeStandard(valueToText());
     }
   }
+  gStack.top = values;
   // The further lines of Memo values, each under its first line.
   while (!tails.empty()) {
     outputNewline();
