@@ -43,10 +43,11 @@ const char* statementName(int opcode);
 // Raises the error for an opcode whose statement this runtime lacks.
 [[noreturn]] void statementNotAvailable(int opcode);
 
-// The outermost run (Part 1.1) and nested runs (Part 2.3). Returns when the
-// program ends or a handler answers kStatusStop.
+// The outermost run, started by the run cycle: it holds the recovery point.
+// Returns when the program ends or a handler answers kStatusStop.
 void runDispatcher();
-// The item loop. Also entered by EvaluateBlock in single-expression mode.
+// The item loop. Nested runs (user functions, event routines) enter it
+// directly, and EvaluateBlock enters it in single-expression mode.
 void dispatchStatements();
 
 // Raises error 44 for operand words missing from a statement or block.
