@@ -4,6 +4,7 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/rule_helpers.h"
 #include "compiler/scope_clauses.h"
 #include "compiler/text_operands.h"
 #include "compiler/work_area_operands.h"
@@ -48,32 +49,13 @@ bool nextWordIs(Compilation& cx, Lexer& lexer, const char* word) {
   return raw == word;
 }
 
-void expectWord(Compilation& cx, Lexer& lexer, int clause, const char* word,
-                const char* after) {
-  if (cx.clause(lexer, clause)) return;
-  cx.next(lexer, kContextClause);
-  cx.fail(lexer.start(), std::string("expected ") + word + " after " + after + " before " +
-                             cx.describe(lexer));
-}
-
-[[noreturn]] void notSupported(Compilation& cx, Lexer& lexer, const std::string& what) {
-  cx.next(lexer, kContextClause);
-  cx.fail(lexer.start(), what + " " + cx.describe(lexer) + " is not supported by this compiler yet");
-}
-
 void emitAreaOf(Code& code, int area) {
   if (area >= 0) code.op(kClArea, area);
 }
 
-void emitOne(Compilation& cx, int opcode) {
-  Code code;
-  code.op(opcode);
-  cx.emit(code);
-}
-
 // SET FILTER TO [condition].
 void setFilter(Compilation& cx, Lexer& lexer) {
-  expectWord(cx, lexer, kClauseTo, "TO", "SET FILTER");
+  expectClause(cx, lexer, kClauseTo, "TO", "SET FILTER");
   Code code;
   if (!atStatementEnd(cx, lexer)) {
     Code condition;
@@ -89,17 +71,17 @@ void setFilter(Compilation& cx, Lexer& lexer) {
 // SET RELATION TO [expression INTO area [, expression INTO area ...]]: one
 // opcode 107 per relation; without any, the relations are cleared.
 void setRelation(Compilation& cx, Lexer& lexer) {
-  expectWord(cx, lexer, kClauseTo, "TO", "SET RELATION");
+  expectClause(cx, lexer, kClauseTo, "TO", "SET RELATION");
   if (atStatementEnd(cx, lexer)) {
     cx.expectEnd(lexer);
-    emitOne(cx, kOpClearRelations);
+    emitOpcode(cx, kOpClearRelations);
     return;
   }
   Code code;
   for (;;) {
     Code expression;
     compileExpression(cx, lexer, expression);
-    expectWord(cx, lexer, kClauseInto, "INTO", "the relation's expression");
+    expectClause(cx, lexer, kClauseInto, "INTO", "the relation's expression");
     const AreaOperand child = compileAreaOperand(cx, lexer, "after INTO");
     code.op(kClPending);
     appendBlock(code, expression);
@@ -219,7 +201,7 @@ void compileCommit(Compilation& cx, Lexer& lexer) {
 void compileClose(Compilation& cx, Lexer& lexer) {
   if (!cx.clause(lexer, kClauseDatabases)) notSupported(cx, lexer, "CLOSE");
   cx.expectEnd(lexer);
-  emitOne(cx, kOpCloseDatabases);
+  emitOpcode(cx, kOpCloseDatabases);
 }
 
 bool compileDatabaseSet(Compilation& cx, Lexer& lexer) {
@@ -239,7 +221,7 @@ bool compileListStructure(Compilation& cx, Lexer& lexer, bool display) {
   if (!cx.clause(lexer, kClauseStructure)) return false;
   int option = display ? kStructureDisplay : 0;
   if (cx.clause(lexer, kClauseTo)) {
-    expectWord(cx, lexer, kClausePrinter, "PRINTER", "TO");
+    expectClause(cx, lexer, kClausePrinter, "PRINTER", "TO");
     option |= kStructureToPrinter;
   }
   cx.expectEnd(lexer);

@@ -2,6 +2,7 @@
 // EJECT and BEEP.
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "expr/keyword_codes.h"
@@ -58,24 +59,6 @@ constexpr DateFormatName kDateFormats[] = {
     {kClauseAmerican, 0}, {kClauseBritish, 1}, {kClauseFrench, 1},
     {kClauseAnsi, 3},     {kClauseItalian, 4}, {kClauseGerman, 5},
 };
-
-void emitOne(Compilation& cx, int opcode) {
-  Code code;
-  code.op(opcode);
-  cx.emit(code);
-}
-
-[[noreturn]] void notSupported(Compilation& cx, Lexer& lexer, const std::string& what) {
-  cx.next(lexer, kContextClause);
-  cx.fail(lexer.start(), what + " " + cx.describe(lexer) + " is not supported by this compiler yet");
-}
-
-void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, const char* after) {
-  if (cx.clause(lexer, code)) return;
-  cx.next(lexer, kContextClause);
-  cx.fail(lexer.start(), std::string("expected ") + word + " after " + after + " before " +
-                             cx.describe(lexer));
-}
 
 // ON or OFF: 1 or 0.
 int onOrOff(Compilation& cx, Lexer& lexer, const char* after) {
@@ -164,7 +147,7 @@ void compileClear(Compilation& cx, Lexer& lexer) {
   int option = kClearGetsAndScreen;
   if (cx.clause(lexer, kClauseAll)) {
     cx.expectEnd(lexer);
-    emitOne(cx, kOpClearAll);
+    emitOpcode(cx, kOpClearAll);
     return;
   }
   if (cx.clause(lexer, kClauseScreen)) option = kClearScreen;
@@ -230,12 +213,12 @@ void compileSet(Compilation& cx, Lexer& lexer) {
 
 void compileEject(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
-  emitOne(cx, kOpEject);
+  emitOpcode(cx, kOpEject);
 }
 
 void compileBeep(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
-  emitOne(cx, kOpBeep);
+  emitOpcode(cx, kOpBeep);
 }
 
 }  // namespace quorix

@@ -4,6 +4,7 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/rule_helpers.h"
 #include "compiler/scope_clauses.h"
 #include "compiler/work_area_operands.h"
 #include "expr/keyword_codes.h"
@@ -16,11 +17,6 @@ constexpr int kOpReplace = 99;
 constexpr int kOpDeleteRecall = 129;
 constexpr int kRecall = 1;
 constexpr size_t kListMax = 128;
-
-[[noreturn]] void notSupported(Compilation& cx, Lexer& lexer, const std::string& what) {
-  cx.next(lexer, kContextClause);
-  cx.fail(lexer.start(), what + " " + cx.describe(lexer) + " is not supported by this compiler yet");
-}
 
 // The field of a REPLACE pair: NAME or ALIAS->NAME as a slot reference.
 void replacedField(Compilation& cx, Lexer& lexer, Code& out) {

@@ -1,6 +1,7 @@
 // PROCEDURE and FUNCTION, PARAMETERS, RETURN, DO name, the ON routines,
 // RETRY and QUIT.
 #include "compiler/expression_compiler.h"
+#include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
 #include "expr/keyword_codes.h"
 #include "expr/keywords.h"
@@ -24,12 +25,6 @@ constexpr int kOnEscape = 11;
 
 constexpr Keyword kLabelWord[] = {{"LABEL", 1}};
 constexpr KeywordTable kOnKeyWords{kLabelWord, 1};
-
-void emitOne(Compilation& cx, int opcode) {
-  Code code;
-  code.op(opcode);
-  cx.emit(code);
-}
 
 std::string routineName(Compilation& cx, Lexer& lexer, const char* after) {
   if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
@@ -226,12 +221,12 @@ void compileOn(Compilation& cx, Lexer& lexer) {
 
 void compileRetry(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
-  emitOne(cx, kOpRetry);
+  emitOpcode(cx, kOpRetry);
 }
 
 void compileQuit(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
-  emitOne(cx, kOpQuit);
+  emitOpcode(cx, kOpQuit);
 }
 
 }  // namespace quorix

@@ -56,8 +56,6 @@ void setErrorChoiceActions(void (*retry)(), void (*ignore)()) {
   gIgnoreAction = ignore;
 }
 
-std::string errorFilePath() { return findErrorFile(); }
-
 const std::string& errorMessage() { return gMessage; }
 
 bool errorText(int number) {

@@ -50,7 +50,5 @@ std::string takeErrorDescription();
 // return of the call machinery). Each unwinds.
 void setErrorChoiceActions(void (*retry)(), void (*ignore)());
 
-// Where ERR.DAT was found; empty when it was not.
-std::string errorFilePath();
 
 }  // namespace quorix

@@ -35,8 +35,6 @@ void setProgramNameField(const std::string& baseName) {
     quorix_program_name_field[i] = i < n ? baseName[i] : 0;
 }
 
-std::string programNameField() { return fieldText(); }
-
 const std::string& applicationName() { return gApplicationName; }
 void setApplicationName(const std::string& name) { gApplicationName = name; }
 

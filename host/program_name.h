@@ -13,7 +13,6 @@ bool hasBuiltInProgram();
 std::string builtInProgramName();
 // After the program is chosen the field holds its base name.
 void setProgramNameField(const std::string& baseName);
-std::string programNameField();
 
 // The application name other programs see (initially "ZARVON").
 const std::string& applicationName();

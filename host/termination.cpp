@@ -25,7 +25,6 @@ void cleanUpOnly() {
 }
 
 int pendingExitStatus() { return gExitStatus; }
-bool runCycleActive() { return gRunCycleActive; }
 void setRunCycleActive(bool active) { gRunCycleActive = active; }
 
 void terminateRun(const char* message, int status) {

@@ -26,7 +26,6 @@ void addTerminationStep(CleanUp step);
 
 // The status the run routine hands back.
 int pendingExitStatus();
-bool runCycleActive();
 void setRunCycleActive(bool active);
 
 }  // namespace quorix

@@ -53,8 +53,6 @@ const int16_t* inlineBlock(const int16_t* pos, const int16_t** out) {
   return pos + 2 + n;
 }
 
-int32_t popNumber32() { return popInteger32(); }
-
 double popAsDouble() {
   popDouble();
   return gOperands.rightDouble;
@@ -144,7 +142,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
     case 503: case 504: case 505: case 522: case 523:
       return pc;
     case 506:
-      gRegs.option2 = static_cast<int16_t>(popNumber32());
+      gRegs.option2 = static_cast<int16_t>(popInteger32());
       return pc;
     case 507:
       gRegs.target = popReference(11, false, kErrorMalformed);
@@ -162,7 +160,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       gRegs.wordRegister = pc[0];
       return pc + 1;
     case 511:
-      gRegs.numberA = popNumber32();
+      gRegs.numberA = popInteger32();
       return pc;
     case 512:
       requireWords(pc, 1);
@@ -195,7 +193,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       copyText(gRegs.text2, kTextRegisterMax, valueToText());
       return pc;
     case 518:
-      gRegs.numberB = popNumber32();
+      gRegs.numberB = popInteger32();
       return pc;
     case 520:
       valueToText();

@@ -46,9 +46,6 @@ constexpr Name kNames[] = {
     {199, "position request"},
 };
 
-// The opcode whose handler is running, for the error text of unbuilt ones.
-int gRunningOpcode = 0;
-
 }  // namespace
 
 const char* statementName(int opcode) {
@@ -58,7 +55,6 @@ const char* statementName(int opcode) {
 }
 
 [[noreturn]] void statementNotAvailable(int opcode) {
-  gRunningOpcode = opcode;
   raiseErrorWithText(std::string("Statement ") + statementName(opcode) + " (opcode " +
                          std::to_string(opcode) + ") is not available in this runtime",
                      145);

@@ -1,0 +1,20 @@
+// Small pieces that many statement rules share.
+#pragma once
+#include <string>
+
+#include "compiler/compilation.h"
+
+namespace quorix {
+
+// Emits a statement made of one opcode.
+void emitOpcode(Compilation& cx, int opcode);
+
+// Fails at the next word: `what` followed by it "is not supported by this
+// compiler yet".
+[[noreturn]] void notSupported(Compilation& cx, Lexer& lexer, const std::string& what);
+
+// Takes the clause keyword `code` (spelled `word` in the message), or fails
+// with "expected WORD after AFTER before ...".
+void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, const char* after);
+
+}  // namespace quorix
