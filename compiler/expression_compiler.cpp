@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "compiler/raised_errors.h"
-#include "expr/function_table.h"
+#include "language/function_descriptors.h"
 
 namespace quorix {
 namespace {

@@ -5,16 +5,17 @@
 #include <cstdint>
 #include <string>
 
-#include "expr/display_text.h"
-#include "expr/expression_compiler.h"
-#include "expr/expression_items.h"
-#include "expr/expression_settings.h"
-#include "expr/function_table.h"
-#include "expr/tokenizer.h"
-#include "host/errors.h"
-#include "interp/dispatcher.h"
-#include "interp/evaluation_stack.h"
-#include "interp/variables.h"
+#include "vm/display_text.h"
+#include "language/expression_compiler.h"
+#include "vm/item_listing.h"
+#include "host/registration.h"
+#include "core/expression_settings.h"
+#include "vm/function_table.h"
+#include "language/tokenizer.h"
+#include "core/errors.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluation_stack.h"
+#include "vm/variables.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void define(const char* name, uint16_t type, const char* text, double number) {
 }
 
 bool setUp() {
-  initExpressions();
+  registerRuntime();
   setErrorHook(throwingHook);
   // The structure traps wait for a key; nothing here may wait.
   setBuiltin(193, refuse);

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorix {
-
-// Installs the dispatcher's own statement handlers.
-void registerInterpreterStatements();
-
-}  // namespace quorix
