@@ -7,13 +7,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "core/operand_errors.h"
 #include "core/errors.h"
 
 namespace quorix {
-
-int gWeekScratch = 0;
 
 namespace {
 
@@ -103,9 +101,9 @@ bool readCompact(const char* text, int32_t* out) {
   return tryDateFromYMD(year, month, day, out);
 }
 
-void blankText(int format, char* out) {
+void blankText(bool century, int format, char* out) {
   char sep = format == 3 || format == 5 ? '.' : format == 4 ? '-' : '/';
-  std::snprintf(out, kDateTextMax, gCentury ? "  %c  %c    " : "  %c  %c  ", sep,
+  std::snprintf(out, kDateTextMax, century ? "  %c  %c    " : "  %c  %c  ", sep,
                 sep);
 }
 
@@ -148,44 +146,45 @@ CalendarDate dateToYMD(int32_t n) {
   int64_t y = t;
   int leap = y % 4 == 0 ? 1 : 2;
   if (r > 91 - leap) r += leap;
-  gWeekScratch = static_cast<int>(r / 7 + 1);
+  const int week = static_cast<int>(r / 7 + 1);
   int64_t m = static_cast<int64_t>(static_cast<double>(r) / 30.57);
   int64_t d = r - static_cast<int64_t>(30.57 * static_cast<double>(m));
   if (m > 12) {
     m = 1;
     ++y;
   }
-  return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+  return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), week};
 }
 
-void dateToText(int32_t n, int format, char* out) {
+void dateToText(const ValueSettings& settings, int32_t n, int format, char* out) {
+  const bool century = settings.century != 0;
   if (n == 0) {
-    blankText(format, out);
+    blankText(century, format, out);
     return;
   }
   CalendarDate c = dateToYMD(n);
-  const int yy = gCentury ? c.year : c.year % 100;
+  const int yy = century ? c.year : c.year % 100;
   char mon[4];
   upperMonth3(c.month, mon);
   switch (format) {
     case 1:
-      std::snprintf(out, kDateTextMax, gCentury ? "%02d/%02d/%04d" : "%02d/%02d/%02d",
+      std::snprintf(out, kDateTextMax, century ? "%02d/%02d/%04d" : "%02d/%02d/%02d",
                     c.day, c.month, yy);
       break;
     case 2:
-      std::snprintf(out, kDateTextMax, gCentury ? "%04d/%02d/%02d" : "%02d/%02d/%02d",
+      std::snprintf(out, kDateTextMax, century ? "%04d/%02d/%02d" : "%02d/%02d/%02d",
                     yy, c.month, c.day);
       break;
     case 3:
-      std::snprintf(out, kDateTextMax, gCentury ? "%04d.%02d.%02d" : "%02d.%02d.%02d",
+      std::snprintf(out, kDateTextMax, century ? "%04d.%02d.%02d" : "%02d.%02d.%02d",
                     yy, c.month, c.day);
       break;
     case 4:
-      std::snprintf(out, kDateTextMax, gCentury ? "%02d-%02d-%04d" : "%02d-%02d-%02d",
+      std::snprintf(out, kDateTextMax, century ? "%02d-%02d-%04d" : "%02d-%02d-%02d",
                     c.day, c.month, yy);
       break;
     case 5:
-      std::snprintf(out, kDateTextMax, gCentury ? "%02d.%02d.%04d" : "%02d.%02d.%02d",
+      std::snprintf(out, kDateTextMax, century ? "%02d.%02d.%04d" : "%02d.%02d.%02d",
                     c.day, c.month, yy);
       break;
     case 6: {
@@ -210,29 +209,31 @@ void dateToText(int32_t n, int format, char* out) {
     case 12: std::snprintf(out, kDateTextMax, "%02d %s %02d", c.day, mon, yy); break;
     case 13: std::snprintf(out, kDateTextMax, "%02d %s %d", c.day, mon, c.year); break;
     default:
-      std::snprintf(out, kDateTextMax, gCentury ? "%02d/%02d/%04d" : "%02d/%02d/%02d",
+      std::snprintf(out, kDateTextMax, century ? "%02d/%02d/%04d" : "%02d/%02d/%02d",
                     c.month, c.day, yy);
       break;
   }
 }
 
-void dateToText(int32_t n, char* out) { dateToText(n, gDateFormat, out); }
+void dateToText(const ValueSettings& settings, int32_t n, char* out) {
+  dateToText(settings, n, settings.dateFormat, out);
+}
 
-bool dateFromText(const char* text, int32_t* out) {
+bool dateFromText(const ValueSettings& settings, const char* text, int32_t* out) {
   size_t length = std::strlen(text);
   if (length < 5 || length > 10) return false;
-  ReadRule rule = readRule(gDateFormat);
+  ReadRule rule = readRule(settings.dateFormat);
   const char* p = text;
   while (*p == ' ' || (*p >= '0' && *p <= '9')) ++p;
-  if (*p == '.' && gDateFormat != 5) rule = readRule(3);
+  if (*p == '.' && settings.dateFormat != 5) rule = readRule(3);
   if (*p == '-') rule = readRule(4);
   if (readSeparated(text, rule, out)) return true;
   return readCompact(text, out);
 }
 
-int32_t dateFromTextOrRaise(const char* text) {
+int32_t dateFromTextOrRaise(const ValueSettings& settings, const char* text) {
   int32_t day;
-  if (!dateFromText(text, &day)) raiseError(kErrorBadDate);
+  if (!dateFromText(settings, text, &day)) raiseError(kErrorBadDate);
   return day;
 }
 

@@ -6,35 +6,35 @@
 
 namespace quorix {
 
+struct ValueSettings;
+
 struct CalendarDate {
   int year;
   int month;
   int day;
+  int week = 0;  // the week number of the split (SAMEWEEK compares it)
 };
 
 constexpr size_t kDateTextMax = 40;  // room for every format, terminator included
-
-// The week number of the last day number split into parts (SAMEWEEK).
-extern int gWeekScratch;
 
 // Day number of (y, m, d); a year below 100 counts from 1900. (0, 0, 0) is
 // the blank date. False when the date is impossible.
 bool tryDateFromYMD(int year, int month, int day, int32_t* out);
 // The same, raising error 74 for an impossible date.
 int32_t dateFromYMD(int year, int month, int day);
-// Parts of a day number; sets the week scratch.
+// Parts of a day number, with its week number.
 CalendarDate dateToYMD(int32_t day);
 
 // Text of a day number in date format `format` (0..13) under the century
-// setting; the blank text for 0.
-void dateToText(int32_t day, int format, char* out);
-// The same in the current format.
-void dateToText(int32_t day, char* out);
-// Reads a date in the current format (or the "." and "-" forms, or the
-// compact yyyymmdd form). False when the text is no date.
-bool dateFromText(const char* text, int32_t* out);
+// setting of `settings`; the blank text for 0.
+void dateToText(const ValueSettings& settings, int32_t day, int format, char* out);
+// The same in the format of `settings`.
+void dateToText(const ValueSettings& settings, int32_t day, char* out);
+// Reads a date in the format of `settings` (or the "." and "-" forms, or
+// the compact yyyymmdd form). False when the text is no date.
+bool dateFromText(const ValueSettings& settings, const char* text, int32_t* out);
 // The same, raising error 74 when the text is no date.
-int32_t dateFromTextOrRaise(const char* text);
+int32_t dateFromTextOrRaise(const ValueSettings& settings, const char* text);
 
 // 1 (Sunday) to 7 (Saturday).
 int dayOfWeek(int year, int month, int day);

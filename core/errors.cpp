@@ -8,8 +8,6 @@
 
 namespace quorix {
 
-int gLastError = 0;
-
 namespace {
 
 constexpr int kRecordSize = 62;
@@ -17,6 +15,7 @@ constexpr int kRecordBase = 36;
 constexpr int kTextBytes = 60;
 constexpr int kFatalByte = 61;
 
+int gLastError = 0;
 std::string gMessage;
 std::string gDescription;
 ErrorHook gErrorHook = nullptr;
@@ -32,6 +31,10 @@ std::string findErrorFile() {
 }
 
 }  // namespace
+
+int lastError() { return gLastError; }
+
+void setLastError(int number) { gLastError = number; }
 
 void setErrorHook(ErrorHook hook) { gErrorHook = hook; }
 

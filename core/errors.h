@@ -10,8 +10,9 @@ namespace quorix {
 constexpr int kErrorCount = 148;
 
 // Number of the most recent error raised, or the status left by the most
-// recent failing file or table operation.
-extern int gLastError;
+// recent failing file or table operation (ERROR(), ERRCODE()).
+int lastError();
+void setLastError(int number);
 
 // Raise an error: runs the ON ERROR routine or shows the error box, then
 // unwinds. Never returns.

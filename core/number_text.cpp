@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 
 namespace quorix {
 
@@ -16,7 +16,7 @@ constexpr int kDecimalsMax = 300;
 
 }  // namespace
 
-int trimZeros(char* text, int width) {
+int trimZeros(const ValueSettings& settings, char* text, int width) {
   int length = static_cast<int>(std::strlen(text));
   char* point = std::strchr(text, '.');
   int after = 0;
@@ -31,7 +31,7 @@ int trimZeros(char* text, int width) {
       after = 0;
     } else {
       after = end - static_cast<int>(point - text);
-      if (after == gSetDecimals - 1 && end + 1 < length && text[end + 1] == ' ') {
+      if (after == settings.decimals - 1 && end + 1 < length && text[end + 1] == ' ') {
         text[end + 1] = '0';
         ++after;
       }
@@ -51,7 +51,8 @@ int trimZeros(char* text, int width) {
   return after;
 }
 
-bool numberText(double x, int width, int decimals, char* out, bool terminate) {
+bool numberText(const ValueSettings& settings, double x, int width, int decimals, char* out,
+                bool terminate) {
   width = std::clamp(width, 1, kNumberWidthMax);
   char scratch[kScratch];
   int length;
@@ -59,7 +60,7 @@ bool numberText(double x, int width, int decimals, char* out, bool terminate) {
     std::snprintf(scratch, sizeof scratch, "%19.8f", x);
     // Trimmed without a width cut: cutting from the left would drop leading
     // digits of a large number and show a wrong value.
-    trimZeros(scratch, -1);
+    trimZeros(settings, scratch, -1);
     char* start = scratch;
     while (*start == ' ') ++start;
     length = static_cast<int>(std::strlen(start));

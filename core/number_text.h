@@ -4,6 +4,8 @@
 
 namespace quorix {
 
+struct ValueSettings;
+
 constexpr int kNumberWidthMax = 255;
 
 // Writes x into out as exactly `width` characters (width is cut to 1..255;
@@ -17,6 +19,6 @@ bool numberText(double x, int width, int decimals, char* out, bool terminate);
 // zero when exactly SET DECIMALS - 1 digits would remain, right-justifies
 // the text in its length and keeps at most its rightmost `width`
 // characters. Returns the number of characters after the point.
-int trimZeros(char* text, int width);
+int trimZeros(const ValueSettings& settings, char* text, int width);
 
 }  // namespace quorix

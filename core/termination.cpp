@@ -18,14 +18,14 @@ bool gUnwinding = false;
 
 }  // namespace
 
-void addTerminationStep(CleanUp step) { steps().push_back(step); }
+void setTerminationSteps(std::vector<CleanUp> list) { steps() = std::move(list); }
 
 void setTerminationWriter(TerminationWriter writer) { gWriter = writer; }
 
 bool terminationWriterInstalled() { return gWriter != nullptr; }
 
 void cleanUpOnly() {
-  for (CleanUp step : steps()) step();
+  for (const CleanUp& step : steps()) step();
 }
 
 int pendingExitStatus() { return gExitStatus; }

@@ -1,6 +1,8 @@
 // The single exit path of the runtime.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace quorix {
 
@@ -19,10 +21,11 @@ constexpr int kExitSystemError = 255;
 // Releases everything and returns (the clean-up-only form).
 void cleanUpOnly();
 
-// Resources other subsystems release at termination register here, in the
-// order they must close (tables before files, sub-consoles before sound...).
-using CleanUp = void (*)();
-void addTerminationStep(CleanUp step);
+// Resources other subsystems release at termination, in the order they must
+// close (tables before files, sub-consoles before sound...). The host sets
+// the whole list at start-up; a later call replaces it.
+using CleanUp = std::function<void()>;
+void setTerminationSteps(std::vector<CleanUp> steps);
 
 // Writes termination text on the console: `onFootRow` puts it on the
 // second-to-last row first. Installed by the host at start-up.

@@ -11,6 +11,4 @@ struct DatabaseSettings {
   int decimals = 2;      // SET DECIMALS, for Numeric stored into Character
 };
 
-extern DatabaseSettings gDbSettings;
-
 }  // namespace quorix

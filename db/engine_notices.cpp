@@ -1,25 +1,20 @@
 #include "db/engine_notices.h"
 
-#include "db/database_settings.h"
+#include "db/database.h"
 
 namespace quorix {
 
-DatabaseSettings gDbSettings;
-
 namespace {
-RecordNotice gRecordNotice = nullptr;
-AreaNotice gFieldsDropped = nullptr;
+constexpr int kErrNotEvaluable = 5;
 }  // namespace
 
-void setRecordNotice(RecordNotice notice) { gRecordNotice = notice; }
-void setFieldsDroppedNotice(AreaNotice notice) { gFieldsDropped = notice; }
-
-void notifyRecord(int area, int event) {
-  if (gRecordNotice) gRecordNotice(area, event);
+int evaluateBlock(const Database& db, const CompiledBlock& block, int area, BlockValue& out) {
+  if (!db.hooks.evaluate) return kErrNotEvaluable;
+  return db.hooks.evaluate(block, area, out);
 }
 
-void notifyFieldsDropped(int area) {
-  if (gFieldsDropped) gFieldsDropped(area);
+void notifyFieldsDropped(const Database& db, int area) {
+  if (db.hooks.fieldsDropped) db.hooks.fieldsDropped(area);
 }
 
 }  // namespace quorix

@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/dates.h"
 #include "db/day_number.h"
-#include "db/database_settings.h"
+#include "db/database.h"
 #include "db/memo_file.h"
 #include "db/memo_text.h"
 #include "db/os_error_map.h"
@@ -21,27 +22,6 @@ char* bytesOf(VariableRecord& f) { return static_cast<char*>(f.data); }
 const char* bytesOf(const VariableRecord& f) {
   return static_cast<const char*>(f.data);
 }
-
-std::string americanDateText(int32_t n) {
-  if (n == 0) return "  /  /  ";
-  int y, m, d;
-  ymdFromDayNumber(n, y, m, d);
-  char out[16];
-  std::snprintf(out, sizeof out, "%02d/%02d/%02d", m % 100, d % 100, y % 100);
-  return out;
-}
-
-int americanDateFromText(const std::string& text, int32_t& n) {
-  int m = 0, d = 0, y = 0;
-  if (text.size() < 5 || text.size() > 10 ||
-      std::sscanf(text.c_str(), "%d/%d/%d", &m, &d, &y) != 3)
-    return kErrNotADate;
-  n = dayNumberFromYmd(y, m, d);
-  return n < 0 ? kErrNotADate : 0;
-}
-
-DateToTextHook gDateToText = americanDateText;
-DateFromTextHook gDateFromText = americanDateFromText;
 
 void markStored(WorkArea& w, VariableRecord& f) {
   f.flags |= kFlagModified;
@@ -196,12 +176,11 @@ void putBlockNumber(VariableRecord& f, long block) {
   std::memcpy(bytesOf(f), text, static_cast<size_t>(width));
 }
 
-void setDateTextHooks(DateToTextHook toText, DateFromTextHook fromText) {
-  gDateToText = toText ? toText : americanDateText;
-  gDateFromText = fromText ? fromText : americanDateFromText;
+std::string dateDisplayText(const Database& db, int32_t dayNumber) {
+  char text[kDateTextMax];
+  dateToText(db.values, dayNumber, text);
+  return text;
 }
-
-std::string dateDisplayText(int32_t dayNumber) { return gDateToText(dayNumber); }
 
 int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
   if (w.readOnly) return kErrWriteFailed;
@@ -217,7 +196,7 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
         putDate(f, v.date);
       } else if (isText) {
         int32_t n = 0;
-        if (gDateFromText(v.text, n) != 0) return kErrNotADate;
+        if (!dateFromText(w.database->values, v.text.c_str(), &n)) return kErrNotADate;
         putDate(f, n);
       } else {
         return kErrWrongFieldType;
@@ -235,11 +214,11 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
       } else if (v.type == kTypeLogical) {
         putText(f, v.logical ? "Y" : "N", 1);
       } else if (v.type == kTypeDate) {
-        std::string t = gDateToText(v.date);
+        std::string t = dateDisplayText(*w.database, v.date);
         putText(f, t.data(), t.size());
       } else if (v.type == kTypeNumeric || v.type == kTypeInteger) {
         char t[32];
-        formatNumberField(t, 17, gDbSettings.decimals, v.number);
+        formatNumberField(t, 17, w.database->settings.decimals, v.number);
         putText(f, t, 17);
       } else {
         return kErrWrongFieldType;

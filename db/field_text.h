@@ -9,6 +9,7 @@
 
 namespace quorix {
 
+struct Database;
 struct WorkArea;
 
 // The value type code of a descriptor's type letter (0xFF if unknown).
@@ -38,14 +39,10 @@ void putLogical(VariableRecord& f, bool value);
 void putDate(VariableRecord& f, int32_t dayNumber);
 void putBlockNumber(VariableRecord& f, long block);  // 0 gives spaces
 
-// How Date values become text in Character fields and how Character text
-// is read as a date: the date-format setting lives with the date
-// functions, which install these. Without them American mm/dd/yy is used.
-using DateToTextHook = std::string (*)(int32_t dayNumber);
-using DateFromTextHook = int (*)(const std::string& text, int32_t& dayNumber);
-void setDateTextHooks(DateToTextHook toText, DateFromTextHook fromText);
-// A date's text in the current date format.
-std::string dateDisplayText(int32_t dayNumber);
+// A date's text in the date format and century of the database's value
+// settings: how Date values become text in Character fields and listings
+// (Character text stored into a Date field is read in that format too).
+std::string dateDisplayText(const Database& db, int32_t dayNumber);
 
 // Stores a value into a field of `w` with the conversions of the field's
 // type (Memo fields go to the memo layer), marking field and record

@@ -17,10 +17,9 @@
 
 namespace quorix {
 
-int fileError = 0;
-int fileTabSize = 4;
-
 namespace {
+
+int fileError = 0;
 
 std::vector<FileEntry> gTable;  // files + 1 entries; the last is never used
 int gFiles = 0;
@@ -28,6 +27,14 @@ int gHint = 0;  // entries at and above it were not used since the build
 uint32_t gDefaultBufferSize = kDefaultBufferSize;
 
 constexpr uint16_t kBufferedModes = FM_READAHEAD | FM_WRITEBEHIND;
+
+}  // namespace
+
+int lastFileError() { return fileError; }
+
+void setLastFileError(int error) { fileError = error; }
+
+namespace {
 
 FileEntry* openEntry(int file) {
   if (file < 0 || file >= gFiles) return nullptr;

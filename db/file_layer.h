@@ -43,9 +43,11 @@ struct FileEntry {
 };
 
 // The last error of the layer (runtime error numbers).
-extern int fileError;
-// Tab stop width for fileReadLine (configuration TABSIZE, 1..10).
-extern int fileTabSize;
+int lastFileError();
+void setLastFileError(int error);
+// Tab stop width for fileReadLine (configuration TABSIZE, 1..10; 4 until
+// set).
+void setFileTabSize(int width);
 
 // (Re)builds the table for `files` entries, closing every open entry first.
 void fileTableInit(int files = kDefaultFiles);
@@ -53,7 +55,7 @@ int fileTableSize();
 // Buffer size new buffers get; 0 puts back the standard 32768.
 void fileSetDefaultBufferSize(uint32_t size);
 
-// Return a file number, or -1 with fileError set.
+// Return a file number, or -1 with the last error set.
 int fileCreate(const char* path, int flags);
 int fileOpen(const char* path, int flags);
 

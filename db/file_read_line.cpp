@@ -3,6 +3,12 @@
 
 namespace quorix {
 
+namespace {
+int fileTabSize = 4;
+}  // namespace
+
+void setFileTabSize(int width) { fileTabSize = width; }
+
 // Lines end with CR (the LF of CR LF is dropped) and, since text files on
 // this system end lines with LF alone, also with an LF that is not the
 // rest of a CR LF.
@@ -18,14 +24,14 @@ int fileReadLine(char* buffer, int limit, int file, bool expandTabs) {
     unsigned char c = 0;
     long n = fileRead(file, &c, 1);
     if (n < 0) {
-      fileError = kErrReadFailed;
+      setLastFileError(kErrReadFailed);
       buffer[stored] = 0;
       return -1;
     }
     if (n == 0 || c == 0x1A) {
       if (taken != 0 && n != 0) ++taken;
       buffer[stored] = 0;
-      fileError = kErrEndOfFile;
+      setLastFileError(kErrEndOfFile);
       return lastWasLineFeed && taken < 2 ? 0 : taken;
     }
     if (c == 0x0A) {

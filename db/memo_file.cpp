@@ -25,7 +25,7 @@ bool isOpenEntry(const MemoFile* memo) {
 
 int writeAtOffset(int file, long long offset, const void* bytes, long n) {
   if (fileSeek(file, offset, 0) < 0) return kErrSeekFailed;
-  if (fileWrite(file, bytes, n) != n) return fileError ? fileError : kErrWriteFailed;
+  if (fileWrite(file, bytes, n) != n) return lastFileError() ? lastFileError() : kErrWriteFailed;
   return 0;
 }
 
@@ -57,7 +57,7 @@ MemoFile* openMemo(const std::string& name, int flags) {
       break;
     }
   if (slot < 0) {
-    fileError = kErrNoHandles;
+    setLastFileError(kErrNoHandles);
     return nullptr;
   }
   gMemoNames[slot] = name;
@@ -66,7 +66,7 @@ MemoFile* openMemo(const std::string& name, int flags) {
   uint8_t word[4];
   if (fileRead(file, word, 4) != 4) {
     fileClose(file);
-    fileError = kErrReadFailed;
+    setLastFileError(kErrReadFailed);
     return nullptr;
   }
   MemoFile& memo = gMemoFiles[slot];
@@ -87,7 +87,7 @@ int closeMemo(MemoFile* memo) {
 
 int createMemo(const std::string& name) {
   int file = fileCreate(name.c_str(), FM_READWRITE);
-  if (file < 0) return fileError;
+  if (file < 0) return lastFileError();
   std::vector<uint8_t> image(kMemoBlockSize + 1, 0);
   writeLe32(image.data(), 1);
   image[kMemoBlockSize] = 0x1A;
@@ -108,7 +108,7 @@ int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
   // it, so one byte more than the limit is looked at.
   while (out.size() <= limit) {
     long n = fileRead(memo.file, chunk, kMemoBlockSize);
-    if (n < 0) return fileError ? fileError : kErrReadFailed;
+    if (n < 0) return lastFileError() ? lastFileError() : kErrReadFailed;
     size_t take =
         std::min<size_t>(static_cast<size_t>(n), limit + 1 - out.size());
     const void* end = std::memchr(chunk, 0x1A, take);

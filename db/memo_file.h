@@ -31,8 +31,8 @@ inline uint32_t memoBlocksFor(size_t length) {
                                kMemoBlockSize);
 }
 
-// Null with fileError set when no entry is free (38) or the file cannot be
-// opened or its first block read.
+// Null with the file layer's last error set when no entry is free (38) or
+// the file cannot be opened or its first block read.
 MemoFile* openMemo(const std::string& name, int flags);
 int closeMemo(MemoFile* memo);
 // The 513-byte empty memo file: next free block 1, then one 0x1A.

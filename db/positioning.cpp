@@ -1,6 +1,6 @@
 // GO, SKIP and the states without a record, with SET DELETED, filters and
 // relations.
-#include "db/database_settings.h"
+#include "db/database.h"
 #include "db/field_text.h"
 #include "db/memo_text.h"
 #include "db/os_error_map.h"
@@ -14,7 +14,6 @@ namespace {
 
 // Relations may form a loop through several areas; following stops there.
 constexpr int kMaxRelationDepth = kWorkAreaSlots;
-int gRelationDepth = 0;
 
 TableIndex* controllingIndex(WorkArea& w) {
   return w.indexes.empty() ? nullptr : w.indexes.front().get();
@@ -25,14 +24,14 @@ bool keyedFilter(const WorkArea& w) {
 }
 
 bool deletedHidden(const WorkArea& w) {
-  return gDbSettings.deleted && w.deletedMark == '*';
+  return w.database->settings.deleted && w.deletedMark == '*';
 }
 
 int conditionHolds(WorkArea& w, bool& holds) {
   holds = true;
   if (!w.filter) return 0;
   BlockValue v;
-  if (evaluateBlock(w.filter->condition, w.areaNumber, v) != 0 ||
+  if (evaluateBlock(*w.database, w.filter->condition, w.areaNumber, v) != 0 ||
       v.type != kTypeLogical)
     return kErrNotEvaluable;
   holds = v.logical;
@@ -42,7 +41,7 @@ int conditionHolds(WorkArea& w, bool& holds) {
 template <typename ChildState>
 void forEachChild(WorkArea& w, ChildState state) {
   for (const Relation& r : w.relations)
-    if (WorkArea* child = workArea(r.child)) {
+    if (WorkArea* child = workArea(*w.database, r.child)) {
       flushRecord(*child, false);
       state(*child);
     }
@@ -132,7 +131,7 @@ int settlePending(WorkArea& w) {
 
 int seekKeyedFilter(WorkArea& w, uint32_t& record) {
   BlockValue key;
-  if (evaluateBlock(w.filter->key, w.areaNumber, key) != 0)
+  if (evaluateBlock(*w.database, w.filter->key, w.areaNumber, key) != 0)
     return kErrKeyNotEvaluable;
   return controllingIndex(w)->seek(key, record);
 }
@@ -238,18 +237,20 @@ int gotoRecord(WorkArea& w, uint32_t n) {
 }
 
 int followRelations(WorkArea& w) {
-  if (w.relations.empty() || gRelationDepth >= kMaxRelationDepth) return 0;
+  int& depth = w.database->relationDepth;
+  if (w.relations.empty() || depth >= kMaxRelationDepth) return 0;
   // An evaluation error unwinds through here; the depth must still drop.
   struct DepthGuard {
-    DepthGuard() { ++gRelationDepth; }
-    ~DepthGuard() { --gRelationDepth; }
-  } guard;
+    explicit DepthGuard(int& depth) : depth(depth) { ++depth; }
+    ~DepthGuard() { --depth; }
+    int& depth;
+  } guard(depth);
   int result = 0;
   for (const Relation& r : w.relations) {
-    WorkArea* child = workArea(r.child);
+    WorkArea* child = workArea(*w.database, r.child);
     if (!child) continue;
     BlockValue v;
-    if (evaluateBlock(r.expression, w.areaNumber, v) != 0) {
+    if (evaluateBlock(*w.database, r.expression, w.areaNumber, v) != 0) {
       result = kErrNotEvaluable;
       break;
     }
@@ -288,7 +289,7 @@ int setRelation(WorkArea& w, int child, const CompiledBlock& expression,
                 int valueType, bool keyed) {
   if (child < 0 || child > kTargetArea) return kErrBadArea;
   if (child == w.areaNumber) return kErrRelationSelf;
-  if (!workArea(child)) return kErrNoTable;
+  if (!workArea(*w.database, child)) return kErrNoTable;
   if (valueType != kTypeInteger && valueType != kTypeNumeric &&
       valueType != kTypeCharacter)
     return kErrRelationType;

@@ -14,6 +14,8 @@ void setProgressCallback(ProgressCallback callback, uint32_t every) {
   gEvery = every ? every : 1;
 }
 
+bool progressCallbackInstalled() { return static_cast<bool>(gCallback); }
+
 ProgressTicker::ProgressTicker(uint32_t total) : total_(total) {}
 
 ProgressTicker::~ProgressTicker() {

@@ -13,6 +13,7 @@ namespace quorix {
 using ProgressCallback = std::function<void(uint32_t done, uint32_t total, bool finished)>;
 
 void setProgressCallback(ProgressCallback callback, uint32_t every = 10);
+bool progressCallbackInstalled();
 
 // Counts the records of one operation and calls the callback every N.
 class ProgressTicker {

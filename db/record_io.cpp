@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "db/database_settings.h"
-#include "db/engine_notices.h"
+#include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_text.h"
@@ -29,7 +28,7 @@ bool writeBehindActive(const WorkArea& w) {
 int writeAt(int file, long long offset, const void* bytes, long n) {
   if (fileSeek(file, offset, 0) < 0) return kErrSeekFailed;
   if (fileWrite(file, bytes, n) != n)
-    return fileError ? fileError : kErrWriteFailed;
+    return lastFileError() ? lastFileError() : kErrWriteFailed;
   return 0;
 }
 
@@ -37,7 +36,6 @@ int writeAt(int file, long long offset, const void* bytes, long n) {
 // before the count that covers it, so the header never claims a record
 // that is not there, and every record written is counted at once.
 int appendWrite(WorkArea& w, bool writeHeader) {
-  notifyRecord(w.areaNumber, kEventRecordAdding);
   uint32_t n = w.recordCount + 1;
   if (int err = writeRecordBytes(w, n)) return err;
   w.recordCount = n;
@@ -57,7 +55,6 @@ int appendWrite(WorkArea& w, bool writeHeader) {
   for (auto& index : w.indexes)
     if (int err = index->recordWritten(n, true)) return err;
   followRelations(w);
-  notifyRecord(w.areaNumber, kEventRecordChanged);
   return 0;
 }
 
@@ -73,7 +70,7 @@ int readRecordBytes(WorkArea& w, uint32_t n) {
   long want = static_cast<long>(w.recordLength());
   long got = fileRead(w.tableFile, w.recordBuffer.data(), want);
   if (got == want) return 0;
-  return got < 0 && fileError ? fileError : kErrEndOfFile;
+  return got < 0 && lastFileError() ? lastFileError() : kErrEndOfFile;
 }
 
 int writeRecordBytes(WorkArea& w, uint32_t n) {
@@ -132,7 +129,7 @@ int readCurrent(WorkArea& w, uint32_t n) {
   w.changeFlags = 0;
   w.bof = w.eof = false;
   w.deletedMark = w.recordBuffer[0] == '*' ? '*' : ' ';
-  if (!(w.deletedMark == '*' && gDbSettings.deleted)) followRelations(w);
+  if (!(w.deletedMark == '*' && w.database->settings.deleted)) followRelations(w);
   return 0;
 }
 
@@ -147,7 +144,6 @@ int leaveRecord(WorkArea& w) {
       (w.changeFlags & ~(kMemoHeld | kMemoChanged)) == 0)
     releaseRecordMemos(w);
   if (w.appendPending || w.changeFlags) return flushRecord(w, false);
-  notifyRecord(w.areaNumber, kEventRecordUnchanged);
   return 0;
 }
 
@@ -174,7 +170,6 @@ int flushRecord(WorkArea& w, bool writeHeader) {
     if (writeHeader) return fileFlush(w.tableFile);
     return 0;
   }
-  notifyRecord(w.areaNumber, kEventRecordChanged);
   for (auto& index : w.indexes)
     if (int err = index->recordWritten(w.recordNumber, false)) return err;
   if (int err = writeRecordBytes(w, w.recordNumber)) return err;

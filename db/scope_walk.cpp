@@ -1,6 +1,5 @@
 #include "db/scope_walk.h"
 
-#include "db/database_settings.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
 #include "core/value_type.h"
@@ -10,18 +9,18 @@ namespace quorix {
 namespace {
 
 // 0 with `holds` set, or 5 when the condition is not a Logical.
-int test(const CompiledBlock& condition, int area, bool& holds) {
+int test(const WorkArea& w, const CompiledBlock& condition, bool& holds) {
   holds = true;
   if (condition.empty()) return 0;
   BlockValue v;
-  if (evaluateBlock(condition, area, v) != 0 || v.type != kTypeLogical)
+  if (evaluateBlock(*w.database, condition, w.areaNumber, v) != 0 || v.type != kTypeLogical)
     return kErrNotEvaluable;
   holds = v.logical;
   return 0;
 }
 
 int forHolds(WorkArea& w, ScopeWalk& walk, bool& holds) {
-  return test(walk.forCondition, w.areaNumber, holds);
+  return test(w, walk.forCondition, holds);
 }
 
 }  // namespace
@@ -43,10 +42,10 @@ int firstInScope(WorkArea& w, ScopeWalk& walk) {
   }
   if (r != 0) return r;
   if (w.eof) return kErrEndOfFile;
-  if (!(gDbSettings.deleted && w.deletedMark == '*')) {
+  if (!(w.database->settings.deleted && w.deletedMark == '*')) {
     bool holds = true;
     if (walk.scope == kScopeWhile) {
-      if (int err = test(walk.whileCondition, w.areaNumber, holds)) return err;
+      if (int err = test(w, walk.whileCondition, holds)) return err;
       if (!holds) return kErrEndOfFile;
     }
     if (int err = forHolds(w, walk, holds)) return err;
@@ -70,7 +69,7 @@ int nextInScope(WorkArea& w, ScopeWalk& walk) {
       case kScopeWhile: {
         if (int r = skipForward(w)) return r;
         bool holds = true;
-        if (int err = test(walk.whileCondition, w.areaNumber, holds)) return err;
+        if (int err = test(w, walk.whileCondition, holds)) return err;
         if (!holds) return kErrEndOfFile;
         break;
       }

@@ -34,7 +34,7 @@ std::vector<std::string> structureListing(const WorkArea& w) {
   // The year byte counts from 1900; read as a year of its own it would
   // show as year 126 with the century on.
   int32_t updated = dayNumberFromYmd(1900 + w.updateYear, w.updateMonth, w.updateDay);
-  out.push_back("\r\nDate of last update: " + dateDisplayText(updated < 0 ? 0 : updated));
+  out.push_back("\r\nDate of last update: " + dateDisplayText(*w.database, updated < 0 ? 0 : updated));
   out.push_back("\nField   Field Name  Type            Width   Dec");
   int number = 0;
   for (const auto& f : w.fields) {

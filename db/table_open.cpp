@@ -8,8 +8,7 @@
 #include <ctime>
 #include <vector>
 
-#include "db/database_settings.h"
-#include "db/engine_notices.h"
+#include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_file.h"
@@ -22,9 +21,6 @@
 #include "core/value_type.h"
 
 namespace quorix {
-
-WorkArea* gWorkAreas[kWorkAreaSlots] = {};
-int gCurrentArea = 0;
 
 namespace {
 
@@ -97,16 +93,16 @@ void buildFields(WorkArea& w, const TableHeader& header) {
 
 int openMemoFor(WorkArea& w) {
   std::string memoName = memoNameFor(w.fileName);
-  int flags = w.readOnly ? (gDbSettings.openMode & ~(FM_WRITE | FM_READWRITE))
-                         : gDbSettings.openMode;
+  const int openMode = w.database->settings.openMode;
+  int flags = w.readOnly ? (openMode & ~(FM_WRITE | FM_READWRITE)) : openMode;
   w.memoFile = openMemo(memoName, flags);
   if (w.memoFile) return 0;
   // Only a missing memo file is replaced by an empty one: any other failure
   // (no handle, a lock, no permission) would otherwise truncate the texts.
-  if (fileError != kErrFileNotFound || w.readOnly) return fileError;
+  if (lastFileError() != kErrFileNotFound || w.readOnly) return lastFileError();
   if (int err = createMemo(memoName)) return err;
   w.memoFile = openMemo(memoName, flags);
-  return w.memoFile ? 0 : fileError;
+  return w.memoFile ? 0 : lastFileError();
 }
 
 void freeArea(WorkArea* w) {
@@ -127,28 +123,29 @@ void todayForHeader(uint8_t& year, uint8_t& month, uint8_t& day) {
   day = static_cast<uint8_t>(tm.tm_mday);
 }
 
-int openTable(int slot, const std::string& name) {
+int openTable(Database& db, int slot, const std::string& name) {
   if (slot < 0 || slot > kTargetArea) return kErrBadArea;
-  if (gWorkAreas[slot]) {
-    if (int err = closeTable(slot)) return err;
+  if (db.areas[slot]) {
+    if (int err = closeTable(db, slot)) return err;
   }
+  const int openMode = db.settings.openMode;
   auto* w = new WorkArea;
+  w->database = &db;
   w->fileName = name;
   w->areaNumber = slot;
-  w->tableFile = fileOpen(w->fileName.c_str(), gDbSettings.openMode);
-  if (w->tableFile < 0 && fileError == kErrFileGeneral &&
-      (gDbSettings.openMode & (FM_WRITE | FM_READWRITE))) {
+  w->tableFile = fileOpen(w->fileName.c_str(), openMode);
+  if (w->tableFile < 0 && lastFileError() == kErrFileGeneral &&
+      (openMode & (FM_WRITE | FM_READWRITE))) {
     // A file or directory that refuses writing still opens for reading.
-    w->tableFile = fileOpen(w->fileName.c_str(),
-                            gDbSettings.openMode & ~(FM_WRITE | FM_READWRITE));
+    w->tableFile = fileOpen(w->fileName.c_str(), openMode & ~(FM_WRITE | FM_READWRITE));
     w->readOnly = w->tableFile >= 0;
   }
   if (w->tableFile < 0) {
-    int err = fileError;
+    int err = lastFileError();
     delete w;
     return err;
   }
-  if (!(gDbSettings.openMode & (FM_WRITE | FM_READWRITE))) w->readOnly = true;
+  if (!(openMode & (FM_WRITE | FM_READWRITE))) w->readOnly = true;
   TableHeader header;
   if (int err = readHeader(*w, header)) {
     freeArea(w);
@@ -181,23 +178,23 @@ int openTable(int slot, const std::string& name) {
   }
   w->bof = true;
   w->eof = false;
-  gWorkAreas[slot] = w;
+  db.areas[slot] = w;
   return 0;
 }
 
-int closeTable(int slot) {
-  WorkArea* w = workArea(slot);
+int closeTable(Database& db, int slot) {
+  WorkArea* w = workArea(db, slot);
   if (!w || slot == kMemoryVarArea) return 0;
   int result = leaveRecord(*w);
   releaseLocks(*w);
-  notifyFieldsDropped(slot);
+  notifyFieldsDropped(db, slot);
   w->indexes.clear();
   w->relations.clear();
   w->filter.reset();
   releaseRecordMemos(*w);
   // Relations of other areas into this one end with it.
   for (int a = 0; a < kWorkAreaSlots; ++a)
-    if (WorkArea* other = workArea(a))
+    if (WorkArea* other = workArea(db, a))
       std::erase_if(other->relations,
                     [slot](const Relation& r) { return r.child == slot; });
   if (w->memoFile) {
@@ -212,15 +209,15 @@ int closeTable(int slot) {
   if (fileClose(w->tableFile) != 0 && result == 0) result = kErrCloseFailed;
   w->tableFile = -1;
   delete w;
-  gWorkAreas[slot] = nullptr;
+  db.areas[slot] = nullptr;
   return result;
 }
 
-void closeAllTables() {
-  for (int slot = 0; slot <= kTargetArea; ++slot) closeTable(slot);
+void closeAllTables(Database& db) {
+  for (int slot = 0; slot <= kTargetArea; ++slot) closeTable(db, slot);
 }
 
-int createTable(int slot, const std::string& name,
+int createTable(Database& db, int slot, const std::string& name,
                 const std::vector<FieldSpec>& specs) {
   if (slot < 0 || slot > kTargetArea) return kErrBadArea;
   if (specs.empty() || specs.size() > kMaxFields) return kErrNotATable;
@@ -254,11 +251,11 @@ int createTable(int slot, const std::string& name,
   if (sum > kMaxRecordWidth) return kErrNotATable;
   todayForHeader(header.year, header.month, header.day);
   std::vector<uint8_t> bytes = encodeTableHeader(header);
-  if (gWorkAreas[slot]) {
-    if (int err = closeTable(slot)) return err;
+  if (db.areas[slot]) {
+    if (int err = closeTable(db, slot)) return err;
   }
   int file = fileCreate(name.c_str(), FM_READWRITE);
-  if (file < 0) return fileError;
+  if (file < 0) return lastFileError();
   long n = fileWrite(file, bytes.data(), static_cast<long>(bytes.size()));
   int closeResult = fileClose(file);
   if (n != static_cast<long>(bytes.size()) || closeResult != 0)
@@ -266,16 +263,16 @@ int createTable(int slot, const std::string& name,
   if (header.version == kVersionWithMemo) {
     if (int err = createMemo(memoNameFor(name))) return err;
   }
-  if (int err = openTable(slot, name)) return err;
-  gWorkAreas[slot]->eof = true;
+  if (int err = openTable(db, slot, name)) return err;
+  db.areas[slot]->eof = true;
   return 0;
 }
 
-int findAreaByAlias(const std::string& alias) {
+int findAreaByAlias(const Database& db, const std::string& alias) {
   std::string upper;
   for (char c : alias) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (int a = 0; a < kUserAreas; ++a)
-    if (WorkArea* w = gWorkAreas[a])
+    if (WorkArea* w = db.areas[a])
       if (upper == w->alias) return a;
   return -1;
 }

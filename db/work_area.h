@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/compiled_block.h"
+#include "db/database.h"
 #include "db/memo_text.h"
 #include "db/table_header.h"
 #include "db/table_index.h"
@@ -18,7 +19,6 @@ namespace quorix {
 
 struct MemoFile;
 
-constexpr int kWorkAreaSlots = 12;
 constexpr int kUserAreas = 10;     // slots 0..9 are the program's
 constexpr int kTargetArea = 10;    // the engine's second table
 constexpr int kAliasMax = 11;
@@ -60,6 +60,7 @@ struct TableFilter {
 enum class LockKind : uint8_t { kNone, kRecord, kFile };
 
 struct WorkArea {
+  Database* database = nullptr;  // the database the area is open in
   std::string fileName;
   int tableFile = -1;
   MemoFile* memoFile = nullptr;
@@ -92,13 +93,8 @@ struct WorkArea {
   int fieldCount() const { return static_cast<int>(fields.size()); }
 };
 
-// Slots 0..11; slot 11 (memory variables) belongs to the variable table and
-// stays empty here.
-extern WorkArea* gWorkAreas[kWorkAreaSlots];
-extern int gCurrentArea;
-
-inline WorkArea* workArea(int slot) {
-  return slot >= 0 && slot < kWorkAreaSlots ? gWorkAreas[slot] : nullptr;
+inline WorkArea* workArea(const Database& db, int slot) {
+  return slot >= 0 && slot < kWorkAreaSlots ? db.areas[slot] : nullptr;
 }
 
 // A field entry describing a column of a table to be created.
@@ -109,11 +105,11 @@ struct FieldSpec {
   int decimals = 0;
 };
 
-int openTable(int slot, const std::string& name);
-int closeTable(int slot);
-int createTable(int slot, const std::string& name,
+int openTable(Database& db, int slot, const std::string& name);
+int closeTable(Database& db, int slot);
+int createTable(Database& db, int slot, const std::string& name,
                 const std::vector<FieldSpec>& fields);
-void closeAllTables();  // areas 0..10
+void closeAllTables(Database& db);  // areas 0..10
 
 int readRecord(WorkArea& w, uint32_t n);
 int goTop(WorkArea& w);
@@ -148,7 +144,7 @@ void clearRelations(WorkArea& w);
 int refreshRecordCount(WorkArea& w);
 
 // The alias of an area, and the area holding an alias (-1 if none).
-int findAreaByAlias(const std::string& alias);
+int findAreaByAlias(const Database& db, const std::string& alias);
 
 // Today's date for header stamps (years since 1900, month, day); tests may
 // fix it.

@@ -5,50 +5,50 @@
 
 namespace quorix {
 
-uint32_t areaRecno(int area) { return recordInfo(workArea(area)).recordNumber; }
+uint32_t areaRecno(const Database& db, int area) { return recordInfo(workArea(db, area)).recordNumber; }
 
-uint32_t areaRecCount(int area) {
-  const WorkArea* w = workArea(area);
+uint32_t areaRecCount(const Database& db, int area) {
+  const WorkArea* w = workArea(db, area);
   return w ? w->recordCount + (w->appendPending ? 1 : 0) : 0;
 }
 
-bool areaEof(int area) {
-  const WorkArea* w = workArea(area);
+bool areaEof(const Database& db, int area) {
+  const WorkArea* w = workArea(db, area);
   return w && w->eof;
 }
 
-bool areaBof(int area) {
-  const WorkArea* w = workArea(area);
+bool areaBof(const Database& db, int area) {
+  const WorkArea* w = workArea(db, area);
   return w && w->bof;
 }
 
-bool areaDeleted(int area) { return recordInfo(workArea(area)).deletedMark == '*'; }
+bool areaDeleted(const Database& db, int area) { return recordInfo(workArea(db, area)).deletedMark == '*'; }
 
-int areaFieldCount(int area) {
-  const WorkArea* w = workArea(area);
+int areaFieldCount(const Database& db, int area) {
+  const WorkArea* w = workArea(db, area);
   return w ? w->fieldCount() : 0;
 }
 
-int areaRecordSize(int area) {
-  const WorkArea* w = workArea(area);
+int areaRecordSize(const Database& db, int area) {
+  const WorkArea* w = workArea(db, area);
   return w ? static_cast<int>(w->recordLength()) : 0;
 }
 
-bool areaFound(int area) {
-  const WorkArea* w = workArea(area);
+bool areaFound(const Database& db, int area) {
+  const WorkArea* w = workArea(db, area);
   return w && w->found != 0;
 }
 
-bool areaRecordLock(int area) {
-  WorkArea* w = workArea(area);
+bool areaRecordLock(const Database& db, int area) {
+  WorkArea* w = workArea(db, area);
   return !w || lockCurrentRecord(*w) == 0;
 }
 
-bool areaFileLock(int area) {
-  WorkArea* w = workArea(area);
+bool areaFileLock(const Database& db, int area) {
+  WorkArea* w = workArea(db, area);
   return !w || lockFile(*w) == 0;
 }
 
-int selectedArea() { return gCurrentArea; }
+int selectedArea(const Database& db) { return db.currentArea; }
 
 }  // namespace quorix

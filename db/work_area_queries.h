@@ -6,19 +6,21 @@
 
 namespace quorix {
 
-uint32_t areaRecno(int area);     // the appended record while pending
-uint32_t areaRecCount(int area);  // counts a pending append
-bool areaEof(int area);
-bool areaBof(int area);
-bool areaDeleted(int area);
-int areaFieldCount(int area);
-int areaRecordSize(int area);     // record length with the deletion byte
-bool areaFound(int area);
+struct Database;
+
+uint32_t areaRecno(const Database& db, int area);     // the appended record while pending
+uint32_t areaRecCount(const Database& db, int area);  // counts a pending append
+bool areaEof(const Database& db, int area);
+bool areaBof(const Database& db, int area);
+bool areaDeleted(const Database& db, int area);
+int areaFieldCount(const Database& db, int area);
+int areaRecordSize(const Database& db, int area);     // record length with the deletion byte
+bool areaFound(const Database& db, int area);
 // Real locks: true when granted (also for an empty area), false while
 // another program or area holds them.
-bool areaRecordLock(int area);
-bool areaFileLock(int area);
+bool areaRecordLock(const Database& db, int area);
+bool areaFileLock(const Database& db, int area);
 // The selected area (0..10).
-int selectedArea();
+int selectedArea(const Database& db);
 
 }  // namespace quorix

@@ -8,7 +8,7 @@
 #include "vm/builtin_support.h"
 #include "core/dates.h"
 #include "library/builtin_functions.h"
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "vm/function_table.h"
 #include "vm/temporaries.h"
 #include "vm/evaluation_stack.h"

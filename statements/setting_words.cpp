@@ -5,7 +5,7 @@
 #include "statements/setting_words.h"
 
 #include "db/database_settings.h"
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "vm/operands.h"
 #include "vm/dispatcher.h"
 #include "statements/output_router.h"

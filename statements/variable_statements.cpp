@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "vm/operands.h"
 #include "vm/width_counters.h"
 #include "core/errors.h"

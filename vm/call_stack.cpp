@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "core/errors.h"
 #include "vm/variable_error.h"
 #include "core/termination.h"

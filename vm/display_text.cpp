@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/dates.h"
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "core/number_text.h"
 #include "core/operand_errors.h"
 #include "vm/width_counters.h"

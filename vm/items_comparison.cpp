@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "vm/expression_items.h"
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "language/item_codes.h"
 #include "core/operand_errors.h"
 #include "vm/operands.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <algorithm>
 
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "vm/width_counters.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dates.h"
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "vm/text_kind.h"
 #include "tests/expr/expression_fixture.h"
 

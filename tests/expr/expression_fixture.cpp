@@ -7,7 +7,7 @@
 #include "vm/display_text.h"
 #include "language/expression_compiler.h"
 #include "host/registration.h"
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/statement_hooks.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "core/number_text.h"
 
 namespace quorix {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "vm/evaluate_block.h"
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "language/item_codes.h"
 #include "vm/dispatcher.h"
 #include "vm/statement_registers.h"

@@ -9,7 +9,7 @@
 #include "language/expression_compiler.h"
 #include "vm/item_listing.h"
 #include "host/registration.h"
-#include "core/expression_settings.h"
+#include "core/value_settings.h"
 #include "vm/function_table.h"
 #include "language/tokenizer.h"
 #include "core/errors.h"
