@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "compiler/raised_errors.h"
+#include "core/value_settings.h"
 #include "language/function_descriptors.h"
 
 namespace quorix {
@@ -255,7 +256,10 @@ ExpressionInfo compileExpression(Compilation& cx, Lexer& lexer, Code& out) {
   const size_t begin = out.words.size();
   Tokenizer& tokens = lexer.beginExternal();
   CompiledEmitter emitter(cx, lexer, out);
-  ExpressionCompiler compiler(tokens, emitter);
+  // No SET statement has run when source is compiled: date literals are
+  // read in the start-up format.
+  static const ValueSettings startUpSettings;
+  ExpressionCompiler compiler(tokens, emitter, startUpSettings);
   try {
     compiler.compileExpression();
   } catch (const RaisedError& e) {

@@ -11,9 +11,11 @@ constexpr int kNumberWidthMax = 255;
 // Writes x into out as exactly `width` characters (width is cut to 1..255;
 // out needs width + 1 bytes). decimals >= 0 formats "%<width>.<decimals>f";
 // a negative decimals gives the shortest form with at most 8 decimals, left
-// aligned. A number that does not fit becomes `width` asterisks and the
-// result is false. With `terminate` a NUL follows the width characters.
-bool numberText(double x, int width, int decimals, char* out, bool terminate);
+// aligned (trimmed as trimZeros does under `settings`). A number that does
+// not fit becomes `width` asterisks and the result is false. With
+// `terminate` a NUL follows the width characters.
+bool numberText(const ValueSettings& settings, double x, int width, int decimals, char* out,
+                bool terminate);
 
 // Blanks the trailing zeros of the fraction (and a bare point), restores one
 // zero when exactly SET DECIMALS - 1 digits would remain, right-justifies

@@ -13,8 +13,6 @@
 
 namespace quorix {
 
-int gCompileState = kStateUnknown;
-
 namespace {
 
 constexpr int kErrorFieldExpected = 64;
@@ -46,8 +44,9 @@ bool integerLiteral(const char* digits, double value) {
 
 }  // namespace
 
-ExpressionCompiler::ExpressionCompiler(Tokenizer& tokens, ExpressionEmitter& out)
-    : t_(tokens), out_(out) {}
+ExpressionCompiler::ExpressionCompiler(Tokenizer& tokens, ExpressionEmitter& out,
+                                       const ValueSettings& values)
+    : t_(tokens), out_(out), values_(values) {}
 
 void ExpressionCompiler::compileExpression() {
   const KeywordContext context = t_.context();
@@ -57,7 +56,6 @@ void ExpressionCompiler::compileExpression() {
   t_.unread();
   expression();
   t_.setContext(context);
-  gCompileState = state_;
 }
 
 void ExpressionCompiler::require(bool allowed) {
@@ -259,7 +257,7 @@ void ExpressionCompiler::primary() {
     case kTokenDate: {
       require(state_ == kStateUnknown || state_ == kStateDate || state_ == kStateNumeric);
       int32_t day;
-      if (!dateFromText(t_.text(), &day)) raiseError(kErrorBadDate);
+      if (!dateFromText(values_, t_.text(), &day)) raiseError(kErrorBadDate);
       out_.word(item::kOpDate);
       out_.word(static_cast<int16_t>(day & 0xFFFF));
       out_.word(static_cast<int16_t>(static_cast<uint32_t>(day) >> 16));

@@ -24,9 +24,6 @@ constexpr int kStateNumeric = 1;
 constexpr int kStateLogical = 2;
 constexpr int kStateDate = 10;
 
-// The compile-state word of the last compilation; reset at statement start.
-extern int gCompileState;
-
 class ExpressionEmitter {
  public:
   virtual ~ExpressionEmitter() = default;
@@ -48,9 +45,12 @@ class ExpressionEmitter {
   virtual bool nameAllowed(const char*) { return true; }
 };
 
+struct ValueSettings;
+
 class ExpressionCompiler {
  public:
-  ExpressionCompiler(Tokenizer& tokens, ExpressionEmitter& out);
+  // Date literals are read in the date format of `values`.
+  ExpressionCompiler(Tokenizer& tokens, ExpressionEmitter& out, const ValueSettings& values);
   // Compiles one expression from the next token on; the token that ends it
   // is left pushed back (Tokenizer::rewind reads it again in another
   // keyword context). Error 109 when there is no expression at all.
@@ -78,33 +78,9 @@ class ExpressionCompiler {
 
   Tokenizer& t_;
   ExpressionEmitter& out_;
+  const ValueSettings& values_;
   int state_ = kStateUnknown;
   int depth_ = 0;
 };
-
-constexpr int kCodeBufferWords = 256;
-
-// The run-time compiler's output: [10][length][items][-2].
-struct CodeBuffer {
-  int16_t words[kCodeBufferWords];
-  int count = 2;  // words used, the two header words included
-};
-
-// Compiles `text` in name mode into `buffer` as a finished block. With
-// `fieldChecking`, every name must be a field of the current work area
-// (error 64).
-void compileText(const char* text, CodeBuffer& buffer, bool fieldChecking = false);
-
-// OP_MACRO: compiles `text` and evaluates it, leaving its value on the
-// stack. Every nesting level compiles into a buffer of its own.
-void CompileAndRun(const char* text);
-
-// Compiles an index key or FOR text with field checking; the block stays
-// valid until the next compilation and must be copied out.
-const int16_t* CompileIndexExpression(const char* text);
-
-// The field check of CompileIndexExpression, installed by the database
-// engine: true when `name` is a field of the current work area.
-void setFieldChecker(bool (*isField)(const char* name));
 
 }  // namespace quorix

@@ -6,53 +6,54 @@
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
-const char* popTextArgument() {
-  popString();
-  return gOperands.rightString;
+const char* popTextArgument(Runtime& rt) {
+  popString(rt);
+  return rt.operands.rightString;
 }
 
-int popCountArgument() {
-  popInteger();
-  return gOperands.rightInt;
+int popCountArgument(Runtime& rt) {
+  popInteger(rt);
+  return rt.operands.rightInt;
 }
 
-double popNumberArgument() {
-  popDouble();
-  return gOperands.rightDouble;
+double popNumberArgument(Runtime& rt) {
+  popDouble(rt);
+  return rt.operands.rightDouble;
 }
 
-bool popLogicalArgument() {
-  StackEntry e = popEntry();
+bool popLogicalArgument(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeLogical) raiseError(kErrorNotLogical);
   return e.integer != 0;
 }
 
-int32_t popDateArgument() {
-  popDate();
-  return gOperands.rightDate;
+int32_t popDateArgument(Runtime& rt) {
+  popDate(rt);
+  return rt.operands.rightDate;
 }
 
-void pushWideInteger(int64_t value) {
+void pushWideInteger(Runtime& rt, int64_t value) {
   if (value >= INT16_MIN && value <= INT16_MAX)
-    pushInteger(static_cast<int16_t>(value));
+    pushInteger(rt.stack, static_cast<int16_t>(value));
   else
-    pushNumeric(static_cast<double>(value));
+    pushNumeric(rt.stack, static_cast<double>(value));
 }
 
-void pushTextCopy(const char* text, int length) {
-  char* t = takeTemporary();
+void pushTextCopy(Runtime& rt, const char* text, int length) {
+  char* t = takeTemporary(rt);
   if (length < 0) length = 0;
   if (length > kTemporaryLength) length = kTemporaryLength;
   std::memcpy(t, text, static_cast<size_t>(length));
   t[length] = 0;
-  pushString(t);
+  pushString(rt.stack, t);
 }
 
-void pushTextCopy(const char* text) {
-  pushTextCopy(text, static_cast<int>(strnlen(text, kTemporaryLength)));
+void pushTextCopy(Runtime& rt, const char* text) {
+  pushTextCopy(rt, text, static_cast<int>(strnlen(text, kTemporaryLength)));
 }
 
 }  // namespace quorix

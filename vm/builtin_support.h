@@ -7,21 +7,23 @@
 
 namespace quorix {
 
+struct Runtime;
+
 // A string argument (Character or Memo).
-const char* popTextArgument();
+const char* popTextArgument(Runtime& rt);
 // A count or position: popped as a 16-bit integer.
-int popCountArgument();
+int popCountArgument(Runtime& rt);
 // A number as a double.
-double popNumberArgument();
+double popNumberArgument(Runtime& rt);
 // A Logical argument; error 104 for any other type.
-bool popLogicalArgument();
+bool popLogicalArgument(Runtime& rt);
 // A Date argument (error 4 otherwise).
-int32_t popDateArgument();
+int32_t popDateArgument(Runtime& rt);
 
 // Pushes an Integer, or the exact Numeric when it does not fit 16 bits.
-void pushWideInteger(int64_t value);
+void pushWideInteger(Runtime& rt, int64_t value);
 // Copies `text` (cut to 255 characters) into a temporary and pushes it.
-void pushTextCopy(const char* text);
-void pushTextCopy(const char* text, int length);
+void pushTextCopy(Runtime& rt, const char* text);
+void pushTextCopy(Runtime& rt, const char* text, int length);
 
 }  // namespace quorix

@@ -16,10 +16,9 @@
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
+#include "vm/runtime.h"
 
 namespace quorix {
-
-CallStack gCalls;
 
 namespace {
 
@@ -32,25 +31,6 @@ constexpr int kErrorParameterType = 76;
 constexpr int kErrorNoVariable = 101;
 constexpr int kPlaceParameter = 20;
 
-// Argument count announced by item 529 for the next call; -1 when the
-// program does not say (files from other compilers).
-int gPendingArgCount = -1;
-// Where each frame's arguments start on the stack, or -1 when unknown.
-int gArgumentFloor[kCallFrames];
-// Set by RETRY so that an abandoned nested run resumes at the calling
-// statement rather than after it.
-bool gRetryRequested = false;
-// Nested runs active on the machine stack.
-int gNestedRuns = 0;
-
-// Where a RETURN TO MASTER from inside a nested run goes on: the nested
-// runs are unwound first, and the recovery point puts the position here.
-struct MasterReturn {
-  bool pending = false;
-  const int16_t* ip = nullptr;
-  const int16_t* statementStart = nullptr;
-} gMasterReturn;
-
 // A bounded copy of a module name; every call and return makes two, so a
 // formatted print is too dear for it.
 void copyModuleName(char* to, size_t size, const char* from) {
@@ -59,77 +39,77 @@ void copyModuleName(char* to, size_t size, const char* from) {
   to[n] = 0;
 }
 
-int entryFromStack() {
-  StackEntry e = popEntry();
+int entryFromStack(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeInteger) raiseError(kErrorMalformed);
   return e.integer;
 }
 
-void popFrameInto(const CallFrame& f) {
-  gDispatch.ip = f.returnPoint;
-  gDispatch.statementStart = f.callingStatement;
-  gDispatch.continueFlag = f.continueFlag;
-  --gCalls.callCounter;
-  releaseVariablesAbove(f.variableMark);
-  copyModuleName(gRegs.moduleName, sizeof gRegs.moduleName, f.moduleName);
+void popFrameInto(Runtime& rt, const CallFrame& f) {
+  rt.dispatch.ip = f.returnPoint;
+  rt.dispatch.statementStart = f.callingStatement;
+  rt.dispatch.continueFlag = f.continueFlag;
+  --rt.calls.callCounter;
+  releaseVariablesAbove(rt, f.variableMark);
+  copyModuleName(rt.regs.moduleName, sizeof rt.regs.moduleName, f.moduleName);
 }
 
 // Drops frames above `depth` that an error cut short, without running them.
-void abandonFramesAbove(int depth) {
-  while (gCalls.depth > depth) {
-    --gCalls.depth;
-    const CallFrame& f = gCalls.frames[gCalls.depth];
-    --gCalls.callCounter;
-    releaseVariablesAbove(f.variableMark);
-    copyModuleName(gRegs.moduleName, sizeof gRegs.moduleName, f.moduleName);
+void abandonFramesAbove(Runtime& rt, int depth) {
+  while (rt.calls.depth > depth) {
+    --rt.calls.depth;
+    const CallFrame& f = rt.calls.frames[rt.calls.depth];
+    --rt.calls.callCounter;
+    releaseVariablesAbove(rt, f.variableMark);
+    copyModuleName(rt.regs.moduleName, sizeof rt.regs.moduleName, f.moduleName);
   }
 }
 
-int opDo() {
-  gDispatch.continueFlag = 1;
-  callRoutine(entryFromStack());
+int opDo(Runtime& rt) {
+  rt.dispatch.continueFlag = 1;
+  callRoutine(rt, entryFromStack(rt));
   return kStatusNext;
 }
 
-int opReturn() { return returnFromRoutine(gRegs.option1); }
+int opReturn(Runtime& rt) { return returnFromRoutine(rt, rt.regs.option1); }
 
-int opQuit() { terminateRun(" ", kExitNormal); }
+int opQuit(Runtime&) { terminateRun(" ", kExitNormal); }
 
 }  // namespace
 
 // Opcode 174.
-void retryAction() {
-  if (gDispatch.resumeStart) gDispatch.resumeIp = gDispatch.resumeStart;
+void retryAction(Runtime& rt) {
+  if (rt.dispatch.resumeStart) rt.dispatch.resumeIp = rt.dispatch.resumeStart;
   // Only a routine is returned from: at the outermost level of a program
   // file the failed statement itself runs again.
-  if (gCalls.depth > 0) returnFromRoutine(0);
-  gDispatch.continueFlag = 1;
-  gDispatch.ip = gDispatch.statementStart;
-  gRetryRequested = true;
+  if (rt.calls.depth > 0) returnFromRoutine(rt, 0);
+  rt.dispatch.continueFlag = 1;
+  rt.dispatch.ip = rt.dispatch.statementStart;
+  rt.calls.retryRequested = true;
   throw DispatcherUnwind{};
 }
 
 // Opcode 166.
-void ignoreAction() {
-  if (gCalls.depth > 0) returnFromRoutine(0);
-  gDispatch.continueFlag = 1;
+void ignoreAction(Runtime& rt) {
+  if (rt.calls.depth > 0) returnFromRoutine(rt, 0);
+  rt.dispatch.continueFlag = 1;
   throw DispatcherUnwind{};
 }
 
 namespace {
 
-int opRetry() { retryAction(); }
-int opErrorReturn() { ignoreAction(); }
+int opRetry(Runtime& rt) { retryAction(rt); }
+int opErrorReturn(Runtime& rt) { ignoreAction(rt); }
 
 // Opcode 123: one parameter, the last one first.
-int opParameter() {
-  StackEntry slot = popEntry();
+int opParameter(Runtime& rt) {
+  StackEntry slot = popEntry(rt.stack);
   if (slot.type != kTypeSlotRef) raiseError(kErrorNotSlot);
-  int floor = gCalls.depth > 0 ? gArgumentFloor[gCalls.depth - 1] : -1;
-  if (floor >= 0 && gStack.depth() <= floor)
+  int floor = rt.calls.depth > 0 ? rt.calls.argumentFloor[rt.calls.depth - 1] : -1;
+  if (floor >= 0 && rt.stack.depth() <= floor)
     raiseErrorWithText("the routine declares more parameters than the call passes",
                        kErrorMissingOperand);
-  StackEntry value = popEntry();
+  StackEntry value = popEntry(rt.stack);
   switch (value.type) {
     case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
     case kTypeCharacter: case kTypeMemo: case kTypePointer:
@@ -137,7 +117,7 @@ int opParameter() {
     default:
       raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrorParameterType);
   }
-  VariableRecord* v = createVariableForSlot(slot.integer);
+  VariableRecord* v = createVariableForSlot(rt, slot.integer);
   if (!v) raiseError(kErrorNoVariable);
   if (value.type == kTypePointer) {
     v->type = kTypePointer;
@@ -145,7 +125,7 @@ int opParameter() {
   } else {
     // The caller's statement tracked the value's decimals, not this one:
     // a Numeric parameter takes SET DECIMALS, as a stored constant does.
-    assignValue(v, value, value.type == kTypeNumeric ? gSetDecimals : 0);
+    assignValue(rt, v, value, value.type == kTypeNumeric ? rt.values.decimals : 0);
   }
   v->flags &= static_cast<uint8_t>(~kFlagPublic);
   return 0;
@@ -161,27 +141,27 @@ struct SavedRegisters {
   const int16_t* pending2;
   VariableRecord* target;
 
-  SavedRegisters()
-      : clauseArea(gRegs.clauseArea), targetArea(gRegs.targetArea),
-        variableArea(gRegs.variableArea), option1(gRegs.option1), option2(gRegs.option2),
-        option3(gRegs.option3), wordRegister(gRegs.wordRegister),
-        currentLine(gRegs.currentLine), numberA(gRegs.numberA), numberB(gRegs.numberB),
-        pending(gRegs.pending), pending2(gRegs.pending2), target(gRegs.target) {}
+  explicit SavedRegisters(const StatementRegisters& regs)
+      : clauseArea(regs.clauseArea), targetArea(regs.targetArea),
+        variableArea(regs.variableArea), option1(regs.option1), option2(regs.option2),
+        option3(regs.option3), wordRegister(regs.wordRegister),
+        currentLine(regs.currentLine), numberA(regs.numberA), numberB(regs.numberB),
+        pending(regs.pending), pending2(regs.pending2), target(regs.target) {}
 
-  void restore() const {
-    gRegs.clauseArea = clauseArea;
-    gRegs.targetArea = targetArea;
-    gRegs.variableArea = variableArea;
-    gRegs.option1 = option1;
-    gRegs.option2 = option2;
-    gRegs.option3 = option3;
-    gRegs.wordRegister = wordRegister;
-    gRegs.currentLine = currentLine;
-    gRegs.numberA = numberA;
-    gRegs.numberB = numberB;
-    gRegs.pending = pending;
-    gRegs.pending2 = pending2;
-    gRegs.target = target;
+  void restore(StatementRegisters& regs) const {
+    regs.clauseArea = clauseArea;
+    regs.targetArea = targetArea;
+    regs.variableArea = variableArea;
+    regs.option1 = option1;
+    regs.option2 = option2;
+    regs.option3 = option3;
+    regs.wordRegister = wordRegister;
+    regs.currentLine = currentLine;
+    regs.numberA = numberA;
+    regs.numberB = numberB;
+    regs.pending = pending;
+    regs.pending2 = pending2;
+    regs.target = target;
   }
 };
 
@@ -190,31 +170,33 @@ struct SavedRegisters {
 // is abandoned by an error, RETRY or RETURN TO MASTER.
 class NestedRun {
  public:
-  NestedRun() : saved_(gDispatch), mark_(gCalls.depth) {
-    ++gNestedRuns;
-    gDispatch.continueFlag = 0;
-    gDispatch.singleExpression = false;
+  explicit NestedRun(Runtime& rt)
+      : rt_(rt), registers_(rt.regs), saved_(rt.dispatch), mark_(rt.calls.depth) {
+    ++rt.calls.nestedRuns;
+    rt.dispatch.continueFlag = 0;
+    rt.dispatch.singleExpression = false;
   }
-  ~NestedRun() { --gNestedRuns; }
+  ~NestedRun() { --rt_.calls.nestedRuns; }
   NestedRun(const NestedRun&) = delete;
   NestedRun& operator=(const NestedRun&) = delete;
 
   void run(int entry) {
     try {
-      callRoutine(entry);
-      dispatchStatements();
+      callRoutine(rt_, entry);
+      dispatchStatements(rt_);
     } catch (const DispatcherUnwind&) {
       abandon();
       throw;
     }
-    registers_.restore();
-    gDispatch.continueFlag = saved_.continueFlag;
-    gDispatch.singleExpression = saved_.singleExpression;
-    gDispatch.resumeStart = saved_.resumeStart;
-    gDispatch.resumeIp = saved_.resumeIp;
-    gDispatch.statementStart = saved_.statementStart;
-    gDispatch.statementEnd = saved_.statementEnd;
-    gDispatch.ip = saved_.ip;
+    DispatcherState& dispatch = rt_.dispatch;
+    registers_.restore(rt_.regs);
+    dispatch.continueFlag = saved_.continueFlag;
+    dispatch.singleExpression = saved_.singleExpression;
+    dispatch.resumeStart = saved_.resumeStart;
+    dispatch.resumeIp = saved_.resumeIp;
+    dispatch.statementStart = saved_.statementStart;
+    dispatch.statementEnd = saved_.statementEnd;
+    dispatch.ip = saved_.ip;
   }
 
  private:
@@ -223,111 +205,113 @@ class NestedRun {
   // abandoned run named a statement of that run; the one in force when the
   // run started is the one that counts.
   void abandon() {
-    if (gCalls.depth > mark_) {
-      const CallFrame f = gCalls.frames[mark_];
-      abandonFramesAbove(mark_);
-      gDispatch.ip = gRetryRequested ? f.callingStatement : f.returnPoint;
-      gDispatch.statementStart = f.callingStatement;
+    DispatcherState& dispatch = rt_.dispatch;
+    const bool retry = rt_.calls.retryRequested;
+    if (rt_.calls.depth > mark_) {
+      const CallFrame f = rt_.calls.frames[mark_];
+      abandonFramesAbove(rt_, mark_);
+      dispatch.ip = retry ? f.callingStatement : f.returnPoint;
+      dispatch.statementStart = f.callingStatement;
     }
-    gDispatch.continueFlag = saved_.continueFlag;
-    gDispatch.resumeStart = saved_.resumeStart;
-    gDispatch.resumeIp =
-        gRetryRequested && saved_.resumeStart ? saved_.resumeStart : saved_.resumeIp;
+    dispatch.continueFlag = saved_.continueFlag;
+    dispatch.resumeStart = saved_.resumeStart;
+    dispatch.resumeIp = retry && saved_.resumeStart ? saved_.resumeStart : saved_.resumeIp;
   }
 
+  Runtime& rt_;
   const SavedRegisters registers_;
   const DispatcherState saved_;
   const int mark_;
 };
 
+}  // namespace
+
 // Item 576: a user-defined function called from an expression. Its
 // returned value stays on the stack as the function's result.
-void callFunctionNested() {
-  const int entry = entryFromStack();
-  NestedRun run;
+void callFunctionNested(Runtime& rt) {
+  const int entry = entryFromStack(rt);
+  NestedRun run(rt);
   run.run(entry);
 }
 
-const int16_t* argumentCountItem(const int16_t* pc) {
-  requireWords(pc, 1);
-  gPendingArgCount = pc[0];
+const int16_t* argumentCountItem(Runtime& rt, const int16_t* pc) {
+  requireWords(rt, pc, 1);
+  rt.calls.pendingArgCount = pc[0];
   return pc + 1;
 }
 
-}  // namespace
-
-void resetCallStack() {
-  gCalls.depth = 0;
-  gCalls.callCounter = 0;
+void resetCallStack(CallStack& calls) {
+  calls.depth = 0;
+  calls.callCounter = 0;
 }
 
-void callRoutine(int entry) {
-  if (gCalls.depth >= kCallFrames) raiseError(kErrorCallDepth);
-  if (entry <= 0 || entry >= gDispatch.codeEnd - gDispatch.codeBase) raiseError(kErrorMalformed);
-  CallFrame& f = gCalls.frames[gCalls.depth];
-  f.returnPoint = gDispatch.ip;
-  f.callingStatement = gDispatch.statementStart;
-  f.variableMark = variableMark();
+void callRoutine(Runtime& rt, int entry) {
+  if (rt.calls.depth >= kCallFrames) raiseError(kErrorCallDepth);
+  if (entry <= 0 || entry >= rt.dispatch.codeEnd - rt.dispatch.codeBase) raiseError(kErrorMalformed);
+  CallFrame& f = rt.calls.frames[rt.calls.depth];
+  f.returnPoint = rt.dispatch.ip;
+  f.callingStatement = rt.dispatch.statementStart;
+  f.variableMark = variableMark(rt);
   f.tag = kFrameTag;
-  f.callCounter = static_cast<uint8_t>(++gCalls.callCounter);
-  f.continueFlag = static_cast<uint8_t>(gDispatch.continueFlag);
-  copyModuleName(f.moduleName, sizeof f.moduleName, gRegs.moduleName);
-  gArgumentFloor[gCalls.depth] =
-      gPendingArgCount >= 0 ? gStack.depth() - gPendingArgCount : -1;
-  gPendingArgCount = -1;
-  ++gCalls.depth;
-  gDispatch.ip = gDispatch.codeBase + entry;
+  f.callCounter = static_cast<uint8_t>(++rt.calls.callCounter);
+  f.continueFlag = static_cast<uint8_t>(rt.dispatch.continueFlag);
+  copyModuleName(f.moduleName, sizeof f.moduleName, rt.regs.moduleName);
+  rt.calls.argumentFloor[rt.calls.depth] =
+      rt.calls.pendingArgCount >= 0 ? rt.stack.depth() - rt.calls.pendingArgCount : -1;
+  rt.calls.pendingArgCount = -1;
+  ++rt.calls.depth;
+  rt.dispatch.ip = rt.dispatch.codeBase + entry;
 }
 
-int returnFromRoutine(int option) {
+int returnFromRoutine(Runtime& rt, int option) {
   if (option == kReturnToMaster) {
-    if (gCalls.depth > 0) {
-      abandonFramesAbove(1);
-      --gCalls.depth;
-      popFrameInto(gCalls.frames[0]);
+    if (rt.calls.depth > 0) {
+      abandonFramesAbove(rt, 1);
+      --rt.calls.depth;
+      popFrameInto(rt, rt.calls.frames[0]);
     }
-    if (chainDepth() > 0) returnToMasterProgram();
-    if (gNestedRuns > 0) {
+    if (rt.chain.depth > 0) returnToMasterProgram(rt);
+    if (rt.calls.nestedRuns > 0) {
       // The outermost call may lie below nested runs (a user function, an
       // event routine): they are abandoned on the way to the recovery
       // point, which then goes on here.
-      gMasterReturn = {true, gDispatch.ip, gDispatch.statementStart};
-      gDispatch.continueFlag = 1;
+      rt.calls.masterReturn = {true, rt.dispatch.ip, rt.dispatch.statementStart};
+      rt.dispatch.continueFlag = 1;
       throw DispatcherUnwind{};
     }
-  } else if (gCalls.depth > 0) {
-    --gCalls.depth;
-    popFrameInto(gCalls.frames[gCalls.depth]);
-  } else if (!returnFromSubProgram()) {
-    gDispatch.continueFlag = 0;
+  } else if (rt.calls.depth > 0) {
+    --rt.calls.depth;
+    popFrameInto(rt, rt.calls.frames[rt.calls.depth]);
+  } else if (!returnFromSubProgram(rt)) {
+    rt.dispatch.continueFlag = 0;
   }
-  return gDispatch.continueFlag == 1 ? kStatusNext : kStatusStop;
+  return rt.dispatch.continueFlag == 1 ? kStatusNext : kStatusStop;
 }
 
-void renumberFrameVariableMarks(int (*renumber)(int mark)) {
-  for (int i = 0; i < gCalls.depth; ++i)
-    gCalls.frames[i].variableMark = renumber(gCalls.frames[i].variableMark);
+void renumberFrameVariableMarks(CallStack& calls, int (*renumber)(int mark)) {
+  for (int i = 0; i < calls.depth; ++i)
+    calls.frames[i].variableMark = renumber(calls.frames[i].variableMark);
 }
 
 // Event routines: whatever the routine leaves on the stack is dropped.
-void runRoutineNested(int entry) {
-  StackEntry* const top = gStack.top;
-  NestedRun run;
+void runRoutineNested(Runtime& rt, int entry) {
+  StackEntry* const top = rt.stack.top;
+  NestedRun run(rt);
   run.run(entry);
-  gStack.top = top;
+  rt.stack.top = top;
 }
 
-void recoverNestedRuns() {
+void recoverNestedRuns(Runtime& rt) {
   // Frames of nested runs were dropped on the way out; what remains is the
   // outermost level's.
-  if (gMasterReturn.pending) {
-    gDispatch.ip = gMasterReturn.ip;
-    gDispatch.statementStart = gMasterReturn.statementStart;
-    gDispatch.resumeStart = gDispatch.resumeIp = nullptr;
-    gMasterReturn = {};
+  if (rt.calls.masterReturn.pending) {
+    rt.dispatch.ip = rt.calls.masterReturn.ip;
+    rt.dispatch.statementStart = rt.calls.masterReturn.statementStart;
+    rt.dispatch.resumeStart = rt.dispatch.resumeIp = nullptr;
+    rt.calls.masterReturn = {};
   }
-  gRetryRequested = false;
-  gPendingArgCount = -1;
+  rt.calls.retryRequested = false;
+  rt.calls.pendingArgCount = -1;
 }
 
 void registerControlStatements() {
@@ -338,8 +322,6 @@ void registerControlStatements() {
   setStatementHandler(149, opQuit);
   setStatementHandler(166, opErrorReturn);
   setStatementHandler(174, opRetry);
-  setNestedFunctionCall(callFunctionNested);
-  setArgumentCountItem(argumentCountItem);
 }
 
 }  // namespace quorix

@@ -12,15 +12,12 @@
 #include "vm/clause_items.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
+#include "vm/runtime.h"
 #include "vm/statement_registers.h"
 #include "vm/statement_hooks.h"
 #include "vm/store_fast_path.h"
 
 namespace quorix {
-
-DispatcherState gDispatch;
-EvaluationStack gStack;
-StatementRegisters gRegs;
 
 namespace {
 
@@ -32,7 +29,7 @@ constexpr int kErrorMalformed = 44;
 ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
 
 template <int Opcode>
-int unbuiltStatement() {
+int unbuiltStatement(Runtime&) {
   statementNotAvailable(Opcode);
 }
 
@@ -61,17 +58,18 @@ constexpr int kOpStore = 70;
 // The item at `pc` by its handler; out of line, so that the item loop
 // keeps its registers. Returns true when the statement or the run has
 // ended, `finished` saying which; otherwise `pc` is the next item.
-[[gnu::noinline]] bool runHandler(int code, const int16_t*& pc, ItemsEnd& finished) {
+[[gnu::noinline]] bool runHandler(Runtime& rt, int code, const int16_t*& pc,
+                                  ItemsEnd& finished) {
   finished = ItemsEnd::Statement;
   if (code >= 1 && code < kFirstOpcode) {
     ItemHandler h = gItems[code];
     if (!h) unbuiltItem(code);
-    pc = h(pc + 1);
+    pc = h(rt, pc + 1);
     // The branches end the statement at the position they leave.
     return code == item::kOpJumpFalse || code == item::kOpJump;
   }
   if (code >= kFirstOpcode && code <= kLastOpcode) {
-    int status = gHandlers[code - kFirstOpcode]();
+    int status = gHandlers[code - kFirstOpcode](rt);
     if (code <= kOpStore) return true;
     if (status == kStatusStop) {
       finished = ItemsEnd::Stop;
@@ -82,10 +80,10 @@ constexpr int kOpStore = 70;
     return false;
   }
   if (code >= kFirstClauseItem && code <= kLastClauseItem) {
-    pc = runClauseItem(code, pc + 1);
+    pc = runClauseItem(rt, code, pc + 1);
     if (!pc) {
       // Item 577 found a program file: start it as a sub-program.
-      startSubProgramFromRegister();
+      startSubProgramFromRegister(rt);
       return true;
     }
     return false;
@@ -100,92 +98,94 @@ constexpr int kOpStore = 70;
 // changes them, and both are fetched again after every handler. Inline:
 // its call would cost as much as a statement start.
 // The item loop's exits, each storing the stack top it kept back first.
-inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
-  gStack.top = top;
+inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
+  rt.stack.top = top;
   return how;
 }
 
-[[noreturn]] void missingOperand(StackEntry* top) {
-  gStack.top = top;
+[[noreturn]] void missingOperand(Runtime& rt, StackEntry* top) {
+  rt.stack.top = top;
   operandWordsMissing();
 }
 
-[[noreturn]] void malformed(StackEntry* top) {
-  gStack.top = top;
+[[noreturn]] void malformed(Runtime& rt, StackEntry* top) {
+  rt.stack.top = top;
   raiseError(kErrorMalformed);
 }
 
-[[gnu::always_inline]] inline ItemsEnd runItems(const int16_t* pc) {
-  const int16_t* end = gDispatch.statementEnd;
-  const ProgramImage* program = gProgram.get();
+// `rt` is taken once here and handed down, so that it stays in a register
+// for the whole loop.
+[[gnu::always_inline]] inline ItemsEnd runItems(Runtime& rt, const int16_t* pc) {
+  const int16_t* end = rt.dispatch.statementEnd;
+  const ProgramImage* program = rt.program.get();
   // The stack top lives here while the hot items run; it is stored back
   // before any call and taken again after a handler.
-  StackEntry* top = gStack.top;
+  StackEntry* top = rt.stack.top;
   for (;;) {
-    if (pc >= end) malformed(top);
+    if (pc >= end) malformed(rt, top);
     const int code = *pc;
     // `pc` lies before `end`, so an item with one operand word needs only
     // this check.
     const bool operand = end - pc >= 2;
     // The end word and the line item, which every statement has, are
     // tested before the switch: its jump is then left to the items.
-    if (code == kEndWord) return leave(top, ItemsEnd::Statement);
+    if (code == kEndWord) return leave(rt, top, ItemsEnd::Statement);
     if (code == kLineItem) {
-      if (!operand) missingOperand(top);
-      gRegs.currentLine = pc[1];
+      if (!operand) missingOperand(rt, top);
+      rt.regs.currentLine = pc[1];
       pc += 2;
       continue;
     }
     switch (code) {
       case item::kOpVarSlot:
-        if (!operand) missingOperand(top);
-        if (!hot::pushBoundValue(top, program, pc[1])) break;
+        if (!operand) missingOperand(rt, top);
+        if (!hot::pushBoundValue(rt, top, program, pc[1])) break;
         pc += 2;
         continue;
       case item::kOpSlotRef:
-        if (!operand) missingOperand(top);
-        if (StackEntry* e = hot::pushed(top, kTypeSlotRef)) {
+        if (!operand) missingOperand(rt, top);
+        if (StackEntry* e = hot::pushed(rt, top, kTypeSlotRef)) {
           e->integer = pc[1];
           pc += 2;
           continue;
         }
         break;
       case item::kOpInt:
-        if (!operand) missingOperand(top);
-        if (StackEntry* e = hot::pushed(top, kTypeInteger)) {
+        if (!operand) missingOperand(rt, top);
+        if (StackEntry* e = hot::pushed(rt, top, kTypeInteger)) {
           e->integer = pc[1];
           pc += 2;
           continue;
         }
         break;
       case item::kOpNum:
-        if (!operand) missingOperand(top);
-        if (!hot::pushPoolNumber(top, pc[1])) break;
+        if (!operand) missingOperand(rt, top);
+        if (!hot::pushPoolNumber(rt, top, program, pc[1])) break;
         pc += 2;
         continue;
       case item::kOpOption1:
-        if (!operand) missingOperand(top);
-        gRegs.option1 = pc[1];
+        if (!operand) missingOperand(rt, top);
+        rt.regs.option1 = pc[1];
         pc += 2;
         continue;
       case item::kOpAdd:
       case item::kOpPlus:
-        if (!hot::addOrSubtract<false>(top)) break;
+        if (!hot::addOrSubtract<false>(rt, top)) break;
         ++pc;
         continue;
       case item::kOpSub:
       case item::kOpMinus:
-        if (!hot::addOrSubtract<true>(top)) break;
+        if (!hot::addOrSubtract<true>(rt, top)) break;
         ++pc;
         continue;
       case item::kOpMul:
-        if (!hot::multiply(top)) break;
+        if (!hot::multiply(rt, top)) break;
         ++pc;
         continue;
 #define QUORIX_COMPARISON(relation)                                  \
   case item::kOpGt + relation:                                       \
   case item::kOpNgt + relation:                                      \
-    if (!hot::compareNumbers<relation>(top)) break;                     \
+    if (!hot::compareNumbers<relation>(rt, top)) break;                 \
     ++pc;                                                            \
     continue;
       QUORIX_COMPARISON(0)
@@ -199,16 +199,17 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
         break;
     }
     // The items that end a statement, each tested on its own.
-    if (code == item::kOpJumpFalse && hot::jumpFalse(top)) return leave(top, ItemsEnd::Statement);
-    if (code == item::kOpJump && hot::jump(top)) return leave(top, ItemsEnd::Statement);
-    if (code == kOpStore && hot::storeNumberToBound(top, program))
-      return leave(top, ItemsEnd::Statement);
-    gStack.top = top;
+    if (code == item::kOpJumpFalse && hot::jumpFalse(rt, top))
+      return leave(rt, top, ItemsEnd::Statement);
+    if (code == item::kOpJump && hot::jump(rt, top)) return leave(rt, top, ItemsEnd::Statement);
+    if (code == kOpStore && hot::storeNumberToBound(rt, top, program))
+      return leave(rt, top, ItemsEnd::Statement);
+    rt.stack.top = top;
     ItemsEnd finished;
-    if (runHandler(code, pc, finished)) return finished;
-    end = gDispatch.statementEnd;
-    program = gProgram.get();
-    top = gStack.top;
+    if (runHandler(rt, code, pc, finished)) return finished;
+    end = rt.dispatch.statementEnd;
+    program = rt.program.get();
+    top = rt.stack.top;
   }
 }
 
@@ -225,9 +226,9 @@ void setStatementHandler(int opcode, StatementHandler handler) {
 
 void operandWordsMissing() { raiseError(kErrorMalformed); }
 
-int inlineStringWords(const int16_t* pos) {
+int inlineStringWords(const Runtime& rt, const int16_t* pos) {
   const char* bytes = reinterpret_cast<const char*>(pos);
-  const char* end = reinterpret_cast<const char*>(gDispatch.statementEnd);
+  const char* end = reinterpret_cast<const char*>(rt.dispatch.statementEnd);
   if (bytes >= end) raiseError(kErrorMalformed);
   const void* nul = std::memchr(bytes, 0, static_cast<size_t>(end - bytes));
   if (!nul) raiseError(kErrorMalformed);
@@ -235,55 +236,58 @@ int inlineStringWords(const int16_t* pos) {
   return (length + 2) / 2;
 }
 
-void attachProgramCode() {
-  gDispatch.codeBase = gProgram->code.data();
-  gDispatch.codeEnd = gDispatch.codeBase + gProgram->code.size();
-  gDispatch.ip = gDispatch.codeBase;
+void attachProgramCode(Runtime& rt) {
+  rt.dispatch.codeBase = rt.program->code.data();
+  rt.dispatch.codeEnd = rt.dispatch.codeBase + rt.program->code.size();
+  rt.dispatch.ip = rt.dispatch.codeBase;
 }
 
-void dispatchStatements() {
-  if (gDispatch.singleExpression) {
+void dispatchStatements(Runtime& rt) {
+  DispatcherState& dispatch = rt.dispatch;
+  StatementRegisters& regs = rt.regs;
+  if (dispatch.singleExpression) {
     // EvaluateBlock has set the bounds; the block's items run once.
-    resetStatementCounters();
-    gRegs.option1 = gRegs.option2 = 0;
-    runItems(gDispatch.statementStart + 1);
+    resetStatementCounters(rt);
+    regs.option1 = regs.option2 = 0;
+    runItems(rt, dispatch.statementStart + 1);
     return;
   }
   for (;;) {
-    gRegs.clauseArea = gRegs.defaultArea;
-    gRegs.pending = nullptr;
-    resetStatementCounters();
-    const int16_t* s = gDispatch.ip;
-    if (s < gDispatch.codeBase || gDispatch.codeEnd - s < 2)
+    regs.clauseArea = regs.defaultArea;
+    regs.pending = nullptr;
+    resetStatementCounters(rt);
+    const int16_t* s = dispatch.ip;
+    if (s < dispatch.codeBase || dispatch.codeEnd - s < 2)
       raiseError(kErrorMalformed);
     const int length = static_cast<uint16_t>(s[0]);
     if (length == 2 && s[1] == kProgramEnd) return;
-    if (length < 2 || gDispatch.codeEnd - s < length)
+    if (length < 2 || dispatch.codeEnd - s < length)
       raiseError(kErrorMalformed);
-    gDispatch.statementStart = s;
-    gDispatch.statementEnd = s + length;
-    gDispatch.ip = s + length;
-    gRegs.option1 = gRegs.option2 = 0;
-    if (runItems(s + 1) == ItemsEnd::Stop) return;
+    dispatch.statementStart = s;
+    dispatch.statementEnd = s + length;
+    dispatch.ip = s + length;
+    regs.option1 = regs.option2 = 0;
+    if (runItems(rt, s + 1) == ItemsEnd::Stop) return;
   }
 }
 
-void runDispatcher() {
-  gRegs.defaultArea = 0;
+void runDispatcher(Runtime& rt) {
+  DispatcherState& dispatch = rt.dispatch;
+  rt.regs.defaultArea = 0;
   for (;;) {
-    gStack.reset();
-    gDispatch.singleExpression = false;
-    gDispatch.resumeStart = gDispatch.resumeIp = nullptr;
+    rt.stack.reset();
+    dispatch.singleExpression = false;
+    dispatch.resumeStart = dispatch.resumeIp = nullptr;
     try {
-      dispatchStatements();
+      dispatchStatements(rt);
       return;
     } catch (const DispatcherUnwind&) {
-      if (gDispatch.resumeStart) {
-        gDispatch.ip = gDispatch.resumeIp;
-        gDispatch.statementStart = gDispatch.resumeStart;
+      if (dispatch.resumeStart) {
+        dispatch.ip = dispatch.resumeIp;
+        dispatch.statementStart = dispatch.resumeStart;
       }
-      gRegs.pending = nullptr;
-      recoverNestedRuns();
+      rt.regs.pending = nullptr;
+      recoverNestedRuns(rt);
     }
   }
 }

@@ -5,6 +5,8 @@
 
 namespace quorix {
 
+struct Runtime;
+
 constexpr int16_t kEndWord = -2;      // ends a statement or a block
 constexpr int16_t kProgramEnd = -1;   // [2, -1] ends the program
 
@@ -25,13 +27,11 @@ struct DispatcherState {
   int nestingDepth = 0;  // dispatcher runs active (outermost = 1)
 };
 
-extern DispatcherState gDispatch;
-
 // Expression items 1..68 take the position of their first operand word and
 // return the position after their operands.
-using ItemHandler = const int16_t* (*)(const int16_t* operands);
+using ItemHandler = const int16_t* (*)(Runtime& rt, const int16_t* operands);
 // Statement opcodes 69..199 return a status (see above).
-using StatementHandler = int (*)();
+using StatementHandler = int (*)(Runtime& rt);
 
 constexpr int kFirstOpcode = 69;
 constexpr int kLastOpcode = 199;
@@ -45,24 +45,20 @@ const char* statementName(int opcode);
 
 // The outermost run, started by the run cycle: it holds the recovery point.
 // Returns when the program ends or a handler answers kStatusStop.
-void runDispatcher();
+void runDispatcher(Runtime& rt);
 // The item loop. Nested runs (user functions, event routines) enter it
 // directly, and EvaluateBlock enters it in single-expression mode.
-void dispatchStatements();
+void dispatchStatements(Runtime& rt);
 
 // Raises error 44 for operand words missing from a statement or block.
 [[noreturn]] void operandWordsMissing();
-// Makes sure `count` operand words follow `pos` inside the current statement
-// or block; raises error 44 otherwise. Inline: every operand item asks.
-inline void requireWords(const int16_t* pos, int count) {
-  if (count < 0 || pos < gDispatch.statementStart || gDispatch.statementEnd - pos < count)
-    operandWordsMissing();
-}
+// requireWords(rt, pos, count), which every operand item asks, is inline in
+// vm/runtime.h.
 // Length in words of an inline string item's operand (bytes plus NUL padded
 // to a word); raises error 44 when the NUL is missing.
-int inlineStringWords(const int16_t* pos);
+int inlineStringWords(const Runtime& rt, const int16_t* pos);
 
 // Sets the code area bounds for the current program image.
-void attachProgramCode();
+void attachProgramCode(Runtime& rt);
 
 }  // namespace quorix

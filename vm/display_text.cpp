@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "vm/variable_error.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 #include "vm/statement_registers.h"
 
 namespace quorix {
@@ -33,25 +34,27 @@ void copyDisplay(const char* text) {
 
 }  // namespace
 
-void numericDisplayText(double x, char* out) {
-  int width = gWidths.width ? gWidths.width : kDefaultWidth;
+void numericDisplayText(const Runtime& rt, double x, char* out) {
+  const WidthCounters& widths = rt.widths;
+  const ValueSettings& values = rt.values;
+  int width = widths.width ? widths.width : kDefaultWidth;
   if (width > kDisplayMax) width = kDisplayMax;
   // A pushed Numeric variable sets the decimals, 0 included (a field
   // N(3,0) shows no fraction); SET DECIMALS serves when none was pushed.
-  if (gWidths.width != 0 && !gFixedDecimals) {
-    numberText(x, width, gWidths.decimals, out, true);
+  if (widths.width != 0 && !values.fixedDecimals) {
+    numberText(values, x, width, widths.decimals, out, true);
     return;
   }
   // Fractions written with SET DECIMALS lose their trailing zeros.
-  if (numberText(x, width, gSetDecimals, out, true)) trimZeros(out, width);
+  if (numberText(values, x, width, values.decimals, out, true)) trimZeros(values, out, width);
 }
 
-const char* valueToText() {
-  StackEntry e = popEntry();
-  gRegs.option3 = static_cast<int16_t>(e.type);
+const char* valueToText(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
+  rt.regs.option3 = static_cast<int16_t>(e.type);
   switch (e.type) {
     case kTypePlaceholder:
-      copyDisplay(gRegs.text1);
+      copyDisplay(rt.regs.text1);
       break;
     case kTypeInteger:
       std::snprintf(gDisplay, sizeof gDisplay, "%17d", e.integer);
@@ -61,12 +64,12 @@ const char* valueToText() {
       break;
     case kTypeDate: {
       char text[kDateTextMax];
-      dateToText(e.date, text);
+      dateToText(rt.values, e.date, text);
       copyDisplay(text);
       break;
     }
     case kTypeNumeric:
-      numericDisplayText(e.numeric, gDisplay);
+      numericDisplayText(rt, e.numeric, gDisplay);
       break;
     case kTypeCharacter:
     case kTypeMemo:

@@ -19,6 +19,7 @@
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
 #include "vm/machine_hooks.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -26,49 +27,53 @@ namespace {
 
 class BlockContext {
  public:
-  BlockContext()
-      : saved_(gDispatch),
-        option1_(gRegs.option1),
-        option2_(gRegs.option2),
+  explicit BlockContext(Runtime& rt)
+      : rt_(rt),
+        saved_(rt.dispatch),
+        option1_(rt.regs.option1),
+        option2_(rt.regs.option2),
         exceptions_(std::uncaught_exceptions()) {
+    DispatcherState& dispatch = rt.dispatch;
     // An error inside a block that a statement's handler evaluates resumes
     // after that statement, whatever nested runs the block started.
-    if (!gDispatch.singleExpression && !gDispatch.resumeStart) {
-      gDispatch.resumeStart = gDispatch.statementStart;
-      gDispatch.resumeIp = gDispatch.ip;
+    if (!dispatch.singleExpression && !dispatch.resumeStart) {
+      dispatch.resumeStart = dispatch.statementStart;
+      dispatch.resumeIp = dispatch.ip;
     }
   }
 
   ~BlockContext() {
     const bool unwinding = std::uncaught_exceptions() > exceptions_;
-    gDispatch.ip = saved_.ip;
-    gDispatch.statementStart = saved_.statementStart;
-    gDispatch.statementEnd = saved_.statementEnd;
-    gDispatch.singleExpression = saved_.singleExpression;
+    DispatcherState& dispatch = rt_.dispatch;
+    dispatch.ip = saved_.ip;
+    dispatch.statementStart = saved_.statementStart;
+    dispatch.statementEnd = saved_.statementEnd;
+    dispatch.singleExpression = saved_.singleExpression;
     if (!unwinding) {
-      gDispatch.resumeStart = saved_.resumeStart;
-      gDispatch.resumeIp = saved_.resumeIp;
+      dispatch.resumeStart = saved_.resumeStart;
+      dispatch.resumeIp = saved_.resumeIp;
     }
-    gRegs.option1 = option1_;
-    gRegs.option2 = option2_;
+    rt_.regs.option1 = option1_;
+    rt_.regs.option2 = option2_;
   }
 
   BlockContext(const BlockContext&) = delete;
   BlockContext& operator=(const BlockContext&) = delete;
 
  private:
+  Runtime& rt_;
   DispatcherState saved_;
   int16_t option1_, option2_;
   int exceptions_;
 };
 
 // The statement operand fetch for one value.
-void fetchResult(StackEntry* result) {
-  StackEntry e = popEntry();
+void fetchResult(Runtime& rt, StackEntry* result) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type < kTypeSlotRef || e.type > kTypePicture) {
     char text[40];
     std::snprintf(text, sizeof text, "\nGetop error %d.", e.type);
-    gMachineHooks.writeConsole(text);
+    rt.hooks.writeConsole(text);
     raiseError(kErrorBadCode);
   }
   *result = e;
@@ -76,21 +81,21 @@ void fetchResult(StackEntry* result) {
 
 }  // namespace
 
-void EvaluateBlock(const int16_t* block, StackEntry* result) {
+void EvaluateBlock(Runtime& rt, const int16_t* block, StackEntry* result) {
   if (!block || block[0] != 10) raiseError(kErrorBadCode);
   const int n = block[1];
   if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrorBadCode);
-  const int depthBefore = gStack.depth();
+  const int depthBefore = rt.stack.depth();
   {
-    BlockContext context;
-    gDispatch.singleExpression = true;
-    gDispatch.statementStart = block + 1;
-    gDispatch.statementEnd = block + 2 + n;
-    dispatchStatements();
+    BlockContext context(rt);
+    rt.dispatch.singleExpression = true;
+    rt.dispatch.statementStart = block + 1;
+    rt.dispatch.statementEnd = block + 2 + n;
+    dispatchStatements(rt);
   }
   if (result) {
-    fetchResult(result);
-    if (gStack.depth() != depthBefore) raiseError(kErrorBadCode);
+    fetchResult(rt, result);
+    if (rt.stack.depth() != depthBefore) raiseError(kErrorBadCode);
   }
 }
 

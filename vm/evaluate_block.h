@@ -4,11 +4,12 @@
 
 namespace quorix {
 
+struct Runtime;
 struct StackEntry;
 
 // Runs the block [10][n][items][-2]. Its result stays on the stack, or with
 // `result` given it is popped into *result (and the stack must then be as
 // high as before the call, else error 44).
-void EvaluateBlock(const int16_t* block, StackEntry* result = nullptr);
+void EvaluateBlock(Runtime& rt, const int16_t* block, StackEntry* result = nullptr);
 
 }  // namespace quorix

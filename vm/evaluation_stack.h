@@ -37,33 +37,39 @@ struct EvaluationStack {
   bool empty() const { return top == entries; }
 };
 
-extern EvaluationStack gStack;
-
 [[noreturn]] void stackOverflow();
 [[noreturn]] void stackUnderflow();
 
-inline StackEntry& pushEntry(uint16_t type) {
-  if (gStack.top == gStack.entries + kStackEntries) stackOverflow();
-  StackEntry& e = *gStack.top++;
+inline StackEntry& pushEntry(EvaluationStack& stack, uint16_t type) {
+  if (stack.top == stack.entries + kStackEntries) stackOverflow();
+  StackEntry& e = *stack.top++;
   e.type = type;
   return e;
 }
 
-inline StackEntry& popEntry() {
-  if (gStack.top == gStack.entries) stackUnderflow();
-  return *--gStack.top;
+inline StackEntry& popEntry(EvaluationStack& stack) {
+  if (stack.top == stack.entries) stackUnderflow();
+  return *--stack.top;
 }
 
 // Top entry without popping; the stack must not be empty.
-inline StackEntry& peekEntry(int below = 0) {
-  if (gStack.top - gStack.entries <= below) stackUnderflow();
-  return gStack.top[-1 - below];
+inline StackEntry& peekEntry(EvaluationStack& stack, int below = 0) {
+  if (stack.top - stack.entries <= below) stackUnderflow();
+  return stack.top[-1 - below];
 }
 
-inline void pushInteger(int16_t v) { pushEntry(kTypeInteger).integer = v; }
-inline void pushLogical(bool v) { pushEntry(kTypeLogical).integer = v ? 1 : 0; }
-inline void pushDate(int32_t v) { pushEntry(kTypeDate).date = v; }
-inline void pushNumeric(double v) { pushEntry(kTypeNumeric).numeric = v; }
-inline void pushString(const char* s) { pushEntry(kTypeCharacter).text = s; }
+inline void pushInteger(EvaluationStack& stack, int16_t v) {
+  pushEntry(stack, kTypeInteger).integer = v;
+}
+inline void pushLogical(EvaluationStack& stack, bool v) {
+  pushEntry(stack, kTypeLogical).integer = v ? 1 : 0;
+}
+inline void pushDate(EvaluationStack& stack, int32_t v) { pushEntry(stack, kTypeDate).date = v; }
+inline void pushNumeric(EvaluationStack& stack, double v) {
+  pushEntry(stack, kTypeNumeric).numeric = v;
+}
+inline void pushString(EvaluationStack& stack, const char* s) {
+  pushEntry(stack, kTypeCharacter).text = s;
+}
 
 }  // namespace quorix

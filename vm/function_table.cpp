@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_hooks.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -25,9 +26,9 @@ BuiltinFunction gBuiltins[kFunctionCount];
 
 // The argument count a caller pushed, checked against the descriptor so that
 // a function never pops values that belong to its caller.
-int popArgumentCount(int index) {
+int popArgumentCount(Runtime& rt, int index) {
   const FunctionDescriptor& d = kFunctionDescriptors[index];
-  StackEntry e = popEntry();
+  StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrorBadCode);
   if (e.integer > d.fixed + d.optional) {
     char scratch[32];
@@ -35,7 +36,7 @@ int popArgumentCount(int index) {
                            functionName(index, scratch) + "()",
                        kErrorTooManyArguments);
   }
-  if (gStack.depth() < e.integer) stackUnderflow();
+  if (rt.stack.depth() < e.integer) stackUnderflow();
   return e.integer;
 }
 
@@ -51,13 +52,13 @@ void setBuiltinByName(const char* name, BuiltinFunction function) {
     setBuiltin(keywordValue(k->code), function);
 }
 
-void callBuiltin(int index) {
+void callBuiltin(Runtime& rt, int index) {
   if (index < 0 || index >= kFunctionCount) raiseError(kErrorBadCode);
   const FunctionDescriptor& d = kFunctionDescriptors[index];
-  const int count = d.optional > 0 ? popArgumentCount(index) : d.fixed;
+  const int count = d.optional > 0 ? popArgumentCount(rt, index) : d.fixed;
   BuiltinFunction f = gBuiltins[index];
   if (!f) notAvailable(index);
-  f(count);
+  f(rt, count);
 }
 
 }  // namespace quorix

@@ -4,10 +4,13 @@
 
 namespace quorix {
 
-// An implementation pops its arguments and pushes one result. `count` is
-// the number of arguments given: the fixed count, or for a function with
-// optional arguments the count the caller pushed (already popped).
-using BuiltinFunction = void (*)(int count);
+struct Runtime;
+
+// An implementation pops its arguments from the runtime's stack and pushes
+// one result. `count` is the number of arguments given: the fixed count, or
+// for a function with optional arguments the count the caller pushed
+// (already popped).
+using BuiltinFunction = void (*)(Runtime& rt, int count);
 
 // Installs the implementation of function index `index` (each Part's
 // registration calls this for its functions).
@@ -18,6 +21,6 @@ void setBuiltinByName(const char* name, BuiltinFunction function);
 
 // OP_CALL: runs function index `index`. With optional arguments the Integer
 // argument count on top of the stack is popped first and checked.
-void callBuiltin(int index);
+void callBuiltin(Runtime& rt, int index);
 
 }  // namespace quorix

@@ -12,6 +12,7 @@
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
+#include "vm/runtime.h"
 #include "core/value_type.h"
 #include "core/variable_record.h"
 
@@ -24,13 +25,16 @@ inline double asDouble(const StackEntry& e) {
 }
 
 // The stack top is passed in: the item loop keeps it in a register and
-// stores it back before anything else can look at the stack.
-inline bool hasEntries(const StackEntry* top, int n) { return top - gStack.entries >= n; }
+// stores it back before anything else can look at the stack. The runtime
+// comes in with it, the loop's own reference.
+inline bool hasEntries(const Runtime& rt, const StackEntry* top, int n) {
+  return top - rt.stack.entries >= n;
+}
 
 // A push of an entry of `type`, or null when the stack is full (the item's
 // handler then raises the error).
-inline StackEntry* pushed(StackEntry*& top, uint16_t type) {
-  if (top == gStack.entries + kStackEntries) return nullptr;
+inline StackEntry* pushed(Runtime& rt, StackEntry*& top, uint16_t type) {
+  if (top == rt.stack.entries + kStackEntries) return nullptr;
   StackEntry* e = top++;
   e->type = type;
   return e;
@@ -62,22 +66,23 @@ inline void replaceTwoByWide(StackEntry*& top, int32_t v) {
 
 // Item 1 on a bound memory variable holding an Integer, Logical or Numeric.
 // `program` is the current image, which no inline item changes.
-inline bool pushBoundValue(StackEntry*& top, const ProgramImage* program, int16_t slot) {
+inline bool pushBoundValue(Runtime& rt, StackEntry*& top, const ProgramImage* program,
+                           int16_t slot) {
   if (!program || slot < 0 || slot >= program->symbolCount) return false;
   const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
   if (!v || v->area != kMemoryVarArea) return false;
   switch (v->type) {
     case kTypeInteger:
     case kTypeLogical:
-      if (StackEntry* e = pushed(top, v->type)) {
+      if (StackEntry* e = pushed(rt, top, v->type)) {
         e->integer = v->value.integer;
         return true;
       }
       return false;
     case kTypeNumeric:
-      if (StackEntry* e = pushed(top, kTypeNumeric)) {
+      if (StackEntry* e = pushed(rt, top, kTypeNumeric)) {
         e->numeric = v->value.numeric;
-        noteNumericWidth(v->width, v->decimals);
+        noteNumericWidth(rt.widths, v->width, v->decimals);
         return true;
       }
       return false;
@@ -86,12 +91,12 @@ inline bool pushBoundValue(StackEntry*& top, const ProgramImage* program, int16_
   }
 }
 
-// Item 8: a double from the constant pool.
-inline bool pushPoolNumber(StackEntry*& top, int16_t offset) {
-  const ProgramImage* program = gProgram.get();
+// Item 8: a double from the constant pool. `program` is the current image.
+inline bool pushPoolNumber(Runtime& rt, StackEntry*& top, const ProgramImage* program,
+                           int16_t offset) {
   const size_t at = static_cast<uint16_t>(offset);
   if (!program || at + sizeof(double) > program->pool.size()) return false;
-  StackEntry* e = pushed(top, kTypeNumeric);
+  StackEntry* e = pushed(rt, top, kTypeNumeric);
   if (!e) return false;
   std::memcpy(&e->numeric, program->pool.data() + at, sizeof e->numeric);
   return true;
@@ -100,34 +105,34 @@ inline bool pushPoolNumber(StackEntry*& top, int16_t offset) {
 // Items 21, 22, 28 and 29 on two numbers (a date is no number, so neither
 // date arithmetic nor concatenation applies).
 template <bool Subtract>
-inline bool addOrSubtract(StackEntry*& top) {
+inline bool addOrSubtract(Runtime& rt, StackEntry*& top) {
   constexpr bool subtract = Subtract;
-  if (!hasEntries(top, 2)) return false;
+  if (!hasEntries(rt, top, 2)) return false;
   const StackEntry& right = top[-1];
   const StackEntry& left = top[-2];
   if (right.type == kTypeInteger && left.type == kTypeInteger) {
     const int32_t v = subtract ? int32_t{left.integer} - right.integer
                                : int32_t{left.integer} + right.integer;
-    gOperands.poppedType = kTypeInteger;
+    rt.operands.poppedType = kTypeInteger;
     replaceTwoByWide(top, v);
     return true;
   }
   if (!isNumber(right.type) || !isNumber(left.type)) return false;
   const double v = subtract ? asDouble(left) - asDouble(right) : asDouble(left) + asDouble(right);
-  gOperands.poppedType = kTypeNumeric;
+  rt.operands.poppedType = kTypeNumeric;
   replaceTwoByNumeric(top, v);
   return true;
 }
 
 // Item 24 on two numbers: small Integer products stay Integer, and so do
 // other Integer products below 32000 in magnitude.
-inline bool multiply(StackEntry*& top) {
-  if (!hasEntries(top, 2)) return false;
+inline bool multiply(Runtime& rt, StackEntry*& top) {
+  if (!hasEntries(rt, top, 2)) return false;
   const StackEntry& right = top[-1];
   const StackEntry& left = top[-2];
   if (right.type == kTypeInteger && left.type == kTypeInteger) {
     const int32_t l = left.integer, r = right.integer;
-    gOperands.poppedType = kTypeInteger;
+    rt.operands.poppedType = kTypeInteger;
     if (l > -178 && l < 178 && r > -178 && r < 178) {
       replaceTwoByInteger(top, static_cast<int16_t>(l * r));
       return true;
@@ -141,7 +146,7 @@ inline bool multiply(StackEntry*& top) {
   }
   if (!isNumber(right.type) || !isNumber(left.type)) return false;
   const double v = asDouble(left) * asDouble(right);
-  gOperands.poppedType = kTypeNumeric;
+  rt.operands.poppedType = kTypeNumeric;
   replaceTwoByNumeric(top, v);
   return true;
 }
@@ -150,9 +155,9 @@ inline bool multiply(StackEntry*& top) {
 // family's first code (greater, less, greater or equal, less or equal,
 // equal, not equal).
 template <int Relation>
-inline bool compareNumbers(StackEntry*& top) {
+inline bool compareNumbers(const Runtime& rt, StackEntry*& top) {
   constexpr int relation = Relation;
-  if (!hasEntries(top, 2)) return false;
+  if (!hasEntries(rt, top, 2)) return false;
   const StackEntry& right = top[-1];
   const StackEntry& left = top[-2];
   int sign;
@@ -182,14 +187,14 @@ inline bool isBranchValue(uint16_t type) { return type == kTypeLogical || type =
 
 // Where a branch target (words from the start of the statement area) leads,
 // or null when it leads outside.
-inline const int16_t* branchTarget(int16_t target) {
-  const int16_t* to = gDispatch.codeBase + static_cast<uint16_t>(target);
-  return gDispatch.codeBase && to < gDispatch.codeEnd ? to : nullptr;
+inline const int16_t* branchTarget(const DispatcherState& dispatch, int16_t target) {
+  const int16_t* to = dispatch.codeBase + static_cast<uint16_t>(target);
+  return dispatch.codeBase && to < dispatch.codeEnd ? to : nullptr;
 }
 
 // Item 67 with a Logical or Integer condition above an Integer target.
-inline bool jumpFalse(StackEntry*& top) {
-  if (!hasEntries(top, 2)) return false;
+inline bool jumpFalse(Runtime& rt, StackEntry*& top) {
+  if (!hasEntries(rt, top, 2)) return false;
   const StackEntry& condition = top[-1];
   const StackEntry& target = top[-2];
   if (!isBranchValue(condition.type)) return false;
@@ -198,22 +203,22 @@ inline bool jumpFalse(StackEntry*& top) {
     return true;
   }
   if (target.type != kTypeInteger) return false;
-  const int16_t* to = branchTarget(target.integer);
+  const int16_t* to = branchTarget(rt.dispatch, target.integer);
   if (!to) return false;
   top -= 2;
-  gDispatch.ip = to;
+  rt.dispatch.ip = to;
   return true;
 }
 
 // Item 68 with a Logical or Integer target.
-inline bool jump(StackEntry*& top) {
-  if (!hasEntries(top, 1)) return false;
+inline bool jump(Runtime& rt, StackEntry*& top) {
+  if (!hasEntries(rt, top, 1)) return false;
   const StackEntry& target = top[-1];
   if (!isBranchValue(target.type)) return false;
-  const int16_t* to = branchTarget(target.integer);
+  const int16_t* to = branchTarget(rt.dispatch, target.integer);
   if (!to) return false;
   --top;
-  gDispatch.ip = to;
+  rt.dispatch.ip = to;
   return true;
 }
 

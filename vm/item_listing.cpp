@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "language/expression_compiler.h"
+#include "vm/runtime_compiler.h"
 #include "language/listing_text.h"
 #include "language/function_descriptors.h"
 #include "language/item_codes.h"
@@ -123,13 +123,13 @@ std::string listItems(const int16_t* items, int count) {
   return out;
 }
 
-std::string listExpressionItems(const char* text) {
+std::string listExpressionItems(Runtime& rt, const char* text) {
   CodeBuffer buffer;
   try {
-    compileText(text, buffer);
+    compileText(rt, text, buffer);
   } catch (const DispatcherUnwind&) {
     char line[64];
-    std::snprintf(line, sizeof line, "error %d\n", gLastError);
+    std::snprintf(line, sizeof line, "error %d\n", lastError());
     return line + errorMessage();
   }
   return listItems(buffer.words + 2, buffer.count - 2);

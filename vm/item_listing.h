@@ -6,9 +6,11 @@
 
 namespace quorix {
 
+struct Runtime;
+
 // The items of a block's item words, one per line ("OP_INT 5").
 std::string listItems(const int16_t* items, int count);
-// The items `text` compiles to (or the error number it raises).
-std::string listExpressionItems(const char* text);
+// The items `text` compiles to in `rt` (or the error number it raises).
+std::string listExpressionItems(Runtime& rt, const char* text);
 
 }  // namespace quorix

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/arithmetic.h"
+#include "vm/arithmetic.h"
 #include "vm/expression_items.h"
 #include "language/item_codes.h"
 #include "core/operand_errors.h"
 #include "vm/operands.h"
-#include "core/strings.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -28,8 +28,8 @@ struct Operands {
 
 // One operand of two-operand arithmetic: Integer or Numeric only, numeric
 // text is not read here.
-void popArithmetic(bool* isInteger, int32_t* i, double* d) {
-  StackEntry e = popEntry();
+void popArithmetic(Runtime& rt, bool* isInteger, int32_t* i, double* d) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type == kTypeInteger) {
     *isInteger = true;
     *i = e.integer;
@@ -42,26 +42,26 @@ void popArithmetic(bool* isInteger, int32_t* i, double* d) {
   }
 }
 
-Operands popOperands() {
+Operands popOperands(Runtime& rt) {
   Operands o{};
   bool rightInt = false, leftInt = false;
-  popArithmetic(&rightInt, &o.right, &o.rightDouble);
-  popArithmetic(&leftInt, &o.left, &o.leftDouble);
+  popArithmetic(rt, &rightInt, &o.right, &o.rightDouble);
+  popArithmetic(rt, &leftInt, &o.left, &o.leftDouble);
   o.integers = rightInt && leftInt;
-  gOperands.poppedType = o.integers ? kTypeInteger : kTypeNumeric;
+  rt.operands.poppedType = o.integers ? kTypeInteger : kTypeNumeric;
   return o;
 }
 
-void pushWide(int64_t v) {
+void pushWide(EvaluationStack& stack, int64_t v) {
   if (v >= INT16_MIN && v <= INT16_MAX)
-    pushInteger(static_cast<int16_t>(v));
+    pushInteger(stack, static_cast<int16_t>(v));
   else
-    pushNumeric(static_cast<double>(v));
+    pushNumeric(stack, static_cast<double>(v));
 }
 
 bool isNumber(uint16_t type) { return type == kTypeInteger || type == kTypeNumeric; }
 
-int32_t popDays() { return popInteger32(); }
+int32_t popDays(Runtime& rt) { return popInteger32(rt); }
 
 int32_t clampDay(int64_t n) {
   if (n > INT32_MAX) return INT32_MAX;
@@ -69,128 +69,128 @@ int32_t clampDay(int64_t n) {
   return static_cast<int32_t>(n);
 }
 
-void divide() {
-  Operands o = popOperands();
+void divide(Runtime& rt) {
+  Operands o = popOperands(rt);
   if (o.integers) {
     if (o.right == 0) raiseError(kErrorDivideByZero);
     if (o.left % o.right == 0) {
-      pushWide(o.left / o.right);
+      pushWide(rt.stack, o.left / o.right);
       return;
     }
   }
   if (o.rightDouble == 0.0) raiseError(kErrorDivideByZero);
-  pushNumeric(o.leftDouble / o.rightDouble);
+  pushNumeric(rt.stack, o.leftDouble / o.rightDouble);
 }
 
-void multiply() {
-  Operands o = popOperands();
+void multiply(Runtime& rt) {
+  Operands o = popOperands(rt);
   if (o.integers) {
     if (std::abs(o.left) < 178 && std::abs(o.right) < 178) {
-      pushInteger(static_cast<int16_t>(o.left * o.right));
+      pushInteger(rt.stack, static_cast<int16_t>(o.left * o.right));
       return;
     }
     double product = static_cast<double>(o.left) * o.right;
     if (std::fabs(product) < 32000.0)
-      pushInteger(static_cast<int16_t>(product));
+      pushInteger(rt.stack, static_cast<int16_t>(product));
     else
-      pushNumeric(product);
+      pushNumeric(rt.stack, product);
     return;
   }
-  pushNumeric(o.leftDouble * o.rightDouble);
+  pushNumeric(rt.stack, o.leftDouble * o.rightDouble);
 }
 
-void remainder() {
-  Operands o = popOperands();
+void remainder(Runtime& rt) {
+  Operands o = popOperands(rt);
   // A zero divisor is an error like division by zero, never a crash or NaN.
   if (o.integers) {
     if (o.right == 0) raiseError(kErrorDivideByZero);
-    pushWide(o.left % o.right);
+    pushWide(rt.stack, o.left % o.right);
     return;
   }
   if (o.rightDouble == 0.0) raiseError(kErrorDivideByZero);
-  pushNumeric(std::fmod(o.leftDouble, o.rightDouble));
+  pushNumeric(rt.stack, std::fmod(o.leftDouble, o.rightDouble));
 }
 
-void power() {
-  Operands o = popOperands();
-  pushNumeric(std::pow(o.leftDouble, o.rightDouble));
+void power(Runtime& rt) {
+  Operands o = popOperands(rt);
+  pushNumeric(rt.stack, std::pow(o.leftDouble, o.rightDouble));
 }
 
-void negate() {
-  popNumber();
-  if (gOperands.poppedType == kTypeInteger)
-    pushWide(-static_cast<int32_t>(gOperands.rightInt));
+void negate(Runtime& rt) {
+  popNumber(rt);
+  if (rt.operands.poppedType == kTypeInteger)
+    pushWide(rt.stack, -static_cast<int32_t>(rt.operands.rightInt));
   else
-    pushNumeric(-gOperands.rightDouble);
+    pushNumeric(rt.stack, -rt.operands.rightDouble);
 }
 
-void genericPlus() {
-  if (dateInvolved())
-    addDays();
-  else if (peekEntry().type == kTypeCharacter)
-    concatenate(false);
+void genericPlus(Runtime& rt) {
+  if (dateInvolved(rt))
+    addDays(rt);
+  else if (peekEntry(rt.stack).type == kTypeCharacter)
+    concatenate(rt, false);
   else
-    addValues();
+    addValues(rt);
 }
 
-void genericMinus() {
-  if (dateInvolved())
-    subtractDates();
-  else if (peekEntry().type == kTypeCharacter)
-    concatenate(true);
+void genericMinus(Runtime& rt) {
+  if (dateInvolved(rt))
+    subtractDates(rt);
+  else if (peekEntry(rt.stack).type == kTypeCharacter)
+    concatenate(rt, true);
   else
-    subtractValues();
+    subtractValues(rt);
 }
 
-template <void (*op)()>
-const int16_t* run(const int16_t* pos) {
-  op();
+template <void (*op)(Runtime&)>
+const int16_t* run(Runtime& rt, const int16_t* pos) {
+  op(rt);
   return pos;
 }
 
 }  // namespace
 
-bool dateInvolved() {
-  const uint16_t top = peekEntry().type;
+bool dateInvolved(Runtime& rt) {
+  const uint16_t top = peekEntry(rt.stack).type;
   if (top == kTypeDate) return true;
-  return isNumber(top) && gStack.depth() >= 2 && peekEntry(1).type == kTypeDate;
+  return isNumber(top) && rt.stack.depth() >= 2 && peekEntry(rt.stack, 1).type == kTypeDate;
 }
 
-void addValues() {
-  if (dateInvolved()) return addDays();
-  Operands o = popOperands();
+void addValues(Runtime& rt) {
+  if (dateInvolved(rt)) return addDays(rt);
+  Operands o = popOperands(rt);
   if (o.integers)
-    pushWide(static_cast<int64_t>(o.left) + o.right);
+    pushWide(rt.stack, static_cast<int64_t>(o.left) + o.right);
   else
-    pushNumeric(o.leftDouble + o.rightDouble);
+    pushNumeric(rt.stack, o.leftDouble + o.rightDouble);
 }
 
-void subtractValues() {
-  if (dateInvolved()) return subtractDates();
-  Operands o = popOperands();
+void subtractValues(Runtime& rt) {
+  if (dateInvolved(rt)) return subtractDates(rt);
+  Operands o = popOperands(rt);
   if (o.integers)
-    pushWide(static_cast<int64_t>(o.left) - o.right);
+    pushWide(rt.stack, static_cast<int64_t>(o.left) - o.right);
   else
-    pushNumeric(o.leftDouble - o.rightDouble);
+    pushNumeric(rt.stack, o.leftDouble - o.rightDouble);
 }
 
-void addDays() {
-  const int32_t days = popDays();
-  popDate();
-  pushDate(clampDay(static_cast<int64_t>(gOperands.rightDate) + days));
+void addDays(Runtime& rt) {
+  const int32_t days = popDays(rt);
+  popDate(rt);
+  pushDate(rt.stack, clampDay(static_cast<int64_t>(rt.operands.rightDate) + days));
 }
 
-void subtractDates() {
-  const uint16_t top = peekEntry().type;
+void subtractDates(Runtime& rt) {
+  const uint16_t top = peekEntry(rt.stack).type;
   if (top == kTypeDate) {
-    popTwoDates();
-    pushNumeric(static_cast<double>(gOperands.leftDate) - gOperands.rightDate);
+    popTwoDates(rt);
+    pushNumeric(rt.stack, static_cast<double>(rt.operands.leftDate) - rt.operands.rightDate);
     return;
   }
   if (!isNumber(top)) raiseError(kErrorNotDate);
-  const int32_t days = popDays();
-  popDate();
-  pushDate(clampDay(static_cast<int64_t>(gOperands.rightDate) - days));
+  const int32_t days = popDays(rt);
+  popDate(rt);
+  pushDate(rt.stack, clampDay(static_cast<int64_t>(rt.operands.rightDate) - days));
 }
 
 void registerArithmeticItems() {

@@ -13,6 +13,7 @@
 #include "vm/variable_error.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -39,13 +40,13 @@ int compareBytes(const char* a, const char* b, size_t n) {
   return signOf(std::strncmp(a, b, n));
 }
 
-void compareStrings(Relation r) {
-  popTwoStrings();
-  const char* left = gOperands.leftString;
-  const char* right = gOperands.rightString;
+void compareStrings(Runtime& rt, Relation r) {
+  popTwoStrings(rt);
+  const char* left = rt.operands.leftString;
+  const char* right = rt.operands.rightString;
   const size_t rightLength = std::strlen(right);
   int sign;
-  if (!gSetExact) {
+  if (!rt.values.exact) {
     // The left text is read only as far as the right one reaches, so every
     // text equals the empty text.
     sign = compareBytes(left, right, rightLength);
@@ -61,17 +62,17 @@ void compareStrings(Relation r) {
       if (sign == 0) sign = leftLength < rightLength ? -1 : 1;
     }
   }
-  pushLogical(holds(r, sign));
+  pushLogical(rt.stack, holds(r, sign));
 }
 
-void compareDates(Relation r) {
-  popTwoDates();
-  const int32_t a = gOperands.leftDate, b = gOperands.rightDate;
-  pushLogical(holds(r, (a > b) - (a < b)));
+void compareDates(Runtime& rt, Relation r) {
+  popTwoDates(rt);
+  const int32_t a = rt.operands.leftDate, b = rt.operands.rightDate;
+  pushLogical(rt.stack, holds(r, (a > b) - (a < b)));
 }
 
-bool popComparedNumber(int16_t* i, double* d) {
-  StackEntry e = popEntry();
+bool popComparedNumber(Runtime& rt, int16_t* i, double* d) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type == kTypeInteger) {
     *i = e.integer;
     *d = e.integer;
@@ -82,40 +83,40 @@ bool popComparedNumber(int16_t* i, double* d) {
   return false;
 }
 
-void compareNumbers(Relation r) {
-  if (peekEntry().type == kTypeDate) return compareDates(r);
+void compareNumbers(Runtime& rt, Relation r) {
+  if (peekEntry(rt.stack).type == kTypeDate) return compareDates(rt, r);
   int16_t rightInt = 0, leftInt = 0;
   double rightDouble = 0, leftDouble = 0;
-  const bool rightIsInt = popComparedNumber(&rightInt, &rightDouble);
-  const bool leftIsInt = popComparedNumber(&leftInt, &leftDouble);
+  const bool rightIsInt = popComparedNumber(rt, &rightInt, &rightDouble);
+  const bool leftIsInt = popComparedNumber(rt, &leftInt, &leftDouble);
   int sign;
   if (rightIsInt && leftIsInt)
     sign = (leftInt > rightInt) - (leftInt < rightInt);
   else
     sign = (leftDouble > rightDouble) - (leftDouble < rightDouble);
-  pushLogical(holds(r, sign));
+  pushLogical(rt.stack, holds(r, sign));
 }
 
 // Error place numbers of the generic comparisons, items 31 to 36.
 constexpr int kGenericPlaces[] = {5, 6, 9, 8, 10, 7};
 
-void compareGeneric(Relation r) {
-  switch (peekEntry().type) {
+void compareGeneric(Runtime& rt, Relation r) {
+  switch (peekEntry(rt.stack).type) {
     case kTypeInteger:
-    case kTypeNumeric: return compareNumbers(r);
-    case kTypeDate: return compareDates(r);
-    case kTypeCharacter: return compareStrings(r);
+    case kTypeNumeric: return compareNumbers(rt, r);
+    case kTypeDate: return compareDates(rt, r);
+    case kTypeCharacter: return compareStrings(rt, r);
     default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrorBadType);
   }
 }
 
-template <void (*family)(Relation), Relation r>
-const int16_t* run(const int16_t* pos) {
-  family(r);
+template <void (*family)(Runtime&, Relation), Relation r>
+const int16_t* run(Runtime& rt, const int16_t* pos) {
+  family(rt, r);
   return pos;
 }
 
-template <void (*family)(Relation)>
+template <void (*family)(Runtime&, Relation)>
 void registerFamily(int first) {
   setItemHandler(first + kGreater, run<family, kGreater>);
   setItemHandler(first + kLess, run<family, kLess>);

@@ -6,61 +6,62 @@
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
 namespace {
 
-bool popLogical() {
-  StackEntry e = popEntry();
+bool popLogical(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeLogical) raiseError(kErrorNotLogical);
   return e.integer != 0;
 }
 
-const int16_t* logicalNot(const int16_t* pos) {
-  pushLogical(!popLogical());
+const int16_t* logicalNot(Runtime& rt, const int16_t* pos) {
+  pushLogical(rt.stack, !popLogical(rt));
   return pos;
 }
 
-const int16_t* logicalAnd(const int16_t* pos) {
-  const bool right = popLogical();
-  const bool left = popLogical();
-  pushLogical(left && right);
+const int16_t* logicalAnd(Runtime& rt, const int16_t* pos) {
+  const bool right = popLogical(rt);
+  const bool left = popLogical(rt);
+  pushLogical(rt.stack, left && right);
   return pos;
 }
 
-const int16_t* logicalOr(const int16_t* pos) {
-  const bool right = popLogical();
-  const bool left = popLogical();
-  pushLogical(left || right);
+const int16_t* logicalOr(Runtime& rt, const int16_t* pos) {
+  const bool right = popLogical(rt);
+  const bool left = popLogical(rt);
+  pushLogical(rt.stack, left || right);
   return pos;
 }
 
 // The value a branch tests: Logical or Integer.
-int16_t popBranchValue() {
-  StackEntry e = popEntry();
+int16_t popBranchValue(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeLogical && e.type != kTypeInteger) raiseError(kErrorBadBranch);
   return e.integer;
 }
 
 // Targets count words from the start of the statement area.
-void jumpTo(int16_t target) {
-  const int16_t* to = gDispatch.codeBase + static_cast<uint16_t>(target);
-  if (!gDispatch.codeBase || to >= gDispatch.codeEnd) raiseError(kErrorBadCode);
-  gDispatch.ip = to;
+void jumpTo(Runtime& rt, int16_t target) {
+  const int16_t* to = rt.dispatch.codeBase + static_cast<uint16_t>(target);
+  if (!rt.dispatch.codeBase || to >= rt.dispatch.codeEnd) raiseError(kErrorBadCode);
+  rt.dispatch.ip = to;
 }
 
-const int16_t* jumpFalse(const int16_t* pos) {
-  const int16_t condition = popBranchValue();
-  StackEntry target = popEntry();
+const int16_t* jumpFalse(Runtime& rt, const int16_t* pos) {
+  const int16_t condition = popBranchValue(rt);
+  StackEntry target = popEntry(rt.stack);
   if (condition != 0) return pos;
   if (target.type != kTypeInteger) raiseError(kErrorBadCode);
-  jumpTo(target.integer);
+  jumpTo(rt, target.integer);
   return pos;
 }
 
-const int16_t* jump(const int16_t* pos) {
-  jumpTo(popBranchValue());
+const int16_t* jump(Runtime& rt, const int16_t* pos) {
+  jumpTo(rt, popBranchValue(rt));
   return pos;
 }
 

@@ -3,7 +3,6 @@
 // macro items 571 and 574.
 #include <cstring>
 
-#include "language/expression_compiler.h"
 #include <initializer_list>
 
 #include "vm/expression_items.h"
@@ -16,6 +15,8 @@
 #include "vm/clause_items.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
+#include "vm/runtime_compiler.h"
 #include "vm/statement_hooks.h"
 
 namespace quorix {
@@ -28,45 +29,43 @@ namespace {
 constexpr size_t kNameKept = 11;
 constexpr size_t kAliasNameKept = 22;
 
-const int16_t* invalidItem(const int16_t*) { raiseError(kErrorBadCode); }
+const int16_t* invalidItem(Runtime&, const int16_t*) { raiseError(kErrorBadCode); }
 
-const int16_t* call(const int16_t* pos) {
-  requireWords(pos, 1);
-  callBuiltin(pos[0]);
+const int16_t* call(Runtime& rt, const int16_t* pos) {
+  requireWords(rt, pos, 1);
+  callBuiltin(rt, pos[0]);
   return pos + 1;
 }
 
-const int16_t* trap(const int16_t* pos) {
-  noOpTrap();
-  return pos;
-}
-
-const int16_t* toName(const int16_t* pos) {
-  popString();
-  const char* text = gOperands.rightString;
-  const size_t keep = std::strstr(text, "->") ? kAliasNameKept : kNameKept;
-  char* name = takeTemporary();
-  const size_t n = strnlen(text, keep);
-  std::memcpy(name, text, n);
-  name[n] = 0;
-  pushEntry(kTypeVarName).text = name;
-  return pos;
-}
-
-const int16_t* macro(const int16_t* pos) {
-  popString();
-  CompileAndRun(gOperands.rightString);
+const int16_t* trap(Runtime& rt, const int16_t* pos) {
+  noOpTrap(rt);
   return pos;
 }
 
 }  // namespace
 
+const int16_t* toNameItem(Runtime& rt, const int16_t* pos) {
+  popString(rt);
+  const char* text = rt.operands.rightString;
+  const size_t keep = std::strstr(text, "->") ? kAliasNameKept : kNameKept;
+  char* name = takeTemporary(rt);
+  const size_t n = strnlen(text, keep);
+  std::memcpy(name, text, n);
+  name[n] = 0;
+  pushEntry(rt.stack, kTypeVarName).text = name;
+  return pos;
+}
+
+const int16_t* macroItem(Runtime& rt, const int16_t* pos) {
+  popString(rt);
+  CompileAndRun(rt, rt.operands.rightString);
+  return pos;
+}
+
 void registerRuntimeItems() {
   for (int code : {11, 12, 13, 18, 19, 20}) setItemHandler(code, invalidItem);
   setItemHandler(item::kOpCall, call);
   setItemHandler(item::kOpTrap, trap);
-  setExpressionClauseItem(item::kOpToName, toName);
-  setExpressionClauseItem(item::kOpMacro, macro);
 }
 
 }  // namespace quorix

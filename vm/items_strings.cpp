@@ -8,14 +8,16 @@
 #include "vm/temporaries.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "vm/arithmetic.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
-void concatenate(bool trim) {
-  popTwoStrings();
-  const char* left = gOperands.leftString;
-  const char* right = gOperands.rightString;
-  char* result = takeTemporary();
+void concatenate(Runtime& rt, bool trim) {
+  popTwoStrings(rt);
+  const char* left = rt.operands.leftString;
+  const char* right = rt.operands.rightString;
+  char* result = takeTemporary(rt);
   size_t n = strnlen(left, kTemporaryLength);
   std::memcpy(result, left, n);
   if (trim)
@@ -23,7 +25,7 @@ void concatenate(bool trim) {
   size_t add = strnlen(right, kTemporaryLength - n);
   std::memcpy(result + n, right, add);
   result[n + add] = 0;
-  pushString(result);
+  pushString(rt.stack, result);
 }
 
 int findText(const char* find, const char* in) {
@@ -36,19 +38,19 @@ int findText(const char* find, const char* in) {
 
 namespace {
 
-const int16_t* contains(const int16_t* pos) {
-  popTwoStrings();
-  pushLogical(findText(gOperands.leftString, gOperands.rightString) != 0);
+const int16_t* contains(Runtime& rt, const int16_t* pos) {
+  popTwoStrings(rt);
+  pushLogical(rt.stack, findText(rt.operands.leftString, rt.operands.rightString) != 0);
   return pos;
 }
 
-const int16_t* concat(const int16_t* pos) {
-  concatenate(false);
+const int16_t* concat(Runtime& rt, const int16_t* pos) {
+  concatenate(rt, false);
   return pos;
 }
 
-const int16_t* concatTrim(const int16_t* pos) {
-  concatenate(true);
+const int16_t* concatTrim(Runtime& rt, const int16_t* pos) {
+  concatenate(rt, true);
   return pos;
 }
 

@@ -13,10 +13,9 @@
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/variables.h"
+#include "vm/runtime.h"
 
 namespace quorix {
-
-ValueLoaders gValueLoaders;
 
 namespace {
 
@@ -28,69 +27,62 @@ constexpr int kPlaceUnknownType = 4;
 // A chain of Pointers longer than this is a cycle.
 constexpr int kPointerHopsMax = 64;
 
-const char* memoText(VariableRecord* var) {
+const char* memoText(Runtime& rt, VariableRecord* var) {
   int error = kErrorBadCode;
-  if (gValueLoaders.memoText) {
-    if (const char* text = gValueLoaders.memoText(var, &error)) return text;
-    raiseError(error);
-  }
-  if (var->area == kMemoryVarArea && var->data) return static_cast<const char*>(var->data);
-  raiseErrorWithText("Memo fields are not available in this runtime", kErrorBadCode);
+  if (const char* text = rt.valueLoaders.memoText(rt, var, &error)) return text;
+  raiseError(error);
 }
 
-const uint8_t* pictureData(VariableRecord* var) {
+const uint8_t* pictureData(Runtime& rt, VariableRecord* var) {
   if (var->picture || var->area == kMemoryVarArea)
     return static_cast<const uint8_t*>(var->picture);
   int error = kErrorBadCode;
-  if (gValueLoaders.pictureData) {
-    if (const uint8_t* data = gValueLoaders.pictureData(var, &error)) return data;
-    raiseError(error);
-  }
-  raiseErrorWithText("Picture fields are not available in this runtime", kErrorBadCode);
+  if (const uint8_t* data = rt.valueLoaders.pictureData(rt, var, &error)) return data;
+  raiseError(error);
 }
 
-const int16_t* varSlot(const int16_t* pos) {
-  requireWords(pos, 1);
+const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
+  requireWords(rt, pos, 1);
   const int slot = pos[0];
+  const ProgramImage* program = rt.program.get();
   const SymbolRecord* symbol =
-      gProgram && slot >= 0 && slot < gProgram->symbolCount ? &gProgram->symbols[slot]
-                                                            : nullptr;
+      program && slot >= 0 && slot < program->symbolCount ? &program->symbols[slot] : nullptr;
   // A bound slot is the common case inside a loop: no look-up.
-  VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(slot);
+  VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(rt, slot);
   if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrorNoVariable);
-  pushVariableValue(var, symbol);
+  pushVariableValue(rt, var, symbol);
   return pos + 1;
 }
 
-const int16_t* varName(const int16_t* pos) {
-  const int words = inlineStringWords(pos);
-  VariableRecord* var = findVariableByName(reinterpret_cast<const char*>(pos));
+const int16_t* varName(Runtime& rt, const int16_t* pos) {
+  const int words = inlineStringWords(rt, pos);
+  VariableRecord* var = findVariableByName(rt, reinterpret_cast<const char*>(pos));
   if (!var) raiseErrorWithVariable(nullptr, nullptr, kPlaceName, kErrorNoVariable);
-  pushVariableValue(var, nullptr);
+  pushVariableValue(rt, var, nullptr);
   return pos + words;
 }
 
 }  // namespace
 
-void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
+void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* symbol) {
   // Numbers and logicals in memory variables first: they are neither arrays
   // nor pointers and need no refresh from a record.
   if (var->area == kMemoryVarArea) {
     switch (var->type) {
       case kTypeInteger:
       case kTypeLogical:
-        pushEntry(var->type).integer = var->value.integer;
+        pushEntry(rt.stack, var->type).integer = var->value.integer;
         return;
       case kTypeNumeric:
-        pushNumeric(var->value.numeric);
-        noteNumericWidth(var->width, var->decimals);
+        pushNumeric(rt.stack, var->value.numeric);
+        noteNumericWidth(rt.widths, var->width, var->decimals);
         return;
       default:
         break;
     }
   }
   if (var->type == kTypeArray) {
-    VariableRecord* element = selectArrayElement(var);
+    VariableRecord* element = selectArrayElement(rt, var);
     if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
     var = element;
   }
@@ -99,37 +91,37 @@ void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
       raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
     var = static_cast<VariableRecord*>(var->data);
   }
-  if (var->area != kMemoryVarArea && var->type != kTypeCharacter) refreshFieldValue(var);
+  if (var->area != kMemoryVarArea && var->type != kTypeCharacter) refreshFieldValue(rt, var);
   switch (var->type) {
     case kTypeInteger:
     case kTypeLogical:
-      pushEntry(var->type).integer = var->value.integer;
+      pushEntry(rt.stack, var->type).integer = var->value.integer;
       return;
     case kTypeDate:
-      pushDate(var->value.date);
+      pushDate(rt.stack, var->value.date);
       return;
     case kTypeNumeric:
-      pushNumeric(var->value.numeric);
-      noteNumericWidth(var->width, var->decimals);
+      pushNumeric(rt.stack, var->value.numeric);
+      noteNumericWidth(rt.widths, var->width, var->decimals);
       return;
     case kTypeCharacter: {
-      char* t = takeTemporary();
+      char* t = takeTemporary(rt);
       const char* text = static_cast<const char*>(var->data);
       size_t limit = var->width < kTemporaryLength ? var->width : kTemporaryLength;
       size_t n = text ? strnlen(text, limit) : 0;
       if (n) std::memcpy(t, text, n);
       t[n] = 0;
-      pushString(t);
+      pushString(rt.stack, t);
       return;
     }
     case kTypeExpression:
-      EvaluateBlock(static_cast<const int16_t*>(var->data));
+      EvaluateBlock(rt, static_cast<const int16_t*>(var->data));
       return;
     case kTypeMemo:
-      pushEntry(kTypeMemo).text = memoText(var);
+      pushEntry(rt.stack, kTypeMemo).text = memoText(rt, var);
       return;
     case kTypePicture:
-      pushEntry(kTypePicture).picture = pictureData(var);
+      pushEntry(rt.stack, kTypePicture).picture = pictureData(rt, var);
       return;
     default:
       break;

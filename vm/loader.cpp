@@ -14,11 +14,9 @@
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
 #include "vm/machine_hooks.h"
+#include "vm/runtime.h"
 
 namespace quorix {
-
-std::unique_ptr<ProgramImage> gProgram;
-uint32_t gProgramGeneration = 0;
 
 namespace {
 
@@ -30,19 +28,6 @@ constexpr int kErrorSubProgramDepth = 13;
 constexpr int kErrorSubProgramPlace = 15;
 constexpr int kErrorNotFound = 79;
 constexpr int kErrorReload = 12;
-
-struct ChainFrame {
-  int returnPoint;  // word index into the caller's statement area
-  int variableMark;
-  int flag;
-  int callerLoadMark;  // the caller's own RELEASE ALL mark, kept across reload
-  std::string callerPath;
-};
-
-struct ChainTable {
-  ChainFrame frames[kChainFrames];
-  int depth = 0;
-} gChain;
 
 uint16_t u16(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
@@ -141,10 +126,9 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
 
 // Raises 15 when a work area would be left with a relation or filter that
 // the sub-program could not see.
-void checkWorkAreasForSubProgram() {
-  if (!gWorkAreaSeam.blocksSubProgram) return;
+void checkWorkAreasForSubProgram(Runtime& rt) {
   for (int area = 0; area < 10; ++area)
-    if (gWorkAreaSeam.blocksSubProgram(area)) raiseError(kErrorSubProgramPlace);
+    if (rt.workAreas.blocksSubProgram(rt, area)) raiseError(kErrorSubProgramPlace);
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>>& compiledPrograms() {
@@ -213,21 +197,21 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::stri
   return image;
 }
 
-void installProgram(std::unique_ptr<ProgramImage> image) {
-  image->variableMark = variableMark();
-  gProgram = std::move(image);
-  ++gProgramGeneration;
-  attachProgramCode();
+void installProgram(Runtime& rt, std::unique_ptr<ProgramImage> image) {
+  image->variableMark = variableMark(rt);
+  rt.program = std::move(image);
+  ++rt.programGeneration;
+  attachProgramCode(rt);
 }
 
-void releaseProgram() {
-  gProgram.reset();
-  ++gProgramGeneration;
+void releaseProgram(Runtime& rt) {
+  rt.program.reset();
+  ++rt.programGeneration;
 }
 
-int findProcedureIndex(const char* name, int kind) {
-  if (!gProgram) return -1;
-  const std::vector<ProcedureRecord>& procedures = gProgram->procedures;
+int findProcedureIndex(const Runtime& rt, const char* name, int kind) {
+  if (!rt.program) return -1;
+  const std::vector<ProcedureRecord>& procedures = rt.program->procedures;
   for (size_t i = 0; i < procedures.size(); ++i) {
     const ProcedureRecord& p = procedures[i];
     if (p.entry != 0 && p.kind == kind && std::strcmp(p.name, name) == 0)
@@ -236,90 +220,90 @@ int findProcedureIndex(const char* name, int kind) {
   return -1;
 }
 
-int findProcedure(const char* name, int kind) {
-  const int i = findProcedureIndex(name, kind);
-  return i < 0 ? 0 : gProgram->procedures[static_cast<size_t>(i)].entry;
+int findProcedure(const Runtime& rt, const char* name, int kind) {
+  const int i = findProcedureIndex(rt, name, kind);
+  return i < 0 ? 0 : rt.program->procedures[static_cast<size_t>(i)].entry;
 }
 
-int loadForRun(const std::string& path) {
+int loadForRun(Runtime& rt, const std::string& path) {
   auto image = loadProgramFile(path);
   if (!image) {
     char message[400];
     std::snprintf(message, sizeof message, "\nThe overlay file %s does not exist.",
                   programFilePath(path).c_str());
-    gMachineHooks.writeConsole(message);
-    gMachineHooks.waitForKey();
+    rt.hooks.writeConsole(message);
+    rt.hooks.waitForKey();
     return kErrorNotFound;
   }
-  resetCallStack();
-  gRegs.currentLine = 0;
-  installProgram(std::move(image));
+  resetCallStack(rt.calls);
+  rt.regs.currentLine = 0;
+  installProgram(rt, std::move(image));
   return 0;
 }
 
-void startSubProgram(const std::string& path) {
-  if (gChain.depth >= kChainFrames) raiseError(kErrorSubProgramDepth);
-  if (gCalls.depth > 0) raiseError(kErrorSubProgramPlace);
-  checkWorkAreasForSubProgram();
+void startSubProgram(Runtime& rt, const std::string& path) {
+  ChainTable& chain = rt.chain;
+  if (chain.depth >= kChainFrames) raiseError(kErrorSubProgramDepth);
+  if (rt.calls.depth > 0) raiseError(kErrorSubProgramPlace);
+  checkWorkAreasForSubProgram(rt);
   // Load before anything changes, so a missing file leaves the caller intact.
   auto image = loadProgramFile(path);
   if (!image) raiseErrorWithText(programFilePath(path), kErrorNotFound);
-  ChainFrame& f = gChain.frames[gChain.depth];
-  f.variableMark = variableMark();
+  ChainFrame& f = chain.frames[chain.depth];
+  f.variableMark = variableMark(rt);
   f.flag = 0;
-  f.callerPath = gProgram ? gProgram->path : std::string();
-  f.callerLoadMark = gProgram ? gProgram->variableMark : 0;
-  f.returnPoint = static_cast<int>(gDispatch.ip - gDispatch.codeBase);
-  ++gChain.depth;
-  resetCallStack();
-  gRegs.currentLine = 0;
-  installProgram(std::move(image));
+  f.callerPath = rt.program ? rt.program->path : std::string();
+  f.callerLoadMark = rt.program ? rt.program->variableMark : 0;
+  f.returnPoint = static_cast<int>(rt.dispatch.ip - rt.dispatch.codeBase);
+  ++chain.depth;
+  resetCallStack(rt.calls);
+  rt.regs.currentLine = 0;
+  installProgram(rt, std::move(image));
 }
 
-void setModuleNameFromPath(const std::string& path) {
+void setModuleNameFromPath(Runtime& rt, const std::string& path) {
   std::string name = path;
   size_t slash = name.find_last_of("\\/:");
   if (slash != std::string::npos) name = name.substr(slash + 1);
   size_t dot = name.find('.');
   if (dot != std::string::npos) name.resize(dot);
-  std::snprintf(gRegs.moduleName, sizeof gRegs.moduleName, "%s", name.c_str());
+  std::snprintf(rt.regs.moduleName, sizeof rt.regs.moduleName, "%s", name.c_str());
 }
 
-bool returnFromSubProgram() {
-  if (gChain.depth == 0) return false;
-  const ChainFrame& f = gChain.frames[gChain.depth - 1];
+bool returnFromSubProgram(Runtime& rt) {
+  ChainTable& chain = rt.chain;
+  if (chain.depth == 0) return false;
+  const ChainFrame& f = chain.frames[chain.depth - 1];
   // Check and load first; only then change state.
-  checkWorkAreasForSubProgram();
+  checkWorkAreasForSubProgram(rt);
   auto image = loadProgramFile(f.callerPath);
   if (!image) raiseErrorWithText(f.callerPath, kErrorReload);
   if (f.returnPoint < 0 || static_cast<size_t>(f.returnPoint) >= image->code.size())
     raiseError(kErrorReload);
-  --gChain.depth;
-  gDispatch.continueFlag = 1;
-  releaseVariablesAbove(f.variableMark);
-  setModuleNameFromPath(f.callerPath);
-  resetCallStack();
-  installProgram(std::move(image));
-  gProgram->variableMark = f.callerLoadMark;
-  gDispatch.ip = gDispatch.codeBase + f.returnPoint;
+  --chain.depth;
+  rt.dispatch.continueFlag = 1;
+  releaseVariablesAbove(rt, f.variableMark);
+  setModuleNameFromPath(rt, f.callerPath);
+  resetCallStack(rt.calls);
+  installProgram(rt, std::move(image));
+  rt.program->variableMark = f.callerLoadMark;
+  rt.dispatch.ip = rt.dispatch.codeBase + f.returnPoint;
   return true;
 }
 
-int chainDepth() { return gChain.depth; }
-
-void renumberChainVariableMarks(int (*renumber)(int mark)) {
-  for (int i = 0; i < gChain.depth; ++i) {
-    gChain.frames[i].variableMark = renumber(gChain.frames[i].variableMark);
-    gChain.frames[i].callerLoadMark = renumber(gChain.frames[i].callerLoadMark);
+void renumberChainVariableMarks(ChainTable& chain, int (*renumber)(int mark)) {
+  for (int i = 0; i < chain.depth; ++i) {
+    chain.frames[i].variableMark = renumber(chain.frames[i].variableMark);
+    chain.frames[i].callerLoadMark = renumber(chain.frames[i].callerLoadMark);
   }
 }
 
-void returnToMasterProgram() {
-  if (gChain.depth == 0) return;
-  gChain.depth = 1;
-  returnFromSubProgram();
+void returnToMasterProgram(Runtime& rt) {
+  if (rt.chain.depth == 0) return;
+  rt.chain.depth = 1;
+  returnFromSubProgram(rt);
 }
 
-void startSubProgramFromRegister() { startSubProgram(gRegs.fileName); }
+void startSubProgramFromRegister(Runtime& rt) { startSubProgram(rt, rt.regs.fileName); }
 
 }  // namespace quorix

@@ -10,7 +10,23 @@
 
 namespace quorix {
 
+struct Runtime;
+
 constexpr int kChainFrames = 24;
+
+// One program file that started a sub-program, and where it goes on.
+struct ChainFrame {
+  int returnPoint;  // word index into the caller's statement area
+  int variableMark;
+  int flag;
+  int callerLoadMark;  // the caller's own RELEASE ALL mark, kept across reload
+  std::string callerPath;
+};
+
+struct ChainTable {
+  ChainFrame frames[kChainFrames];
+  int depth = 0;
+};
 
 // Reads and validates a program file. Returns null and sets `why` (a short
 // reason, for diagnostics) when the file is missing, short or inconsistent.
@@ -33,28 +49,27 @@ std::string programFilePath(const std::string& name);
 
 // Makes `image` current (releasing the old one) and points the dispatcher at
 // its first statement.
-void installProgram(std::unique_ptr<ProgramImage> image);
-void releaseProgram();
+void installProgram(Runtime& rt, std::unique_ptr<ProgramImage> image);
+void releaseProgram(Runtime& rt);
 
 // Load for run: load, and on success reset the call stack and install. On
 // failure prints "\nThe overlay file %s does not exist.", waits for a key and
 // returns 79.
-int loadForRun(const std::string& path);
+int loadForRun(Runtime& rt, const std::string& path);
 
 // Statement opcode 188 and item 577: start the program in the file name
 // register as a sub-program.
-void startSubProgram(const std::string& path);
+void startSubProgram(Runtime& rt, const std::string& path);
 // RETURN with no call frame active: back to the calling program file.
 // Returns false when no sub-program is active.
-bool returnFromSubProgram();
-int chainDepth();
+bool returnFromSubProgram(Runtime& rt);
 // The variable table was compacted: the marks the chain frames hold (their
 // own and the caller's load-time mark) become renumber(mark).
-void renumberChainVariableMarks(int (*renumber)(int mark));
+void renumberChainVariableMarks(ChainTable& chain, int (*renumber)(int mark));
 // RETURN TO MASTER: return to the outermost program file.
-void returnToMasterProgram();
+void returnToMasterProgram(Runtime& rt);
 
 // The current module name cut at its first "." (after a sub-program return).
-void setModuleNameFromPath(const std::string& path);
+void setModuleNameFromPath(Runtime& rt, const std::string& path);
 
 }  // namespace quorix

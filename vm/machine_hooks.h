@@ -1,9 +1,11 @@
 // What the machine asks of the layers above it (the console, the key
-// reader). The host installs every hook once at start-up and checks that
-// none is missing, so the machine never runs on a silent default.
+// reader). The host installs every hook at start-up and checks that none is
+// missing, so the machine never runs on a silent default.
 #pragma once
 
 namespace quorix {
+
+struct Runtime;
 
 struct MachineHooks {
   // Writes text at the console's output position (loader and operand
@@ -14,13 +16,7 @@ struct MachineHooks {
   void (*waitForKey)() = nullptr;
   // The no-op trap of item 40, items 500/501 and opcode 192: tells the
   // user the line and waits for a key.
-  void (*noOpTrap)() = nullptr;
-
-  // The names of the hooks not installed, separated by blanks; empty when
-  // all are.
-  const char* missing() const;
+  void (*noOpTrap)(Runtime& rt) = nullptr;
 };
-
-extern MachineHooks gMachineHooks;
 
 }  // namespace quorix

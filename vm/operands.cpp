@@ -7,11 +7,9 @@
 #include "vm/temporaries.h"
 #include "vm/text_kind.h"
 #include "core/errors.h"
-#include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
-
-OperandRegisters gOperands;
 
 namespace {
 
@@ -25,22 +23,22 @@ int32_t truncateTo32(double x) {
 
 }  // namespace
 
-void popNumber() {
-  StackEntry e = popEntry();
+void popNumber(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
   switch (e.type) {
     case kTypeInteger:
-      gOperands.poppedType = kTypeInteger;
-      gOperands.rightInt = e.integer;
+      rt.operands.poppedType = kTypeInteger;
+      rt.operands.rightInt = e.integer;
       return;
     case kTypeNumeric:
-      gOperands.poppedType = kTypeNumeric;
-      gOperands.rightDouble = e.numeric;
+      rt.operands.poppedType = kTypeNumeric;
+      rt.operands.rightDouble = e.numeric;
       return;
     case kTypeCharacter:
       if (!e.text) raiseError(kErrorNullString);
-      if (textKind(e.text) != kTypeNumeric) break;
-      gOperands.poppedType = kTypeNumeric;
-      gOperands.rightDouble = std::strtod(e.text, nullptr);
+      if (textKind(rt.values, e.text) != kTypeNumeric) break;
+      rt.operands.poppedType = kTypeNumeric;
+      rt.operands.rightDouble = std::strtod(e.text, nullptr);
       return;
     default:
       break;
@@ -48,80 +46,80 @@ void popNumber() {
   raiseError(kErrorNotNumber);
 }
 
-int32_t popInteger32() {
-  popNumber();
-  if (gOperands.poppedType == kTypeInteger) return gOperands.rightInt;
-  return truncateTo32(gOperands.rightDouble);
+int32_t popInteger32(Runtime& rt) {
+  popNumber(rt);
+  if (rt.operands.poppedType == kTypeInteger) return rt.operands.rightInt;
+  return truncateTo32(rt.operands.rightDouble);
 }
 
-void popInteger() {
-  int32_t v = popInteger32();
-  gOperands.rightInt = static_cast<int16_t>(static_cast<uint32_t>(v) & 0xFFFF);
+void popInteger(Runtime& rt) {
+  int32_t v = popInteger32(rt);
+  rt.operands.rightInt = static_cast<int16_t>(static_cast<uint32_t>(v) & 0xFFFF);
 }
 
-void popDouble() {
-  popNumber();
-  if (gOperands.poppedType == kTypeInteger)
-    gOperands.rightDouble = gOperands.rightInt;
+void popDouble(Runtime& rt) {
+  popNumber(rt);
+  if (rt.operands.poppedType == kTypeInteger)
+    rt.operands.rightDouble = rt.operands.rightInt;
 }
 
-void popString() {
-  StackEntry e = popEntry();
+void popString(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeCharacter && e.type != kTypeMemo)
     raiseError(kErrorNotString);
   if (!e.text) raiseError(kErrorNullString);
-  gOperands.poppedType = kTypeCharacter;
-  gOperands.rightString = e.text;
-  notePoppedString(e.text);
+  rt.operands.poppedType = kTypeCharacter;
+  rt.operands.rightString = e.text;
+  notePoppedString(rt, e.text);
 }
 
-void popTwoStrings() {
-  popString();
-  const char* right = gOperands.rightString;
-  popString();
-  gOperands.leftString = gOperands.rightString;
-  gOperands.rightString = right;
+void popTwoStrings(Runtime& rt) {
+  popString(rt);
+  const char* right = rt.operands.rightString;
+  popString(rt);
+  rt.operands.leftString = rt.operands.rightString;
+  rt.operands.rightString = right;
   // The operators build their result from a left operand that lives in the
   // ring; anything else is copied first (the registers keep both operands
   // safe from this take).
-  if (!isTemporary(gOperands.leftString))
-    gOperands.leftString = copyToTemporary(gOperands.leftString);
-  notePoppedString(gOperands.leftString);
+  if (!isTemporary(rt, rt.operands.leftString))
+    rt.operands.leftString = copyToTemporary(rt, rt.operands.leftString);
+  notePoppedString(rt, rt.operands.leftString);
 }
 
-void popDate() {
-  StackEntry e = popEntry();
+void popDate(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeDate) raiseError(kErrorNotDate);
-  gOperands.poppedType = kTypeDate;
-  gOperands.rightDate = e.date;
+  rt.operands.poppedType = kTypeDate;
+  rt.operands.rightDate = e.date;
 }
 
-void popTwoDates() {
-  popDate();
-  int32_t right = gOperands.rightDate;
-  popDate();
-  gOperands.leftDate = gOperands.rightDate;
-  gOperands.rightDate = right;
+void popTwoDates(Runtime& rt) {
+  popDate(rt);
+  int32_t right = rt.operands.rightDate;
+  popDate(rt);
+  rt.operands.leftDate = rt.operands.rightDate;
+  rt.operands.rightDate = right;
 }
 
-void popTwoNumbers() {
-  popNumber();
-  const uint16_t rightType = gOperands.poppedType;
-  const int16_t rightInt = gOperands.rightInt;
-  const double rightDouble = gOperands.rightDouble;
-  popNumber();
-  const uint16_t leftType = gOperands.poppedType;
-  gOperands.leftInt = gOperands.rightInt;
-  gOperands.leftDouble = gOperands.rightDouble;
-  gOperands.rightInt = rightInt;
-  gOperands.rightDouble = rightDouble;
+void popTwoNumbers(Runtime& rt) {
+  popNumber(rt);
+  const uint16_t rightType = rt.operands.poppedType;
+  const int16_t rightInt = rt.operands.rightInt;
+  const double rightDouble = rt.operands.rightDouble;
+  popNumber(rt);
+  const uint16_t leftType = rt.operands.poppedType;
+  rt.operands.leftInt = rt.operands.rightInt;
+  rt.operands.leftDouble = rt.operands.rightDouble;
+  rt.operands.rightInt = rightInt;
+  rt.operands.rightDouble = rightDouble;
   if (leftType == kTypeInteger && rightType == kTypeInteger) {
-    gOperands.poppedType = kTypeInteger;
+    rt.operands.poppedType = kTypeInteger;
     return;
   }
-  if (leftType == kTypeInteger) gOperands.leftDouble = gOperands.leftInt;
-  if (rightType == kTypeInteger) gOperands.rightDouble = gOperands.rightInt;
-  gOperands.poppedType = kTypeNumeric;
+  if (leftType == kTypeInteger) rt.operands.leftDouble = rt.operands.leftInt;
+  if (rightType == kTypeInteger) rt.operands.rightDouble = rt.operands.rightInt;
+  rt.operands.poppedType = kTypeNumeric;
 }
 
 }  // namespace quorix

@@ -5,6 +5,8 @@
 
 namespace quorix {
 
+struct Runtime;
+
 struct OperandRegisters {
   uint16_t poppedType = 0;  // 5 or 8 after a numeric pop, 9 string, 7 date
   int16_t rightInt = 0, leftInt = 0;
@@ -14,19 +16,18 @@ struct OperandRegisters {
   int32_t rightDate = 0, leftDate = 0;
 };
 
-extern OperandRegisters gOperands;
-
-void popNumber();     // Integer, Numeric or numeric text; else error 3
-void popInteger();    // popNumber, Numeric truncated to the right integer
-int32_t popInteger32();  // popNumber, truncated toward zero to 32 bits
-void popDouble();     // popNumber, Integer widened to the right double
-void popString();     // Character or Memo; else 111, null 75
-void popTwoStrings();
-void popDate();       // else error 4
-void popTwoDates();
-void popTwoNumbers();
+// Each pops from the runtime's stack into its operand registers.
+void popNumber(Runtime& rt);     // Integer, Numeric or numeric text; else error 3
+void popInteger(Runtime& rt);    // popNumber, Numeric truncated to the right integer
+int32_t popInteger32(Runtime& rt);  // popNumber, truncated toward zero to 32 bits
+void popDouble(Runtime& rt);     // popNumber, Integer widened to the right double
+void popString(Runtime& rt);     // Character or Memo; else 111, null 75
+void popTwoStrings(Runtime& rt);
+void popDate(Runtime& rt);       // else error 4
+void popTwoDates(Runtime& rt);
+void popTwoNumbers(Runtime& rt);
 
 // Next buffer of the temporary ring (256 bytes).
-char* takeTemporary();
+char* takeTemporary(Runtime& rt);
 
 }  // namespace quorix

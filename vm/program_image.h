@@ -1,5 +1,5 @@
 // The loaded program: constant pool, statement area, symbol and procedure
-// records. Only one image is current at a time.
+// records. Only one image is current at a time (the runtime holds it).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -40,13 +40,5 @@ struct ProgramImage {
   uint16_t headerField30 = 0;
   int variableMark = 0;  // memory-variable count at load time
 };
-
-extern std::unique_ptr<ProgramImage> gProgram;
-// Counts the installs and releases of images, so that what was learnt
-// from one image is not taken for the next.
-extern uint32_t gProgramGeneration;
-
-// Pool-relative helpers; both validated at load time.
-inline const char* poolBase() { return gProgram->pool.data(); }
 
 }  // namespace quorix

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "vm/program_image.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -23,10 +24,10 @@ CachedRoutine& slotFor(const int16_t* site) {
 
 }  // namespace
 
-int cachedRoutineEntry(const int16_t* site, const char* name, int kind) {
+int cachedRoutineEntry(const Runtime& rt, const int16_t* site, const char* name, int kind) {
   const CachedRoutine& c = slotFor(site);
-  const ProgramImage* program = gProgram.get();
-  if (c.index < 0 || c.generation != gProgramGeneration || c.kind != kind || !program ||
+  const ProgramImage* program = rt.program.get();
+  if (c.index < 0 || c.generation != rt.programGeneration || c.kind != kind || !program ||
       static_cast<size_t>(c.index) >= program->procedures.size())
     return 0;
   // The record's name is upper case and trimmed, as the look-up made it; a
@@ -36,10 +37,10 @@ int cachedRoutineEntry(const int16_t* site, const char* name, int kind) {
   return p.entry;
 }
 
-void rememberRoutine(const int16_t* site, int index, int kind) {
+void rememberRoutine(const Runtime& rt, const int16_t* site, int index, int kind) {
   if (index < 0 || index > INT16_MAX) return;
   CachedRoutine& c = slotFor(site);
-  c.generation = gProgramGeneration;
+  c.generation = rt.programGeneration;
   c.kind = static_cast<int16_t>(kind);
   c.index = static_cast<int16_t>(index);
 }

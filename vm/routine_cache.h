@@ -5,12 +5,14 @@
 
 namespace quorix {
 
+struct Runtime;
+
 // The entry point of the routine `name` of `kind` that the call site `site`
 // found before in this image; 0 when not known. A hit only ever repeats
 // what the full look-up would answer: `name` must equal the record's name.
-int cachedRoutineEntry(const int16_t* site, const char* name, int kind);
+int cachedRoutineEntry(const Runtime& rt, const int16_t* site, const char* name, int kind);
 
 // The full look-up at `site` found procedure record `index` for `kind`.
-void rememberRoutine(const int16_t* site, int index, int kind);
+void rememberRoutine(const Runtime& rt, const int16_t* site, int index, int kind);
 
 }  // namespace quorix

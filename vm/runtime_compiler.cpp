@@ -1,5 +1,7 @@
 // The run-time side of the expression compiler: name-mode emission into a
 // code buffer, CompileAndRun for macros and the index-key compilation.
+#include "vm/runtime_compiler.h"
+
 #include <cstring>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/program_image.h"
+#include "vm/runtime.h"
 #include "core/value_type.h"
 #include "vm/variables.h"
 
@@ -26,12 +29,10 @@ constexpr int16_t kClauseLookUpRoutine = 577;
 constexpr int16_t kClauseArgumentCount = 529;
 constexpr int16_t kClauseCallFunction = 576;
 
-bool (*gIsField)(const char*) = nullptr;
-
 class RuntimeEmitter : public ExpressionEmitter {
  public:
-  RuntimeEmitter(CodeBuffer& buffer, bool fieldChecking)
-      : b_(buffer), fieldChecking_(fieldChecking) {}
+  RuntimeEmitter(Runtime& rt, CodeBuffer& buffer, int fieldArea)
+      : rt_(rt), b_(buffer), fieldArea_(fieldArea) {}
 
   void word(int16_t w) override {
     room(1);
@@ -56,7 +57,7 @@ class RuntimeEmitter : public ExpressionEmitter {
   }
 
   int arrayDimensions(const char* name) override {
-    VariableRecord* v = findVariableByName(name);
+    VariableRecord* v = findVariableByName(rt_, name);
     if (!v || v->type != kTypeArray) return 0;
     return v->decimals > 0 ? 2 : 1;
   }
@@ -65,8 +66,8 @@ class RuntimeEmitter : public ExpressionEmitter {
   // again when the call runs (item 577), the argument count is announced
   // (item 529) and the routine runs as a nested call (item 576).
   bool userFunction(const char* name, int count) override {
-    if (!gProgram) return false;
-    for (const ProcedureRecord& p : gProgram->procedures) {
+    if (!rt_.program) return false;
+    for (const ProcedureRecord& p : rt_.program->procedures) {
       if (p.entry == 0 || std::strcmp(p.name, name) != 0) continue;
       text(name, static_cast<int>(std::strlen(name)));
       word(kClauseOption3);
@@ -81,7 +82,7 @@ class RuntimeEmitter : public ExpressionEmitter {
   }
 
   bool nameAllowed(const char* name) override {
-    return !fieldChecking_ || (gIsField && gIsField(name));
+    return fieldArea_ < 0 || rt_.workAreas.findField(rt_, fieldArea_, name) != nullptr;
   }
 
  private:
@@ -99,8 +100,9 @@ class RuntimeEmitter : public ExpressionEmitter {
     b_.count += words;
   }
 
+  Runtime& rt_;
   CodeBuffer& b_;
-  bool fieldChecking_;
+  int fieldArea_;  // -1: no field checking
 };
 
 CodeBuffer gLevels[kMacroDepthMax + 1];
@@ -120,14 +122,12 @@ class MacroLevel {
 
 }  // namespace
 
-void setFieldChecker(bool (*isField)(const char* name)) { gIsField = isField; }
-
-void compileText(const char* text, CodeBuffer& buffer, bool fieldChecking) {
+void compileText(Runtime& rt, const char* text, CodeBuffer& buffer, int fieldArea) {
   buffer.count = 2;
   Tokenizer tokens;
   tokens.setSource(text);
-  RuntimeEmitter emitter(buffer, fieldChecking);
-  ExpressionCompiler compiler(tokens, emitter);
+  RuntimeEmitter emitter(rt, buffer, fieldArea);
+  ExpressionCompiler compiler(tokens, emitter, rt.values);
   compiler.compileExpression();
   const int end = tokens.next();
   if (end != kTokenEnd && end != kTokenCtrlZ)
@@ -140,17 +140,17 @@ void compileText(const char* text, CodeBuffer& buffer, bool fieldChecking) {
   buffer.words[buffer.count] = kEndWord;
 }
 
-void CompileAndRun(const char* text) {
+void CompileAndRun(Runtime& rt, const char* text) {
   MacroLevel level;  // levels 1 and up
   CodeBuffer& buffer = gLevels[gMacroDepth];
-  compileText(text, buffer);
-  EvaluateBlock(buffer.words);
+  compileText(rt, text, buffer);
+  EvaluateBlock(rt, buffer.words);
 }
 
-const int16_t* CompileIndexExpression(const char* text) {
+const int16_t* CompileIndexExpression(Runtime& rt, const char* text, int area) {
   // Level 0 is never a running macro's buffer.
   CodeBuffer& buffer = gLevels[0];
-  compileText(text, buffer, true);
+  compileText(rt, text, buffer, area);
   return buffer.words;
 }
 

@@ -4,18 +4,19 @@
 
 namespace quorix {
 
-// Statement start: the display-width counters of the operators and the
-// compile-state word of the expression compiler.
-void resetStatementCounters();
+struct Runtime;
+
+// Statement start: the display-width counters of the operators.
+void resetStatementCounters(Runtime& rt);
 
 // The dispatcher's recovery point was reached: abandon the frames of nested
 // runs that the error cut short and restore the continue flag.
-void recoverNestedRuns();
+void recoverNestedRuns(Runtime& rt);
 
 // Item 577 found a program file: start it as a sub-program (file name register).
-void startSubProgramFromRegister();
+void startSubProgramFromRegister(Runtime& rt);
 
 // The no-op trap shared by item 40, items 500/501 and opcode 192.
-void noOpTrap();
+void noOpTrap(Runtime& rt);
 
 }  // namespace quorix

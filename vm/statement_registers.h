@@ -43,9 +43,7 @@ struct StatementRegisters {
   double leftDouble = 0, rightDouble = 0;  // items 524 and 525
 };
 
-extern StatementRegisters gRegs;
-
 // The scope reset of table operations and the error routine.
-void resetScopeRegisters();
+void resetScopeRegisters(StatementRegisters& regs);
 
 }  // namespace quorix

@@ -9,6 +9,7 @@
 #include "vm/width_counters.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
+#include "vm/runtime.h"
 #include "vm/statement_registers.h"
 #include "core/value_type.h"
 #include "core/variable_record.h"
@@ -23,8 +24,8 @@ namespace hot {
 
 // Opcode 70 with one target; true when it did the whole store. `top` is
 // the stack top the item loop keeps, `program` the current image.
-inline bool storeNumberToBound(StackEntry*& top, const ProgramImage* program) {
-  if (gRegs.option1 > 1 || top - gStack.entries < 2) return false;
+inline bool storeNumberToBound(Runtime& rt, StackEntry*& top, const ProgramImage* program) {
+  if (rt.regs.option1 > 1 || top - rt.stack.entries < 2) return false;
   const StackEntry& value = top[-1];
   const StackEntry& target = top[-2];
   if (target.type != kTypeSlotRef) return false;
@@ -39,7 +40,7 @@ inline bool storeNumberToBound(StackEntry*& top, const ProgramImage* program) {
     v->value = {};
     v->value.integer = value.integer;
   } else {
-    const int decimals = gWidths.width ? gWidths.decimals : gSetDecimals;
+    const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
     v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
     v->value.numeric = value.numeric;
   }

@@ -3,31 +3,18 @@
 #include <cstdint>
 #include <cstring>
 
-#include "vm/operands.h"
-#include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
 namespace {
 
-char gRing[kTemporaryCount][kTemporarySize];
-int gCursor = 0;
-
-// The buffers of the strings popped lately (-1 for strings elsewhere);
-// functions pop at most a handful before they take their result buffer.
-// Each buffer counts how many of them name it, so that a take asks one
-// number instead of searching them.
-constexpr int kRecentPops = 16;  // a power of two: the index wraps by a mask
-int gRecent[kRecentPops] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-int gRecentNext = 0;
-uint8_t gRecentUses[kTemporaryCount];
-
 // One unsigned comparison: null and pointers outside the ring land beyond
 // its end.
-int bufferOf(const char* p) {
+int bufferOf(const TemporaryRing& ring, const char* p) {
   const uintptr_t offset =
-      reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(&gRing[0][0]);
-  if (offset >= sizeof gRing) return -1;
+      reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(&ring.buffers[0][0]);
+  if (offset >= sizeof ring.buffers) return -1;
   return static_cast<int>(offset / kTemporarySize);
 }
 
@@ -35,41 +22,44 @@ bool holdsText(uint16_t type) {
   return type == kTypeCharacter || type == kTypeMemo || type == kTypeVarName;
 }
 
-bool inUse(int buffer) {
-  for (const StackEntry* e = gStack.entries; e < gStack.top; ++e)
-    if (holdsText(e->type) && bufferOf(e->text) == buffer) return true;
-  if (bufferOf(gOperands.leftString) == buffer) return true;
-  if (bufferOf(gOperands.rightString) == buffer) return true;
-  return gRecentUses[buffer] != 0;
+bool inUse(const Runtime& rt, int buffer) {
+  const TemporaryRing& ring = rt.temporaries;
+  for (const StackEntry* e = rt.stack.entries; e < rt.stack.top; ++e)
+    if (holdsText(e->type) && bufferOf(ring, e->text) == buffer) return true;
+  if (bufferOf(ring, rt.operands.leftString) == buffer) return true;
+  if (bufferOf(ring, rt.operands.rightString) == buffer) return true;
+  return ring.recentUses[buffer] != 0;
 }
 
 }  // namespace
 
-char* takeTemporary() {
+char* takeTemporary(Runtime& rt) {
+  TemporaryRing& ring = rt.temporaries;
   // The stack, the registers and the recent pops name fewer buffers than
   // the ring holds, so this loop always ends.
   for (;;) {
-    gCursor = (gCursor + 1) % kTemporaryCount;
-    if (!inUse(gCursor)) break;
+    ring.cursor = (ring.cursor + 1) % kTemporaryCount;
+    if (!inUse(rt, ring.cursor)) break;
   }
-  char* buffer = gRing[gCursor];
+  char* buffer = ring.buffers[ring.cursor];
   buffer[0] = 0;
   return buffer;
 }
 
-bool isTemporary(const char* p) { return bufferOf(p) >= 0; }
+bool isTemporary(const Runtime& rt, const char* p) { return bufferOf(rt.temporaries, p) >= 0; }
 
-void notePoppedString(const char* p) {
-  const int old = gRecent[gRecentNext];
-  if (old >= 0) --gRecentUses[old];
-  const int buffer = bufferOf(p);
-  if (buffer >= 0) ++gRecentUses[buffer];
-  gRecent[gRecentNext] = buffer;
-  gRecentNext = (gRecentNext + 1) & (kRecentPops - 1);
+void notePoppedString(Runtime& rt, const char* p) {
+  TemporaryRing& ring = rt.temporaries;
+  const int old = ring.recent[ring.recentNext];
+  if (old >= 0) --ring.recentUses[old];
+  const int buffer = bufferOf(ring, p);
+  if (buffer >= 0) ++ring.recentUses[buffer];
+  ring.recent[ring.recentNext] = buffer;
+  ring.recentNext = (ring.recentNext + 1) & (kRecentPops - 1);
 }
 
-char* copyToTemporary(const char* text) {
-  char* t = takeTemporary();
+char* copyToTemporary(Runtime& rt, const char* text) {
+  char* t = takeTemporary(rt);
   size_t n = strnlen(text, kTemporaryLength);
   std::memcpy(t, text, n);
   t[n] = 0;

@@ -4,8 +4,10 @@
 
 namespace quorix {
 
+struct ValueSettings;
+
 // 6 Logical (one of "YNTFyntf"), 7 Date (8 to 10 characters that read as a
-// date in the current format), 9 Character (contains a letter), else 8.
-int textKind(const char* text);
+// date in the format of `values`), 9 Character (contains a letter), else 8.
+int textKind(const ValueSettings& values, const char* text);
 
 }  // namespace quorix

@@ -10,11 +10,10 @@
 #include "vm/variables_compaction.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
-
-int gConfiguredRecords = kDefaultVariableRecords;
 
 // Owner references in pool headers: the table position + 1 in the low 11
 // bits, and for an array element its position + 1 above them.
@@ -25,42 +24,34 @@ int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
 
-VariableTable& variableTable() {
-  static VariableTable table;
-  if (table.records.empty()) table.records.assign(static_cast<size_t>(gConfiguredRecords), {});
-  return table;
-}
-
-void configureVariableStorage(int records, int poolBytes) {
-  releaseAllVariables();
-  gConfiguredRecords = clampInt(records, kMinVariableRecords, kMaxVariableRecords);
-  VariableTable& t = variableTable();
-  t.records.assign(static_cast<size_t>(gConfiguredRecords), {});
+void configureVariableStorage(Runtime& rt, int records, int poolBytes) {
+  releaseAllVariables(rt);
+  VariableTable& t = rt.variables;
+  t.records.assign(static_cast<size_t>(clampInt(records, kMinVariableRecords, kMaxVariableRecords)),
+                   {});
   t.count = 0;
   t.tree.clear();
-  poolConfigure(poolBytes);
+  poolConfigure(t, poolBytes);
 }
 
-int tableIndex(const VariableRecord* record) {
-  const VariableTable& t = variableTable();
+int tableIndex(const VariableTable& t, const VariableRecord* record) {
   const VariableRecord* base = t.records.data();
   if (!record || record < base || record >= base + t.records.size()) return -1;
   return static_cast<int>(record - base);
 }
 
-uint32_t poolOwnerRef(const VariableRecord* record) {
-  int index = tableIndex(record);
+uint32_t poolOwnerRef(const VariableTable& t, const VariableRecord* record) {
+  int index = tableIndex(t, record);
   if (index >= 0) return static_cast<uint32_t>(index + 1);
   // An array element: its array is a table record.
   const auto* array = static_cast<const VariableRecord*>(record->picture);
-  int arrayIndex = tableIndex(array);
+  int arrayIndex = tableIndex(t, array);
   if (arrayIndex < 0 || array->type != kTypeArray) return 0;
   auto element = static_cast<uint32_t>(record - static_cast<const VariableRecord*>(array->data));
   return static_cast<uint32_t>(arrayIndex + 1) | ((element + 1) << kOwnerTableBits);
 }
 
-VariableRecord* poolOwnerRecord(uint32_t ref) {
-  VariableTable& t = variableTable();
+VariableRecord* poolOwnerRecord(VariableTable& t, uint32_t ref) {
   uint32_t index = (ref & kOwnerTableMask);
   if (index == 0 || index > static_cast<uint32_t>(t.count)) return nullptr;
   VariableRecord* record = &t.records[index - 1];
@@ -82,20 +73,20 @@ void normaliseVariableName(const char* in, char out[kNameMax + 1]) {
   for (int i = n; i <= kNameMax; ++i) out[i] = 0;
 }
 
-VariableRecord* newestMemoryVariable(const char* name) {
-  return variableTable().tree.findNewest(name);
+VariableRecord* newestMemoryVariable(const VariableTable& t, const char* name) {
+  return t.tree.findNewest(name);
 }
 
-VariableRecord* findMemoryVariable(const char* name) {
+VariableRecord* findMemoryVariable(Runtime& rt, const char* name) {
   char key[kNameMax + 1];
   normaliseVariableName(name, key);
   if (!key[0]) return nullptr;
-  return newestMemoryVariable(key);
+  return newestMemoryVariable(rt.variables, key);
 }
 
-VariableRecord* tryCreateRecord(const char* normalisedName, int slot) {
-  VariableTable& t = variableTable();
-  if (t.count >= static_cast<int>(t.records.size())) compactVariableTable();
+VariableRecord* tryCreateRecord(Runtime& rt, const char* normalisedName, int slot) {
+  VariableTable& t = rt.variables;
+  if (t.count >= static_cast<int>(t.records.size())) compactVariableTable(rt);
   if (t.count >= static_cast<int>(t.records.size())) return nullptr;
   VariableRecord& r = t.records[static_cast<size_t>(t.count++)];
   r = VariableRecord{};
@@ -108,14 +99,14 @@ VariableRecord* tryCreateRecord(const char* normalisedName, int slot) {
   return &r;
 }
 
-void freeVariableData(VariableRecord* record) {
+void freeVariableData(VariableTable& t, VariableRecord* record) {
   switch (record->type) {
     case kTypeCharacter:
     case kTypeExpression:
-      poolFree(record->data);
+      poolFree(t, record->data);
       break;
     case kTypeArray:
-      freeArrayElements(record);
+      freeArrayElements(t, record);
       break;
     case kTypePicture:
       delete[] static_cast<uint8_t*>(record->picture);
@@ -131,20 +122,18 @@ void freeVariableData(VariableRecord* record) {
   record->decimals = 0;
 }
 
-void releaseRecord(VariableRecord* record) {
-  VariableTable& t = variableTable();
+void releaseRecord(VariableTable& t, VariableRecord* record) {
   t.tree.remove(record);
-  freeVariableData(record);
+  freeVariableData(t, record);
   record->name[0] = 0;
   record->flags = 0;
 }
 
-void trimReleasedTop() {
-  VariableTable& t = variableTable();
+void trimReleasedTop(VariableTable& t) {
   while (t.count > 0 && t.records[static_cast<size_t>(t.count - 1)].name[0] == 0) --t.count;
   if (t.count == 0) {
     t.tree.clear();
-    poolReset();
+    poolReset(t);
   }
 }
 
@@ -158,26 +147,29 @@ void unbind(SymbolRecord& s) {
 
 }  // namespace
 
-void dropSlotBinding(VariableRecord* record) {
-  if (!gProgram) return;
+void dropSlotBinding(Runtime& rt, VariableRecord* record) {
+  ProgramImage* program = rt.program.get();
+  if (!program) return;
   int slot = record->bindingSlot;
-  if (slot >= 0 && slot < gProgram->symbolCount && gProgram->symbols[slot].binding == record)
-    unbind(gProgram->symbols[slot]);
+  if (slot >= 0 && slot < program->symbolCount && program->symbols[slot].binding == record)
+    unbind(program->symbols[slot]);
 }
 
-void dropReleasedBindings() {
-  if (!gProgram) return;
-  for (SymbolRecord& s : gProgram->symbols) {
+void dropReleasedBindings(Runtime& rt) {
+  if (!rt.program) return;
+  const VariableTable& t = rt.variables;
+  for (SymbolRecord& s : rt.program->symbols) {
     if (!s.binding) continue;
-    int index = tableIndex(s.binding);
-    if (index >= 0 && (index >= variableTable().count || s.binding->name[0] == 0)) unbind(s);
+    int index = tableIndex(t, s.binding);
+    if (index >= 0 && (index >= t.count || s.binding->name[0] == 0)) unbind(s);
   }
 }
 
-void unbindFieldsOfArea(int area) {
-  if (!gProgram) return;
-  for (SymbolRecord& s : gProgram->symbols)
-    if (s.binding && tableIndex(s.binding) < 0 && s.binding->area == area) unbind(s);
+void unbindFieldsOfArea(Runtime& rt, int area) {
+  if (!rt.program) return;
+  for (SymbolRecord& s : rt.program->symbols)
+    if (s.binding && tableIndex(rt.variables, s.binding) < 0 && s.binding->area == area)
+      unbind(s);
 }
 
 }  // namespace quorix

@@ -5,23 +5,23 @@
 
 namespace quorix {
 
+struct Runtime;
 struct SymbolRecord;
 struct VariableRecord;
 
+// Installed by the host with the rest of the hooks.
 struct ValueLoaders {
   // The text of a Memo variable or field; null with *error set when none
   // can be had.
-  const char* (*memoText)(VariableRecord* var, int* error) = nullptr;
+  const char* (*memoText)(Runtime& rt, VariableRecord* var, int* error) = nullptr;
   // The picture data of a Picture field that is not loaded yet.
-  const uint8_t* (*pictureData)(VariableRecord* var, int* error) = nullptr;
+  const uint8_t* (*pictureData)(Runtime& rt, VariableRecord* var, int* error) = nullptr;
 };
-
-extern ValueLoaders gValueLoaders;
 
 // Follows arrays (the subscripts are on the stack) and Pointers, refreshes a
 // field from its record and pushes the value; an Expression variable's
 // block is evaluated and its value left on the stack. `symbol` describes
 // the variable in error reports (may be null).
-void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol);
+void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* symbol);
 
 }  // namespace quorix

@@ -10,6 +10,7 @@
 #include "vm/variables.h"
 #include "vm/variables_table.h"
 #include "vm/machine_hooks.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -26,11 +27,11 @@ uint32_t arrayElementCount(const VariableRecord& array) {
   return array.decimals ? static_cast<uint32_t>(array.width) * array.decimals : array.width;
 }
 
-void freeArrayElements(VariableRecord* array) {
+void freeArrayElements(VariableTable& t, VariableRecord* array) {
   auto* elements = static_cast<VariableRecord*>(array->data);
   if (!elements) return;
   uint32_t n = arrayElementCount(*array);
-  for (uint32_t i = 0; i < n; ++i) freeVariableData(&elements[i]);
+  for (uint32_t i = 0; i < n; ++i) freeVariableData(t, &elements[i]);
   delete[] elements;
   array->data = nullptr;
 }
@@ -44,7 +45,7 @@ void repointArrayElements(VariableRecord* array) {
   }
 }
 
-void declareArray(VariableRecord* var, int rows, int columns) {
+void declareArray(VariableTable& t, VariableRecord* var, int rows, int columns) {
   if (rows < 1 || columns < 0) raiseError(kErrorSubscript);
   long count = columns > 0 ? static_cast<long>(rows) * columns : rows;
   // The record keeps the columns in one byte.
@@ -52,7 +53,7 @@ void declareArray(VariableRecord* var, int rows, int columns) {
     raiseError(kErrorArrayTooLarge);
   auto* elements = new (std::nothrow) VariableRecord[static_cast<size_t>(count)]();
   if (!elements) raiseError(kErrorNoMemory);
-  freeVariableData(var);
+  freeVariableData(t, var);
   var->type = kTypeArray;
   var->width = static_cast<uint16_t>(rows);
   var->decimals = static_cast<uint8_t>(columns);
@@ -68,21 +69,21 @@ void declareArray(VariableRecord* var, int rows, int columns) {
   repointArrayElements(var);
 }
 
-VariableRecord* selectArrayElement(VariableRecord* array) {
+VariableRecord* selectArrayElement(Runtime& rt, VariableRecord* array) {
   if (array->type != kTypeArray || !array->data) {
-    gMachineHooks.writeConsole("\nError, not an array");
+    rt.hooks.writeConsole("\nError, not an array");
     return nullptr;
   }
   auto* elements = static_cast<VariableRecord*>(array->data);
   const long rows = array->width, columns = array->decimals;
   long index;
   if (columns > 0) {
-    long column = popInteger32();
-    long row = popInteger32();
+    long column = popInteger32(rt);
+    long row = popInteger32(rt);
     if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrorSubscript);
     index = (row - 1) * columns + (column - 1);
   } else {
-    long i = popInteger32();
+    long i = popInteger32(rt);
     if (i < 1 || i > rows) raiseError(kErrorSubscript);
     index = i - 1;
   }

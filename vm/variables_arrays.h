@@ -7,6 +7,8 @@
 
 namespace quorix {
 
+struct VariableTable;
+
 constexpr int kArrayBytesMax = 61999;  // 1409 elements
 
 // Number of elements of an Array record.
@@ -14,9 +16,9 @@ uint32_t arrayElementCount(const VariableRecord& array);
 // Makes `var` an array of rows (x columns when columns > 0) unassigned
 // elements: error 131 for a size below 1, 130 beyond 61999 bytes, 9 when
 // memory is short.
-void declareArray(VariableRecord* var, int rows, int columns);
+void declareArray(VariableTable& t, VariableRecord* var, int rows, int columns);
 // Frees the elements and what they own; the record keeps its type.
-void freeArrayElements(VariableRecord* array);
+void freeArrayElements(VariableTable& t, VariableRecord* array);
 // Points every element back at its array (after the array record moved).
 void repointArrayElements(VariableRecord* array);
 

@@ -11,6 +11,7 @@
 #include "vm/variables_arrays.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -21,40 +22,40 @@ int gNewIndex[kMaxVariableRecords];
 int gSurvivorsBelow[kMaxVariableRecords + 1];
 int gOldCount = 0;
 
-VariableRecord* remap(VariableRecord* p) {
-  int i = tableIndex(p);
+VariableRecord* remap(VariableTable& t, VariableRecord* p) {
+  int i = tableIndex(t, p);
   if (i < 0 || i >= gOldCount) return p;
   int to = gNewIndex[i];
-  return to < 0 ? nullptr : &variableTable().records[static_cast<size_t>(to)];
+  return to < 0 ? nullptr : &t.records[static_cast<size_t>(to)];
 }
 
-void remapReferences() {
-  if (gProgram)
-    for (SymbolRecord& s : gProgram->symbols) s.binding = remap(s.binding);
-  gRegs.target = remap(gRegs.target);
-  for (VariableRecord*& v : gRegs.variables) v = remap(v);
-  for (VariableRecord*& v : gRegs.fields) v = remap(v);
-  for (StackEntry* e = gStack.entries; e < gStack.top; ++e)
-    if (e->type == kTypePointer) e->var = remap(e->var);
-  VariableTable& t = variableTable();
+void remapReferences(Runtime& rt) {
+  VariableTable& t = rt.variables;
+  if (rt.program)
+    for (SymbolRecord& s : rt.program->symbols) s.binding = remap(t, s.binding);
+  rt.regs.target = remap(t, rt.regs.target);
+  for (VariableRecord*& v : rt.regs.variables) v = remap(t, v);
+  for (VariableRecord*& v : rt.regs.fields) v = remap(t, v);
+  for (StackEntry* e = rt.stack.entries; e < rt.stack.top; ++e)
+    if (e->type == kTypePointer) e->var = remap(t, e->var);
   for (int i = 0; i < gOldCount; ++i) {
     VariableRecord& r = t.records[static_cast<size_t>(i)];
     if (r.name[0] && r.type == kTypePointer)
-      r.data = remap(static_cast<VariableRecord*>(r.data));
+      r.data = remap(t, static_cast<VariableRecord*>(r.data));
   }
 }
 
 // After a move: the pool and the elements point at the record again.
-void repointOwned(VariableRecord* r) {
+void repointOwned(VariableTable& t, VariableRecord* r) {
   if ((r->type == kTypeCharacter || r->type == kTypeExpression) && r->data)
-    poolSetOwner(r->data, r);
+    poolSetOwner(t, r->data, r);
   if (r->type != kTypeArray || !r->data) return;
   repointArrayElements(r);
   auto* elements = static_cast<VariableRecord*>(r->data);
   for (uint32_t i = 0, n = arrayElementCount(*r); i < n; ++i)
     if ((elements[i].type == kTypeCharacter || elements[i].type == kTypeExpression) &&
         elements[i].data)
-      poolSetOwner(elements[i].data, &elements[i]);
+      poolSetOwner(t, elements[i].data, &elements[i]);
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ int renumberedVariableMark(int mark) {
   return gSurvivorsBelow[mark];
 }
 
-void compactVariableTable() {
-  VariableTable& t = variableTable();
+void compactVariableTable(Runtime& rt) {
+  VariableTable& t = rt.variables;
   gOldCount = t.count;
   int kept = 0;
   for (int i = 0; i < gOldCount; ++i) {
@@ -76,7 +77,7 @@ void compactVariableTable() {
   gSurvivorsBelow[gOldCount] = kept;
   if (kept == gOldCount) return;  // no holes: nothing would move
 
-  remapReferences();
+  remapReferences(rt);
   for (int i = 0; i < gOldCount; ++i) {
     int to = gNewIndex[i];
     if (to >= 0 && to != i)
@@ -88,16 +89,16 @@ void compactVariableTable() {
   t.tree.clear();
   for (int i = 0; i < kept; ++i) {
     VariableRecord* r = &t.records[static_cast<size_t>(i)];
-    repointOwned(r);
+    repointOwned(t, r);
     t.tree.insert(r);
   }
 
   // The marks frames and program files recorded count records: only the
   // survivors below each mark count now, or RETURN and RELEASE ALL would
   // release the wrong records.
-  if (gProgram) gProgram->variableMark = renumberedVariableMark(gProgram->variableMark);
-  renumberFrameVariableMarks(renumberedVariableMark);
-  renumberChainVariableMarks(renumberedVariableMark);
+  if (rt.program) rt.program->variableMark = renumberedVariableMark(rt.program->variableMark);
+  renumberFrameVariableMarks(rt.calls, renumberedVariableMark);
+  renumberChainVariableMarks(rt.chain, renumberedVariableMark);
 }
 
 }  // namespace quorix

@@ -5,7 +5,9 @@
 
 namespace quorix {
 
-void compactVariableTable();
+struct Runtime;
+
+void compactVariableTable(Runtime& rt);
 
 // The mark a frame recorded before the last compaction, renumbered to
 // count only the records that survived it.

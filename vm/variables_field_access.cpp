@@ -13,10 +13,9 @@
 #include "vm/variables.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
+#include "vm/runtime.h"
 
 namespace quorix {
-
-WorkAreaSeam gWorkAreaSeam;
 
 namespace {
 
@@ -30,32 +29,32 @@ constexpr int kPointerHopsMax = 64;
 
 // Looks `name` up as the slot rules say for `area`; *foundArea gets the
 // area of the result.
-VariableRecord* lookUp(int area, const char* name, int* foundArea) {
+VariableRecord* lookUp(Runtime& rt, int area, const char* name, int* foundArea) {
   if (area == kAreaUnknown) {
-    int clause = gRegs.clauseArea;
+    int clause = rt.regs.clauseArea;
     if (clause >= 0 && clause <= kLastTableArea) {
-      if (VariableRecord* field = findFieldInArea(clause, name)) {
+      if (VariableRecord* field = rt.workAreas.findField(rt, clause, name)) {
         *foundArea = clause;
         return field;
       }
     }
     *foundArea = kMemoryVarArea;
-    return newestMemoryVariable(name);
+    return newestMemoryVariable(rt.variables, name);
   }
   *foundArea = area;
-  if (area >= 0 && area <= kLastTableArea) return findFieldInArea(area, name);
-  if (area == kMemoryVarArea) return newestMemoryVariable(name);
+  if (area >= 0 && area <= kLastTableArea) return rt.workAreas.findField(rt, area, name);
+  if (area == kMemoryVarArea) return newestMemoryVariable(rt.variables, name);
   return nullptr;
 }
 
-SymbolRecord* symbolAt(int slot) {
-  if (!gProgram || slot < 0 || slot >= gProgram->symbolCount) return nullptr;
-  return &gProgram->symbols[static_cast<size_t>(slot)];
+SymbolRecord* symbolAt(Runtime& rt, int slot) {
+  if (!rt.program || slot < 0 || slot >= rt.program->symbolCount) return nullptr;
+  return &rt.program->symbols[static_cast<size_t>(slot)];
 }
 
 // The area an alias prefix of `length` characters names: a letter, MEMVAR
 // or the alias of an open table; none raises error 53.
-int prefixArea(const char* text, size_t length) {
+int prefixArea(Runtime& rt, const char* text, size_t length) {
   if (length == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
     int area = std::toupper(static_cast<unsigned char>(text[0])) - 'A';
     // Twelve areas: A to J are the program's, K the engine's, L the memory.
@@ -68,25 +67,25 @@ int prefixArea(const char* text, size_t length) {
     if (text[i] != ' ') alias[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
   // MEMVAR-> names the memory variables, as it does in compiled code.
   if (std::strcmp(alias, "MEMVAR") == 0) return kMemoryVarArea;
-  int area = findWorkAreaByAlias(alias);
+  int area = rt.workAreas.findAreaByAlias(rt, alias);
   if (area < 0) raiseErrorWithText(alias, kErrorNoArea);
   return area;
 }
 
 // Splits "A->NAME" (or "ALIAS->NAME"): returns the area the prefix names,
 // or -1 without a prefix; `rest` gets the name after it.
-int splitAreaPrefix(const char* text, const char** rest) {
+int splitAreaPrefix(Runtime& rt, const char* text, const char** rest) {
   *rest = text;
   const char* arrow = std::strstr(text, "->");
   if (!arrow || arrow == text) return kAreaUnknown;
   *rest = arrow + 2;
-  return prefixArea(text, static_cast<size_t>(arrow - text));
+  return prefixArea(rt, text, static_cast<size_t>(arrow - text));
 }
 
 }  // namespace
 
-VariableRecord* bindSlot(int slot) {
-  SymbolRecord* sym = symbolAt(slot);
+VariableRecord* bindSlot(Runtime& rt, int slot) {
+  SymbolRecord* sym = symbolAt(rt, slot);
   if (!sym) return nullptr;
   if (sym->binding) return sym->binding;
   char name[kNameMax + 1];
@@ -97,9 +96,9 @@ VariableRecord* bindSlot(int slot) {
   // another area by the next look-up.
   int area = sym->area;
   if (area == kAreaUnknown && sym->alias && sym->alias[0])
-    area = prefixArea(sym->alias, std::strlen(sym->alias));
+    area = prefixArea(rt, sym->alias, std::strlen(sym->alias));
   int foundArea = kAreaUnknown;
-  VariableRecord* v = lookUp(area, name, &foundArea);
+  VariableRecord* v = lookUp(rt, area, name, &foundArea);
   if (!v) return nullptr;
   // A record another slot bound first is used but not cached here.
   if (v->bindingSlot != -1 && v->bindingSlot != slot) return v;
@@ -109,58 +108,57 @@ VariableRecord* bindSlot(int slot) {
   return v;
 }
 
-VariableRecord* findVariableByName(const char* text) {
+VariableRecord* findVariableByName(Runtime& rt, const char* text) {
   if (!text) return nullptr;
   const char* rest;
-  int area = splitAreaPrefix(text, &rest);
+  int area = splitAreaPrefix(rt, text, &rest);
   char name[kNameMax + 1];
   normaliseVariableName(rest, name);
   if (!name[0]) return nullptr;
   int foundArea;
-  return lookUp(area, name, &foundArea);
+  return lookUp(rt, area, name, &foundArea);
 }
 
-VariableRecord* createVariableForSlot(int slot) {
-  SymbolRecord* sym = symbolAt(slot);
+VariableRecord* createVariableForSlot(Runtime& rt, int slot) {
+  SymbolRecord* sym = symbolAt(rt, slot);
   if (!sym) return nullptr;
   char name[kNameMax + 1];
   normaliseVariableName(sym->name, name);
-  VariableRecord* v = tryCreateRecord(name, slot);
+  VariableRecord* v = tryCreateRecord(rt, name, slot);
   if (!v) raiseError(kErrorTableFull);
   sym->binding = v;
   if (sym->flags & kSymbolAreaAtRunTime) sym->area = kMemoryVarArea;
   return v;
 }
 
-VariableRecord* createVariableByName(const char* text) {
+VariableRecord* createVariableByName(Runtime& rt, const char* text) {
   if (!text) return nullptr;
   const char* rest;
-  int area = splitAreaPrefix(text, &rest);
+  int area = splitAreaPrefix(rt, text, &rest);
   // Only memory variables can be made; a field name stays not found.
   if (area != kAreaUnknown && area != kMemoryVarArea) return nullptr;
   char name[kNameMax + 1];
   normaliseVariableName(rest, name);
   if (!name[0]) return nullptr;
-  VariableRecord* v = tryCreateRecord(name, -1);
+  VariableRecord* v = tryCreateRecord(rt, name, -1);
   if (!v) raiseError(kErrorTableFull);
   return v;
 }
 
-void refreshFieldValue(VariableRecord* field) {
-  if (gWorkAreaSeam.refreshField && field && field->area != kMemoryVarArea)
-    gWorkAreaSeam.refreshField(field);
+void refreshFieldValue(Runtime& rt, VariableRecord* field) {
+  if (field && field->area != kMemoryVarArea) rt.workAreas.refreshField(rt, field);
 }
 
-VariableRecord* resolveReferenceNoElement(const StackEntry& entry, int place, bool create,
-                                          int wrongTypeError) {
+VariableRecord* resolveReferenceNoElement(Runtime& rt, const StackEntry& entry, int place,
+                                          bool create, int wrongTypeError) {
   VariableRecord* v = nullptr;
   if (entry.type == kTypeSlotRef) {
-    v = bindSlot(entry.integer);
-    if (!v && create) v = createVariableForSlot(entry.integer);
-    if (!v) raiseErrorWithVariable(symbolAt(entry.integer), nullptr, place, kErrorNotFound);
+    v = bindSlot(rt, entry.integer);
+    if (!v && create) v = createVariableForSlot(rt, entry.integer);
+    if (!v) raiseErrorWithVariable(symbolAt(rt, entry.integer), nullptr, place, kErrorNotFound);
   } else if (entry.type == kTypeVarName) {
-    v = findVariableByName(entry.text);
-    if (!v && create) v = createVariableByName(entry.text);
+    v = findVariableByName(rt, entry.text);
+    if (!v && create) v = createVariableByName(rt, entry.text);
     if (!v) raiseErrorWithText(entry.text ? entry.text : "", kErrorNotFound);
   } else if (entry.type == kTypePointer && entry.var) {
     v = entry.var;
@@ -170,15 +168,15 @@ VariableRecord* resolveReferenceNoElement(const StackEntry& entry, int place, bo
   return v;
 }
 
-VariableRecord* resolveReference(const StackEntry& entry, int place, bool create,
+VariableRecord* resolveReference(Runtime& rt, const StackEntry& entry, int place, bool create,
                                  int wrongTypeError) {
-  VariableRecord* v = resolveReferenceNoElement(entry, place, create, wrongTypeError);
+  VariableRecord* v = resolveReferenceNoElement(rt, entry, place, create, wrongTypeError);
   for (int hops = 0; v->type == kTypePointer && v->data; ++hops) {
     if (hops == kPointerHopsMax) raiseErrorWithVariable(nullptr, v, place, kErrorNotFound);
     v = static_cast<VariableRecord*>(v->data);
   }
   if (v->type == kTypeArray) {
-    VariableRecord* e = selectArrayElement(v);
+    VariableRecord* e = selectArrayElement(rt, v);
     if (!e) raiseErrorWithVariable(nullptr, v, place, kErrorNotFound);
     v = e;
   }

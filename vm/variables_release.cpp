@@ -4,14 +4,15 @@
 
 #include "vm/variables.h"
 #include "vm/variables_table.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
-int variableMark() { return variableTable().count; }
+int variableMark(const Runtime& rt) { return rt.variables.count; }
 
-void releaseFromMark(int mark, ReleaseSelection selection, const char* skeleton,
+void releaseFromMark(Runtime& rt, int mark, ReleaseSelection selection, const char* skeleton,
                      bool includePublic) {
-  VariableTable& t = variableTable();
+  VariableTable& t = rt.variables;
   if (mark < 0) mark = 0;
   // Nothing above the mark (an earlier RELEASE ALL may have gone below it).
   if (mark >= t.count) return;
@@ -26,23 +27,26 @@ void releaseFromMark(int mark, ReleaseSelection selection, const char* skeleton,
       continue;
     }
     if ((r->flags & kFlagPublic) && !includePublic) {
-      dropSlotBinding(r);
+      dropSlotBinding(rt, r);
       if (highestKept < 0) highestKept = i;
       continue;
     }
-    dropSlotBinding(r);
-    releaseRecord(r);
+    dropSlotBinding(rt, r);
+    releaseRecord(t, r);
   }
   t.count = highestKept >= 0 ? highestKept + 1 : mark;
-  trimReleasedTop();
+  trimReleasedTop(t);
   // Everything went: no slot may keep a binding, whatever bound it.
-  if (mark == 0 && includePublic && selection == ReleaseSelection::kAll) dropReleasedBindings();
+  if (mark == 0 && includePublic && selection == ReleaseSelection::kAll)
+    dropReleasedBindings(rt);
 }
 
-void releaseVariablesAbove(int mark) {
-  releaseFromMark(mark, ReleaseSelection::kAll, nullptr, false);
+void releaseVariablesAbove(Runtime& rt, int mark) {
+  releaseFromMark(rt, mark, ReleaseSelection::kAll, nullptr, false);
 }
 
-void releaseAllVariables() { releaseFromMark(0, ReleaseSelection::kAll, nullptr, true); }
+void releaseAllVariables(Runtime& rt) {
+  releaseFromMark(rt, 0, ReleaseSelection::kAll, nullptr, true);
+}
 
 }  // namespace quorix

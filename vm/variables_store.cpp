@@ -14,6 +14,7 @@
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -27,8 +28,8 @@ constexpr int kPlaceStore = 15;
 constexpr uint32_t kPictureMax = 65520;
 
 // A variable changing its type first gives back what it owned.
-void retype(VariableRecord* v, uint8_t type, int width, int decimals) {
-  if (v->type != type) freeVariableData(v);
+void retype(VariableTable& t, VariableRecord* v, uint8_t type, int width, int decimals) {
+  if (v->type != type) freeVariableData(t, v);
   v->type = type;
   v->width = static_cast<uint16_t>(width);
   v->decimals = static_cast<uint8_t>(decimals);
@@ -36,18 +37,18 @@ void retype(VariableRecord* v, uint8_t type, int width, int decimals) {
 
 // A pool buffer of at least `need` bytes (and a terminator) for a Character
 // or Expression variable; the variable's own buffer when it is big enough.
-char* bufferFor(VariableRecord* v, uint8_t type, size_t need) {
+char* bufferFor(VariableTable& t, VariableRecord* v, uint8_t type, size_t need) {
   size_t capacity = (v->type == kTypeCharacter || v->type == kTypeExpression) && v->data
-                        ? poolCapacity(v->data)
+                        ? poolCapacity(t, v->data)
                         : 0;
   if (v->type == type && capacity >= need + 1) return static_cast<char*>(v->data);
   size_t keep = capacity ? capacity - 1 : 0;
   // Pool buffers belong to table records and array elements; a buffer no
   // record owns would be dropped by the next compaction.
-  if (poolOwnerRef(v) == 0) raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrorCannotStore);
-  freeVariableData(v);
+  if (poolOwnerRef(t, v) == 0) raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrorCannotStore);
+  freeVariableData(t, v);
   if (need > 0xFFF0) raiseError(kErrorPoolFull);
-  char* data = poolAllocate(v, std::max(keep, need));
+  char* data = poolAllocate(t, v, std::max(keep, need));
   v->type = type;
   v->data = data;
   return data;
@@ -67,37 +68,37 @@ bool fieldTakes(int fieldType, int valueType) {
 
 }  // namespace
 
-void storeInteger(VariableRecord* var, int16_t value) {
-  retype(var, kTypeInteger, kNumericWidth, 0);
+void storeInteger(Runtime& rt, VariableRecord* var, int16_t value) {
+  retype(rt.variables, var, kTypeInteger, kNumericWidth, 0);
   var->value = {};
   var->value.integer = value;
 }
 
-void storeLogical(VariableRecord* var, bool value) {
-  retype(var, kTypeLogical, 1, 0);
+void storeLogical(Runtime& rt, VariableRecord* var, bool value) {
+  retype(rt.variables, var, kTypeLogical, 1, 0);
   var->value = {};
   var->value.integer = value ? 1 : 0;
 }
 
-void storeDate(VariableRecord* var, int32_t day) {
-  retype(var, kTypeDate, 8, 0);
+void storeDate(Runtime& rt, VariableRecord* var, int32_t day) {
+  retype(rt.variables, var, kTypeDate, 8, 0);
   var->value = {};
   var->value.date = day;
 }
 
-void storeNumeric(VariableRecord* var, double value, int decimals) {
-  retype(var, kTypeNumeric, kNumericWidth, std::clamp(decimals, 0, kDecimalsMax));
+void storeNumeric(Runtime& rt, VariableRecord* var, double value, int decimals) {
+  retype(rt.variables, var, kTypeNumeric, kNumericWidth, std::clamp(decimals, 0, kDecimalsMax));
   var->value.numeric = value;
 }
 
-void storeCharacter(VariableRecord* var, const char* text, size_t length) {
+void storeCharacter(Runtime& rt, VariableRecord* var, const char* text, size_t length) {
   // Text that lives in the pool itself could move when the pool compacts.
   std::string copy;
-  if (poolContains(text)) {
+  if (poolContains(rt.variables, text)) {
     copy.assign(text, length);
     text = copy.c_str();
   }
-  char* data = bufferFor(var, kTypeCharacter, length);
+  char* data = bufferFor(rt.variables, var, kTypeCharacter, length);
   std::memcpy(data, text, length);
   data[length] = 0;
   var->width = static_cast<uint16_t>(length);
@@ -105,23 +106,23 @@ void storeCharacter(VariableRecord* var, const char* text, size_t length) {
   var->value = {};
 }
 
-void storeExpression(VariableRecord* var, const int16_t* block) {
+void storeExpression(Runtime& rt, VariableRecord* var, const int16_t* block) {
   size_t bytes = (static_cast<size_t>(static_cast<uint16_t>(block[1])) + 2) * sizeof(int16_t);
   std::string copy;
-  if (poolContains(block)) {
+  if (poolContains(rt.variables, block)) {
     copy.assign(reinterpret_cast<const char*>(block), bytes);
     block = reinterpret_cast<const int16_t*>(copy.data());
   }
-  char* data = bufferFor(var, kTypeExpression, bytes);
+  char* data = bufferFor(rt.variables, var, kTypeExpression, bytes);
   std::memcpy(data, block, bytes);
   var->width = static_cast<uint16_t>(bytes);
   var->decimals = 0;
   var->value = {};
 }
 
-void storePicture(VariableRecord* var, const uint8_t* data, uint32_t size) {
+void storePicture(Runtime& rt, VariableRecord* var, const uint8_t* data, uint32_t size) {
   // An element's picture member holds its array: no room for picture data.
-  if (var->balance == static_cast<int8_t>(kArrayElementMark) && tableIndex(var) < 0)
+  if (var->balance == static_cast<int8_t>(kArrayElementMark) && tableIndex(rt.variables, var) < 0)
     raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrorBadValue);
   uint8_t* copy = nullptr;
   if (data && size) {
@@ -130,7 +131,7 @@ void storePicture(VariableRecord* var, const uint8_t* data, uint32_t size) {
     if (!copy) raiseError(kErrorNoMemory);
     std::memcpy(copy, data, size);
   }
-  freeVariableData(var);
+  freeVariableData(rt.variables, var);
   var->type = kTypePicture;
   var->width = 0;
   var->decimals = 0;
@@ -143,40 +144,40 @@ const char* variableText(const VariableRecord* var) {
   return var->type == kTypeCharacter && var->data ? static_cast<const char*>(var->data) : "";
 }
 
-void assignValue(VariableRecord* var, const StackEntry& value, int decimals) {
+void assignValue(Runtime& rt, VariableRecord* var, const StackEntry& value, int decimals) {
   if (var->area != kMemoryVarArea) {
     // A table field keeps its type; the engine converts the value to text.
-    if (!fieldTakes(var->type, value.type) || !gWorkAreaSeam.storeField)
+    if (!fieldTakes(var->type, value.type))
       raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrorStoreType);
-    if (int error = gWorkAreaSeam.storeField(var, value)) raiseError(error);
+    if (int error = rt.workAreas.storeField(rt, var, value)) raiseError(error);
     return;
   }
   switch (value.type) {
     case kTypeInteger:
-      storeInteger(var, value.integer);
+      storeInteger(rt, var, value.integer);
       return;
     case kTypeLogical:
-      storeLogical(var, value.integer != 0);
+      storeLogical(rt, var, value.integer != 0);
       return;
     case kTypeDate:
-      storeDate(var, value.date);
+      storeDate(rt, var, value.date);
       return;
     case kTypeNumeric:
-      storeNumeric(var, value.numeric, decimals);
+      storeNumeric(rt, var, value.numeric, decimals);
       return;
     case kTypeCharacter:
     case kTypeMemo: {
       const char* text = value.text ? value.text : "";
-      storeCharacter(var, text, std::strlen(text));
+      storeCharacter(rt, var, text, std::strlen(text));
       return;
     }
     case kTypeExpression:
-      storeExpression(var, value.block);
+      storeExpression(rt, var, value.block);
       return;
     case kTypePicture: {
       uint16_t size = 0;
       if (value.picture) std::memcpy(&size, value.picture, sizeof size);
-      storePicture(var, value.picture, size);
+      storePicture(rt, var, value.picture, size);
       return;
     }
     default:

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int kErrorPoolFull = 123;
 
-struct StringPool {
-  std::vector<uint8_t> bytes;
-  size_t top = 0;
-  int compactions = 0;
-};
-
-StringPool& pool() {
-  static StringPool p;
-  if (p.bytes.empty()) p.bytes.assign(kDefaultPoolBytes, 0);
-  return p;
-}
-
 uint32_t ownerAt(const uint8_t* header) {
   uint32_t v;
   std::memcpy(&v, header, 4);
@@ -45,29 +33,29 @@ size_t blockCost(size_t n) { return n + (n % 2 == 0 ? 8 : 7); }
 
 }  // namespace
 
-void poolConfigure(int bytes) {
+void poolConfigure(VariableTable& t, int bytes) {
   if (bytes < kMinPoolBytes) bytes = kMinPoolBytes;
   if (bytes > kMaxPoolBytes) bytes = kMaxPoolBytes;
-  StringPool& p = pool();
+  StringPool& p = t.pool;
   p.bytes.assign(static_cast<size_t>(bytes), 0);
   p.top = 0;
   p.compactions = 0;
 }
 
-void poolReset() {
-  StringPool& p = pool();
+void poolReset(VariableTable& t) {
+  StringPool& p = t.pool;
   std::memset(p.bytes.data(), 0, p.top);
   p.top = 0;
 }
 
-bool poolContains(const void* ptr) {
-  StringPool& p = pool();
+bool poolContains(const VariableTable& t, const void* ptr) {
+  const StringPool& p = t.pool;
   auto* b = static_cast<const uint8_t*>(ptr);
   return b >= p.bytes.data() && b < p.bytes.data() + p.bytes.size();
 }
 
-void poolCompact() {
-  StringPool& p = pool();
+void poolCompact(VariableTable& t) {
+  StringPool& p = t.pool;
   uint8_t* base = p.bytes.data();
   size_t from = 0, to = 0;
   while (from + kPoolHeaderBytes <= p.top) {
@@ -75,7 +63,7 @@ void poolCompact() {
     size_t size = sizeAt(header);
     if (size < kPoolHeaderBytes + 2 || from + size > p.top) break;  // never past the top
     uint32_t ref = ownerAt(header);
-    VariableRecord* owner = ref ? poolOwnerRecord(ref) : nullptr;
+    VariableRecord* owner = ref ? poolOwnerRecord(t, ref) : nullptr;
     // A buffer whose owner no longer points at it is garbage too.
     if (owner && owner->data == header + kPoolHeaderBytes) {
       if (to != from) {
@@ -91,16 +79,16 @@ void poolCompact() {
   ++p.compactions;
 }
 
-char* poolAllocate(VariableRecord* owner, size_t n) {
-  StringPool& p = pool();
+char* poolAllocate(VariableTable& t, VariableRecord* owner, size_t n) {
+  StringPool& p = t.pool;
   size_t cost = blockCost(n);
   if (cost > 0xFFFF || cost > p.bytes.size()) raiseError(kErrorPoolFull);
   if (p.top + cost > p.bytes.size()) {
-    poolCompact();
+    poolCompact(t);
     if (p.top + cost > p.bytes.size()) raiseError(kErrorPoolFull);
   }
   uint8_t* header = p.bytes.data() + p.top;
-  setOwnerAt(header, poolOwnerRef(owner));
+  setOwnerAt(header, poolOwnerRef(t, owner));
   uint16_t size = static_cast<uint16_t>(cost);
   std::memcpy(header + 4, &size, 2);
   std::memset(header + kPoolHeaderBytes, 0, cost - kPoolHeaderBytes);
@@ -108,23 +96,23 @@ char* poolAllocate(VariableRecord* owner, size_t n) {
   return reinterpret_cast<char*>(header + kPoolHeaderBytes);
 }
 
-void poolFree(void* data) {
-  if (!data || !poolContains(data)) return;
+void poolFree(VariableTable& t, void* data) {
+  if (!data || !poolContains(t, data)) return;
   setOwnerAt(headerOf(data), 0);
 }
 
-size_t poolCapacity(const void* data) {
-  if (!data || !poolContains(data)) return 0;
+size_t poolCapacity(const VariableTable& t, const void* data) {
+  if (!data || !poolContains(t, data)) return 0;
   return sizeAt(headerOf(data)) - kPoolHeaderBytes;
 }
 
-void poolSetOwner(void* data, const VariableRecord* owner) {
-  if (!data || !poolContains(data)) return;
-  setOwnerAt(headerOf(data), poolOwnerRef(owner));
+void poolSetOwner(VariableTable& t, void* data, const VariableRecord* owner) {
+  if (!data || !poolContains(t, data)) return;
+  setOwnerAt(headerOf(data), poolOwnerRef(t, owner));
 }
 
-PoolUsage poolUsage() {
-  StringPool& p = pool();
+PoolUsage poolUsage(const VariableTable& t) {
+  const StringPool& p = t.pool;
   PoolUsage u;
   u.size = static_cast<int>(p.bytes.size());
   u.top = static_cast<int>(p.top);

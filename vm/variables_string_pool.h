@@ -6,34 +6,43 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace quorix {
 
 struct VariableRecord;
+struct VariableTable;
 
 constexpr int kDefaultPoolBytes = 4000;
 constexpr int kMinPoolBytes = 400;
 constexpr int kMaxPoolBytes = 32000;
 constexpr int kPoolHeaderBytes = 6;
 
+struct StringPool {
+  std::vector<uint8_t> bytes = std::vector<uint8_t>(kDefaultPoolBytes, 0);
+  size_t top = 0;
+  int compactions = 0;
+};
+
+// The pool is the variable table's (owner references name its records).
 // Sizes the pool; everything in it is dropped.
-void poolConfigure(int bytes);
+void poolConfigure(VariableTable& t, int bytes);
 // Drops every buffer (the variable table is empty).
-void poolReset();
+void poolReset(VariableTable& t);
 
 // A buffer that holds `n` bytes and a terminator for `owner`; raises error
 // 123 when it does not fit even after a compaction. The owner's data
 // pointer is what a compaction updates.
-char* poolAllocate(VariableRecord* owner, size_t n);
-void poolFree(void* data);
+char* poolAllocate(VariableTable& t, VariableRecord* owner, size_t n);
+void poolFree(VariableTable& t, void* data);
 // Bytes a buffer holds, its terminator included.
-size_t poolCapacity(const void* data);
+size_t poolCapacity(const VariableTable& t, const void* data);
 // Records a new owner for a buffer (its record moved).
-void poolSetOwner(void* data, const VariableRecord* owner);
-bool poolContains(const void* p);
+void poolSetOwner(VariableTable& t, void* data, const VariableRecord* owner);
+bool poolContains(const VariableTable& t, const void* p);
 
 // Slides the live buffers down now.
-void poolCompact();
+void poolCompact(VariableTable& t);
 
 struct PoolUsage {
   int size = 0;         // bytes in the pool
@@ -42,6 +51,6 @@ struct PoolUsage {
   int liveBytes = 0;    // bytes of live blocks, headers included
   int compactions = 0;  // since the pool was configured
 };
-PoolUsage poolUsage();
+PoolUsage poolUsage(const VariableTable& t);
 
 }  // namespace quorix

@@ -1,15 +1,10 @@
 #include "vm/width_counters.h"
 
-#include "language/expression_compiler.h"
+#include "vm/runtime.h"
 #include "vm/statement_hooks.h"
 
 namespace quorix {
 
-WidthCounters gWidths;
-
-void resetStatementCounters() {
-  gWidths = WidthCounters{};
-  gCompileState = kStateUnknown;
-}
+void resetStatementCounters(Runtime& rt) { rt.widths = WidthCounters{}; }
 
 }  // namespace quorix

@@ -10,13 +10,11 @@ struct WidthCounters {
   int decimals = 0;
 };
 
-extern WidthCounters gWidths;
-
 // A Numeric variable of this width and these decimals was pushed. Inline:
 // every push of a Numeric variable tells it.
-inline void noteNumericWidth(int width, int decimals) {
-  if (width > gWidths.width) gWidths.width = width;
-  if (decimals > gWidths.decimals) gWidths.decimals = decimals;
+inline void noteNumericWidth(WidthCounters& widths, int width, int decimals) {
+  if (width > widths.width) widths.width = width;
+  if (decimals > widths.decimals) widths.decimals = decimals;
 }
 
 }  // namespace quorix
