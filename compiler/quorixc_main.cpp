@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "compiler/source_compiler.h"
 #include "language/expression_compiler.h"
 #include "vm/item_listing.h"
+#include "vm/runtime.h"
+#include "vm/work_area_seam.h"
 #include "core/errors.h"
 #include "core/unwind.h"
 
@@ -84,7 +87,10 @@ int main(int argc, char** argv) {
         std::cerr << "quorixc: --expr needs an expression text\n";
         return 2;
       }
-      std::cout << listExpressionItems(argv[i]);
+      // A listing runs nothing: no program, no variables, no tables.
+      auto rt = std::make_unique<Runtime>();
+      rt->workAreas = noWorkAreas();
+      std::cout << listExpressionItems(*rt, argv[i]);
       return 0;
     } else if (arg == "--asm" || arg == "--list") {
       mode = arg.substr(2);

@@ -8,29 +8,16 @@
 #include "core/unwind.h"
 #include "core/termination.h"
 #include "ui/message_boxes.h"
-#include "vm/statement_registers.h"
+#include "vm/call_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
-namespace {
-
-// Error choice actions installed by the call machinery (RETRY and the
-// error-routine return); both unwind.
-void (*gRetryAction)() = nullptr;
-void (*gIgnoreAction)() = nullptr;
-
-}  // namespace
-
-void setErrorChoiceActions(void (*retry)(), void (*ignore)()) {
-  gRetryAction = retry;
-  gIgnoreAction = ignore;
-}
-
-void runErrorRoutine(int, bool fatal) {
-  resetScopeRegisters();
+void runErrorRoutine(Runtime& rt, int, bool fatal) {
+  resetScopeRegisters(rt.regs);
   char line[200];
-  std::snprintf(line, sizeof line, "Program-%s, Line %d.%s", gRegs.moduleName,
-                gRegs.currentLine, fatal ? "..Fatal..." : "");
+  std::snprintf(line, sizeof line, "Program-%s, Line %d.%s", rt.regs.moduleName,
+                rt.regs.currentLine, fatal ? "..Fatal..." : "");
   int answer = choiceBox(errorMessage(), line);
   if (fatal) {
     cleanUpOnly();
@@ -40,11 +27,9 @@ void runErrorRoutine(int, bool fatal) {
     case kAnswerAbort:
       terminateRun("Terminated!!", kExitAborted);
     case kAnswerRetry:
-      if (gRetryAction) gRetryAction();
-      break;
+      retryAction(rt);
     case kAnswerIgnore:
-      if (gIgnoreAction) gIgnoreAction();
-      break;
+      ignoreAction(rt);
     default:
       break;
   }

@@ -5,12 +5,11 @@
 
 namespace quorix {
 
-// Installed as the core's error routine at start-up.
-[[noreturn]] void runErrorRoutine(int number, bool fatal);
+struct Runtime;
 
-// What Retry and Ignore in the error box do (RETRY and the error-routine
-// return of the call machinery). Each unwinds.
-void setErrorChoiceActions(void (*retry)(), void (*ignore)());
+// The core's error routine for `rt`, installed at start-up. Retry and
+// Ignore in the error box do what RETRY and the error-routine return do.
+[[noreturn]] void runErrorRoutine(Runtime& rt, int number, bool fatal);
 
 // Shows the message of `number` and "File %s" in a warning box; does not
 // raise.

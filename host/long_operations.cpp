@@ -1,7 +1,6 @@
 #include "host/long_operations.h"
 
-#include "db/progress.h"
-#include "statements/setting_words.h"
+#include "statements/statement_context.h"
 #include "ui/message_boxes.h"
 #include "ui/pump_messages.h"
 
@@ -10,18 +9,17 @@ namespace {
 
 constexpr int kSettingProgress = 13;
 constexpr int kSettingBusy = 51;
-constexpr uint32_t kEveryRecords = 50;
 
 bool gDialogOpen = false;
 
-void onProgress(uint32_t done, uint32_t total, bool finished) {
-  if (settingWord(kSettingBusy)) pumpMessages();
+void onProgress(const StatementContext& sc, uint32_t done, uint32_t total, bool finished) {
+  if (settingWord(sc, kSettingBusy)) pumpMessages();
   if (finished) {
     if (gDialogOpen) showProgress("", 0, 0);
     gDialogOpen = false;
     return;
   }
-  if (!settingWord(kSettingProgress) || total == 0) return;
+  if (!settingWord(sc, kSettingProgress) || total == 0) return;
   if (!gDialogOpen) {
     showProgress("Progress Report", 0, total);
     gDialogOpen = true;
@@ -31,6 +29,10 @@ void onProgress(uint32_t done, uint32_t total, bool finished) {
 
 }  // namespace
 
-void installLongOperationProgress() { setProgressCallback(onProgress, kEveryRecords); }
+ProgressCallback longOperationProgress(Runtime& rt) {
+  return [&rt](uint32_t done, uint32_t total, bool finished) {
+    onProgress(statementContext(rt), done, total, finished);
+  };
+}
 
 }  // namespace quorix

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <string>
 
-#include "compiler/source_compiler.h"
 #include "host/run_cycle.h"
 #include "ui/frontend.h"
 #include "ui/key_notation.h"
@@ -87,7 +86,6 @@ int main(int argc, char** argv) {
     }
   }
   quorix::setFrontendOptions(options);
-  quorix::setSourceCompiler(quorix::compileSourceForRun);
   if (options.batch) return quorix::runProgramCycle(program);
   QApplication app(argc, argv);
   return quorix::runProgramCycle(program);

@@ -3,16 +3,17 @@
 #include <cstdio>
 #include <iostream>
 
+#include "compiler/source_compiler.h"
 #include "core/paths.h"
 #include "host/program_name.h"
-#include "host/registration.h"
+#include "host/wiring.h"
 #include "core/termination.h"
 #include "core/unwind.h"
 #include "vm/dispatcher.h"
 #include "vm/loader.h"
-#include "vm/statement_registers.h"
+#include "vm/runtime.h"
+#include "statements/statement_context.h"
 #include "core/errors.h"
-#include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/console_state.h"
 #include "ui/error_text_source.h"
@@ -23,7 +24,6 @@ namespace quorix {
 namespace {
 
 constexpr size_t kApplicationNameMax = 24;
-SourceCompiler gSourceCompiler = nullptr;
 
 bool isSource(const std::string& path) {
   return path.size() > 4 && upperAscii(path.substr(path.size() - 4)) == ".PRG";
@@ -33,14 +33,9 @@ bool isSource(const std::string& path) {
 std::string prepareProgram(const std::string& path) {
   if (!isSource(path)) return path;
   std::string fstPath = path.substr(0, path.size() - 4) + ".fst";
-  if (!gSourceCompiler) {
-    std::cerr << "quorix: this runtime has no source compiler; compile " << path
-              << " with quorixc first\n";
-    throw ProcessExit{kExitNotLoaded};
-  }
   std::vector<uint8_t> program;
   std::string diagnostics;
-  if (!gSourceCompiler(resolveCaseInsensitive(path), program, diagnostics)) {
+  if (!compileSourceForRun(resolveCaseInsensitive(path), program, diagnostics)) {
     std::cerr << diagnostics;
     throw ProcessExit{kExitNotLoaded};
   }
@@ -49,19 +44,19 @@ std::string prepareProgram(const std::string& path) {
   return fstPath;
 }
 
-void loadAndRun(const std::string& path) {
-  if (loadForRun(path) != 0) {
+void loadAndRun(Runtime& rt, const std::string& path) {
+  if (loadForRun(rt, path) != 0) {
     consoleClear();
     terminateRun(nullptr, kExitNotLoaded);
   }
-  gRegs.defaultArea = 0;
-  gRegs.clauseArea = 0;
-  runDispatcher();
+  rt.regs.defaultArea = 0;
+  rt.regs.clauseArea = 0;
+  runDispatcher(rt);
   consoleClear();
   terminateRun(nullptr, kExitNormal);
 }
 
-void runRoutine(const std::string& named) {
+void runRoutine(Runtime& rt, const std::string& named) {
   setRunCycleActive(true);
   try {
     std::string path;
@@ -79,28 +74,20 @@ void runRoutine(const std::string& named) {
     else setProgramDirectory(startupDirectory());
     path = prepareProgram(path);
     setProgramNameField(fileBaseName(path));
-    std::snprintf(gRegs.moduleName, sizeof gRegs.moduleName, "%s",
+    std::snprintf(rt.regs.moduleName, sizeof rt.regs.moduleName, "%s",
                   upperAscii(fileBaseName(path)).c_str());
     consoleSetTitle(fileBaseName(path));
-    loadAndRun(path);
+    loadAndRun(rt, path);
     terminateRun("Normal Exit", kExitNormal);
   } catch (const RunUnwind&) {
   }
   setRunCycleActive(false);
 }
 
-// The user confirmed "Exit this Program?".
-[[noreturn]] void userClosedTheWindow() { terminateRun("User Aborted", kExitNormal); }
-
-std::string errorTextForBoxes(int number) {
-  errorText(number);
-  return errorMessage();
-}
-
-int runAndFinish(const std::string& named) {
+int runAndFinish(Runtime& rt, const std::string& named) {
   int status;
   try {
-    runRoutine(named);
+    runRoutine(rt, named);
     status = pendingExitStatus();
   } catch (const ProcessExit& exit) {
     status = exit.status;
@@ -111,10 +98,15 @@ int runAndFinish(const std::string& named) {
 
 }  // namespace
 
-void setSourceCompiler(SourceCompiler compiler) { gSourceCompiler = compiler; }
-
 int runProgramCycle(const std::string& commandLine) {
-  registerRuntime();
+  // The one runtime of this run; large (the temporaries live in it), so it
+  // lives on the heap.
+  auto rt = std::make_unique<Runtime>();
+  auto statements = std::make_unique<StatementContext>();
+  struct Unwire {
+    ~Unwire() { unwireRuntime(); }
+  } unwire;
+  if (!startRuntime(*rt, *statements)) return kExitFatal;
   std::string named;
   if (!commandLine.empty() && !hasBuiltInProgram()) {
     named = commandLine;
@@ -124,10 +116,8 @@ int runProgramCycle(const std::string& commandLine) {
     named = builtInProgramName();
     setApplicationName(named);
   }
-  setCloseRequestHandler(userClosedTheWindow);
-  setErrorTextSource(errorTextForBoxes);
   setChooserProgramName(named);
-  return runAndFinish(named);
+  return runAndFinish(*rt, named);
 }
 
 }  // namespace quorix

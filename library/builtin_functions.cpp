@@ -3,6 +3,7 @@
 #include "library/key_functions.h"
 #include "library/program_state_functions.h"
 #include "library/work_area_functions.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 

@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/variables.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -22,14 +23,14 @@ constexpr int kWidthMax = 253;
 
 // STR(x [, w [, d]]): 16 wide without decimals by default; exactly 0 is a
 // lone "0" at the right whatever the decimals.
-void fnStr(int count) {
+void fnStr(Runtime& rt, int count) {
   int decimals = 0, width = 16;
-  if (count >= 3) decimals = popCountArgument();
-  if (count >= 2) width = popCountArgument();
-  const double x = popNumberArgument();
-  char* t = takeTemporary();
+  if (count >= 3) decimals = popCountArgument(rt);
+  if (count >= 2) width = popCountArgument(rt);
+  const double x = popNumberArgument(rt);
+  char* t = takeTemporary(rt);
   if (width < 1 || width > kWidthMax) {
-    pushString(t);
+    pushString(rt.stack, t);
     return;
   }
   if (x == 0.0) {
@@ -37,9 +38,9 @@ void fnStr(int count) {
     t[width - 1] = '0';
     t[width] = 0;
   } else {
-    numberText(x, width, decimals, t, true);
+    numberText(rt.values, x, width, decimals, t, true);
   }
-  pushString(t);
+  pushString(rt.stack, t);
 }
 
 // The decimal part of the C conversion only: no hexadecimal, no "inf".
@@ -69,64 +70,64 @@ double decimalValue(const char* s) {
   return std::strtod(number, nullptr);
 }
 
-void fnVal(int) { pushNumeric(decimalValue(popTextArgument())); }
+void fnVal(Runtime& rt, int) { pushNumeric(rt.stack, decimalValue(popTextArgument(rt))); }
 
-void fnChr(int) {
-  char byte[2] = {static_cast<char>(popCountArgument() & 0xFF), 0};
-  pushTextCopy(byte);
+void fnChr(Runtime& rt, int) {
+  char byte[2] = {static_cast<char>(popCountArgument(rt) & 0xFF), 0};
+  pushTextCopy(rt, byte);
 }
 
-void fnAsc(int) {
-  const char* s = popTextArgument();
-  pushInteger(static_cast<signed char>(s[0]));
+void fnAsc(Runtime& rt, int) {
+  const char* s = popTextArgument(rt);
+  pushInteger(rt.stack, static_cast<signed char>(s[0]));
 }
 
-void fnLtoc(int) { pushTextCopy(popLogicalArgument() ? "Y" : "N"); }
-void fnNtol(int) { pushLogical(popCountArgument() != 0); }
-void fnLton(int) { pushNumeric(popLogicalArgument() ? 1.0 : 0.0); }
+void fnLtoc(Runtime& rt, int) { pushTextCopy(rt, popLogicalArgument(rt) ? "Y" : "N"); }
+void fnNtol(Runtime& rt, int) { pushLogical(rt.stack, popCountArgument(rt) != 0); }
+void fnLton(Runtime& rt, int) { pushNumeric(rt.stack, popLogicalArgument(rt) ? 1.0 : 0.0); }
 
-void fnToInt(int) {
-  StackEntry e = popEntry();
+void fnToInt(Runtime& rt, int) {
+  StackEntry e = popEntry(rt.stack);
   switch (e.type) {
-    case kTypeInteger: pushInteger(e.integer); return;
+    case kTypeInteger: pushInteger(rt.stack, e.integer); return;
     case kTypeNumeric: {
       const double v = std::isnan(e.numeric) ? 0.0 : std::trunc(e.numeric);
       const double clamped = v > 2147483647.0 ? 2147483647.0 : v < -2147483648.0 ? -2147483648.0 : v;
-      pushInteger(static_cast<int16_t>(static_cast<uint32_t>(static_cast<int32_t>(clamped))));
+      pushInteger(rt.stack, static_cast<int16_t>(static_cast<uint32_t>(static_cast<int32_t>(clamped))));
       return;
     }
     case kTypeDate:
-      pushInteger(static_cast<int16_t>(static_cast<uint32_t>(e.date) & 0xFFFF));
+      pushInteger(rt.stack, static_cast<int16_t>(static_cast<uint32_t>(e.date) & 0xFFFF));
       return;
     default: raiseError(kErrorNotConvertible);
   }
 }
 
-void fnToNum(int) {
-  StackEntry e = popEntry();
+void fnToNum(Runtime& rt, int) {
+  StackEntry e = popEntry(rt.stack);
   switch (e.type) {
-    case kTypeInteger: pushNumeric(e.integer); return;
-    case kTypeNumeric: pushNumeric(e.numeric); return;
-    case kTypeDate: pushNumeric(e.date); return;
+    case kTypeInteger: pushNumeric(rt.stack, e.integer); return;
+    case kTypeNumeric: pushNumeric(rt.stack, e.numeric); return;
+    case kTypeDate: pushNumeric(rt.stack, e.date); return;
     default: raiseError(kErrorNotConvertible);
   }
 }
 
-void fnToDate(int) {
-  StackEntry e = popEntry();
+void fnToDate(Runtime& rt, int) {
+  StackEntry e = popEntry(rt.stack);
   switch (e.type) {
-    case kTypeInteger: pushDate(e.integer); return;
+    case kTypeInteger: pushDate(rt.stack, e.integer); return;
     case kTypeNumeric: {
-      pushEntry(kTypeNumeric).numeric = e.numeric;
-      pushDate(popInteger32());
+      pushEntry(rt.stack, kTypeNumeric).numeric = e.numeric;
+      pushDate(rt.stack, popInteger32(rt));
       return;
     }
-    case kTypeDate: pushDate(e.date); return;
+    case kTypeDate: pushDate(rt.stack, e.date); return;
     default: raiseError(kErrorNotConvertible);
   }
 }
 
-void fnToString(int) { pushTextCopy(valueToText()); }
+void fnToString(Runtime& rt, int) { pushTextCopy(rt, valueToText(rt)); }
 
 bool blankText(const char* s) {
   for (; *s; ++s)
@@ -134,15 +135,15 @@ bool blankText(const char* s) {
   return true;
 }
 
-void fnEmpty(int) {
-  StackEntry e = popEntry();
+void fnEmpty(Runtime& rt, int) {
+  StackEntry e = popEntry(rt.stack);
   switch (e.type) {
     case kTypeInteger:
-    case kTypeLogical: pushLogical(e.integer == 0); return;
-    case kTypeDate: pushLogical(e.date == 0); return;
-    case kTypeNumeric: pushLogical(e.numeric == 0.0); return;
-    case kTypeCharacter: pushLogical(!e.text || blankText(e.text)); return;
-    case kTypePicture: pushLogical(e.picture == nullptr); return;
+    case kTypeLogical: pushLogical(rt.stack, e.integer == 0); return;
+    case kTypeDate: pushLogical(rt.stack, e.date == 0); return;
+    case kTypeNumeric: pushLogical(rt.stack, e.numeric == 0.0); return;
+    case kTypeCharacter: pushLogical(rt.stack, !e.text || blankText(e.text)); return;
+    case kTypePicture: pushLogical(rt.stack, e.picture == nullptr); return;
     default: raiseError(kErrorBadType);
   }
 }
@@ -163,51 +164,51 @@ char typeLetter(int type) {
 
 // TYPE(x): the letter of x's type; for a text that names a variable, the
 // letter of that variable's type.
-void fnType(int) {
-  StackEntry e = popEntry();
+void fnType(Runtime& rt, int) {
+  StackEntry e = popEntry(rt.stack);
   char letter[2] = {0, 0};
   if (e.type == kTypeExpression || e.type == kTypePicture) raiseError(kErrorBadType);
   letter[0] = typeLetter(e.type);
   if (e.type == kTypeCharacter && e.text) {
-    if (VariableRecord* v = findVariableByName(e.text)) letter[0] = typeLetter(v->type);
+    if (VariableRecord* v = findVariableByName(rt, e.text)) letter[0] = typeLetter(v->type);
   }
-  pushTextCopy(letter);
+  pushTextCopy(rt, letter);
 }
 
 // IIF chooses by the type of its third argument.
-void fnIifc(int) {
-  const char* otherwise = popTextArgument();
-  const char* then = popTextArgument();
-  pushString(popLogicalArgument() ? then : otherwise);
+void fnIifc(Runtime& rt, int) {
+  const char* otherwise = popTextArgument(rt);
+  const char* then = popTextArgument(rt);
+  pushString(rt.stack, popLogicalArgument(rt) ? then : otherwise);
 }
 
-void fnIifn(int) {
-  const double otherwise = popNumberArgument();
-  const double then = popNumberArgument();
-  pushNumeric(popLogicalArgument() ? then : otherwise);
+void fnIifn(Runtime& rt, int) {
+  const double otherwise = popNumberArgument(rt);
+  const double then = popNumberArgument(rt);
+  pushNumeric(rt.stack, popLogicalArgument(rt) ? then : otherwise);
 }
 
-void fnIifl(int) {
-  const bool otherwise = popLogicalArgument();
-  const bool then = popLogicalArgument();
-  pushLogical(popLogicalArgument() ? then : otherwise);
+void fnIifl(Runtime& rt, int) {
+  const bool otherwise = popLogicalArgument(rt);
+  const bool then = popLogicalArgument(rt);
+  pushLogical(rt.stack, popLogicalArgument(rt) ? then : otherwise);
 }
 
-void fnIifDate(int) {
-  popDate();
-  const int32_t otherwise = gOperands.rightDate;
-  popDate();
-  const int32_t then = gOperands.rightDate;
-  pushDate(popLogicalArgument() ? then : otherwise);
+void fnIifDate(Runtime& rt, int) {
+  popDate(rt);
+  const int32_t otherwise = rt.operands.rightDate;
+  popDate(rt);
+  const int32_t then = rt.operands.rightDate;
+  pushDate(rt.stack, popLogicalArgument(rt) ? then : otherwise);
 }
 
-void fnIif(int count) {
-  switch (peekEntry().type) {
+void fnIif(Runtime& rt, int count) {
+  switch (peekEntry(rt.stack).type) {
     case kTypeInteger:
-    case kTypeNumeric: return fnIifn(count);
-    case kTypeLogical: return fnIifl(count);
-    case kTypeDate: return fnIifDate(count);
-    case kTypeCharacter: return fnIifc(count);
+    case kTypeNumeric: return fnIifn(rt, count);
+    case kTypeLogical: return fnIifl(rt, count);
+    case kTypeDate: return fnIifDate(rt, count);
+    case kTypeCharacter: return fnIifc(rt, count);
     default: raiseError(kErrorNullString);
   }
 }

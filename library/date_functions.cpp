@@ -1,6 +1,4 @@
 // The date and time functions of the library.
-#include "library/date_functions.h"
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "vm/function_table.h"
 #include "vm/temporaries.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -19,35 +18,33 @@ namespace {
 
 constexpr int32_t kSecondsPerDay = 86400;
 
-int32_t (*gLastUpdate)() = nullptr;
-
 // The parts of a date argument; the blank date has no parts (all 0).
 CalendarDate parts(int32_t day) {
   if (day == 0) return {0, 0, 0};
   return dateToYMD(day);
 }
 
-void pushFormatted(const char* text) { pushTextCopy(text); }
+void pushFormatted(Runtime& rt, const char* text) { pushTextCopy(rt, text); }
 
-void fnDate(int) {
+void fnDate(Runtime& rt, int) {
   CalendarDate today = currentDate();
   int32_t day = 0;
   tryDateFromYMD(today.year, today.month, today.day, &day);
-  pushDate(day);
+  pushDate(rt.stack, day);
 }
 
-void fnCtod(int) { pushDate(dateFromTextOrRaise(popTextArgument())); }
+void fnCtod(Runtime& rt, int) { pushDate(rt.stack, dateFromTextOrRaise(rt.values, popTextArgument(rt))); }
 
-void fnDtoc(int) {
+void fnDtoc(Runtime& rt, int) {
   char text[kDateTextMax];
-  dateToText(popDateArgument(), text);
-  pushFormatted(text);
+  dateToText(rt.values, popDateArgument(rt), text);
+  pushFormatted(rt, text);
 }
 
 // Eight digits, independent of the settings; the blank date gives eight
 // blanks so that it sorts before every date.
-void fnDtos(int) {
-  const int32_t day = popDateArgument();
+void fnDtos(Runtime& rt, int) {
+  const int32_t day = popDateArgument(rt);
   char text[kDateTextMax];
   if (day == 0) {
     std::snprintf(text, sizeof text, "        ");
@@ -55,12 +52,12 @@ void fnDtos(int) {
     CalendarDate c = dateToYMD(day);
     std::snprintf(text, sizeof text, "%04d%02d%02d", c.year, c.month, c.day);
   }
-  pushFormatted(text);
+  pushFormatted(rt, text);
 }
 
-void fnDay(int) { pushWideInteger(parts(popDateArgument()).day); }
-void fnMonth(int) { pushWideInteger(parts(popDateArgument()).month); }
-void fnYear(int) { pushWideInteger(parts(popDateArgument()).year); }
+void fnDay(Runtime& rt, int) { pushWideInteger(rt, parts(popDateArgument(rt)).day); }
+void fnMonth(Runtime& rt, int) { pushWideInteger(rt, parts(popDateArgument(rt)).month); }
+void fnYear(Runtime& rt, int) { pushWideInteger(rt, parts(popDateArgument(rt)).year); }
 
 int weekday(int32_t day) {
   if (day == 0) return 0;
@@ -68,75 +65,70 @@ int weekday(int32_t day) {
   return dayOfWeek(c.year, c.month, c.day);
 }
 
-void fnDow(int) { pushInteger(static_cast<int16_t>(weekday(popDateArgument()))); }
-void fnCdow(int) { pushFormatted(dayName(weekday(popDateArgument()))); }
-void fnCmonth(int) { pushFormatted(monthName(parts(popDateArgument()).month)); }
+void fnDow(Runtime& rt, int) { pushInteger(rt.stack, static_cast<int16_t>(weekday(popDateArgument(rt)))); }
+void fnCdow(Runtime& rt, int) { pushFormatted(rt, dayName(weekday(popDateArgument(rt)))); }
+void fnCmonth(Runtime& rt, int) { pushFormatted(rt, monthName(parts(popDateArgument(rt)).month)); }
 
-int shownYear(int year) { return gCentury ? year : year - 1900; }
+int shownYear(const Runtime& rt, int year) { return rt.values.century ? year : year - 1900; }
 
-void fnDmy(int) {
-  CalendarDate c = parts(popDateArgument());
+void fnDmy(Runtime& rt, int) {
+  CalendarDate c = parts(popDateArgument(rt));
   char text[kDateTextMax];
-  std::snprintf(text, sizeof text, "%d %s %d", c.day, monthName(c.month), shownYear(c.year));
-  pushFormatted(text);
+  std::snprintf(text, sizeof text, "%d %s %d", c.day, monthName(c.month), shownYear(rt, c.year));
+  pushFormatted(rt, text);
 }
 
-void fnMdy(int) {
-  CalendarDate c = parts(popDateArgument());
+void fnMdy(Runtime& rt, int) {
+  CalendarDate c = parts(popDateArgument(rt));
   char text[kDateTextMax];
-  std::snprintf(text, sizeof text, "%s %d, %d", monthName(c.month), c.day, shownYear(c.year));
-  pushFormatted(text);
+  std::snprintf(text, sizeof text, "%s %d, %d", monthName(c.month), c.day, shownYear(rt, c.year));
+  pushFormatted(rt, text);
 }
 
-void fnSameMonth(int) {
-  const int32_t second = popDateArgument();
-  const int32_t first = popDateArgument();
-  pushLogical(dateToYMD(first).month == dateToYMD(second).month);
+void fnSameMonth(Runtime& rt, int) {
+  const int32_t second = popDateArgument(rt);
+  const int32_t first = popDateArgument(rt);
+  pushLogical(rt.stack, dateToYMD(first).month == dateToYMD(second).month);
 }
 
-void fnSameWeek(int) {
-  const int32_t second = popDateArgument();
-  const int32_t first = popDateArgument();
-  dateToYMD(first);
-  const int week = gWeekScratch;
-  dateToYMD(second);
-  pushLogical(week == gWeekScratch);
+void fnSameWeek(Runtime& rt, int) {
+  const int32_t second = popDateArgument(rt);
+  const int32_t first = popDateArgument(rt);
+  pushLogical(rt.stack, dateToYMD(first).week == dateToYMD(second).week);
 }
 
-void fnWoy(int) {
-  const int64_t second = popDateArgument();
-  const int64_t first = popDateArgument();
-  pushWideInteger((first > second ? first - second : second - first) / 7);
+void fnWoy(Runtime& rt, int) {
+  const int64_t second = popDateArgument(rt);
+  const int64_t first = popDateArgument(rt);
+  pushWideInteger(rt, (first > second ? first - second : second - first) / 7);
 }
 
-void fnLongYear(int count) {
-  const bool old = gCentury != 0;
-  if (count >= 1) gCentury = popLogicalArgument() ? 1 : 0;
-  pushLogical(old);
+void fnLongYear(Runtime& rt, int count) {
+  const bool old = rt.values.century != 0;
+  if (count >= 1) rt.values.century = popLogicalArgument(rt) ? 1 : 0;
+  pushLogical(rt.stack, old);
 }
 
-void fnLastUpdate(int) { pushDate(gLastUpdate ? gLastUpdate() : 0); }
-
-void fnIifd(int) {
-  const int32_t otherwise = popDateArgument();
-  const int32_t then = popDateArgument();
-  pushDate(popLogicalArgument() ? then : otherwise);
+void fnIifd(Runtime& rt, int) {
+  const int32_t otherwise = popDateArgument(rt);
+  const int32_t then = popDateArgument(rt);
+  pushDate(rt.stack, popLogicalArgument(rt) ? then : otherwise);
 }
 
-void fnTime(int count) {
+void fnTime(Runtime& rt, int count) {
   int format = 2;
   if (count >= 1) {
-    const int n = popCountArgument();
+    const int n = popCountArgument(rt);
     if (n > 0) format = n;
   }
   char text[32];
   timeText(format, text);
-  pushFormatted(text);
+  pushFormatted(rt, text);
 }
 
-void fnTstring(int) {
-  const int ampm = popCountArgument();
-  int32_t seconds = popInteger32() % kSecondsPerDay;
+void fnTstring(Runtime& rt, int) {
+  const int ampm = popCountArgument(rt);
+  int32_t seconds = popInteger32(rt) % kSecondsPerDay;
   if (seconds < 0) seconds += kSecondsPerDay;
   const int hours = seconds / 3600, minutes = seconds / 60 % 60, secs = seconds % 60;
   char text[32];
@@ -145,11 +137,11 @@ void fnTstring(int) {
   else
     std::snprintf(text, sizeof text, "%02d:%02d:%02d %s", twelveHour(hours), minutes, secs,
                   meridian(hours));
-  pushFormatted(text);
+  pushFormatted(rt, text);
 }
 
-void fnTimeToSec(int) {
-  const char* p = popTextArgument();
+void fnTimeToSec(Runtime& rt, int) {
+  const char* p = popTextArgument(rt);
   int32_t values[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
     while (*p == ' ') ++p;
@@ -168,23 +160,21 @@ void fnTimeToSec(int) {
   }
   while (*p == ' ' || *p == ':') ++p;
   if (std::toupper(static_cast<unsigned char>(*p)) == 'P') values[0] += 12;
-  pushNumeric(static_cast<double>(values[0] * 3600 + values[1] * 60 + values[2]));
+  pushNumeric(rt.stack, static_cast<double>(values[0] * 3600 + values[1] * 60 + values[2]));
 }
 
-void fnDayToSec(int) {
+void fnDayToSec(Runtime& rt, int) {
   // The argument is the result.
 }
 
-void fnDays(int) { pushNumeric(popNumberArgument() / kSecondsPerDay); }
+void fnDays(Runtime& rt, int) { pushNumeric(rt.stack, popNumberArgument(rt) / kSecondsPerDay); }
 
-void fnSeconds(int) {
+void fnSeconds(Runtime& rt, int) {
   TimeOfDay t = currentTime();
-  pushNumeric(t.hours * 3600.0 + t.minutes * 60.0 + t.seconds + t.hundredths / 100.0);
+  pushNumeric(rt.stack, t.hours * 3600.0 + t.minutes * 60.0 + t.seconds + t.hundredths / 100.0);
 }
 
 }  // namespace
-
-void setLastUpdateSource(int32_t (*source)()) { gLastUpdate = source; }
 
 void registerDateFunctions() {
   setBuiltinByName("DATE", fnDate);
@@ -203,7 +193,6 @@ void registerDateFunctions() {
   setBuiltinByName("SAMEWEEK", fnSameWeek);
   setBuiltinByName("WOY", fnWoy);
   setBuiltinByName("LONGYEAR", fnLongYear);
-  setBuiltinByName("LUPDATE", fnLastUpdate);
   setBuiltinByName("IIFD", fnIifd);
   setBuiltinByName("TIME", fnTime);
   setBuiltinByName("TSTRING", fnTstring);

@@ -10,6 +10,7 @@
 #include "vm/evaluation_stack.h"
 #include "ui/frontend.h"
 #include "ui/keyboard.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -46,14 +47,14 @@ int readWithin(int seconds) {
   return 0;
 }
 
-void fnInkey(int count) {
+void fnInkey(Runtime& rt, int count) {
   int key;
   if (count == 0) {
     key = pollKey();
   } else {
-    key = readWithin(popInteger32());
+    key = readWithin(popInteger32(rt));
   }
-  pushInteger(static_cast<int16_t>(toInkeyNumber(key)));
+  pushInteger(rt.stack, static_cast<int16_t>(toInkeyNumber(key)));
 }
 
 }  // namespace

@@ -9,20 +9,21 @@
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
 
-void fnProcName(int) {
-  char* text = takeTemporary();
-  std::strncpy(text, gRegs.moduleName, 255);
+void fnProcName(Runtime& rt, int) {
+  char* text = takeTemporary(rt);
+  std::strncpy(text, rt.regs.moduleName, 255);
   text[255] = 0;
-  pushString(text);
+  pushString(rt.stack, text);
 }
 
-void fnProcLine(int) { pushInteger(gRegs.currentLine); }
+void fnProcLine(Runtime& rt, int) { pushInteger(rt.stack, rt.regs.currentLine); }
 
-void fnErrorCode(int) { pushInteger(static_cast<int16_t>(gLastError)); }
+void fnErrorCode(Runtime& rt, int) { pushInteger(rt.stack, static_cast<int16_t>(lastError())); }
 
 }  // namespace
 

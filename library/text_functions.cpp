@@ -7,6 +7,7 @@
 #include "core/strings.h"
 #include "vm/temporaries.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -18,90 +19,90 @@ char toUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) :
 char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 template <char (*convert)(char)>
-void convertCase(int) {
-  const char* s = popTextArgument();
-  char* t = takeTemporary();
+void convertCase(Runtime& rt, int) {
+  const char* s = popTextArgument(rt);
+  char* t = takeTemporary(rt);
   size_t n = strnlen(s, kTemporaryLength);
   for (size_t i = 0; i < n; ++i) t[i] = convert(s[i]);
   t[n] = 0;
-  pushString(t);
+  pushString(rt.stack, t);
 }
 
-void trimmed(bool leading, bool trailing) {
-  const char* s = popTextArgument();
+void trimmed(Runtime& rt, bool leading, bool trailing) {
+  const char* s = popTextArgument(rt);
   size_t n = strnlen(s, kTemporaryLength);
   size_t from = 0;
   if (leading)
     while (from < n && s[from] == ' ') ++from;
   if (trailing)
     while (n > from && s[n - 1] == ' ') --n;
-  pushTextCopy(s + from, static_cast<int>(n - from));
+  pushTextCopy(rt, s + from, static_cast<int>(n - from));
 }
 
-void fnTrim(int) { trimmed(false, true); }
-void fnLtrim(int) { trimmed(true, false); }
-void fnAlltrim(int) { trimmed(true, true); }
+void fnTrim(Runtime& rt, int) { trimmed(rt, false, true); }
+void fnLtrim(Runtime& rt, int) { trimmed(rt, true, false); }
+void fnAlltrim(Runtime& rt, int) { trimmed(rt, true, true); }
 
-void fnLen(int) { pushWideInteger(static_cast<int64_t>(std::strlen(popTextArgument()))); }
+void fnLen(Runtime& rt, int) { pushWideInteger(rt, static_cast<int64_t>(std::strlen(popTextArgument(rt)))); }
 
 // SUBSTR(s, start [, n]): a start before the text counts as 1, one past its
 // end gives the empty text.
-void fnSubstr(int count) {
+void fnSubstr(Runtime& rt, int count) {
   int n = 0;
-  if (count >= 3) n = popCountArgument();
-  int start = popCountArgument();
-  const char* s = popTextArgument();
+  if (count >= 3) n = popCountArgument(rt);
+  int start = popCountArgument(rt);
+  const char* s = popTextArgument(rt);
   const int length = static_cast<int>(std::strlen(s));
   if (start < 1) start = 1;
   if (start > length) {
-    pushTextCopy("");
+    pushTextCopy(rt, "");
     return;
   }
   int take = length - (start - 1);
   if (n > 0 && n <= 254 && n < take) take = n;
-  pushTextCopy(s + start - 1, take);
+  pushTextCopy(rt, s + start - 1, take);
 }
 
-void fnLeft(int) {
-  const int n = popCountArgument();
-  const char* s = popTextArgument();
+void fnLeft(Runtime& rt, int) {
+  const int n = popCountArgument(rt);
+  const char* s = popTextArgument(rt);
   if (n < 1 || n > kLengthMax) {
-    pushTextCopy("");
+    pushTextCopy(rt, "");
     return;
   }
-  pushTextCopy(s, static_cast<int>(strnlen(s, static_cast<size_t>(n))));
+  pushTextCopy(rt, s, static_cast<int>(strnlen(s, static_cast<size_t>(n))));
 }
 
 // RIGHT(s, n) points into s; a negative count gives the empty text.
-void fnRight(int) {
-  const int n = popCountArgument();
-  const char* s = popTextArgument();
+void fnRight(Runtime& rt, int) {
+  const int n = popCountArgument(rt);
+  const char* s = popTextArgument(rt);
   const int length = static_cast<int>(std::strlen(s));
   if (n < 0) {
-    pushTextCopy("");
+    pushTextCopy(rt, "");
     return;
   }
   if (n >= length || length - n > 254) {
-    pushString(s);
+    pushString(rt.stack, s);
     return;
   }
-  pushString(s + (length - n));
+  pushString(rt.stack, s + (length - n));
 }
 
-void fnSpace(int) {
-  const int n = popCountArgument();
-  char* t = takeTemporary();
+void fnSpace(Runtime& rt, int) {
+  const int n = popCountArgument(rt);
+  char* t = takeTemporary(rt);
   if (n >= 1 && n <= kLengthMax) {
     std::memset(t, ' ', static_cast<size_t>(n));
     t[n] = 0;
   }
-  pushString(t);
+  pushString(rt.stack, t);
 }
 
-void fnReplicate(int) {
-  const int n = popCountArgument();
-  const char* s = popTextArgument();
-  char* t = takeTemporary();
+void fnReplicate(Runtime& rt, int) {
+  const int n = popCountArgument(rt);
+  const char* s = popTextArgument(rt);
+  char* t = takeTemporary(rt);
   const size_t length = std::strlen(s);
   size_t used = 0;
   if (n > 0 && length == 1) {
@@ -116,19 +117,19 @@ void fnReplicate(int) {
     }
   }
   t[used] = 0;
-  pushString(t);
+  pushString(rt.stack, t);
 }
 
-void fnAt(int) {
-  const char* in = popTextArgument();
-  const char* find = popTextArgument();
-  pushWideInteger(findText(find, in));
+void fnAt(Runtime& rt, int) {
+  const char* in = popTextArgument(rt);
+  const char* find = popTextArgument(rt);
+  pushWideInteger(rt, findText(find, in));
 }
 
 // RAT: the last occurrence, searching again just after each one found.
-void fnRat(int) {
-  const char* in = popTextArgument();
-  const char* find = popTextArgument();
+void fnRat(Runtime& rt, int) {
+  const char* in = popTextArgument(rt);
+  const char* find = popTextArgument(rt);
   const size_t length = std::strlen(find);
   int last = 0, base = 0;
   for (;;) {
@@ -137,13 +138,13 @@ void fnRat(int) {
     last = base + at;
     base = last - 1 + static_cast<int>(length);
   }
-  pushWideInteger(last);
+  pushWideInteger(rt, last);
 }
 
 template <bool (*test)(char)>
-void firstCharacterIs(int) {
-  const char* s = popTextArgument();
-  pushLogical(test(s[0]));
+void firstCharacterIs(Runtime& rt, int) {
+  const char* s = popTextArgument(rt);
+  pushLogical(rt.stack, test(s[0]));
 }
 
 bool isAlpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -6,13 +6,14 @@
 #include "library/builtin_functions.h"
 #include "vm/function_table.h"
 #include "vm/statement_hooks.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
 namespace {
 
-void trapEntry(int) { noOpTrap(); }
-void nothing(int) {}
+void trapEntry(Runtime& rt, int) { noOpTrap(rt); }
+void nothing(Runtime&, int) {}
 
 }  // namespace
 

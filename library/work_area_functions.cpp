@@ -1,8 +1,9 @@
 // The built-in functions that ask a work area: RECNO, LASTREC/RECCOUNT,
-// RECLEN/RECSIZE, FCOUNT, EOF, BOF, DELETED, FOUND, and the locks FLOCK,
-// LOCK/RLOCK, which really lock (see record_locks.h).
+// RECLEN/RECSIZE, FCOUNT, EOF, BOF, DELETED, FOUND, LUPDATE, and the locks
+// FLOCK, LOCK/RLOCK, which really lock (see record_locks.h).
 #include "library/work_area_functions.h"
 
+#include "core/dates.h"
 #include "db/work_area.h"
 #include "db/work_area_queries.h"
 #include "vm/builtin_support.h"
@@ -10,6 +11,7 @@
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -17,58 +19,79 @@ namespace {
 
 // The area the expression runs in: the statement's clause area, which is
 // also the filter's or relation's own area while those are evaluated.
-int currentArea() {
-  int area = gRegs.clauseArea;
-  return area >= 0 && area <= kTargetArea ? area : gCurrentArea;
+int currentArea(const Runtime& rt) {
+  int area = rt.regs.clauseArea;
+  return area >= 0 && area <= kTargetArea ? area : rt.database.currentArea;
 }
 
 // An optional area argument counts from 1. `outOfRangeIsFirst`: an area
 // beyond 1..10 means area 1 (EOF, BOF, LASTREC, RECLEN); otherwise it
 // means the current area (RECNO).
-int areaArgument(int count, bool outOfRangeIsFirst) {
-  if (count < 1) return currentArea();
-  int n = popCountArgument();
+int areaArgument(Runtime& rt, int count, bool outOfRangeIsFirst) {
+  if (count < 1) return currentArea(rt);
+  int n = popCountArgument(rt);
   if (n >= 1 && n <= kUserAreas) return n - 1;
-  return outOfRangeIsFirst ? 0 : currentArea();
+  return outOfRangeIsFirst ? 0 : currentArea(rt);
 }
 
-int openArea(int area) {
-  if (!workArea(area)) raiseError(kErrNoTable);
+int openArea(const Runtime& rt, int area) {
+  if (!workArea(rt.database, area)) raiseError(kErrNoTable);
   return area;
 }
 
-void fnRecno(int count) {
-  pushWideInteger(areaRecno(openArea(areaArgument(count, false))));
+void fnRecno(Runtime& rt, int count) {
+  pushWideInteger(rt, areaRecno(rt.database, openArea(rt, areaArgument(rt, count, false))));
 }
 
-void fnLastrec(int count) {
-  pushWideInteger(areaRecCount(openArea(areaArgument(count, true))));
+void fnLastrec(Runtime& rt, int count) {
+  pushWideInteger(rt, areaRecCount(rt.database, openArea(rt, areaArgument(rt, count, true))));
 }
 
-void fnReclen(int count) {
-  pushWideInteger(areaRecordSize(openArea(areaArgument(count, true))));
+void fnReclen(Runtime& rt, int count) {
+  pushWideInteger(rt, areaRecordSize(rt.database, openArea(rt, areaArgument(rt, count, true))));
 }
 
-void fnFcount(int) { pushWideInteger(areaFieldCount(currentArea())); }
+void fnFcount(Runtime& rt, int) {
+  pushWideInteger(rt, areaFieldCount(rt.database, currentArea(rt)));
+}
 
 // True when no table is open.
-void fnEof(int count) {
-  int area = areaArgument(count, true);
-  pushLogical(!workArea(area) || areaEof(area));
+void fnEof(Runtime& rt, int count) {
+  int area = areaArgument(rt, count, true);
+  pushLogical(rt.stack, !workArea(rt.database, area) || areaEof(rt.database, area));
 }
 
-void fnBof(int count) {
-  int area = areaArgument(count, true);
-  pushLogical(!workArea(area) || areaBof(area));
+void fnBof(Runtime& rt, int count) {
+  int area = areaArgument(rt, count, true);
+  pushLogical(rt.stack, !workArea(rt.database, area) || areaBof(rt.database, area));
 }
 
-void fnDeleted(int) { pushLogical(areaDeleted(openArea(currentArea()))); }
+void fnDeleted(Runtime& rt, int) {
+  pushLogical(rt.stack, areaDeleted(rt.database, openArea(rt, currentArea(rt))));
+}
 
-void fnFound(int) { pushLogical(areaFound(openArea(currentArea()))); }
+void fnFound(Runtime& rt, int) {
+  pushLogical(rt.stack, areaFound(rt.database, openArea(rt, currentArea(rt))));
+}
 
-void fnRecordLock(int) { pushLogical(areaRecordLock(currentArea())); }
+void fnRecordLock(Runtime& rt, int) {
+  pushLogical(rt.stack, areaRecordLock(rt.database, currentArea(rt)));
+}
 
-void fnFileLock(int) { pushLogical(areaFileLock(currentArea())); }
+void fnFileLock(Runtime& rt, int) {
+  pushLogical(rt.stack, areaFileLock(rt.database, currentArea(rt)));
+}
+
+// The date the table header of the current area names; the blank date
+// when no table is open there or the header holds no valid date. The year
+// byte counts from 1900, as the engine writes it and LIST STRUCTURE reads
+// it, so a byte of 100 or more is a year from 2000 on.
+void fnLastUpdate(Runtime& rt, int) {
+  int32_t day = 0;
+  if (const WorkArea* w = workArea(rt.database, currentArea(rt)))
+    if (!tryDateFromYMD(1900 + w->updateYear, w->updateMonth, w->updateDay, &day)) day = 0;
+  pushDate(rt.stack, day);
+}
 
 }  // namespace
 
@@ -84,6 +107,7 @@ void registerWorkAreaFunctions() {
   setBuiltinByName("FOUND", fnFound);
   setBuiltinByName("FLOCK", fnFileLock);
   setBuiltinByName("LOCK", fnRecordLock);
+  setBuiltinByName("LUPDATE", fnLastUpdate);
 }
 
 }  // namespace quorix

@@ -1,5 +1,5 @@
 // The work-area functions: RECNO, RECCOUNT, EOF, BOF, DELETED, FOUND,
-// FCOUNT, RECSIZE and the real locks FLOCK, LOCK/RLOCK.
+// FCOUNT, RECSIZE, LUPDATE and the real locks FLOCK, LOCK/RLOCK.
 #pragma once
 
 namespace quorix {

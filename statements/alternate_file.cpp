@@ -5,12 +5,9 @@
 
 #include "db/file_layer.h"
 #include "core/paths.h"
-#include "statements/printer_channel.h"
-#include "vm/statement_registers.h"
+#include "statements/statement_context.h"
 
 namespace quorix {
-
-AlternateFile gAlternate;
 
 namespace {
 
@@ -19,100 +16,100 @@ constexpr int kErrorWrite = 26;
 constexpr int kAlternateDirectory = 2;
 constexpr int kTabStop = 4;
 
-// The file layer keeps the caller's path pointer; it lives here.
-char gAlternatePath[kFileNameMax + 256];
-
-bool writeRaw(const char* bytes, int length) {
-  return fileWrite(gAlternate.handle, bytes, length) == length;
+bool writeRaw(const AlternateFile& alternate, const char* bytes, int length) {
+  return fileWrite(alternate.handle, bytes, length) == length;
 }
 
 // The position after the file received `ch`.
-void advance(char ch) {
+void advance(AlternateFile& alternate, char ch) {
   switch (ch) {
-    case '\r': ++gAlternate.row; gAlternate.column = 0; break;
-    case '\n': gAlternate.column = 0; break;
-    case '\t': gAlternate.column = static_cast<int16_t>((gAlternate.column / kTabStop + 1) * kTabStop); break;
-    case '\f': gAlternate.row = gAlternate.column = 0; break;
-    default: ++gAlternate.column; break;
+    case '\r': ++alternate.row; alternate.column = 0; break;
+    case '\n': alternate.column = 0; break;
+    case '\t':
+      alternate.column = static_cast<int16_t>((alternate.column / kTabStop + 1) * kTabStop);
+      break;
+    case '\f': alternate.row = alternate.column = 0; break;
+    default: ++alternate.column; break;
   }
 }
 
 }  // namespace
 
-int alternateOpen(const char* name) {
+int alternateOpen(AlternateFile& alternate, const char* name) {
   // The new file takes the place of one already open.
-  alternateClose();
+  alternateClose(alternate);
   std::string raw = name ? name : "";
   while (!raw.empty() && raw.back() == ' ') raw.pop_back();
   if (raw.empty()) return kErrorAlternate;
-  std::string path = buildPath(raw, ".TXT", kAlternateDirectory, sizeof gAlternatePath - 1);
+  std::string path = buildPath(raw, ".TXT", kAlternateDirectory, sizeof alternate.path - 1);
   if (path.size() > kFileNameMax - 1) return kErrorAlternate;
   path = resolveCaseInsensitive(path);
-  if (path.size() >= sizeof gAlternatePath) return kErrorAlternate;
-  std::memcpy(gAlternatePath, path.c_str(), path.size() + 1);
-  int file = fileCreate(gAlternatePath, FM_READWRITE);
+  if (path.size() >= sizeof alternate.path) return kErrorAlternate;
+  std::memcpy(alternate.path, path.c_str(), path.size() + 1);
+  int file = fileCreate(alternate.path, FM_READWRITE);
   if (file < 0) return kErrorAlternate;
-  gAlternate.handle = static_cast<int16_t>(file);
-  gAlternate.row = gAlternate.column = 0;
+  alternate.handle = static_cast<int16_t>(file);
+  alternate.row = alternate.column = 0;
   return 0;
 }
 
-void alternateClose() {
-  if (gAlternate.handle < 0) return;
-  fileClose(gAlternate.handle);
-  gAlternate.handle = -1;
+void alternateClose(AlternateFile& alternate) {
+  if (alternate.handle < 0) return;
+  fileClose(alternate.handle);
+  alternate.handle = -1;
 }
 
-int alternateWrite(int row, int col, const char* text, int length) {
-  if (gAlternate.handle < 0) return 0;
+int alternateWrite(AlternateFile& alternate, int row, int col, const char* text, int length) {
+  if (alternate.handle < 0) return 0;
   if (length > kAlternatePieceMax) length = kAlternatePieceMax;
-  while (gAlternate.row < row) {
-    if (!writeRaw("\r\n", 2)) return kErrorWrite;
-    ++gAlternate.row;
-    gAlternate.column = 0;
+  while (alternate.row < row) {
+    if (!writeRaw(alternate, "\r\n", 2)) return kErrorWrite;
+    ++alternate.row;
+    alternate.column = 0;
   }
-  while (gAlternate.column < col) {
-    if (!writeRaw(" ", 1)) return kErrorWrite;
-    ++gAlternate.column;
+  while (alternate.column < col) {
+    if (!writeRaw(alternate, " ", 1)) return kErrorWrite;
+    ++alternate.column;
   }
-  for (int i = 0; i < length; ++i) advance(text[i]);
-  return writeRaw(text, length) ? 0 : kErrorWrite;
+  for (int i = 0; i < length; ++i) advance(alternate, text[i]);
+  return writeRaw(alternate, text, length) ? 0 : kErrorWrite;
 }
 
-void alternateMoveTo(int row, int col) {
-  if (gAlternate.handle < 0) return;
-  if (row > gAlternate.row) {
-    if (gPrinter.pageLength != 0 && row >= gPrinter.pageLength) {
-      writeRaw("\f", 1);
-      advance('\f');
-      row %= gPrinter.pageLength;
+void alternateMoveTo(StatementContext& sc, int row, int col) {
+  AlternateFile& alternate = sc.alternate;
+  if (alternate.handle < 0) return;
+  if (row > alternate.row) {
+    if (sc.printer.pageLength != 0 && row >= sc.printer.pageLength) {
+      writeRaw(alternate, "\f", 1);
+      advance(alternate, '\f');
+      row %= sc.printer.pageLength;
     }
-    while (gAlternate.row < row) {
-      if (!writeRaw("\r\n", 2)) return;
-      ++gAlternate.row;
-      gAlternate.column = 0;
+    while (alternate.row < row) {
+      if (!writeRaw(alternate, "\r\n", 2)) return;
+      ++alternate.row;
+      alternate.column = 0;
     }
-  } else if (row < gAlternate.row) {
+  } else if (row < alternate.row) {
     // A text file cannot move up: the text goes on a line of its own.
-    if (!writeRaw("\r\n", 2)) return;
-    gAlternate.column = 0;
+    if (!writeRaw(alternate, "\r\n", 2)) return;
+    alternate.column = 0;
   }
-  if (col < gAlternate.column) {
-    writeRaw("**", 2);
+  if (col < alternate.column) {
+    writeRaw(alternate, "**", 2);
   } else {
-    while (gAlternate.column < col) {
-      if (!writeRaw(" ", 1)) return;
-      ++gAlternate.column;
+    while (alternate.column < col) {
+      if (!writeRaw(alternate, " ", 1)) return;
+      ++alternate.column;
     }
   }
-  gAlternate.row = static_cast<int16_t>(row);
-  gAlternate.column = static_cast<int16_t>(col);
+  alternate.row = static_cast<int16_t>(row);
+  alternate.column = static_cast<int16_t>(col);
 }
 
-void alternateFormFeed() {
-  if (gAlternate.handle < 0) return;
-  writeRaw("\f\r\n", 3);
-  gAlternate.row = gAlternate.column = 0;
+void alternateFormFeed(AlternateFile& alternate) {
+  if (alternate.handle < 0) return;
+  writeRaw(alternate, "\f\r\n", 3);
+  alternate.row = alternate.column = 0;
 }
 
 }  // namespace quorix

@@ -4,28 +4,33 @@
 #pragma once
 #include <cstdint>
 
+#include "vm/statement_registers.h"
+
 namespace quorix {
+
+struct StatementContext;
 
 struct AlternateFile {
   int16_t handle = -1;  // file number of the file layer; -1 none
   int16_t row = 0;
   int16_t column = 0;
+  // The file layer keeps the caller's path pointer; it lives here.
+  char path[kFileNameMax + 256] = {};
 };
-
-extern AlternateFile gAlternate;
 
 constexpr int kAlternatePieceMax = 255;
 
 // SET ALTERNATE TO: ".TXT" by default, search directory 2; an existing file
 // is emptied. Returns 0, or 38 (no file open afterwards).
-int alternateOpen(const char* name);
-void alternateClose();
+int alternateOpen(AlternateFile& alternate, const char* name);
+void alternateClose(AlternateFile& alternate);
 // Writes a piece (at most 255 characters) after moving the file to (row,
 // col); 0, or 26 on a short write. Nothing happens without a file.
-int alternateWrite(int row, int col, const char* text, int length);
-// The alternate leg of @ row, col.
-void alternateMoveTo(int row, int col);
+int alternateWrite(AlternateFile& alternate, int row, int col, const char* text, int length);
+// The alternate leg of @ row, col (a page length of the printer channel
+// starts a new page).
+void alternateMoveTo(StatementContext& sc, int row, int col);
 // Form feed, CR, LF; row and column become 0.
-void alternateFormFeed();
+void alternateFormFeed(AlternateFile& alternate);
 
 }  // namespace quorix

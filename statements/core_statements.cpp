@@ -12,37 +12,38 @@
 #include "ui/console.h"
 #include "ui/keyboard.h"
 #include "ui/message_boxes.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
 
-int opNothing() { return 0; }
+int opNothing(Runtime&) { return 0; }
 
-int opEvaluateAndDiscard() {
-  valueToText();
+int opEvaluateAndDiscard(Runtime& rt) {
+  valueToText(rt);
   return 0;
 }
 
-int opTrap() {
-  showNoOpTrap();
+int opTrap(Runtime& rt) {
+  showNoOpTrap(rt);
   return 1;
 }
 
-int opDoProgram() {
-  startSubProgram(gRegs.fileName);
+int opDoProgram(Runtime& rt) {
+  startSubProgram(rt, rt.regs.fileName);
   return kStatusNext;
 }
 
 }  // namespace
 
-void showNoOpTrap() {
+void showNoOpTrap(Runtime& rt) {
   char text[256];
-  std::snprintf(text, sizeof text, stringTableText(6), gRegs.currentLine);
+  std::snprintf(text, sizeof text, stringTableText(6), rt.regs.currentLine);
   consoleStream(text);
   consoleBeep();
   consoleStream("\nPress any key to continue...");
   waitKey();
-  gStack.reset();
+  rt.stack.reset();
 }
 
 void registerInterpreterStatements() {

@@ -2,10 +2,12 @@
 
 namespace quorix {
 
+struct Runtime;
+
 // Installs the dispatcher's own statement handlers.
 void registerInterpreterStatements();
 
 // The no-op trap: names the line, beeps and waits for a key.
-void showNoOpTrap();
+void showNoOpTrap(Runtime& rt);
 
 }  // namespace quorix

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "statements/database_statements.h"
-#include "db/engine_notices.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_file.h"
@@ -19,6 +18,7 @@
 #include "core/value_type.h"
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -30,57 +30,53 @@ constexpr int kErrNoIndex = 82;
 // their field names find that area's fields; restored however the
 // evaluation ends.
 struct ClauseAreaScope {
-  explicit ClauseAreaScope(int area) : saved(gRegs.clauseArea) {
-    gRegs.clauseArea = static_cast<int16_t>(area);
+  ClauseAreaScope(StatementRegisters& regs, int area) : regs(regs), saved(regs.clauseArea) {
+    regs.clauseArea = static_cast<int16_t>(area);
   }
-  ~ClauseAreaScope() { gRegs.clauseArea = saved; }
+  ~ClauseAreaScope() { regs.clauseArea = saved; }
+  StatementRegisters& regs;
   int16_t saved;
 };
 
-int runBlock(const CompiledBlock& block, int area, BlockValue& out) {
-  ClauseAreaScope scope(area);
+int runBlock(Runtime& rt, const CompiledBlock& block, int area, BlockValue& out) {
+  ClauseAreaScope scope(rt.regs, area);
   StackEntry e{};
-  EvaluateBlock(block.data(), &e);
+  EvaluateBlock(rt, block.data(), &e);
   out = blockValueFromEntry(e);
   return 0;
 }
 
-VariableRecord* findField(int area, const char* name) {
-  WorkArea* w = workArea(area);
+VariableRecord* findField(Runtime& rt, int area, const char* name) {
+  WorkArea* w = workArea(rt.database, area);
   if (!w || area > kTargetArea) return nullptr;
   for (auto& f : w->fields)
     if (std::strcmp(f.name, name) == 0) return &f;
   return nullptr;
 }
 
-void refreshField(VariableRecord* field) { loadFieldValue(*field); }
+void refreshField(Runtime&, VariableRecord* field) { loadFieldValue(*field); }
 
-int storeField(VariableRecord* field, const StackEntry& value) {
-  WorkArea* w = workArea(field->area);
+int storeField(Runtime& rt, VariableRecord* field, const StackEntry& value) {
+  WorkArea* w = workArea(rt.database, field->area);
   if (!w) return kErrNoTable;
   return storeFieldValue(*w, *field, blockValueFromEntry(value));
 }
 
-int closeOneTable(int area) { return closeTable(area); }
+int closeOneTable(Runtime& rt, int area) { return closeTable(rt.database, area); }
 
-void closeEverything() {
-  closeAllTables();
-  fileCloseAll();
-}
-
-bool blocksSubProgram(int area) {
-  WorkArea* w = workArea(area);
+bool blocksSubProgram(Runtime& rt, int area) {
+  WorkArea* w = workArea(rt.database, area);
   return w && (!w->relations.empty() || w->filter);
 }
 
-int noIndexExpression(int area, const int16_t*) {
-  WorkArea* w = workArea(area);
+int noIndexExpression(Runtime& rt, int area, const int16_t*) {
+  WorkArea* w = workArea(rt.database, area);
   if (!w) return kErrNoTable;
   return kErrNoIndex;
 }
 
-const char* memoText(VariableRecord* var, int* error) {
-  WorkArea* w = workArea(var->area);
+const char* memoText(Runtime& rt, VariableRecord* var, int* error) {
+  WorkArea* w = workArea(rt.database, var->area);
   if (!w) {
     *error = kErrNoTable;
     return nullptr;
@@ -94,8 +90,8 @@ const char* memoText(VariableRecord* var, int* error) {
   return held ? held->bytes.c_str() : "";
 }
 
-const uint8_t* pictureData(VariableRecord* var, int* error) {
-  WorkArea* w = workArea(var->area);
+const uint8_t* pictureData(Runtime& rt, VariableRecord* var, int* error) {
+  WorkArea* w = workArea(rt.database, var->area);
   if (!w) {
     *error = kErrNoTable;
     return nullptr;
@@ -113,17 +109,7 @@ const uint8_t* pictureData(VariableRecord* var, int* error) {
   return reinterpret_cast<const uint8_t*>(held->bytes.data());
 }
 
-std::string dateText(int32_t day) {
-  char text[kDateTextMax];
-  dateToText(day, text);
-  return text;
-}
-
-int dateFromCharacter(const std::string& text, int32_t& day) {
-  return dateFromText(text.c_str(), &day) ? 0 : kErrNotADate;
-}
-
-int aliasArea(const char* alias) { return findAreaByAlias(alias); }
+int aliasArea(Runtime& rt, const char* alias) { return findAreaByAlias(rt.database, alias); }
 
 }  // namespace
 
@@ -159,20 +145,37 @@ BlockValue blockValueFromEntry(const StackEntry& e) {
   return v;
 }
 
-void installDatabaseSeam() {
-  gWorkAreaSeam.findAreaByAlias = aliasArea;
-  gWorkAreaSeam.storeIndexExpression = noIndexExpression;
-  gWorkAreaSeam.closeAll = closeEverything;
-  gWorkAreaSeam.blocksSubProgram = blocksSubProgram;
-  gWorkAreaSeam.findField = findField;
-  gWorkAreaSeam.refreshField = refreshField;
-  gWorkAreaSeam.storeField = storeField;
-  gWorkAreaSeam.closeTable = closeOneTable;
-  gValueLoaders.memoText = memoText;
-  gValueLoaders.pictureData = pictureData;
-  setBlockEvaluator(runBlock);
-  setFieldsDroppedNotice(unbindFieldsOfArea);
-  setDateTextHooks(dateText, dateFromCharacter);
+WorkAreaSeam databaseSeam() {
+  WorkAreaSeam seam;
+  seam.findAreaByAlias = aliasArea;
+  seam.storeIndexExpression = noIndexExpression;
+  seam.blocksSubProgram = blocksSubProgram;
+  seam.findField = findField;
+  seam.refreshField = refreshField;
+  seam.storeField = storeField;
+  seam.closeTable = closeOneTable;
+  return seam;
+}
+
+ValueLoaders databaseValueLoaders() {
+  ValueLoaders loaders;
+  loaders.memoText = memoText;
+  loaders.pictureData = pictureData;
+  return loaders;
+}
+
+EngineHooks engineHooksFor(Runtime& rt) {
+  EngineHooks hooks;
+  hooks.evaluate = [&rt](const CompiledBlock& block, int area, BlockValue& out) {
+    return runBlock(rt, block, area, out);
+  };
+  hooks.fieldsDropped = [&rt](int area) { unbindFieldsOfArea(rt, area); };
+  return hooks;
+}
+
+void closeTablesAndFiles(Runtime& rt) {
+  closeAllTables(rt.database);
+  fileCloseAll();
 }
 
 }  // namespace quorix

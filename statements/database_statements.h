@@ -1,30 +1,39 @@
 // The database statements of the interpreter (USE, SELECT, GO, SKIP, SET
 // DELETED/FILTER/RELATION, COMMIT, CLOSE DATABASES, LIST/DISPLAY
-// STRUCTURE, APPEND BLANK, REPLACE, DELETE, RECALL) and the engine's hooks
-// into the interpreter. The host calls registerDatabaseStatements() once at
-// start-up; it installs the hooks too.
+// STRUCTURE, APPEND BLANK, REPLACE, DELETE, RECALL), the interpreter's
+// answers to the machine's work-area seam and value loaders, and the
+// engine's calls into the interpreter. The host installs all of them at
+// start-up.
 #pragma once
 #include <cstdint>
 
 #include "db/compiled_block.h"
+#include "db/engine_notices.h"
+#include "vm/variable_values.h"
+#include "vm/work_area_seam.h"
 
 namespace quorix {
 
+struct Runtime;
 struct StackEntry;
 
 void registerDatabaseStatements();
-// The hooks alone (field lookup, stores, memo values, evaluation).
-void installDatabaseSeam();
+
+// Field lookup, stores, aliases and the sub-program check, for the seam.
+WorkAreaSeam databaseSeam();
+// Memo and picture values of fields.
+ValueLoaders databaseValueLoaders();
+// Blocks of filters and relations run in `rt`; closing an area unbinds
+// the slots bound to its fields.
+EngineHooks engineHooksFor(Runtime& rt);
+// The termination step: pending records are written back, every table is
+// stamped and closed, and every file of the file layer is closed.
+void closeTablesAndFiles(Runtime& rt);
 
 // A value of the evaluation stack as the engine takes it.
 BlockValue blockValueFromEntry(const StackEntry& entry);
 // A copy of the expression block at `block` ([10][n][items][-2]); empty
 // for null.
 CompiledBlock copyBlock(const int16_t* block);
-
-// Full-screen APPEND (opcode 90 with option word 2 set) belongs to the
-// record editor, which installs it.
-using FullScreenAppend = int (*)();
-void setFullScreenAppend(FullScreenAppend handler);
 
 }  // namespace quorix

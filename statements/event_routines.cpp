@@ -7,11 +7,9 @@
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
 #include "ui/console.h"
-#include "ui/keyboard.h"
+#include "statements/statement_context.h"
 
 namespace quorix {
-
-EventRoutines gEvents;
 
 namespace {
 
@@ -24,55 +22,55 @@ OnVariant gVariants[kOnVariants];
 
 // Variants 0 to 12: the Integer on the stack (an entry point, pushed by
 // item 577) when option word 2 is set, else none.
-int setEventRoutine() {
+int setEventRoutine(Runtime& rt) {
   int entry = 0;
-  if (gRegs.option2 != 0) {
-    StackEntry e = popEntry();
+  if (rt.regs.option2 != 0) {
+    StackEntry e = popEntry(rt.stack);
     if (e.type != kTypeInteger) raiseError(kErrorMalformed);
     entry = e.integer;
   }
-  const int variant = gRegs.option1;
-  if (variant < kEventEntries) gEvents.entries[variant] = static_cast<uint16_t>(entry);
-  else gEvents.spare = static_cast<uint16_t>(entry);
+  const int variant = rt.regs.option1;
+  EventRoutines& events = statementContext(rt).events;
+  if (variant < kEventEntries) events.entries[variant] = static_cast<uint16_t>(entry);
+  else events.spare = static_cast<uint16_t>(entry);
   return 0;
 }
 
-int opOn() {
-  const int variant = gRegs.option1;
+int opOn(Runtime& rt) {
+  const int variant = rt.regs.option1;
   if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrorOnVariant);
-  return gVariants[variant]();
-}
-
-// The error routine's first step: run the ON ERROR routine when one is
-// set, then go on after the failed statement.
-void errorHook(int) {
-  const int entry = gEvents.entries[kEventOnError];
-  if (!entry || gDispatch.continueFlag != 1) return;
-  // The routine handles this error: its description must not stick to the
-  // next one.
-  takeErrorDescription();
-  runRoutineNested(entry);
-  gDispatch.continueFlag = 1;
-  throw DispatcherUnwind{};
+  return gVariants[variant](rt);
 }
 
 }  // namespace
+
+void runErrorRoutineOfProgram(Runtime& rt) {
+  const int entry = statementContext(rt).events.entries[kEventOnError];
+  if (!entry || rt.dispatch.continueFlag != 1) return;
+  // The routine handles this error: its description must not stick to the
+  // next one.
+  takeErrorDescription();
+  runRoutineNested(rt, entry);
+  rt.dispatch.continueFlag = 1;
+  throw DispatcherUnwind{};
+}
 
 void setOnVariant(int variant, OnVariant handler) {
   if (variant >= 0 && variant < kOnVariants) gVariants[variant] = handler;
 }
 
-bool runKeyRoutine(int key) {
-  if (gDispatch.continueFlag == 0) return false;
+bool runKeyRoutine(Runtime& rt, int key) {
+  if (rt.dispatch.continueFlag == 0) return false;
+  const EventRoutines& events = statementContext(rt).events;
   int entry = 0;
-  if (key == kEscapeKey && gEvents.entries[kEventOnEscape])
-    entry = gEvents.entries[kEventOnEscape];
+  if (key == kEscapeKey && events.entries[kEventOnEscape])
+    entry = events.entries[kEventOnEscape];
   else if (key >= kFirstFunctionKey && key < kFirstFunctionKey + 10)
-    entry = gEvents.entries[key - kFirstFunctionKey];
+    entry = events.entries[key - kFirstFunctionKey];
   if (!entry) return false;
   const int row = consoleRow();
   const int col = consoleCol();
-  runRoutineNested(entry);
+  runRoutineNested(rt, entry);
   consoleSetCursor(row, col);
   return true;
 }
@@ -80,8 +78,6 @@ bool runKeyRoutine(int key) {
 void registerEventRoutines() {
   for (int v = 0; v <= kSpareVariant; ++v) setOnVariant(v, setEventRoutine);
   setStatementHandler(kOpOn, opOn);
-  setErrorHook(errorHook);
-  setHotKeyHook(runKeyRoutine);
 }
 
 }  // namespace quorix

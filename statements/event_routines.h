@@ -1,10 +1,13 @@
 // The event routine table (function keys, ON ERROR and ON ESCAPE), the ON
-// statement that fills it, and the hooks that run its routines: the key
-// hook for every key read and the error routine's hook.
+// statement that fills it, and what runs its routines: the key hook for
+// every key read and the error routine's first step, both of which the
+// host installs.
 #pragma once
 #include <cstdint>
 
 namespace quorix {
+
+struct Runtime;
 
 constexpr int kEventEntries = 12;
 constexpr int kEventOnError = 10;
@@ -17,20 +20,23 @@ struct EventRoutines {
   uint16_t spare = 0;                    // variant 12, kept but not consulted
 };
 
-extern EventRoutines gEvents;
-
 // The key hook: runs the routine assigned to `key`; true when it consumed
 // the key. The output position is put back afterwards.
-bool runKeyRoutine(int key);
+bool runKeyRoutine(Runtime& rt, int key);
+
+// The error routine's first step: runs the ON ERROR routine when one is
+// set and may run, then goes on after the failed statement (unwinds);
+// returns when there is none.
+void runErrorRoutineOfProgram(Runtime& rt);
 
 // Opcode 165 takes its variant from option word 1; variants 0 to 12 are the
 // event routines. The settings with operands install their own variants
 // here. A variant nobody installed raises error 120.
-using OnVariant = int (*)();
+using OnVariant = int (*)(Runtime& rt);
 void setOnVariant(int variant, OnVariant handler);
 constexpr int kOnVariants = 64;
 
-// Installs opcode 165, the key hook and the error hook.
+// Installs opcode 165 and the variants of the event routines.
 void registerEventRoutines();
 
 }  // namespace quorix

@@ -2,6 +2,7 @@
 
 #include "statements/memory_file.h"
 #include "core/value_type.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {

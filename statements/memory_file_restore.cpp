@@ -17,6 +17,7 @@
 #include "vm/variables.h"
 #include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -45,7 +46,7 @@ std::string trimmed(const std::string& s) {
 
 // Stores the entry's value text into the variable, converting it to the
 // entry's type; false when the text is no value of that type.
-bool storeEntry(VariableRecord* v, const MemoryEntry& e, std::vector<char>& bytes) {
+bool storeEntry(Runtime& rt, VariableRecord* v, const MemoryEntry& e, std::vector<char>& bytes) {
   bytes.push_back(0);
   const std::string text(bytes.data());
   switch (e.type) {
@@ -54,13 +55,13 @@ bool storeEntry(VariableRecord* v, const MemoryEntry& e, std::vector<char>& byte
       char* end = nullptr;
       long n = std::strtol(t.c_str(), &end, 10);
       if (t.empty() || *end || n < -32768 || n > 32767) return false;
-      storeInteger(v, static_cast<int16_t>(n));
+      storeInteger(rt, v, static_cast<int16_t>(n));
       return true;
     }
     case kTypeLogical: {
       std::string t = trimmed(text);
       char c = t.size() > 1 && t[0] == '.' ? t[1] : (t.empty() ? 'F' : t[0]);
-      storeLogical(v, std::strchr("TtYy", c) != nullptr && c != 0);
+      storeLogical(rt, v, std::strchr("TtYy", c) != nullptr && c != 0);
       return true;
     }
     case kTypeDate: {
@@ -72,10 +73,10 @@ bool storeEntry(VariableRecord* v, const MemoryEntry& e, std::vector<char>& byte
         if (!tryDateFromYMD(std::atoi(t.substr(0, 4).c_str()), std::atoi(t.substr(4, 2).c_str()),
                             std::atoi(t.substr(6, 2).c_str()), &day))
           return false;
-      } else if (!dateFromText(t.c_str(), &day)) {
+      } else if (!dateFromText(rt.values, t.c_str(), &day)) {
         return false;
       }
-      storeDate(v, day);
+      storeDate(rt, v, day);
       return true;
     }
     case kTypeNumeric: {
@@ -86,17 +87,17 @@ bool storeEntry(VariableRecord* v, const MemoryEntry& e, std::vector<char>& byte
         x = std::strtod(t.c_str(), &end);
         if (*end) return false;
       }
-      storeNumeric(v, x, e.decimals);
+      storeNumeric(rt, v, x, e.decimals);
       return true;
     }
     case kTypeCharacter:
-      storeCharacter(v, text.c_str(), text.size());
+      storeCharacter(rt, v, text.c_str(), text.size());
       return true;
     case kTypePicture: {
       bytes.pop_back();
       const auto size = static_cast<uint16_t>(bytes.size());
       std::memcpy(bytes.data(), &size, sizeof size);  // the block's own size word
-      storePicture(v, reinterpret_cast<const uint8_t*>(bytes.data()), size);
+      storePicture(rt, v, reinterpret_cast<const uint8_t*>(bytes.data()), size);
       return true;
     }
     default:
@@ -106,9 +107,9 @@ bool storeEntry(VariableRecord* v, const MemoryEntry& e, std::vector<char>& byte
 
 }  // namespace
 
-int restoreStatement() {
-  const bool additive = gRegs.option1 != 0;
-  const std::string name = gRegs.fileName;
+int restoreStatement(Runtime& rt) {
+  const bool additive = rt.regs.option1 != 0;
+  const std::string name = rt.regs.fileName;
   const std::string path = resolveCaseInsensitive(name);
   OpenFile file{fileOpen(path.c_str(), 0)};
   if (file.number < 0) raiseErrorWithText(name, kErrorNotFound);
@@ -118,7 +119,7 @@ int restoreStatement() {
       std::memcmp(signature, kMemoryFileSignature, sizeof signature) != 0)
     raiseErrorWithText(name, kErrorSignature);
   // Only a readable file replaces the variables.
-  if (!additive) releaseAllVariables();
+  if (!additive) releaseAllVariables(rt);
   long long position = sizeof signature;
   std::vector<char> bytes;
   for (;;) {
@@ -136,15 +137,15 @@ int restoreStatement() {
       damaged(name);
     position += static_cast<long long>(need);
 
-    VariableRecord* v = findMemoryVariable(entry.name);
+    VariableRecord* v = findMemoryVariable(rt, entry.name);
     const bool created = v == nullptr;
-    if (created) v = tryCreateRecord(entry.name, -1);
+    if (created) v = tryCreateRecord(rt, entry.name, -1);
     if (!v) raiseError(kErrorNoMemory);
-    if (!storeEntry(v, entry, bytes)) damaged(name);
+    if (!storeEntry(rt, v, entry, bytes)) damaged(name);
     if (created) v->flags = entry.flags & kFlagPublic;
     v->area = kMemoryVarArea;
     // Only the slot a record names may cache it; that slot lets go.
-    dropSlotBinding(v);
+    dropSlotBinding(rt, v);
     v->bindingSlot = -1;
   }
   return 0;

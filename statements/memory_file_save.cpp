@@ -13,6 +13,7 @@
 #include "vm/variables.h"
 #include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -22,7 +23,7 @@ constexpr int kSelectExcept = 3;
 
 // The value bytes of a savable variable: exactly width bytes of text (the
 // picture data for a Picture).
-std::string valueBytes(const VariableRecord& v) {
+std::string valueBytes(Runtime& rt, const VariableRecord& v) {
   char text[256];
   switch (v.type) {
     case kTypeInteger:
@@ -40,7 +41,7 @@ std::string valueBytes(const VariableRecord& v) {
       return std::string(text, kMemDateWidth);
     }
     case kTypeNumeric: {
-      variableDisplayText(v, text);
+      variableDisplayText(rt, v, text);
       std::string shown(text);
       if (shown.find('*') != std::string::npos || shown.size() != kMemNumericWidth) {
         // Too wide for its decimals: the exponent form keeps the value.
@@ -69,21 +70,21 @@ bool writeAll(int file, const void* bytes, size_t n) {
 
 }  // namespace
 
-int saveStatement() {
+int saveStatement(Runtime& rt) {
   ReleaseSelection selection = ReleaseSelection::kAll;
   char skeleton[kTextRegisterMax] = {};
-  if (gRegs.option1 == kSelectLike || gRegs.option1 == kSelectExcept) {
-    selection = gRegs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
-    popSkeleton(skeleton);
+  if (rt.regs.option1 == kSelectLike || rt.regs.option1 == kSelectExcept) {
+    selection = rt.regs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
+    popSkeleton(rt, skeleton);
   }
-  const std::string path = resolveCaseInsensitive(gRegs.fileName);
+  const std::string path = resolveCaseInsensitive(rt.regs.fileName);
   const int file = fileCreate(path.c_str(), FM_READWRITE);
   if (file < 0) return 0;  // a file that cannot be made: nothing is saved
   // Write failures end the file where they happen.
   bool ok = writeAll(file, kMemoryFileSignature, sizeof kMemoryFileSignature);
-  const VariableTable& t = variableTable();
+  const VariableTable& t = rt.variables;
   // Only memory variables have records to save.
-  const bool memoryArea = gRegs.variableArea == kMemoryVarArea;
+  const bool memoryArea = rt.regs.variableArea == kMemoryVarArea;
   for (int i = 0; ok && memoryArea && i < t.count; ++i) {
     const VariableRecord& v = t.records[static_cast<size_t>(i)];
     if (!v.name[0] || !isSavableType(v.type)) continue;
@@ -92,7 +93,7 @@ int saveStatement() {
       continue;
     uint8_t record[kVariableRecordDiskSize];
     encodeMemoryRecord(v, record);
-    const std::string value = valueBytes(v);
+    const std::string value = valueBytes(rt, v);
     ok = writeAll(file, record, sizeof record) && writeAll(file, value.data(), value.size());
   }
   if (ok) {

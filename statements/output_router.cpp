@@ -3,17 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "statements/alternate_file.h"
-#include "statements/printer_channel.h"
+#include "statements/statement_context.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
 #include "ui/console_state.h"
 
 namespace quorix {
-
-int16_t gAlternateOn = 0;
-int16_t gMemoWidth = 50;
-OutputHooks gOutputHooks;
 
 namespace {
 
@@ -26,63 +21,69 @@ void consoleSayAt(int row, int col, const char* text, int length, int attr) {
 
 }  // namespace
 
-void outputAt(int row, int col, const char* text, int length, int attr) {
+void outputAt(StatementContext& sc, int row, int col, const char* text, int length, int attr) {
   if (length <= 0) return;
-  if (gPrinter.deviceIsPrinter) {
-    printerWriteAt(row, col, text, length);
+  const PrinterChannel& printer = sc.printer;
+  if (printer.deviceIsPrinter) {
+    printerWriteAt(sc, row, col, text, length);
     return;
   }
   if (consoleOutputSwitch()) consoleSayAt(row, col, text, length, attr);
-  if (gPrinter.printOn) printerWrite(text, length);
-  if (gAlternateOn) alternateWrite(gAlternate.row, gAlternate.column, text, length);
+  if (printer.printOn) printerWrite(sc, text, length);
+  if (sc.output.alternateOn)
+    alternateWrite(sc.alternate, sc.alternate.row, sc.alternate.column, text, length);
 }
 
-int outputRow() {
-  if (gPrinter.deviceIsPrinter) return gPrinter.prow;
+int outputRow(const StatementContext& sc) {
+  if (sc.printer.deviceIsPrinter) return sc.printer.prow;
   if (consoleOutputSwitch()) return consoleRow();
-  if (gPrinter.printOn) return gPrinter.prow;
-  return gAlternate.row;
+  if (sc.printer.printOn) return sc.printer.prow;
+  return sc.alternate.row;
 }
 
-int outputColumn() {
-  if (gPrinter.deviceIsPrinter) return gPrinter.pcol;
+int outputColumn(const StatementContext& sc) {
+  if (sc.printer.deviceIsPrinter) return sc.printer.pcol;
   if (consoleOutputSwitch()) return consoleCol();
-  if (gPrinter.printOn) return gPrinter.pcol;
-  return gAlternate.column;
+  if (sc.printer.printOn) return sc.printer.pcol;
+  return sc.alternate.column;
 }
 
-void outputTextAttr(int row, int col, const char* text, int attr) {
+void outputTextAttr(StatementContext& sc, int row, int col, const char* text, int attr) {
   if (!text || !*text) return;
-  outputAt(row, col, text, static_cast<int>(std::strlen(text)), attr);
+  outputAt(sc, row, col, text, static_cast<int>(std::strlen(text)), attr);
 }
 
-void outputTextAt(int row, int col, const char* text) {
-  outputTextAttr(row, col, text, gColorSlots.colorSay);
+void outputTextAt(StatementContext& sc, int row, int col, const char* text) {
+  outputTextAttr(sc, row, col, text, colorSlots().colorSay);
 }
 
-void outputText(const char* text) { outputTextAt(outputRow(), outputColumn(), text); }
-
-void outputChar(char ch, int attr) { outputAt(outputRow(), outputColumn(), &ch, 1, attr); }
-
-void outputSpace() { outputChar(' ', gColorSlots.colorStandard); }
-
-void outputSpaces(int n) {
-  while (n-- > 0) outputSpace();
+void outputText(StatementContext& sc, const char* text) {
+  outputTextAt(sc, outputRow(sc), outputColumn(sc), text);
 }
 
-void outputNewline() {
-  outputChar('\r', gColorSlots.colorStandard);
-  outputChar('\n', gColorSlots.colorStandard);
+void outputChar(StatementContext& sc, char ch, int attr) {
+  outputAt(sc, outputRow(sc), outputColumn(sc), &ch, 1, attr);
 }
 
-void outputNumber(int row, int col, int width, long value) {
+void outputSpace(StatementContext& sc) { outputChar(sc, ' ', colorSlots().colorStandard); }
+
+void outputSpaces(StatementContext& sc, int n) {
+  while (n-- > 0) outputSpace(sc);
+}
+
+void outputNewline(StatementContext& sc) {
+  outputChar(sc, '\r', colorSlots().colorStandard);
+  outputChar(sc, '\n', colorSlots().colorStandard);
+}
+
+void outputNumber(StatementContext& sc, int row, int col, int width, long value) {
   char text[32];
   if (width < 1) width = 1;
   if (width > 20) width = 20;
   int n = std::snprintf(text, sizeof text, "%*ld", width, value);
   // A number wider than its field shows its last digits, as a counter would.
   const char* shown = n > width ? text + (n - width) : text;
-  outputAt(row, col, shown, width, gColorSlots.colorStandard);
+  outputAt(sc, row, col, shown, width, colorSlots().colorStandard);
 }
 
 }  // namespace quorix

@@ -1,11 +1,7 @@
 // The output switches of the SET option statement: the alternate, console,
 // print and device switches and SET MEMOWIDTH. The setting table hands
 // these numbers here.
-#include "vm/operands.h"
-#include "vm/dispatcher.h"
-#include "statements/output_router.h"
-#include "statements/printer_channel.h"
-#include "vm/statement_registers.h"
+#include "statements/statement_context.h"
 #include "ui/console_state.h"
 
 namespace quorix {
@@ -22,20 +18,20 @@ enum OutputSetting {
 
 }  // namespace
 
-bool applyOutputSwitchSetting(int number, int16_t value) {
+bool applyOutputSwitchSetting(StatementContext& sc, int number, int16_t value) {
   switch (number) {
-    case kSetAlternate: gAlternateOn = value; break;
+    case kSetAlternate: sc.output.alternateOn = value; break;
     case kSetConsole: consoleSetOutputSwitch(value != 0); break;
-    case kSetPrintFlag: gPrinter.printOn = value; break;
+    case kSetPrintFlag: sc.printer.printOn = value; break;
     case kSetDevice:
-      gPrinter.deviceIsPrinter = value;
-      if (value) printerEnsureOpen();
+      sc.printer.deviceIsPrinter = value;
+      if (value) printerEnsureOpen(sc);
       break;
-    case kSetMemoWidth: gMemoWidth = value; break;
+    case kSetMemoWidth: sc.output.memoWidth = value; break;
     case kSetPrint:
-      gPrinter.printOn = value;
-      if (value) printerEnsureOpen();
-      else printerClose();
+      sc.printer.printOn = value;
+      if (value) printerEnsureOpen(sc);
+      else printerClose(sc);
       break;
     default:
       return false;

@@ -12,11 +12,9 @@
 #include "core/errors.h"
 #include "core/paths.h"
 #include "core/termination.h"
-#include "statements/alternate_file.h"
+#include "statements/statement_context.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "statements/output_router.h"
-#include "statements/printer_channel.h"
 #include "vm/statement_registers.h"
 #include "core/value_type.h"
 #include "statements/variable_statements.h"
@@ -37,12 +35,13 @@ constexpr int kSayPictureWidth = 17;
 constexpr int kUserAreas = 10;
 constexpr int kOptionPicture = 0x01;
 constexpr int kOptionToPrinter = 0x04;
+constexpr int kErrorNotAvailable = 145;
 
-// Restores the print switch however the statement ends.
-struct PrintSwitchGuard {
-  int16_t saved = gPrinter.printOn;
-  ~PrintSwitchGuard() { gPrinter.printOn = saved; }
-};
+// Pictures are drawn by the picture windows, which this runtime does not
+// have yet.
+[[noreturn]] void pictureNotAvailable() {
+  raiseErrorWithText("Showing a picture is not available in this runtime", kErrorNotAvailable);
+}
 
 // A Memo value of a ? list: the lines after its first, written under it
 // once the list's first line is done.
@@ -61,66 +60,68 @@ std::string takeMemoLine(const char*& p, int width) {
   return line;
 }
 
-void writeStandard(const std::string& text) {
-  outputAt(outputRow(), outputColumn(), text.data(), static_cast<int>(text.size()),
-           gColorSlots.colorStandard);
+void writeStandard(StatementContext& sc, const std::string& text) {
+  outputAt(sc, outputRow(sc), outputColumn(sc), text.data(), static_cast<int>(text.size()),
+           colorSlots().colorStandard);
 }
 
 // Opcode 69: every expression of the list is evaluated once, all of them
 // before anything is written (so a failing value writes nothing of the
 // list), and those values are written; a user function in the list runs
 // once per value.
-int opPrintList() {
+int opPrintList(Runtime& rt) {
   // A user function in the list may run statements that refill the
   // expression list: work from a copy.
   const int16_t* blocks[kListMax];
   int count = 0;
-  while (count < kListMax && gRegs.expressions[count].block) {
-    blocks[count] = gRegs.expressions[count].block;
+  while (count < kListMax && rt.regs.expressions[count].block) {
+    blocks[count] = rt.regs.expressions[count].block;
     ++count;
   }
   // The values stay on the stack until written, which keeps their texts
   // out of the temporaries' reach; each keeps the display width its own
   // expression tracked.
   WidthCounters widths[kListMax];
-  StackEntry* const values = gStack.top;
+  StackEntry* const values = rt.stack.top;
   for (int i = 0; i < count; ++i) {
-    EvaluateBlock(blocks[i]);
-    widths[i] = gWidths;
+    EvaluateBlock(rt, blocks[i]);
+    widths[i] = rt.widths;
   }
   // Each expression leaves exactly its one value.
-  if (gStack.top - values != count) raiseError(44);
+  if (rt.stack.top - values != count) raiseError(44);
+  StatementContext& sc = statementContext(rt);
+  const int memoWidth = sc.output.memoWidth;
   std::vector<MemoTail> tails;
   for (int i = 0; i < count; ++i) {
-    if (i > 0) outputSpace();
+    if (i > 0) outputSpace(sc);
     const StackEntry value = values[i];
     if (value.type == kTypeMemo) {
-      const int width = gMemoWidth > 0 ? gMemoWidth : 1;
+      const int width = memoWidth > 0 ? memoWidth : 1;
       const char* p = value.text ? value.text : "";
-      int column = outputColumn();
+      int column = outputColumn(sc);
       std::string first = takeMemoLine(p, width);
       first.resize(static_cast<size_t>(width), ' ');
-      writeStandard(first);
+      writeStandard(sc, first);
       if (*p) tails.push_back({column, p});
     } else if (value.type == kTypePicture) {
-      if (value.picture && gOutputHooks.drawPicture) gOutputHooks.drawPicture(value.picture);
+      if (value.picture) pictureNotAvailable();
     } else {
       // A copy on top for the conversion, which pops it.
-      pushEntry(value.type) = value;
-      gWidths = widths[i];
-      writeStandard(valueToText());
+      pushEntry(rt.stack, value.type) = value;
+      rt.widths = widths[i];
+      writeStandard(sc, valueToText(rt));
     }
   }
-  gStack.top = values;
+  rt.stack.top = values;
   // The further lines of Memo values, each under its first line.
   while (!tails.empty()) {
-    outputNewline();
+    outputNewline(sc);
     std::vector<MemoTail> next;
     for (MemoTail& tail : tails) {
-      const int width = gMemoWidth > 0 ? gMemoWidth : 1;
-      outputSpaces(tail.column - outputColumn());
+      const int width = memoWidth > 0 ? memoWidth : 1;
+      outputSpaces(sc, tail.column - outputColumn(sc));
       const char* p = tail.text.c_str();
-      writeStandard(takeMemoLine(p, width));
+      writeStandard(sc, takeMemoLine(p, width));
       if (*p) next.push_back({tail.column, p});
     }
     tails.swap(next);
@@ -128,75 +129,78 @@ int opPrintList() {
   return 0;
 }
 
-int popCoordinate() {
-  int32_t v = popInteger32();
+int popCoordinate(Runtime& rt) {
+  int32_t v = popInteger32(rt);
   return v < 0 ? 0 : (v > 0x7FFF ? 0x7FFF : static_cast<int>(v));
 }
 
 // Opcode 71: the position for the SAY or GET that follows.
-int opPosition() {
-  const int col = popCoordinate();
-  const int row = popCoordinate();
-  if (gPrinter.deviceIsPrinter) {
-    printerMoveTo(row, col);
+int opPosition(Runtime& rt) {
+  const int col = popCoordinate(rt);
+  const int row = popCoordinate(rt);
+  StatementContext& sc = statementContext(rt);
+  if (sc.printer.deviceIsPrinter) {
+    printerMoveTo(sc, row, col);
   } else {
     consoleSetCursor(row, col);
-    if (gAlternateOn) alternateMoveTo(row, col);
+    if (sc.output.alternateOn) alternateMoveTo(sc, row, col);
   }
   return 1;
 }
 
 // Opcode 74.
-int opSay() {
-  if (peekEntry().type == kTypePicture) {
-    const uint8_t* picture = popEntry().picture;
-    if (picture && gOutputHooks.drawPicture) gOutputHooks.drawPicture(picture);
+int opSay(Runtime& rt) {
+  if (peekEntry(rt.stack).type == kTypePicture) {
+    const uint8_t* picture = popEntry(rt.stack).picture;
+    if (picture) pictureNotAvailable();
     return 0;
   }
-  if (gRegs.option1 & kOptionPicture) gWidths.width = kSayPictureWidth;
-  const char* text = valueToText();
+  if (rt.regs.option1 & kOptionPicture) rt.widths.width = kSayPictureWidth;
+  const char* text = valueToText(rt);
   {
     // SAY reaches the printer only through the device switch.
-    PrintSwitchGuard guard;
-    gPrinter.printOn = 0;
-    outputText(text);
+    StatementContext& sc = statementContext(rt);
+    PrintSwitchGuard guard(sc.printer);
+    sc.printer.printOn = 0;
+    outputText(sc, text);
   }
   consoleSetCursor(consoleRow(), consoleCol() + 1);
   return 0;
 }
 
 // Opcode 76: TYPE file [TO PRINTER].
-int opType() {
-  const std::string name = gRegs.fileName;
+int opType(Runtime& rt) {
+  const std::string name = rt.regs.fileName;
   const std::string path = resolveCaseInsensitive(name);
-  PrintSwitchGuard guard;
+  StatementContext& sc = statementContext(rt);
+  PrintSwitchGuard guard(sc.printer);
   int file = fileOpen(path.c_str(), FM_READAHEAD);
-  if (file < 0) raiseErrorWithText(name, fileError ? fileError : kErrorNotFound);
-  if (gRegs.option1 & kOptionToPrinter) {
-    gPrinter.printOn = 1;
-    printerEnsureOpen();
+  if (file < 0) raiseErrorWithText(name, lastFileError() ? lastFileError() : kErrorNotFound);
+  if (rt.regs.option1 & kOptionToPrinter) {
+    sc.printer.printOn = 1;
+    printerEnsureOpen(sc);
   }
   int result = 0;
   try {
-    outputNewline();
+    outputNewline(sc);
     char line[kTypeLineMax + 2];
     while ((result = fileReadLine(line, kTypeLineMax, file, true)) > 0) {
       size_t n = std::strlen(line);
       line[n] = '\n';
       line[n + 1] = 0;
-      outputText(line);
+      outputText(sc, line);
     }
   } catch (...) {
     fileClose(file);
     throw;
   }
-  const int error = fileError;
+  const int error = lastFileError();
   fileClose(file);
   if (result < 0) raiseErrorWithText(name, error);
   return 0;
 }
 
-int opBeep() {
+int opBeep(Runtime&) {
   consoleBeep();
   return 0;
 }
@@ -206,83 +210,79 @@ void clearScreen() {
   consoleSetCursor(0, 0);
 }
 
-int opClearScreen() {
+int opClearScreen(Runtime&) {
   clearScreen();
   return 0;
 }
 
-void clearGets(bool readToo) {
-  if (gOutputHooks.clearGets) gOutputHooks.clearGets(readToo);
-}
-
-void clearAll() {
-  clearGets(true);
-  if (gWorkAreaSeam.closeTable)
-    for (int area = 0; area < kUserAreas; ++area) gWorkAreaSeam.closeTable(area);
+// The pending GETs, the READ state and format routines belong to
+// full-screen input, which this runtime does not have yet (GET and READ
+// raise their not-available error), so the CLEAR forms find no GETs to
+// clear and do the rest of their work.
+void clearAll(Runtime& rt) {
+  for (int area = 0; area < kUserAreas; ++area) rt.workAreas.closeTable(rt, area);
   consoleSetCursor(0, 0);
-  gPrinter.prow = 0;
-  gRegs.defaultArea = gRegs.clauseArea = 0;
-  releaseAllVariables();
+  statementContext(rt).printer.prow = 0;
+  rt.regs.defaultArea = rt.regs.clauseArea = 0;
+  releaseAllVariables(rt);
 }
 
-int opClearAll() {
-  clearAll();
+int opClearAll(Runtime& rt) {
+  clearAll(rt);
   return 0;
 }
 
 // Opcode 92, by option word 1.
-int opClear() {
-  switch (gRegs.option1) {
-    case 0:
-      clearGets(false);
+int opClear(Runtime& rt) {
+  switch (rt.regs.option1) {
+    case 0:  // CLEAR GETS
       break;
     case 1:
       clearScreen();
       break;
     case 3:
-      if (!gOutputHooks.formatRoutineActive || !gOutputHooks.formatRoutineActive())
-        clearGets(false);
       clearScreen();
       break;
     case 4:
-      releaseAllVariables();
+      releaseAllVariables(rt);
       break;
     default:
-      clearGets(false);
-      clearAll();
+      clearAll(rt);
       clearScreen();
       break;
   }
   return 0;
 }
 
-int opNewline() {
-  outputNewline();
+int opNewline(Runtime& rt) {
+  outputNewline(statementContext(rt));
   return 0;
 }
 
-int opEject() {
-  printerEject();
+int opEject(Runtime& rt) {
+  printerEject(statementContext(rt));
   return 0;
 }
 
 // Opcode 153; without a file name the alternate file is closed.
-int opSetAlternate() {
-  const std::string name = gRegs.fileName;
+int opSetAlternate(Runtime& rt) {
+  const std::string name = rt.regs.fileName;
+  AlternateFile& alternate = statementContext(rt).alternate;
   if (name.find_first_not_of(' ') == std::string::npos) {
-    alternateClose();
+    alternateClose(alternate);
     return 0;
   }
-  if (alternateOpen(name.c_str()) != 0) raiseErrorWithText(name, kErrorAlternate);
+  if (alternateOpen(alternate, name.c_str()) != 0) raiseErrorWithText(name, kErrorAlternate);
   return 0;
 }
 
-void closeOutputFiles() {
-  alternateClose();
-  printerClose();
-}
-
 }  // namespace
+
+void closeOutputFiles(Runtime& rt) {
+  StatementContext& sc = statementContext(rt);
+  alternateClose(sc.alternate);
+  printerClose(sc);
+}
 
 void registerOutputStatements() {
   setStatementHandler(69, opPrintList);
@@ -297,7 +297,6 @@ void registerOutputStatements() {
   setStatementHandler(142, opEject);
   setStatementHandler(153, opSetAlternate);
   setStatementHandler(164, opClearAll);
-  addTerminationStep(closeOutputFiles);
 }
 
 }  // namespace quorix

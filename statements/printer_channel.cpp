@@ -6,160 +6,159 @@
 #include <cstring>
 
 #include "db/file_layer.h"
-#include "statements/alternate_file.h"
-#include "statements/output_router.h"
+#include "statements/statement_context.h"
 #include "ui/console_state.h"
 
 namespace quorix {
-
-PrinterChannel gPrinter;
 
 namespace {
 
 constexpr int kErrorPrinterFile = 34;
 
-char gPrinterPath[4096];
-
-void blankLines(int n) {
-  int16_t saved = gPrinter.pageLength;
-  gPrinter.pageLength = 0;
-  for (int i = 0; i < n; ++i) printerNewLine();
-  gPrinter.pageLength = saved;
+void blankLines(StatementContext& sc, int n) {
+  PrinterChannel& printer = sc.printer;
+  int16_t saved = printer.pageLength;
+  printer.pageLength = 0;
+  for (int i = 0; i < n; ++i) printerNewLine(sc);
+  printer.pageLength = saved;
 }
 
-void sendRaw(char ch) {
-  if (gPrinter.failed) {
+void sendRaw(StatementContext& sc, char ch) {
+  PrinterChannel& printer = sc.printer;
+  if (printer.failed) {
     // The text must not be lost: it shows on the console instead.
     consoleSetOutputSwitch(true);
     return;
   }
-  if (gPrinter.handle < 0) printerOpen();
-  if (gPrinter.handle < 0) {
-    gPrinter.failed = 1;
+  if (printer.handle < 0) printerOpen(sc);
+  if (printer.handle < 0) {
+    printer.failed = 1;
     return;
   }
-  if (fileWrite(gPrinter.handle, &ch, 1) < 1) {
-    fileClose(gPrinter.handle);
-    gPrinter.handle = -1;
-    gPrinter.failed = 1;
+  if (fileWrite(printer.handle, &ch, 1) < 1) {
+    fileClose(printer.handle);
+    printer.handle = -1;
+    printer.failed = 1;
   }
 }
 
 }  // namespace
 
-int printerOpen() {
-  if (gPrinter.handle >= 0) printerClose();
-  gPrinter.prow = gPrinter.pcol = 0;
+int printerOpen(StatementContext& sc) {
+  PrinterChannel& printer = sc.printer;
+  if (printer.handle >= 0) printerClose(sc);
+  printer.prow = printer.pcol = 0;
   const char* target = std::getenv(kPrinterFileSetting);
-  if (!target || !*target || std::strlen(target) >= sizeof gPrinterPath) return kErrorPrinterFile;
-  std::strcpy(gPrinterPath, target);
-  int file = fileOpen(gPrinterPath, FM_READWRITE);
+  if (!target || !*target || std::strlen(target) >= sizeof printer.path)
+    return kErrorPrinterFile;
+  std::strcpy(printer.path, target);
+  int file = fileOpen(printer.path, FM_READWRITE);
   if (file >= 0) {
     fileSeek(file, 0, 2);
   } else {
-    file = fileCreate(gPrinterPath, FM_READWRITE);
+    file = fileCreate(printer.path, FM_READWRITE);
     if (file < 0) return kErrorPrinterFile;
   }
-  gPrinter.handle = static_cast<int16_t>(file);
-  gPrinter.failed = 0;
+  printer.handle = static_cast<int16_t>(file);
+  printer.failed = 0;
   return 0;
 }
 
-void printerEnsureOpen() {
-  if (gPrinter.handle < 0) printerOpen();
+void printerEnsureOpen(StatementContext& sc) {
+  if (sc.printer.handle < 0) printerOpen(sc);
 }
 
-void printerClose() {
-  gPrinter.prow = gPrinter.pcol = 0;
-  if (gPrinter.handle >= 0) fileClose(gPrinter.handle);
-  gPrinter.handle = -1;
+void printerClose(StatementContext& sc) {
+  PrinterChannel& printer = sc.printer;
+  printer.prow = printer.pcol = 0;
+  if (printer.handle >= 0) fileClose(printer.handle);
+  printer.handle = -1;
 }
 
-void printerPutChar(char ch) {
-  if (gPrinter.ejectPending) {
-    gPrinter.ejectPending = 0;
-    blankLines(gPrinter.topMargin);
-    gPrinter.prow = gPrinter.topMargin;
-    gPrinter.pcol = 0;
+void printerPutChar(StatementContext& sc, char ch) {
+  PrinterChannel& printer = sc.printer;
+  if (printer.ejectPending) {
+    printer.ejectPending = 0;
+    blankLines(sc, printer.topMargin);
+    printer.prow = printer.topMargin;
+    printer.pcol = 0;
   }
-  if (gPrinter.lineStart) {
-    gPrinter.lineStart = 0;
-    for (int i = 0; i < gPrinter.leftMargin; ++i) sendRaw(' ');
+  if (printer.lineStart) {
+    printer.lineStart = 0;
+    for (int i = 0; i < printer.leftMargin; ++i) sendRaw(sc, ' ');
   }
-  sendRaw(ch);
-  ++gPrinter.pcol;
+  sendRaw(sc, ch);
+  ++printer.pcol;
   if (ch == '\n') {
-    gPrinter.lineStart = 1;
-    ++gPrinter.prow;
-    gPrinter.pcol = 0;
-    if (gPrinter.pageLength != 0 && gPrinter.prow >= gPrinter.pageLength) printerEject();
+    printer.lineStart = 1;
+    ++printer.prow;
+    printer.pcol = 0;
+    if (printer.pageLength != 0 && printer.prow >= printer.pageLength) printerEject(sc);
   } else if (ch == '\r') {
-    gPrinter.pcol = 0;
+    printer.pcol = 0;
   }
 }
 
-void printerWrite(const char* text, int length) {
-  for (int i = 0; i < length; ++i) printerPutChar(text[i]);
+void printerWrite(StatementContext& sc, const char* text, int length) {
+  for (int i = 0; i < length; ++i) printerPutChar(sc, text[i]);
 }
 
-void printerNewLine() {
-  printerPutChar('\r');
-  printerPutChar('\n');
+void printerNewLine(StatementContext& sc) {
+  printerPutChar(sc, '\r');
+  printerPutChar(sc, '\n');
 }
 
-void printerWriteAt(int row, int col, const char* text, int length) {
-  if (row > gPrinter.prow && gPrinter.pageLength != 0 && row >= gPrinter.pageLength) {
-    row %= gPrinter.pageLength;
-    printerEject();
+void printerWriteAt(StatementContext& sc, int row, int col, const char* text, int length) {
+  PrinterChannel& printer = sc.printer;
+  if (row > printer.prow && printer.pageLength != 0 && row >= printer.pageLength) {
+    row %= printer.pageLength;
+    printerEject(sc);
   }
   // A row above the position (after an eject rows start at the top
   // margin) is taken where the printer stands.
-  while (gPrinter.prow < row) printerNewLine();
-  while (gPrinter.pcol < col) printerPutChar(' ');
+  while (printer.prow < row) printerNewLine(sc);
+  while (printer.pcol < col) printerPutChar(sc, ' ');
   int i = 0;
-  while (i < length && (text[i] == '\r' || text[i] == '\n')) printerPutChar(text[i++]);
-  printerWrite(text + i, length - i);
+  while (i < length && (text[i] == '\r' || text[i] == '\n')) printerPutChar(sc, text[i++]);
+  printerWrite(sc, text + i, length - i);
 }
 
-void printerMoveTo(int row, int col) {
-  if (row < gPrinter.prow) {
-    printerEject();
-    gPrinter.ejectPending = 0;
-    gPrinter.prow = gPrinter.pcol = 0;
-  } else if (gPrinter.pageLength != 0 && row >= gPrinter.pageLength) {
-    row %= gPrinter.pageLength;
-    printerEject();
+void printerMoveTo(StatementContext& sc, int row, int col) {
+  PrinterChannel& printer = sc.printer;
+  if (row < printer.prow) {
+    printerEject(sc);
+    printer.ejectPending = 0;
+    printer.prow = printer.pcol = 0;
+  } else if (printer.pageLength != 0 && row >= printer.pageLength) {
+    row %= printer.pageLength;
+    printerEject(sc);
   }
-  while (gPrinter.prow < row) printerNewLine();
-  if (col < gPrinter.pcol) {
-    printerWrite("**", 2);
+  while (printer.prow < row) printerNewLine(sc);
+  if (col < printer.pcol) {
+    printerWrite(sc, "**", 2);
   } else {
-    while (gPrinter.pcol < col) printerPutChar(' ');
+    while (printer.pcol < col) printerPutChar(sc, ' ');
   }
 }
 
-void printerEject() {
+void printerEject(StatementContext& sc) {
+  PrinterChannel& printer = sc.printer;
   bool openedHere = false;
-  if (gAlternateOn) {
-    alternateFormFeed();
-  } else if (!gPrinter.printOn && !gPrinter.deviceIsPrinter) {
-    openedHere = printerOpen() == 0;
+  if (sc.output.alternateOn) {
+    alternateFormFeed(sc.alternate);
+  } else if (!printer.printOn && !printer.deviceIsPrinter) {
+    openedHere = printerOpen(sc) == 0;
   }
-  if (gPrinter.printOn || gPrinter.deviceIsPrinter || openedHere) {
-    printerPutChar('\f');
-    gPrinter.lineStart = 1;
+  if (printer.printOn || printer.deviceIsPrinter || openedHere) {
+    printerPutChar(sc, '\f');
+    printer.lineStart = 1;
   } else {
     return;
   }
-  if (openedHere) printerClose();
-  gPrinter.prow = gPrinter.topMargin;
-  gPrinter.pcol = 0;
-  gPrinter.ejectPending = 1;
-}
-
-void resetPrinterChannel() {
-  printerClose();
-  gPrinter = PrinterChannel{};
+  if (openedHere) printerClose(sc);
+  printer.prow = printer.topMargin;
+  printer.pcol = 0;
+  printer.ejectPending = 1;
 }
 
 }  // namespace quorix

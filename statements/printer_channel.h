@@ -9,6 +9,8 @@
 
 namespace quorix {
 
+struct StatementContext;
+
 constexpr const char* kPrinterFileSetting = "QUORIX_PRINTER_FILE";
 
 struct PrinterChannel {
@@ -22,23 +24,32 @@ struct PrinterChannel {
   int16_t lineStart = 0;
   int16_t handle = -1;          // file number of the file layer; -1 closed
   int16_t failed = 0;           // output is dropped while set
+  // The file layer keeps the caller's path pointer; it lives here.
+  char path[4096] = {};
 };
 
-extern PrinterChannel gPrinter;
+// Restores the print switch however the statement ends.
+struct PrintSwitchGuard {
+  explicit PrintSwitchGuard(PrinterChannel& printer) : printer(printer), saved(printer.printOn) {}
+  ~PrintSwitchGuard() { printer.printOn = saved; }
+  PrintSwitchGuard(const PrintSwitchGuard&) = delete;
+  PrintSwitchGuard& operator=(const PrintSwitchGuard&) = delete;
+  PrinterChannel& printer;
+  const int16_t saved;
+};
 
+// Each works on the channel of `sc`; an eject also reaches the alternate
+// file while the alternate switch is on.
 // 0, or 34 when the printer file can be neither opened nor created.
-int printerOpen();
-void printerEnsureOpen();
-void printerClose();
+int printerOpen(StatementContext& sc);
+void printerEnsureOpen(StatementContext& sc);
+void printerClose(StatementContext& sc);
 
-void printerPutChar(char ch);
-void printerWrite(const char* text, int length);
-void printerWriteAt(int row, int col, const char* text, int length);
-void printerMoveTo(int row, int col);
-void printerNewLine();
-void printerEject();
-
-// Back to the start-up state, the file closed (tests).
-void resetPrinterChannel();
+void printerPutChar(StatementContext& sc, char ch);
+void printerWrite(StatementContext& sc, const char* text, int length);
+void printerWriteAt(StatementContext& sc, int row, int col, const char* text, int length);
+void printerMoveTo(StatementContext& sc, int row, int col);
+void printerNewLine(StatementContext& sc);
+void printerEject(StatementContext& sc);
 
 }  // namespace quorix

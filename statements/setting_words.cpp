@@ -4,13 +4,10 @@
 // knows where they are.
 #include "statements/setting_words.h"
 
-#include "db/database_settings.h"
 #include "core/value_settings.h"
 #include "vm/operands.h"
 #include "vm/dispatcher.h"
-#include "statements/output_router.h"
-#include "statements/printer_channel.h"
-#include "vm/statement_registers.h"
+#include "statements/statement_context.h"
 #include "ui/close_request.h"
 #include "ui/code_page.h"
 #include "ui/console_colors.h"
@@ -19,67 +16,62 @@
 namespace quorix {
 namespace {
 
-// Words kept here: those marked "stored only" and those whose readers are
-// not built yet (GET delimiters, SET CONFIRM, SET UNIQUE, SET SOFTSEEK ...).
-int16_t gWords[kSettingCount] = {
-    /*0*/ 3,  0, 0, 0, 0, 0, 0, ':' | (':' << 8), 0, 0,
-    /*10*/ 0, 0, 0, 0, 0, 1, 0, 1, 0, 0,
-    /*20*/ 0, 0, 0, 1, 0, 2, 0, 0, 0, 0,
-    /*30*/ 0, 0, 50, 0, 0, 0, 0, 0, 0, 0,
-    /*40*/ 0, -1, -2, 1, 1, 1, 0, 30, 0, 1,
-    /*50*/ 80, 0, 1, 0,
-};
-
-void apply(int number, int16_t value) {
-  if (applyOutputSwitchSetting(number, value)) return;
+void apply(Runtime& rt, int number, int16_t value) {
+  StatementContext& sc = statementContext(rt);
+  if (applyOutputSwitchSetting(sc, number, value)) return;
+  // The colour slots are the console's; a change goes back whole.
+  ColorSlots colors = colorSlots();
   switch (number) {
-    case 0: gDbSettings.openMode = value; break;
-    case 1: gPrinter.leftMargin = value; break;
+    case 0: rt.database.settings.openMode = value; break;
+    case 1: sc.printer.leftMargin = value; break;
     case 5: statementNotAvailable(147);  // SET COLOR comes with the colour texts
-    case 8: gPrinter.topMargin = value; break;
-    case 9: gColorSlots.colorSay = static_cast<uint16_t>(value); break;
-    case 10: gColorSlots.colorEnhanced = static_cast<uint16_t>(value); break;
+    case 8: sc.printer.topMargin = value; break;
+    case 9: colors.colorSay = static_cast<uint16_t>(value); break;
+    case 10: colors.colorEnhanced = static_cast<uint16_t>(value); break;
     case 11:
-      gColorSlots.colorStandard = static_cast<uint16_t>(value);
+      colors.colorStandard = static_cast<uint16_t>(value);
+      setColorSlots(colors);
       consoleSetAttribute(value);
       break;
-    case 12: gSetExact = value; break;
-    case 22: gCentury = value; break;
+    case 12: rt.values.exact = value; break;
+    case 22: rt.values.century = value; break;
     case 25:
-      gSetDecimals = value;
-      gDbSettings.decimals = value;
+      rt.values.decimals = value;
+      rt.database.settings.decimals = value;
       break;
-    case 26: gDbSettings.deleted = value != 0; break;
-    case 27: gFixedDecimals = value; break;
-    case 30: gDateFormat = value; break;
+    case 26: rt.database.settings.deleted = value != 0; break;
+    case 27: rt.values.fixedDecimals = value; break;
+    case 30: rt.values.dateFormat = value; break;
     case 34:
-      gColorSlots.colorEnhanced = value ? gColorSlots.colorEnhanced2 : gColorSlots.colorSay;
+      colors.colorEnhanced = value ? colors.colorEnhanced2 : colors.colorSay;
       break;
-    case 37: gColorSlots.colorEnhanced3 = static_cast<uint16_t>(value); break;
-    case 38: gColorSlots.colorEnhanced2 = static_cast<uint16_t>(value); break;
-    case 47: gEventMask = value; break;
+    case 37: colors.colorEnhanced3 = static_cast<uint16_t>(value); break;
+    case 38: colors.colorEnhanced2 = static_cast<uint16_t>(value); break;
+    case 47: setEventMask(value); break;
     case 48: setOemCodePage(value != 0); break;
     default: break;
   }
+  setColorSlots(colors);
 }
 
 // Opcode 147: the number on the stack, the value in option word 1.
-int opSetOption() {
-  const int32_t number = popInteger32();
-  if (number >= 0 && number < kSettingCount) setSettingWord(static_cast<int>(number), gRegs.option1);
+int opSetOption(Runtime& rt) {
+  const int32_t number = popInteger32(rt);
+  if (number >= 0 && number < kSettingCount)
+    setSettingWord(rt, static_cast<int>(number), rt.regs.option1);
   return 0;
 }
 
 }  // namespace
 
-void setSettingWord(int number, int16_t value) {
+void setSettingWord(Runtime& rt, int number, int16_t value) {
   if (number < 0 || number >= kSettingCount) return;
-  gWords[number] = value;
-  apply(number, value);
+  statementContext(rt).settings.words[number] = value;
+  apply(rt, number, value);
 }
 
-int16_t settingWord(int number) {
-  return number >= 0 && number < kSettingCount ? gWords[number] : 0;
+int16_t settingWord(const StatementContext& sc, int number) {
+  return number >= 0 && number < kSettingCount ? sc.settings.words[number] : 0;
 }
 
 void registerSettingStatement() { setStatementHandler(147, opSetOption); }

@@ -16,6 +16,7 @@
 #include "vm/dispatcher.h"
 #include "vm/statement_registers.h"
 #include "core/value_type.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -46,16 +47,16 @@ int goTopRaising(WorkArea& w) {
   raiseErrorWithText(w.fileName, r);
 }
 
-int opGoTop() {
-  goTopRaising(clauseTable());
+int opGoTop(Runtime& rt) {
+  goTopRaising(clauseTable(rt));
   return 0;
 }
 
 // GO: option word 1 is 1 for TOP, 2 for BOTTOM, 3 for GO alone (re-read
 // the current record); otherwise the record number is in register A.
-int opGo() {
-  WorkArea& w = clauseTable();
-  switch (gRegs.option1) {
+int opGo(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  switch (rt.regs.option1) {
     case 1:
       goTopRaising(w);
       return 0;
@@ -73,7 +74,7 @@ int opGo() {
     default:
       break;
   }
-  int32_t n = gRegs.numberA;
+  int32_t n = rt.regs.numberA;
   if (w.appendPending) raiseUnlessBoundary(w, leaveRecord(w));
   if (n < 1 || static_cast<uint32_t>(n) > w.recordCount)
     raiseErrorWithText(w.fileName, kErrRecordRange);
@@ -81,69 +82,69 @@ int opGo() {
   return 0;
 }
 
-int opSkip() {
-  WorkArea& w = clauseTable();
-  raiseUnlessBoundary(w, skip(w, gRegs.numberB));
+int opSkip(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  raiseUnlessBoundary(w, skip(w, rt.regs.numberB));
   return 0;
 }
 
-void applyAlias(WorkArea& w) {
-  if (!(gRegs.option1 & 1) || !gRegs.text1[0]) return;
+void applyAlias(const StatementRegisters& regs, WorkArea& w) {
+  if (!(regs.option1 & 1) || !regs.text1[0]) return;
   size_t n = 0;
-  for (const char* p = gRegs.text1; *p && n < kAliasMax; ++p)
+  for (const char* p = regs.text1; *p && n < kAliasMax; ++p)
     if (*p != ' ') w.alias[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
   w.alias[n] = 0;
 }
 
 // USE name [ALIAS alias]: the file name register holds the table's path;
 // option word 1 bit 0 says that text register 1 holds an alias.
-int opUse() {
-  int area = gRegs.clauseArea;
+int opUse(Runtime& rt) {
+  int area = rt.regs.clauseArea;
   if (area < 0 || area > kTargetArea) raiseError(kErrBadArea);
-  std::string name = gRegs.fileName;
-  if (WorkArea* w = workArea(area); w && sameFile(w->fileName, name)) {
+  std::string name = rt.regs.fileName;
+  if (WorkArea* w = workArea(rt.database, area); w && sameFile(w->fileName, name)) {
     raiseOnError(*w, leaveRecord(*w));
     w->indexes.clear();
     w->relations.clear();
     w->filter.reset();
-    applyAlias(*w);
+    applyAlias(rt.regs, *w);
     return 0;
   }
   // A table open in two areas has two record buffers that overwrite each
   // other's changes; refuse it whether or not this area is empty.
   for (int other = 0; other < kUserAreas; ++other)
     if (other != area)
-      if (WorkArea* o = workArea(other); o && sameFile(o->fileName, name))
+      if (WorkArea* o = workArea(rt.database, other); o && sameFile(o->fileName, name))
         raiseErrorWithText(name, kErrAlreadyOpen);
-  if (workArea(area)) {
-    int err = closeTable(area);
+  if (workArea(rt.database, area)) {
+    int err = closeTable(rt.database, area);
     if (err) raiseErrorWithText(name, err);
   }
-  if (int err = openTable(area, name)) {
-    gLastError = err;
+  if (int err = openTable(rt.database, area, name)) {
+    setLastError(err);
     raiseErrorWithText(name, err);
   }
-  applyAlias(*workArea(area));
+  applyAlias(rt.regs, *workArea(rt.database, area));
   return 0;
 }
 
-int opUseClose() {
-  int area = gRegs.clauseArea;
-  WorkArea* w = workArea(area);
+int opUseClose(Runtime& rt) {
+  int area = rt.regs.clauseArea;
+  WorkArea* w = workArea(rt.database, area);
   if (!w) return 0;
   std::string name = w->fileName;
-  if (int err = closeTable(area)) raiseErrorWithText(name, err);
+  if (int err = closeTable(rt.database, area)) raiseErrorWithText(name, err);
   return 0;
 }
 
-int opCloseDatabases() {
+int opCloseDatabases(Runtime& rt) {
   int first = 0;
   std::string firstName;
   for (int area = 0; area < kUserAreas; ++area) {
-    WorkArea* w = workArea(area);
+    WorkArea* w = workArea(rt.database, area);
     if (!w) continue;
     std::string name = w->fileName;
-    if (int err = closeTable(area); err && !first) {
+    if (int err = closeTable(rt.database, area); err && !first) {
       first = err;
       firstName = name;
     }
@@ -152,29 +153,29 @@ int opCloseDatabases() {
   return 0;
 }
 
-int opSelect() {
-  int area = gRegs.targetArea;
+int opSelect(Runtime& rt) {
+  int area = rt.regs.targetArea;
   if (area < 0 || area > kTargetArea) area = kFallbackArea;
-  if (gCurrentArea != area) notifyFieldsDropped(gCurrentArea);
-  gCurrentArea = area;
-  gRegs.defaultArea = static_cast<int16_t>(area);
-  gRegs.clauseArea = static_cast<int16_t>(area);
+  if (rt.database.currentArea != area) notifyFieldsDropped(rt.database, rt.database.currentArea);
+  rt.database.currentArea = area;
+  rt.regs.defaultArea = static_cast<int16_t>(area);
+  rt.regs.clauseArea = static_cast<int16_t>(area);
   return 0;
 }
 
 // SET FILTER TO: the pending expression is the condition (none: no
 // filter); the second pending expression, with an index open, a key that
 // makes the filter keyed.
-int opSetFilter() {
-  WorkArea& w = clauseTable();
-  if (!gRegs.pending) {
+int opSetFilter(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  if (!rt.regs.pending) {
     setFilter(w, nullptr);
   } else {
     auto filter = std::make_unique<TableFilter>();
-    filter->condition = copyBlock(gRegs.pending);
-    if (gRegs.pending2 && !w.indexes.empty()) {
+    filter->condition = copyBlock(rt.regs.pending);
+    if (rt.regs.pending2 && !w.indexes.empty()) {
       filter->kind = 1;
-      filter->key = copyBlock(gRegs.pending2);
+      filter->key = copyBlock(rt.regs.pending2);
     }
     setFilter(w, std::move(filter));
   }
@@ -185,36 +186,36 @@ int opSetFilter() {
 // SET RELATION TO expression INTO area: the pending expression and the
 // target area. A Character value is sought in the child's index; a number
 // is the child's record number.
-int opSetRelation() {
-  WorkArea& w = clauseTable();
-  int child = gRegs.targetArea;
+int opSetRelation(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  int child = rt.regs.targetArea;
   if (child < 0 || child > kTargetArea) raiseError(kErrBadArea);
   if (child == w.areaNumber) raiseError(kErrRelationSelf);
-  if (!workArea(child)) raiseError(kErrNoTable);
-  CompiledBlock expression = copyBlock(gRegs.pending);
+  if (!workArea(rt.database, child)) raiseError(kErrNoTable);
+  CompiledBlock expression = copyBlock(rt.regs.pending);
   BlockValue value;
-  evaluateBlock(expression, w.areaNumber, value);
+  evaluateBlock(rt.database, expression, w.areaNumber, value);
   bool keyed = value.type == kTypeCharacter;
   if (int err = setRelation(w, child, expression, value.type, keyed)) raiseError(err);
   if (!w.bof && !w.eof) followRelations(w);
   return 0;
 }
 
-int opClearRelations() {
-  clearRelations(clauseTable());
+int opClearRelations(Runtime& rt) {
+  clearRelations(clauseTable(rt));
   return 0;
 }
 
 // COMMIT / FLUSH: the record goes to the file and the header is stamped;
 // end and beginning of file are errors here.
-int opCommit() {
-  WorkArea& w = clauseTable();
+int opCommit(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
   raiseOnError(w, flushRecord(w, true));
   return 0;
 }
 
-int opDropAppend() {
-  WorkArea& w = clauseTable();
+int opDropAppend(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
   raiseUnlessBoundary(w, cancelAppend(w));
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "db/database_settings.h"
 #include "statements/database_statements.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
@@ -17,8 +16,7 @@
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "statements/output_router.h"
-#include "statements/printer_channel.h"
+#include "statements/statement_context.h"
 #include "vm/statement_registers.h"
 #include "core/value_type.h"
 #include "ui/console.h"
@@ -30,15 +28,13 @@ namespace {
 
 constexpr int kErrReplaceType = 75;
 
-FullScreenAppend gFullScreenAppend = nullptr;
-
 // The scope, FOR and WHILE operands of the statement.
-ScopeWalk scopeFromRegisters() {
+ScopeWalk scopeFromRegisters(const Runtime& rt) {
   ScopeWalk walk;
-  walk.scope = gRegs.wordRegister;
-  walk.count = gRegs.numberA < 0 ? 0 : static_cast<uint32_t>(gRegs.numberA);
-  walk.forCondition = copyBlock(gRegs.pending);
-  walk.whileCondition = copyBlock(gRegs.pending2);
+  walk.scope = rt.regs.wordRegister;
+  walk.count = rt.regs.numberA < 0 ? 0 : static_cast<uint32_t>(rt.regs.numberA);
+  walk.forCondition = copyBlock(rt.regs.pending);
+  walk.whileCondition = copyBlock(rt.regs.pending2);
   return walk;
 }
 
@@ -67,8 +63,8 @@ class ScanMode {
 // Runs `work` on every record of the statement's scope; an end other than
 // end of file is raised.
 template <typename Work>
-void walkScope(WorkArea& w, Work work) {
-  ScopeWalk walk = scopeFromRegisters();
+void walkScope(Runtime& rt, WorkArea& w, Work work) {
+  ScopeWalk walk = scopeFromRegisters(rt);
   ScanMode scan(w, walk.scope != kScopeCurrent && walk.scope != kScopeRecord);
   ProgressTicker progress(w.recordCount);
   int r = firstInScope(w, walk);
@@ -80,23 +76,21 @@ void walkScope(WorkArea& w, Work work) {
   if (r != kErrEndOfFile) raiseOnError(w, r);
 }
 
-// APPEND BLANK; option word 2 asks for the full-screen APPEND instead.
-int opAppend() {
-  WorkArea& w = clauseTable();
-  if (gRegs.option2 != 0) {
-    if (!gFullScreenAppend)
-      raiseErrorWithText("full-screen APPEND is not available", kErrNoIndexKey);
-    return gFullScreenAppend();
-  }
+// APPEND BLANK; option word 2 asks for the full-screen APPEND, which
+// belongs to the record editor this runtime does not have yet.
+int opAppend(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  if (rt.regs.option2 != 0)
+    raiseErrorWithText("full-screen APPEND is not available", kErrNoIndexKey);
   raiseOnError(w, appendBlank(w));
   return 0;
 }
 
-void storeReplacement(VariableRecord& field, const ExpressionListEntry& entry) {
-  WorkArea* target = workArea(field.area);
+void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEntry& entry) {
+  WorkArea* target = workArea(rt.database, field.area);
   if (!target || field.area > kTargetArea) raiseError(kErrWrongFieldType);
   StackEntry e{};
-  EvaluateBlock(entry.block, &e);
+  EvaluateBlock(rt, entry.block, &e);
   BlockValue v = blockValueFromEntry(e);
   switch (v.type) {
     case kTypeInteger:
@@ -117,55 +111,53 @@ void storeReplacement(VariableRecord& field, const ExpressionListEntry& entry) {
 
 // REPLACE field WITH expression [, ...] [scope] [FOR] [WHILE]: the
 // variable list holds the fields, the expression list the expressions.
-int opReplace() {
-  WorkArea& w = clauseTable();
-  walkScope(w, [&] {
-    for (int i = 0; i < kListMax && gRegs.variables[i]; ++i)
-      storeReplacement(*gRegs.variables[i], gRegs.expressions[i]);
+int opReplace(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  walkScope(rt, w, [&] {
+    for (int i = 0; i < kListMax && rt.regs.variables[i]; ++i)
+      storeReplacement(rt, *rt.regs.variables[i], rt.regs.expressions[i]);
   });
   return 0;
 }
 
 // DELETE, or RECALL when option word 1 is set; RECALL reaches deleted
 // records whatever SET DELETED says.
-int opDeleteRecall() {
-  WorkArea& w = clauseTable();
-  bool recall = gRegs.option1 != 0;
+int opDeleteRecall(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  bool recall = rt.regs.option1 != 0;
   struct DeletedSetting {
-    bool saved = gDbSettings.deleted;
-    ~DeletedSetting() { gDbSettings.deleted = saved; }
-  } restore;
-  if (recall) gDbSettings.deleted = false;
-  walkScope(w, [&] { raiseOnError(w, setDeleted(w, !recall)); });
+    explicit DeletedSetting(bool& deleted) : deleted(deleted), saved(deleted) {}
+    ~DeletedSetting() { deleted = saved; }
+    bool& deleted;
+    bool saved;
+  } restore(rt.database.settings.deleted);
+  if (recall) rt.database.settings.deleted = false;
+  walkScope(rt, w, [&] { raiseOnError(w, setDeleted(w, !recall)); });
   return 0;
 }
 
 // LIST STRUCTURE, or DISPLAY STRUCTURE (option word 1 bit 0) which waits
 // for a key after each screenful; bit 2 (TO PRINTER) copies the listing to
 // the printer.
-int opListStructure() {
-  WorkArea& w = clauseTable();
-  bool display = (gRegs.option1 & 1) != 0;
-  struct PrintSwitch {
-    int16_t saved = gPrinter.printOn;
-    ~PrintSwitch() { gPrinter.printOn = saved; }
-  } restore;
-  if (gRegs.option1 & 4) {
-    gPrinter.printOn = 1;
-    printerEnsureOpen();
+int opListStructure(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  bool display = (rt.regs.option1 & 1) != 0;
+  StatementContext& sc = statementContext(rt);
+  PrintSwitchGuard restore(sc.printer);
+  if (rt.regs.option1 & 4) {
+    sc.printer.printOn = 1;
+    printerEnsureOpen(sc);
   }
   int perScreen = consoleVisibleRows() - 2;
   int lines = 0;
   for (const std::string& piece : structureListing(w)) {
-    outputText(piece.c_str());
+    outputText(sc, piece.c_str());
     if (display && perScreen > 0 && ++lines % perScreen == 0) waitKey();
   }
   return 0;
 }
 
 }  // namespace
-
-void setFullScreenAppend(FullScreenAppend handler) { gFullScreenAppend = handler; }
 
 void registerRecordStatements() {
   setStatementHandler(90, opAppend);

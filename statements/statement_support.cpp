@@ -3,28 +3,27 @@
 #include "statements/database_statements.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
-#include "db/file_layer.h"
 #include "core/errors.h"
-#include "core/termination.h"
 #include "vm/statement_registers.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
-WorkArea& clauseTable() {
-  WorkArea* w = workArea(gRegs.clauseArea);
-  if (!w || gRegs.clauseArea > kTargetArea) raiseError(kErrNoTable);
+WorkArea& clauseTable(Runtime& rt) {
+  WorkArea* w = workArea(rt.database, rt.regs.clauseArea);
+  if (!w || rt.regs.clauseArea > kTargetArea) raiseError(kErrNoTable);
   return *w;
 }
 
 void raiseUnlessBoundary(const WorkArea& w, int result) {
   if (result == 0 || result == kErrEndOfFile || result == kErrBeginOfFile) return;
-  gLastError = result;
+  setLastError(result);
   raiseErrorWithText(w.fileName, result);
 }
 
 void raiseOnError(const WorkArea& w, int result) {
   if (result == 0) return;
-  gLastError = result;
+  setLastError(result);
   raiseErrorWithText(w.fileName, result);
 }
 
@@ -34,15 +33,6 @@ CompiledBlock copyBlock(const int16_t* block) {
 }
 
 void registerDatabaseStatements() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  installDatabaseSeam();
-  // Program end writes back pending records and stamps every table.
-  addTerminationStep([] {
-    closeAllTables();
-    fileCloseAll();
-  });
   registerAreaStatements();
   registerRecordStatements();
 }

@@ -3,10 +3,11 @@
 
 namespace quorix {
 
+struct Runtime;
 struct WorkArea;
 
 // The table of the statement's clause area; raises 11 when it is empty.
-WorkArea& clauseTable();
+WorkArea& clauseTable(Runtime& rt);
 // Raises `result` with the table's file name unless it is 0, 39 or 40.
 void raiseUnlessBoundary(const WorkArea& w, int result);
 // Raises `result` with the table's file name unless it is 0.

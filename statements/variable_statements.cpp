@@ -8,7 +8,6 @@
 #include "vm/width_counters.h"
 #include "core/errors.h"
 #include "vm/variable_error.h"
-#include "core/termination.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
@@ -18,6 +17,7 @@
 #include "vm/variables_arrays.h"
 #include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -39,22 +39,22 @@ bool isReference(const StackEntry& e) {
   return e.type == kTypeSlotRef || e.type == kTypeVarName || e.type == kTypePointer;
 }
 
-int popCount() {
-  int32_t n = popInteger32();
+int popCount(Runtime& rt) {
+  int32_t n = popInteger32(rt);
   if (n < 0 || n > kListMax) raiseError(kErrorNoOperand);
   return static_cast<int>(n);
 }
 
-StackEntry popSlot() {
-  StackEntry e = popEntry();
+StackEntry popSlot(Runtime& rt) {
+  StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeSlotRef) raiseError(kErrorNotSlot);
   return e;
 }
 
 // A slot already bound to a variable that is neither a Pointer nor an
 // Array is its own target: the assignments of a loop need no look-up.
-VariableRecord* boundTarget(const StackEntry& target) {
-  const ProgramImage* program = gProgram.get();
+VariableRecord* boundTarget(const Runtime& rt, const StackEntry& target) {
+  const ProgramImage* program = rt.program.get();
   if (target.type != kTypeSlotRef || !program || target.integer < 0 ||
       target.integer >= program->symbolCount)
     return nullptr;
@@ -64,8 +64,8 @@ VariableRecord* boundTarget(const StackEntry& target) {
 }
 
 // Opcode 70: STORE value TO targets (and = ).
-int opStore() {
-  StackEntry value = popEntry();
+int opStore(Runtime& rt) {
+  StackEntry value = popEntry(rt.stack);
   switch (value.type) {
     case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
     case kTypeCharacter: case kTypeMemo: case kTypeExpression: case kTypePicture:
@@ -74,49 +74,49 @@ int opStore() {
       raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrorBadValue);
   }
   // A pushed Numeric variable decides the decimals, 0 included.
-  const int decimals = gWidths.width ? gWidths.decimals : gSetDecimals;
-  const int targets = gRegs.option1 > 1 ? gRegs.option1 : 1;
+  const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+  const int targets = rt.regs.option1 > 1 ? rt.regs.option1 : 1;
   // Each target is stored as soon as it is found, so no record pointer is
   // held across the creation of the next one.
   for (int i = 0; i < targets; ++i) {
-    StackEntry target = popEntry();
+    StackEntry target = popEntry(rt.stack);
     if (!isReference(target)) raiseError(kErrorNoOperand);
-    VariableRecord* v = boundTarget(target);
-    if (!v) v = resolveReference(target, kPlaceTarget, true, kErrorNoOperand);
-    assignValue(v, value, decimals);
+    VariableRecord* v = boundTarget(rt, target);
+    if (!v) v = resolveReference(rt, target, kPlaceTarget, true, kErrorNoOperand);
+    assignValue(rt, v, value, decimals);
   }
   return 0;
 }
 
-void assignLogicalStart(VariableRecord* v) {
-  storeLogical(v, std::strcmp(v->name, kProductVariable) == 0);
+void assignLogicalStart(Runtime& rt, VariableRecord* v) {
+  storeLogical(rt, v, std::strcmp(v->name, kProductVariable) == 0);
 }
 
 // Opcode 121.
-int opPublic() {
-  for (int n = popCount(); n > 0; --n) {
-    StackEntry slot = popSlot();
-    if (!gProgram || slot.integer < 0 || slot.integer >= gProgram->symbolCount)
+int opPublic(Runtime& rt) {
+  for (int n = popCount(rt); n > 0; --n) {
+    StackEntry slot = popSlot(rt);
+    if (!rt.program || slot.integer < 0 || slot.integer >= rt.program->symbolCount)
       raiseError(kErrorCannotCreate);
-    SymbolRecord& sym = gProgram->symbols[static_cast<size_t>(slot.integer)];
-    VariableRecord* v = findMemoryVariable(sym.name);
-    if (!v) v = createVariableForSlot(slot.integer);
-    dropSlotBinding(v);
+    SymbolRecord& sym = rt.program->symbols[static_cast<size_t>(slot.integer)];
+    VariableRecord* v = findMemoryVariable(rt, sym.name);
+    if (!v) v = createVariableForSlot(rt, slot.integer);
+    dropSlotBinding(rt, v);
     v->bindingSlot = slot.integer;
     sym.binding = v;
-    assignLogicalStart(v);
+    assignLogicalStart(rt, v);
     v->flags |= kFlagPublic;
   }
   return 0;
 }
 
 // Opcode 122.
-int opPrivate() {
-  for (int n = popCount(); n > 0; --n) {
-    StackEntry slot = popSlot();
-    VariableRecord* v = createVariableForSlot(slot.integer);
+int opPrivate(Runtime& rt) {
+  for (int n = popCount(rt); n > 0; --n) {
+    StackEntry slot = popSlot(rt);
+    VariableRecord* v = createVariableForSlot(rt, slot.integer);
     if (!v) raiseError(kErrorCannotCreate);
-    assignLogicalStart(v);
+    assignLogicalStart(rt, v);
     v->flags &= static_cast<uint8_t>(~kFlagPublic);
   }
   return 0;
@@ -124,60 +124,62 @@ int opPrivate() {
 
 // Opcode 118: RELEASE of listed variables; names that exist nowhere are
 // passed over.
-int opReleaseList() {
+int opReleaseList(Runtime& rt) {
   bool released = false;
-  for (int n = popCount(); n > 0; --n) {
-    StackEntry e = popEntry();
+  for (int n = popCount(rt); n > 0; --n) {
+    StackEntry e = popEntry(rt.stack);
     VariableRecord* v = nullptr;
-    if (e.type == kTypeSlotRef) v = bindSlot(e.integer);
-    else if (e.type == kTypeVarName) v = findVariableByName(e.text);
+    if (e.type == kTypeSlotRef) v = bindSlot(rt, e.integer);
+    else if (e.type == kTypeVarName) v = findVariableByName(rt, e.text);
     else raiseError(kErrorNotSlot);
     if (!v || v->area != kMemoryVarArea) continue;
-    if (tableIndex(v) < 0) raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorReleaseElement);
-    dropSlotBinding(v);
-    releaseRecord(v);
+    if (tableIndex(rt.variables, v) < 0)
+      raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorReleaseElement);
+    dropSlotBinding(rt, v);
+    releaseRecord(rt.variables, v);
     released = true;
   }
-  if (released) trimReleasedTop();
+  if (released) trimReleasedTop(rt.variables);
   return 0;
 }
 
 // Opcode 73: RELEASE ALL [LIKE | EXCEPT skeleton] above the program's
 // load-time mark, PUBLIC ones included.
-int opReleaseAll() {
+int opReleaseAll(Runtime& rt) {
   ReleaseSelection selection = ReleaseSelection::kAll;
   char skeleton[kTextRegisterMax] = {};
-  if (gRegs.option1 == kSelectLike || gRegs.option1 == kSelectExcept) {
-    selection = gRegs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
-    popSkeleton(skeleton);
+  if (rt.regs.option1 == kSelectLike || rt.regs.option1 == kSelectExcept) {
+    selection =
+        rt.regs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
+    popSkeleton(rt, skeleton);
   }
-  releaseFromMark(gProgram ? gProgram->variableMark : 0, selection, skeleton, true);
+  releaseFromMark(rt, rt.program ? rt.program->variableMark : 0, selection, skeleton, true);
   return 0;
 }
 
 // Opcode 170: DECLARE name[rows] or name[rows, columns].
-int opDeclare() {
-  StackEntry ref = popEntry();
+int opDeclare(Runtime& rt) {
+  StackEntry ref = popEntry(rt.stack);
   int32_t columns = 0;
-  if (gRegs.option1) columns = popInteger32();
-  int32_t rows = popInteger32();
-  VariableRecord* v = resolveReferenceNoElement(ref, kPlaceTarget, true, kErrorNotSlot);
+  if (rt.regs.option1) columns = popInteger32(rt);
+  int32_t rows = popInteger32(rt);
+  VariableRecord* v = resolveReferenceNoElement(rt, ref, kPlaceTarget, true, kErrorNotSlot);
   for (int hops = 0; v->type == kTypePointer && v->data && hops < 64; ++hops)
     v = static_cast<VariableRecord*>(v->data);
-  if (v->area != kMemoryVarArea || tableIndex(v) < 0)
+  if (v->area != kMemoryVarArea || tableIndex(rt.variables, v) < 0)
     raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorCannotCreate);
-  declareArray(v, rows, gRegs.option1 ? columns : 0);
+  declareArray(rt.variables, v, rows, rt.regs.option1 ? columns : 0);
   return 0;
 }
 
 // Opcodes 94 and 95.
-void step(int delta) {
-  for (int n = gRegs.option1; n > 0; --n) {
-    StackEntry e = popEntry();
+void step(Runtime& rt, int delta) {
+  for (int n = rt.regs.option1; n > 0; --n) {
+    StackEntry e = popEntry(rt.stack);
     if (!isReference(e)) raiseError(kErrorNotSlot);
-    VariableRecord* v = resolveReference(e, kPlaceTarget, false, kErrorNotSlot);
+    VariableRecord* v = resolveReference(rt, e, kPlaceTarget, false, kErrorNotSlot);
     if (!v) raiseError(kErrorNotFound);
-    refreshFieldValue(v);
+    refreshFieldValue(rt, v);
     StackEntry next{};
     next.type = v->type;
     switch (v->type) {
@@ -194,16 +196,16 @@ void step(int delta) {
       default:
         raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorNotSlot);
     }
-    assignValue(v, next, v->decimals);
+    assignValue(rt, v, next, v->decimals);
   }
 }
 
-int opDec() {
-  step(-1);
+int opDec(Runtime& rt) {
+  step(rt, -1);
   return 0;
 }
-int opInc() {
-  step(1);
+int opInc(Runtime& rt) {
+  step(rt, 1);
   return 0;
 }
 
@@ -221,14 +223,9 @@ void registerVariableStatements() {
   setStatementHandler(100, restoreStatement);
   setStatementHandler(102, saveStatement);
   setStatementHandler(177, listMemoryStatement);
-  // The table and its arrays live until the run ends.
-  addTerminationStep(releaseAllVariables);
 }
 
 void registerVariableAndOutputStatements() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   registerVariableStatements();
   registerOutputStatements();
 }

@@ -4,6 +4,8 @@
 
 namespace quorix {
 
+struct Runtime;
+
 // STORE (70), RELEASE ALL (73), DEC/INC (94, 95), RESTORE (100), SAVE (102),
 // RELEASE (118), PUBLIC (121), PRIVATE (122), DECLARE (170), LIST/DISPLAY
 // MEMORY (177), and the output statements: ? / ?? (69), @ (71), SAY (74),
@@ -13,5 +15,9 @@ void registerVariableAndOutputStatements();
 
 void registerVariableStatements();
 void registerOutputStatements();
+
+// The termination step of the output statements: the alternate file and
+// the printer channel close.
+void closeOutputFiles(Runtime& rt);
 
 }  // namespace quorix

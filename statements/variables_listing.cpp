@@ -7,8 +7,7 @@
 #include "vm/display_text.h"
 #include "vm/operands.h"
 #include "vm/width_counters.h"
-#include "statements/output_router.h"
-#include "statements/printer_channel.h"
+#include "statements/statement_context.h"
 #include "vm/statement_registers.h"
 #include "core/value_type.h"
 #include "vm/variables.h"
@@ -23,16 +22,16 @@ constexpr int kOptionToPrinter = 0x04;
 
 }  // namespace
 
-void popSkeleton(char out[256]) {
-  popString();
-  const char* text = gOperands.rightString ? gOperands.rightString : "";
+void popSkeleton(Runtime& rt, char out[256]) {
+  popString(rt);
+  const char* text = rt.operands.rightString ? rt.operands.rightString : "";
   size_t n = strnlen(text, 255);
   for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
   while (n > 0 && out[n - 1] == ' ') --n;
   out[n] = 0;
 }
 
-void variableDisplayText(const VariableRecord& var, char* out) {
+void variableDisplayText(Runtime& rt, const VariableRecord& var, char* out) {
   out[0] = 0;
   switch (var.type) {
     case kTypeInteger:
@@ -43,16 +42,16 @@ void variableDisplayText(const VariableRecord& var, char* out) {
       break;
     case kTypeDate: {
       char text[kDateTextMax];
-      dateToText(var.value.date, text);
+      dateToText(rt.values, var.value.date, text);
       std::snprintf(out, 201, "%s", text);
       break;
     }
     case kTypeNumeric: {
       // Shown as the value itself would be, in its own width and decimals.
-      const WidthCounters saved = gWidths;
-      gWidths = {var.width, var.decimals};
-      numericDisplayText(var.value.numeric, out);
-      gWidths = saved;
+      const WidthCounters saved = rt.widths;
+      rt.widths = {var.width, var.decimals};
+      numericDisplayText(rt, var.value.numeric, out);
+      rt.widths = saved;
       break;
     }
     case kTypeCharacter:
@@ -63,25 +62,22 @@ void variableDisplayText(const VariableRecord& var, char* out) {
   }
 }
 
-int listMemoryStatement() {
-  const int16_t savedPrintOn = gPrinter.printOn;
-  if (gRegs.option1 & kOptionToPrinter) {
-    gPrinter.printOn = 1;
-    printerEnsureOpen();
+int listMemoryStatement(Runtime& rt) {
+  StatementContext& sc = statementContext(rt);
+  PrintSwitchGuard restore(sc.printer);
+  if (rt.regs.option1 & kOptionToPrinter) {
+    sc.printer.printOn = 1;
+    printerEnsureOpen(sc);
   }
-  struct Restore {
-    int16_t saved;
-    ~Restore() { gPrinter.printOn = saved; }
-  } restore{savedPrintOn};
 
-  outputText("\r\nVar     Field Name  Type            Width   Dec   Contents");
+  outputText(sc, "\r\nVar     Field Name  Type            Width   Dec   Contents");
   long strings = 0;
-  const VariableTable& t = variableTable();
+  const VariableTable& t = rt.variables;
   for (int i = 0; i < t.count; ++i) {
     const VariableRecord& r = t.records[static_cast<size_t>(i)];
     if (!r.name[0]) continue;
     char text[201];
-    variableDisplayText(r, text);
+    variableDisplayText(rt, r, text);
     char contents[kContentsMax + 1];
     size_t shown = strnlen(text, kContentsMax);
     std::memcpy(contents, text, shown);
@@ -90,13 +86,13 @@ int listMemoryStatement() {
     char line[160];
     std::snprintf(line, sizeof line, "\r\n%-6d  %-11s %-10s   %8d  %4d  %-25s", i + 1, r.name, type,
                   r.width, r.decimals, contents);
-    outputText(line);
+    outputText(sc, line);
     if (r.type == kTypeCharacter) strings += r.width;
   }
   char total[64];
   std::snprintf(total, sizeof total, "\nTotal of strings ......   -%ld-.\n", strings);
-  outputText(total);
-  outputText("\n\n");
+  outputText(sc, total);
+  outputText(sc, "\n\n");
   return 0;
 }
 

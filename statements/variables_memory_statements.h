@@ -4,18 +4,19 @@
 
 namespace quorix {
 
+struct Runtime;
 struct VariableRecord;
 
 // Pops a LIKE / EXCEPT skeleton: trailing blanks dropped, upper case.
-void popSkeleton(char out[256]);
+void popSkeleton(Runtime& rt, char out[256]);
 
 // The display text of a variable's value as LIST MEMORY shows it (types
 // Integer to Character; empty for the others). `out` holds 201 bytes.
-void variableDisplayText(const VariableRecord& var, char* out);
+void variableDisplayText(Runtime& rt, const VariableRecord& var, char* out);
 
 // Opcodes 177 (LIST / DISPLAY MEMORY), 102 (SAVE TO) and 100 (RESTORE FROM).
-int listMemoryStatement();
-int saveStatement();
-int restoreStatement();
+int listMemoryStatement(Runtime& rt);
+int saveStatement(Runtime& rt);
+int restoreStatement(Runtime& rt);
 
 }  // namespace quorix

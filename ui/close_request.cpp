@@ -7,12 +7,15 @@ namespace quorix {
 namespace {
 
 CloseRequestHandler gHandler = nullptr;
+int gEventMask = 0x1E;
 
 }  // namespace
 
-int gEventMask = 0x1E;
+int eventMask() { return gEventMask; }
+void setEventMask(int mask) { gEventMask = mask; }
 
 void setCloseRequestHandler(CloseRequestHandler handler) { gHandler = handler; }
+bool closeRequestHandlerInstalled() { return gHandler != nullptr; }
 
 void runCloseRequest() {
   if (gHandler) gHandler();

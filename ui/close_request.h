@@ -13,6 +13,9 @@ void setCloseRequestHandler(CloseRequestHandler handler);
 // The EVENTMSK setting: which user actions become program events (bit
 // 0x01: the main window's Close becomes a close request instead of the
 // question). Starts at 0x1E.
-extern int gEventMask;
+int eventMask();
+void setEventMask(int mask);
+// True when a close request handler is installed.
+bool closeRequestHandlerInstalled();
 
 }  // namespace quorix

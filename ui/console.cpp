@@ -31,7 +31,7 @@ void finishAtExit() { consoleFinishOutput(); }
 void makeMainConsole() {
   gConsole.made = true;
   resetDefaultColors();
-  gConsole.out.attr = static_cast<uint8_t>(gColorSlots.colorStandard);
+  gConsole.out.attr = static_cast<uint8_t>(colorSlots().colorStandard);
   ConsoleRecord& record = gConsole.main;
   if (batchMode()) {
     // No font to measure: a nominal cell gives batch runs a fixed geometry.
@@ -39,7 +39,7 @@ void makeMainConsole() {
     CellSize cell;
     MainWindowSize size = computeMainWindowSize(screen, cell);
     initConsoleRecord(record, kKindConsole, size.gridRows, size.gridCols, cell.width,
-                      cell.height, gColorSlots.colorStandard);
+                      cell.height, colorSlots().colorStandard);
     setClientSize(record, size.clientWidth, size.clientHeight);
     gConsole.echo = std::make_unique<BatchEcho>(stdout);
     record.view = gConsole.echo.get();
@@ -80,7 +80,7 @@ void consoleWrite(const char* text, int length) {
 
 void consoleStream(const char* text) {
   ConsoleRecord& record = currentConsole();
-  consoleSetAttribute(gColorSlots.colorSay);
+  consoleSetAttribute(colorSlots().colorSay);
   writeText(record, gConsole.out, text, static_cast<int>(std::strlen(text)));
 }
 
@@ -91,8 +91,8 @@ int consoleCol() { return currentConsole().cursorCol; }
 
 void consoleClear() {
   ConsoleRecord& record = currentConsole();
-  consoleSetAttribute(gColorSlots.colorStandard);
-  clearConsole(record, static_cast<uint8_t>(gColorSlots.colorStandard));
+  consoleSetAttribute(colorSlots().colorStandard);
+  clearConsole(record, static_cast<uint8_t>(colorSlots().colorStandard));
 }
 
 void consoleWriteRun(int row, int col, const char* text, int length, int attr) {

@@ -2,8 +2,15 @@
 
 namespace quorix {
 
+namespace {
 ColorSlots gColorSlots;
 bool gColorDisplay = true;
+}  // namespace
+
+const ColorSlots& colorSlots() { return gColorSlots; }
+void setColorSlots(const ColorSlots& slots) { gColorSlots = slots; }
+bool colorDisplay() { return gColorDisplay; }
+void setColorDisplay(bool colours) { gColorDisplay = colours; }
 
 uint32_t colorToRgb(int color3, bool intense) {
   uint32_t level = intense ? 255 : 128;

@@ -14,9 +14,12 @@ struct ColorSlots {
   uint16_t colorEnhanced3 = 0x0F;
 };
 
-extern ColorSlots gColorSlots;
+// The slots in force; SET statements change them through setColorSlots.
+const ColorSlots& colorSlots();
+void setColorSlots(const ColorSlots& slots);
 // Whether the display shows colours (else everything is black or white).
-extern bool gColorDisplay;
+bool colorDisplay();
+void setColorDisplay(bool colours);
 
 // RGB as 0xRRGGBB of a 3-bit colour with an intensity flag.
 uint32_t colorToRgb(int color3, bool intense);

@@ -17,9 +17,11 @@ std::map<platform::WindowId, ConsoleRecord*>& registry() {
   return windows;
 }
 
+bool gHelpMode = false;
+
 }  // namespace
 
-bool gHelpMode = false;
+bool helpMode() { return gHelpMode; }
 
 void registerConsoleWindow(platform::WindowId window, ConsoleRecord* record) {
   registry()[window] = record;
@@ -45,7 +47,7 @@ intptr_t consoleWindowProc(platform::WindowId window, unsigned message, uintptr_
     case kWmSysCommand:
       if ((wParam & 0xFFF0) != kScClose) return 0;
       // The program may take the main window's Close as an event of its own.
-      if ((gEventMask & 0x01) || window != mainWindow()) {
+      if ((eventMask() & 0x01) || window != mainWindow()) {
         postMessage(window, kMsgCloseRequest, wParam, lParam);
       } else if (confirmBox("Exit this Program?")) {
         runCloseRequest();

@@ -16,7 +16,7 @@ ConsoleRecord* consoleOfWindow(platform::WindowId window);
 platform::WindowId windowOfConsole(const ConsoleRecord& record);
 
 // Help mode (Shift+F1 on, Escape off).
-extern bool gHelpMode;
+bool helpMode();
 
 // Turns close requests, commands, moves and sizes into the runtime's private
 // messages; asks "Exit this Program?" for the main window's Close.

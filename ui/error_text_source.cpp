@@ -9,6 +9,7 @@ std::string gProgramName;
 }  // namespace
 
 void setErrorTextSource(ErrorTextSource source) { gErrorTextSource = source; }
+bool errorTextSourceInstalled() { return gErrorTextSource != nullptr; }
 
 std::string errorTextOf(int error) {
   if (gErrorTextSource) return gErrorTextSource(error);

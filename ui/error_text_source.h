@@ -9,6 +9,7 @@ namespace quorix {
 // "Error <n>".
 using ErrorTextSource = std::string (*)(int error);
 void setErrorTextSource(ErrorTextSource source);
+bool errorTextSourceInstalled();
 std::string errorTextOf(int error);
 
 // The program name the file chooser offers as default name (modes 1 and

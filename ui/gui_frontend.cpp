@@ -97,7 +97,7 @@ int readKey(bool wait) {
     if (message.message != kWmKeyDown) continue;
     HelpModeChange change;
     int code = translateKey(static_cast<int>(message.wParam), static_cast<int>(message.lParam & 0xFF),
-                            gHelpMode, change);
+                            helpMode(), change);
     if (change != HelpModeChange::kNone)
       sendMessage(mainWindow(), change == HelpModeChange::kOn ? kMsgHelpModeOn : kMsgHelpModeOff,
                   0, 0);
@@ -124,7 +124,7 @@ void guiCreateMainConsole(ConsoleRecord& record) {
   }
   platform::setMainWindow(window);
   initConsoleRecord(record, kKindConsole, size.gridRows, size.gridCols, cell.width, cell.height,
-                    gColorSlots.colorStandard);
+                    colorSlots().colorStandard);
   int width = 0, height = 0;
   platform::clientSize(window, width, height);
   setClientSize(record, width, height);

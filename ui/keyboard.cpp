@@ -47,6 +47,7 @@ int readKey(bool wait) {
 }  // namespace
 
 void setHotKeyHook(HotKeyHook hook) { gHotKeyHook = hook; }
+bool hotKeyHookInstalled() { return gHotKeyHook != nullptr; }
 
 int waitKey() {
   for (;;) {

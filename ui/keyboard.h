@@ -14,5 +14,6 @@ int pollKey();
 // not delivered: waitKey waits for the next one, pollKey gives 0.
 using HotKeyHook = bool (*)(int key);
 void setHotKeyHook(HotKeyHook hook);
+bool hotKeyHookInstalled();
 
 }  // namespace quorix

@@ -32,4 +32,9 @@ struct WorkAreaSeam {
   int (*closeTable)(Runtime& rt, int area) = nullptr;
 };
 
+// The answers of a machine without a database engine (the compiler's
+// listings, which run no program): no alias names an area, no area has
+// fields or tables, and what needs a table finds none (error 11).
+WorkAreaSeam noWorkAreas();
+
 }  // namespace quorix

@@ -1,0 +1,166 @@
+#include "host/wiring.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/errors.h"
+#include "core/termination.h"
+#include "db/progress.h"
+#include "host/error_routine.h"
+#include "host/long_operations.h"
+#include "library/builtin_functions.h"
+#include "statements/core_statements.h"
+#include "statements/database_statements.h"
+#include "statements/event_routines.h"
+#include "statements/setting_words.h"
+#include "statements/statement_context.h"
+#include "statements/variable_statements.h"
+#include "ui/close_request.h"
+#include "ui/console.h"
+#include "ui/error_text_source.h"
+#include "ui/frontend.h"
+#include "ui/keyboard.h"
+#include "vm/call_stack.h"
+#include "vm/expression_items.h"
+#include "vm/runtime.h"
+#include "vm/variables.h"
+
+namespace quorix {
+
+namespace {
+
+// The runtime the hooks without a runtime parameter work on: they are
+// called from places that have none at hand (an error raised anywhere, a
+// key read by the console).
+Runtime* gWired = nullptr;
+
+Runtime& wired() {
+  if (!gWired) {
+    std::fprintf(stderr, "quorix: a hook ran while no runtime was wired\n");
+    std::abort();
+  }
+  return *gWired;
+}
+
+void writeTerminationText(const char* text, bool onFootRow) {
+  if (onFootRow) consoleSetCursor(consoleVisibleRows() - 2, 0);
+  consoleStream(text);
+}
+
+// A batch run has no one to press the key: take one only if it is there.
+void waitForKeyAfterMessage() {
+  if (batchMode()) pollKey();
+  else waitKey();
+}
+
+// The user confirmed "Exit this Program?".
+[[noreturn]] void userClosedTheWindow() { terminateRun("User Aborted", kExitNormal); }
+
+std::string errorTextForBoxes(int number) {
+  errorText(number);
+  return errorMessage();
+}
+
+void fillHandlerTables() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  initExpressions();
+  registerBuiltinFunctions();
+  registerInterpreterStatements();
+  registerControlStatements();
+  registerEventRoutines();
+  registerVariableAndOutputStatements();
+  registerDatabaseStatements();
+  registerSettingStatement();
+}
+
+}  // namespace
+
+void wireRuntime(Runtime& rt, StatementContext& statements) {
+  fillHandlerTables();
+  gWired = &rt;
+  rt.statements = &statements;
+
+  // What the machine asks of the layers above it.
+  rt.hooks.writeConsole = consoleStream;
+  rt.hooks.waitForKey = waitForKeyAfterMessage;
+  rt.hooks.noOpTrap = showNoOpTrap;
+  rt.workAreas = databaseSeam();
+  rt.valueLoaders = databaseValueLoaders();
+  rt.database.hooks = engineHooksFor(rt);
+
+  // Errors: the program's ON ERROR routine first, then the error box.
+  setErrorHook([](int) { runErrorRoutineOfProgram(wired()); });
+  setErrorRoutine([](int number, bool fatal) { runErrorRoutine(wired(), number, fatal); });
+
+  // The console and the dialogs: ON KEY / ON ESCAPE routines, the
+  // termination text, the main window's Close and the messages of errors.
+  setHotKeyHook([](int key) { return runKeyRoutine(wired(), key); });
+  setTerminationWriter(writeTerminationText);
+  setCloseRequestHandler(userClosedTheWindow);
+  setErrorTextSource(errorTextForBoxes);
+
+  setProgressCallback(longOperationProgress(rt), kLongOperationStep);
+
+  // At the end of a run, in this order: the variables (arrays included)
+  // are released, the alternate file and the printer close, then pending
+  // records are written and every table and the remaining files close.
+  setTerminationSteps({
+      [&rt] { releaseAllVariables(rt); },
+      [&rt] { closeOutputFiles(rt); },
+      [&rt] { closeTablesAndFiles(rt); },
+  });
+}
+
+std::vector<std::string> missingHooks(const Runtime& rt) {
+  const struct {
+    const char* name;
+    bool installed;
+  } hooks[] = {
+      {"statements", rt.statements != nullptr},
+      {"writeConsole", rt.hooks.writeConsole != nullptr},
+      {"waitForKey", rt.hooks.waitForKey != nullptr},
+      {"noOpTrap", rt.hooks.noOpTrap != nullptr},
+      {"findAreaByAlias", rt.workAreas.findAreaByAlias != nullptr},
+      {"storeIndexExpression", rt.workAreas.storeIndexExpression != nullptr},
+      {"blocksSubProgram", rt.workAreas.blocksSubProgram != nullptr},
+      {"findField", rt.workAreas.findField != nullptr},
+      {"refreshField", rt.workAreas.refreshField != nullptr},
+      {"storeField", rt.workAreas.storeField != nullptr},
+      {"closeTable", rt.workAreas.closeTable != nullptr},
+      {"memoText", rt.valueLoaders.memoText != nullptr},
+      {"pictureData", rt.valueLoaders.pictureData != nullptr},
+      {"evaluateBlock", static_cast<bool>(rt.database.hooks.evaluate)},
+      {"fieldsDropped", static_cast<bool>(rt.database.hooks.fieldsDropped)},
+      {"errorHook", errorHook() != nullptr},
+      {"errorRoutine", errorRoutineInstalled()},
+      {"hotKeyHook", hotKeyHookInstalled()},
+      {"terminationWriter", terminationWriterInstalled()},
+      {"closeRequest", closeRequestHandlerInstalled()},
+      {"errorTextSource", errorTextSourceInstalled()},
+      {"progress", progressCallbackInstalled()},
+  };
+  std::vector<std::string> missing;
+  for (const auto& hook : hooks)
+    if (!hook.installed) missing.emplace_back(hook.name);
+  return missing;
+}
+
+void unwireRuntime() {
+  gWired = nullptr;
+  setTerminationSteps({});
+  setProgressCallback(nullptr);
+}
+
+bool startRuntime(Runtime& rt, StatementContext& statements) {
+  wireRuntime(rt, statements);
+  const std::vector<std::string> missing = missingHooks(rt);
+  if (missing.empty()) return true;
+  std::string names;
+  for (const std::string& name : missing) names += " " + name;
+  std::fprintf(stderr, "quorix: start-up failed, hooks not installed:%s\n", names.c_str());
+  return false;
+}
+
+}  // namespace quorix

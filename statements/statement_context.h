@@ -1,0 +1,26 @@
+// The state of the statement layer: the alternate file, the printer
+// channel, the output switches the router reads, the event routines and
+// the setting words. The host creates one beside the runtime and points
+// `Runtime::statements` at it; the statement handlers reach it from there.
+#pragma once
+
+#include "statements/alternate_file.h"
+#include "statements/event_routines.h"
+#include "statements/output_router.h"
+#include "statements/printer_channel.h"
+#include "statements/setting_words.h"
+#include "vm/runtime.h"
+
+namespace quorix {
+
+struct StatementContext {
+  AlternateFile alternate;
+  PrinterChannel printer;
+  OutputSettings output;
+  EventRoutines events;
+  SettingWords settings;
+};
+
+inline StatementContext& statementContext(Runtime& rt) { return *rt.statements; }
+
+}  // namespace quorix
