@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "compiler/source_compiler.h"
 #include "host/program_name.h"
 #include "host/run_cycle.h"
 #include "tests/bench_alloc/counting_allocator.h"
@@ -131,7 +130,6 @@ class SteadyStateAllocation : public ::testing::TestWithParam<LoopProgram> {
     options.batch = true;
     options.keysGiven = true;  // no key is read; stdin stays untouched
     setFrontendOptions(options);
-    setSourceCompiler(compileSourceForRun);
   }
 
   void SetUp() override {

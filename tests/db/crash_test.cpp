@@ -16,7 +16,7 @@ class CrashTest : public EngineTest {};
 
 TEST_F(CrashTest, KillDuringAppendsLosesNoWrittenRecord) {
   create("LOG.DBF", {{"SEQ", 'N', 10, 0}, {"TEXT", 'C', 30, 0}});
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   std::string table = path("LOG.DBF");
   int progress[2];
   ASSERT_EQ(pipe(progress), 0);
@@ -25,8 +25,8 @@ TEST_F(CrashTest, KillDuringAppendsLosesNoWrittenRecord) {
   if (child == 0) {
     close(progress[0]);
     fileTableInit(20);
-    if (openTable(0, table) != 0) _exit(1);
-    WorkArea& w = *gWorkAreas[0];
+    if (openTable(db_, 0, table) != 0) _exit(1);
+    WorkArea& w = *db_.areas[0];
     for (uint32_t i = 1;; ++i) {
       if (appendBlank(w) != 0) _exit(2);
       put(w, "SEQ", i);

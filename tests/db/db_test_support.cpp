@@ -11,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "db/database_settings.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_text.h"
@@ -107,9 +106,9 @@ CompiledBlock testBlock(TestOp op, int fieldIndex, int operand) {
           static_cast<int16_t>(operand), -2};
 }
 
-void installTestEvaluator() {
-  setBlockEvaluator([](const CompiledBlock& b, int area, BlockValue& out) {
-    WorkArea* w = workArea(area);
+void installTestEvaluator(Database& db) {
+  db.hooks.evaluate = [&db](const CompiledBlock& b, int area, BlockValue& out) {
+    WorkArea* w = workArea(db, area);
     if (!w || b.size() < 6) return 5;
     VariableRecord& f = w->fields.at(static_cast<size_t>(b[3]));
     switch (b[2]) {
@@ -133,7 +132,7 @@ void installTestEvaluator() {
       default:
         return 5;
     }
-  });
+  };
 }
 
 void runInChild(const std::function<bool(std::string& why)>& body,
@@ -170,34 +169,33 @@ void runInChild(const std::function<bool(std::string& why)>& body,
 void EngineTest::SetUp() {
   fileTableInit(40);
   fileSetDefaultBufferSize(0);
-  gDbSettings = DatabaseSettings{};
-  installTestEvaluator();
+  installTestEvaluator(db_);
   dir_ = makeScratchDir();
 }
 
 void EngineTest::TearDown() {
-  closeAllTables();
+  closeAllTables(db_);
   fileCloseAll();
   removeTree(dir_);
 }
 
 WorkArea& EngineTest::create(const std::string& name,
                              const std::vector<FieldSpec>& f, int slot) {
-  int err = createTable(slot, path(name), f);
-  if (err != 0 || !gWorkAreas[slot]) {
+  int err = createTable(db_, slot, path(name), f);
+  if (err != 0 || !db_.areas[slot]) {
     ADD_FAILURE() << "createTable " << name << " gave " << err;
     std::abort();
   }
-  return *gWorkAreas[slot];
+  return *db_.areas[slot];
 }
 
 WorkArea& EngineTest::open(const std::string& name, int slot) {
-  int err = openTable(slot, path(name));
-  if (err != 0 || !gWorkAreas[slot]) {
+  int err = openTable(db_, slot, path(name));
+  if (err != 0 || !db_.areas[slot]) {
     ADD_FAILURE() << "openTable " << name << " gave " << err;
     std::abort();
   }
-  return *gWorkAreas[slot];
+  return *db_.areas[slot];
 }
 
 }  // namespace quorix::dbtest

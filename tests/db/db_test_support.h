@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/value_settings.h"
 #include "db/compiled_block.h"
+#include "db/database.h"
 #include "db/work_area.h"
 
 namespace quorix::dbtest {
@@ -36,7 +38,7 @@ enum TestOp : int16_t {
   kOpFieldEven = 3,   // Numeric field is even
 };
 CompiledBlock testBlock(TestOp op, int fieldIndex, int operand = 0);
-void installTestEvaluator();
+void installTestEvaluator(Database& db);
 
 // Runs `body` in a child process (as an unprivileged user when we are
 // root, so that file permissions apply); the test fails when the child
@@ -44,7 +46,7 @@ void installTestEvaluator();
 void runInChild(const std::function<bool(std::string& why)>& body,
                 bool dropPrivileges);
 
-// Engine state reset around each test.
+// A database of its own for each test, with the test evaluator.
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -55,6 +57,8 @@ class EngineTest : public ::testing::Test {
                    int slot = 0);
   WorkArea& open(const std::string& name, int slot = 0);
   std::string dir_;
+  ValueSettings values_;
+  Database db_{values_};
 };
 
 }  // namespace quorix::dbtest

@@ -42,7 +42,7 @@ TEST_F(FileLayerTest, OneOpenMoreThanTheTableHoldsFailsAndClosesItsHandle) {
   }
   int before = openDescriptors();
   EXPECT_EQ(fileOpen(p.c_str(), 1), -1);
-  EXPECT_EQ(fileError, kErrNoHandles);
+  EXPECT_EQ(lastFileError(), kErrNoHandles);
   EXPECT_EQ(openDescriptors(), before);
   // Once the hint has reached the end, the lowest free entry comes back.
   fileClose(3);
@@ -66,7 +66,7 @@ TEST_F(FileLayerTest, CloseOfAnInvalidNumberDoesNothing) {
 
 TEST_F(FileLayerTest, OpenErrorsAreMapped) {
   EXPECT_EQ(fileOpen(path("missing").c_str(), 3), -1);
-  EXPECT_EQ(fileError, kErrFileNotFound);
+  EXPECT_EQ(lastFileError(), kErrFileNotFound);
   struct Case { int osError, number; } cases[] = {
       {ENOENT, 79}, {EMFILE, 38}, {ENFILE, 38}, {EAGAIN, 29},
       {EACCES, 10}, {EIO, 10},    {ENOSPC, 10},
@@ -86,7 +86,7 @@ TEST_F(FileLayerTest, ReadAheadCrossingTheEndGivesNothingUnbufferedGivesTheRest)
   int plain = fileOpen(p.c_str(), 1);
   fileSeek(plain, 4, 0);
   EXPECT_EQ(fileRead(plain, buf, 8), 6);
-  EXPECT_EQ(fileError, kErrEndOfFile);
+  EXPECT_EQ(lastFileError(), kErrEndOfFile);
   EXPECT_EQ(std::string(buf, 6), "456789");
 }
 
@@ -201,7 +201,7 @@ TEST_F(FileLayerTest, ReadLine) {
 }
 
 TEST_F(FileLayerTest, TabExpansionStopsAtTheBufferEnd) {
-  fileTabSize = 8;
+  setFileTabSize(8);
   std::string p = file("tabs", std::string(20, '\t'));
   int f = fileOpen(p.c_str(), 1);
   char buf[17];
@@ -209,7 +209,7 @@ TEST_F(FileLayerTest, TabExpansionStopsAtTheBufferEnd) {
   fileReadLine(buf, 15, f, true);
   EXPECT_EQ(std::strlen(buf), 15u);
   EXPECT_EQ(buf[16], '#');
-  fileTabSize = 4;
+  setFileTabSize(4);
 }
 
 }  // namespace
@@ -236,7 +236,7 @@ TEST_F(FileLayerTest, NamesAreFoundWhateverTheirCase) {
   fileClose(f);
   EXPECT_EQ(sizeOf(path("Data/NEW.DBF")), 0);
   EXPECT_EQ(fileOpen((dir_ + "/DATA/NONE.DBF").c_str(), 1), -1);
-  EXPECT_EQ(fileError, kErrFileNotFound);
+  EXPECT_EQ(lastFileError(), kErrFileNotFound);
   EXPECT_EQ(fileDelete((dir_ + "/DATA/NEW.DBF").c_str()), 0);
   EXPECT_EQ(sizeOf(path("Data/NEW.DBF")), -1);
 }

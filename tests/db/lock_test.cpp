@@ -20,15 +20,15 @@ class LockTest : public EngineTest {
       EXPECT_EQ(appendBlank(w), 0);
       put(w, "N", 0);
     }
-    EXPECT_EQ(closeTable(0), 0);
+    EXPECT_EQ(closeTable(db_, 0), 0);
   }
 };
 
 // Adds 1 to record 1 `times` times, each under RLOCK() with a retry loop.
-bool addUnderLock(const std::string& table, int times, std::string& why) {
+bool addUnderLock(Database& db, const std::string& table, int times, std::string& why) {
   fileTableInit(20);
-  if (openTable(0, table) != 0) { why = "open failed"; return false; }
-  WorkArea& w = *gWorkAreas[0];
+  if (openTable(db, 0, table) != 0) { why = "open failed"; return false; }
+  WorkArea& w = *db.areas[0];
   if (gotoRecord(w, 1) != 0) { why = "go failed"; return false; }
   for (int i = 0; i < times; ++i) {
     int r;
@@ -37,7 +37,7 @@ bool addUnderLock(const std::string& table, int times, std::string& why) {
     if (r != 0) { why = "lock gave " + std::to_string(r); return false; }
     put(w, "N", fieldNumber(w.fields[0]) + 1);
   }
-  return closeTable(0) == 0;
+  return closeTable(db, 0) == 0;
 }
 
 TEST_F(LockTest, TwoProcessesAddingUnderRecordLocksLoseNoUpdate) {
@@ -46,10 +46,10 @@ TEST_F(LockTest, TwoProcessesAddingUnderRecordLocksLoseNoUpdate) {
   ASSERT_GE(other, 0);
   if (other == 0) {
     std::string why;
-    _exit(addUnderLock(table, 10000, why) ? 0 : 1);
+    _exit(addUnderLock(db_, table, 10000, why) ? 0 : 1);
   }
   std::string why;
-  bool mine = addUnderLock(table, 10000, why);
+  bool mine = addUnderLock(db_, table, 10000, why);
   int status = 0;
   waitpid(other, &status, 0);
   EXPECT_TRUE(mine) << why;
@@ -122,7 +122,7 @@ TEST_F(LockTest, FileLockOfAnotherProcessRefusesRecordLocks) {
   ASSERT_GE(holder, 0);
   if (holder == 0) {
     fileTableInit(20);
-    if (openTable(0, table) != 0 || lockFile(*gWorkAreas[0]) != 0) _exit(1);
+    if (openTable(db_, 0, table) != 0 || lockFile(*db_.areas[0]) != 0) _exit(1);
     char c = 1;
     if (write(ready[1], &c, 1) != 1) _exit(2);
     if (read(done[0], &c, 1) != 1) _exit(3);

@@ -47,7 +47,7 @@ TEST_F(MemoTest, RoundTripsAroundBlockEnds) {
     put(w, "ID", static_cast<double>(i));
     put(w, "TEXT", sample(sizes[i], static_cast<char>('a' + i)));
   }
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   WorkArea& r = open("NOTES.DBF");
   for (size_t i = 0; i < std::size(sizes); ++i) {
     ASSERT_EQ(gotoRecord(r, static_cast<uint32_t>(i + 1)), 0);
@@ -99,11 +99,11 @@ TEST_F(MemoTest, EmptyTextReplacesAnUnreadMemo) {
   WorkArea& w = notes();
   ASSERT_EQ(appendBlank(w), 0);
   put(w, "TEXT", std::string("old text"));
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   WorkArea& r = open("NOTES.DBF");
   ASSERT_EQ(goTop(r), 0);
   put(r, "TEXT", std::string());
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   WorkArea& again = open("NOTES.DBF");
   ASSERT_EQ(goTop(again), 0);
   EXPECT_EQ(memoText(again, "TEXT"), "");
@@ -131,7 +131,7 @@ TEST_F(MemoTest, LimitsAndBadData) {
   EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrBadMemo);
   put(w, "TEXT", std::string("x"));
   ASSERT_EQ(flushRecord(w, true), 0);
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   // Overwrite the memo's block with 6000 bytes without any terminator.
   std::string dbt = readFile(path("NOTES.DBT"));
   dbt.resize(512);
@@ -151,7 +151,7 @@ TEST_F(MemoTest, LimitsAndBadData) {
 TEST_F(MemoTest, MissingMemoFileIsCreatedEmpty) {
   WorkArea& w = notes();
   ASSERT_EQ(appendBlank(w), 0);
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   std::remove(path("NOTES.DBT").c_str());
   WorkArea& r = open("NOTES.DBF");
   EXPECT_NE(r.memoFile, nullptr);
@@ -169,7 +169,7 @@ TEST_F(MemoTest, PictureDataThroughTheBlockLayer) {
                          reinterpret_cast<const uint8_t*>(picture.data()),
                          picture.size()),
             0);
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   WorkArea& r = open("PICS.DBF");
   ASSERT_EQ(goTop(r), 0);
   std::string back;

@@ -78,7 +78,7 @@ class PeerTest : public EngineTest {
     }
     ASSERT_EQ(gotoRecord(w, 4), 0);
     ASSERT_EQ(setDeleted(w, true), 0);
-    ASSERT_EQ(closeTable(0), 0);
+    ASSERT_EQ(closeTable(db_, 0), 0);
   }
 };
 
@@ -143,7 +143,7 @@ TEST_F(PeerTest, EngineOpensWhatPythonDbfWrote) {
   ASSERT_EQ(appendBlank(w), 0);
   put(w, "NAME", std::string("Added"));
   put(w, "NOTES", std::string("added note"));
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   if (!pythonHas("dbfread")) return;
   out = run(kPython + " " + kScripts + "/peer_read.py " + path("peer.dbf"));
   ASSERT_EQ(out.status, 0) << out.text;

@@ -35,7 +35,7 @@ class ProgramTest : public EngineTest {
       ASSERT_EQ(appendBlank(w), 0);
       put(w, "NAME", r);
     }
-    ASSERT_EQ(closeTable(0), 0);
+    ASSERT_EQ(closeTable(db_, 0), 0);
   }
 
   // Assembles the listing into T.FST; the program's USE statements name
@@ -83,7 +83,7 @@ class ProgramTest : public EngineTest {
     WorkArea& w = open(table, 9);
     for (int r = goTop(w); r == 0; r = quorix::skip(w, 1))
       out.push_back(recordInfo(&w).deletedMark + trimmed(fieldText(field(w, "NAME"))));
-    closeTable(9);
+    closeTable(db_, 9);
     return out;
   }
 };
@@ -167,7 +167,7 @@ TEST_F(ProgramTest, RelationByRecordNumber) {
       ASSERT_EQ(appendBlank(w), 0);
       put(w, "CUST", c);
     }
-    ASSERT_EQ(closeTable(0), 0);
+    ASSERT_EQ(closeTable(db_, 0), 0);
   }
   test::ProcessResult r = run(
       ".symbol CUST area=-1\n.symbol NAME area=-1 alias=CUST\n"
@@ -230,7 +230,7 @@ TEST_F(ProgramTest, MemoRoundTrips) {
       put(w, "NAME", std::to_string(n));
       put(w, "TEXT", std::string(n, static_cast<char>('a' + n % 26)));
     }
-    ASSERT_EQ(closeTable(0), 0);
+    ASSERT_EQ(closeTable(db_, 0), 0);
   }
   test::ProcessResult r = run(".symbol TEXT area=-1\n.symbol COPY area=-1\n" + use("MEMOS.DBF") +
                               "  OP_SLOTREF COPY OP_BLOCK { OP_VARSLOT TEXT } CL_VAR_EXPR_LIST 1 "
@@ -328,7 +328,7 @@ TEST_F(ProgramTest, TwoProgramsAddingUnderRecordLocksLoseNoUpdate) {
     WorkArea& w = create("COUNTER.DBF", {{"N", 'N', 8, 0}});
     ASSERT_EQ(appendBlank(w), 0);
     put(w, "N", 0);
-    ASSERT_EQ(closeTable(0), 0);
+    ASSERT_EQ(closeTable(db_, 0), 0);
   }
   std::string program = assemble(use("COUNTER.DBF") + kAddUnderLock);
   test::ProcessResult results[2];
@@ -348,7 +348,7 @@ TEST_F(ProgramTest, KillDuringAnAppendLoopLosesNoWrittenRecord) {
   {
     WorkArea& w = create("LOG.DBF", {{"SEQ", 'N', 8, 0}, {"TEXT", 'C', 20, 0}});
     (void)w;
-    ASSERT_EQ(closeTable(0), 0);
+    ASSERT_EQ(closeTable(db_, 0), 0);
   }
   std::string program = assemble(
       ".symbol SEQ area=-1\n.symbol TEXT area=-1\n.symbol I area=-1\n" + use("LOG.DBF") +

@@ -131,11 +131,11 @@ TEST_F(DamagedTableFile, OpensWithErrorAndLeavesTheSlotEmpty) {
   std::vector<uint8_t> bytes = sampleBytes();
   bytes[32 + 16] = 255;
   writeFile(path("BAD.DBF"), std::string(bytes.begin(), bytes.end()));
-  EXPECT_EQ(openTable(0, path("BAD.DBF")), kErrNotATable);
-  EXPECT_EQ(gWorkAreas[0], nullptr);
+  EXPECT_EQ(openTable(db_, 0, path("BAD.DBF")), kErrNotATable);
+  EXPECT_EQ(db_.areas[0], nullptr);
   writeFile(path("SHORT.DBF"), "\x03\x01\x02");
-  EXPECT_EQ(openTable(0, path("SHORT.DBF")), kErrNotATable);
-  EXPECT_EQ(openTable(0, path("NONE.DBF")), 79);
+  EXPECT_EQ(openTable(db_, 0, path("SHORT.DBF")), kErrNotATable);
+  EXPECT_EQ(openTable(db_, 0, path("NONE.DBF")), 79);
 }
 
 TEST_F(DamagedTableFile, CountAboveTheRecordsPresentIsLowered) {

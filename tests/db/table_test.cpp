@@ -52,7 +52,7 @@ TEST_F(TableTest, RoundTripOfEveryFieldType) {
   put(w, "NAME", std::string("a name longer than twelve"));
   put(w, "AGE", 123456);  // too wide: asterisks
   putLogical(w, "OK", false);
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
 
   WorkArea& r = open("PEOPLE.DBF");
   EXPECT_EQ(r.recordCount, 2u);
@@ -129,7 +129,7 @@ TEST_F(TableTest, BoundariesAtBothEnds) {
 
 TEST_F(TableTest, OpenLeavesTheAreaBeforeTheFirstRecord) {
   numbers(2);
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   WorkArea& w = open("NUMBERS.DBF");
   EXPECT_TRUE(w.bof);
   EXPECT_FALSE(w.eof);
@@ -217,7 +217,7 @@ TEST_F(TableTest, SetDeletedPassesDeletedRecordsOver) {
     ASSERT_EQ(gotoRecord(w, r), 0);
     ASSERT_EQ(setDeleted(w, true), 0);
   }
-  gDbSettings.deleted = true;
+  db_.settings.deleted = true;
   ASSERT_EQ(goTop(w), 0);
   EXPECT_EQ(w.recordNumber, 2u);
   ASSERT_EQ(skip(w, 1), 0);
@@ -225,7 +225,7 @@ TEST_F(TableTest, SetDeletedPassesDeletedRecordsOver) {
   EXPECT_EQ(skip(w, 1), 39);
   ASSERT_EQ(goBottom(w), 0);
   EXPECT_EQ(w.recordNumber, 4u);
-  gDbSettings.deleted = false;
+  db_.settings.deleted = false;
   ASSERT_EQ(goTop(w), 0);
   EXPECT_EQ(w.recordNumber, 1u);
   EXPECT_EQ(recordInfo(&w).deletedMark, '*');
@@ -237,7 +237,7 @@ TEST_F(TableTest, EverythingDeletedEndsAtTheEnd) {
     ASSERT_EQ(gotoRecord(w, r), 0);
     ASSERT_EQ(setDeleted(w, true), 0);
   }
-  gDbSettings.deleted = true;
+  db_.settings.deleted = true;
   EXPECT_EQ(goTop(w), 39);
   EXPECT_TRUE(w.eof);
   EXPECT_EQ(w.recordNumber, 4u);
@@ -297,15 +297,15 @@ TEST_F(TableTest, RelationByRecordNumberMovesTheChild) {
   EXPECT_EQ(setRelation(parent, 1, testBlock(kOpFieldValue, 0), 6, false), 100);
   EXPECT_EQ(setRelation(parent, 12, testBlock(kOpFieldValue, 0), 8, false), 53);
   // Closing the child drops the relation instead of leaving it dangling.
-  ASSERT_EQ(closeTable(1), 0);
+  ASSERT_EQ(closeTable(db_, 1), 0);
   EXPECT_TRUE(parent.relations.empty());
   EXPECT_EQ(goTop(parent), 0);
 }
 
 TEST_F(TableTest, FindAreaByAlias) {
   numbers(1, 3, "ORDERS.DBF");
-  EXPECT_EQ(findAreaByAlias("orders"), 3);
-  EXPECT_EQ(findAreaByAlias("NONE"), -1);
+  EXPECT_EQ(findAreaByAlias(db_, "orders"), 3);
+  EXPECT_EQ(findAreaByAlias(db_, "NONE"), -1);
 }
 
 TEST_F(TableTest, OneHundredTwentyEightFields) {
@@ -314,13 +314,13 @@ TEST_F(TableTest, OneHundredTwentyEightFields) {
   WorkArea& w = create("WIDE.DBF", specs);
   ASSERT_EQ(appendBlank(w), 0);
   put(w, "F127", std::string("zz"));
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   WorkArea& r = open("WIDE.DBF");
   EXPECT_EQ(r.fieldCount(), 128);
   ASSERT_EQ(goTop(r), 0);
   EXPECT_EQ(fieldText(field(r, "F127")), "zz");
   specs.push_back({"F128", 'C', 2, 0});
-  EXPECT_EQ(createTable(1, path("TOOWIDE.DBF"), specs), 42);
+  EXPECT_EQ(createTable(db_, 1, path("TOOWIDE.DBF"), specs), 42);
 }
 
 TEST_F(TableTest, StoresConvertOrRefuse) {
@@ -351,12 +351,12 @@ TEST_F(TableTest, StoresConvertOrRefuse) {
 
 TEST_F(TableTest, CloseStampsTodayAndTheCount) {
   numbers(2);
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   std::string bytes = readFile(path("NUMBERS.DBF"));
   bytes[1] = 1;  // an old date
   writeFile(path("NUMBERS.DBF"), bytes);
   open("NUMBERS.DBF");
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   uint8_t y, m, d;
   todayForHeader(y, m, d);
   bytes = readFile(path("NUMBERS.DBF"));
@@ -369,18 +369,18 @@ TEST_F(TableTest, CloseStampsTodayAndTheCount) {
 // is closed without touching its header.
 TEST_F(TableTest, ReadOnlyFileOpensForReading) {
   numbers(3);
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   std::string table = path("NUMBERS.DBF");
   std::string before = readFile(table);
   chmod(table.c_str(), 0444);
   runInChild(
       [&](std::string& why) {
         fileTableInit(20);
-        if (int err = openTable(0, table)) {
+        if (int err = openTable(db_, 0, table)) {
           why = "open gave " + std::to_string(err);
           return false;
         }
-        WorkArea& w = *gWorkAreas[0];
+        WorkArea& w = *db_.areas[0];
         if (!w.readOnly) { why = "not read-only"; return false; }
         if (gotoRecord(w, 3) != 0 || fieldNumber(w.fields[0]) != 3) {
           why = "record 3 not read";
@@ -394,7 +394,7 @@ TEST_F(TableTest, ReadOnlyFileOpensForReading) {
           why = "store allowed";
           return false;
         }
-        if (int err = closeTable(0)) {
+        if (int err = closeTable(db_, 0)) {
           why = "close gave " + std::to_string(err);
           return false;
         }
@@ -408,7 +408,7 @@ TEST_F(TableTest, ReadOnlyDirectoryWithReadOnlyMemo) {
   WorkArea& w = create("M.DBF", {{"T", 'M', 10, 0}});
   ASSERT_EQ(appendBlank(w), 0);
   put(w, "T", std::string("memo text"));
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
   std::string table = path("M.DBF");
   chmod(path("M.DBF").c_str(), 0444);
   chmod(path("M.DBT").c_str(), 0444);
@@ -417,18 +417,18 @@ TEST_F(TableTest, ReadOnlyDirectoryWithReadOnlyMemo) {
   runInChild(
       [&](std::string& why) {
         fileTableInit(20);
-        if (int err = openTable(0, table)) {
+        if (int err = openTable(db_, 0, table)) {
           why = "open gave " + std::to_string(err);
           return false;
         }
-        WorkArea& r = *gWorkAreas[0];
+        WorkArea& r = *db_.areas[0];
         std::string text;
         if (goTop(r) != 0 || memoValue(r, r.fields[0], text) != 0 ||
             text != "memo text") {
           why = "memo not read: " + text;
           return false;
         }
-        return closeTable(0) == 0;
+        return closeTable(db_, 0) == 0;
       },
       true);
   chmod(dir_.c_str(), 0777);

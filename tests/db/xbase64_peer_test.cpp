@@ -36,7 +36,7 @@ TEST_F(Xbase64PeerTest, ReadsWhatTheEngineWrote) {
   put(w, "NAME", std::string("Gadget"));
   put(w, "NOTES", std::string("short"));
   ASSERT_EQ(setDeleted(w, true), 0);
-  ASSERT_EQ(closeTable(0), 0);
+  ASSERT_EQ(closeTable(db_, 0), 0);
 
   xbXBase x;
   xbDbf d(&x);

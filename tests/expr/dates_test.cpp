@@ -46,29 +46,29 @@ TEST_F(ExpressionTest, EveryFormatReadsBackWhatItWrites) {
   const int32_t day = dateFromYMD(1990, 7, 4);
   for (int format : {0, 1, 2, 3, 4, 5}) {
     for (int century : {0, 1}) {
-      gDateFormat = static_cast<int16_t>(format);
-      gCentury = static_cast<int16_t>(century);
+      rt.values.dateFormat = static_cast<int16_t>(format);
+      rt.values.century = static_cast<int16_t>(century);
       char text[kDateTextMax];
-      dateToText(day, text);
+      dateToText(rt.values, day, text);
       int32_t back = -1;
-      ASSERT_TRUE(dateFromText(text, &back)) << text;
+      ASSERT_TRUE(dateFromText(rt.values, text, &back)) << text;
       EXPECT_EQ(back, day) << text;
-      dateToText(0, text);
-      ASSERT_TRUE(dateFromText(text, &back)) << "'" << text << "'";
+      dateToText(rt.values, 0, text);
+      ASSERT_TRUE(dateFromText(rt.values, text, &back)) << "'" << text << "'";
       EXPECT_EQ(back, 0);
     }
   }
 }
 
 TEST_F(ExpressionTest, TextKinds) {
-  EXPECT_EQ(textKind("y"), kTypeLogical);
-  EXPECT_EQ(textKind("F"), kTypeLogical);
-  EXPECT_EQ(textKind("12/31/90"), kTypeDate);
-  EXPECT_EQ(textKind("12A"), kTypeCharacter);
-  EXPECT_EQ(textKind("12.5"), kTypeNumeric);
-  EXPECT_EQ(textKind("12/32/90"), kTypeNumeric);
-  gDateFormat = 5;
-  EXPECT_EQ(textKind("31.12.90"), kTypeDate);
+  EXPECT_EQ(textKind(rt.values, "y"), kTypeLogical);
+  EXPECT_EQ(textKind(rt.values, "F"), kTypeLogical);
+  EXPECT_EQ(textKind(rt.values, "12/31/90"), kTypeDate);
+  EXPECT_EQ(textKind(rt.values, "12A"), kTypeCharacter);
+  EXPECT_EQ(textKind(rt.values, "12.5"), kTypeNumeric);
+  EXPECT_EQ(textKind(rt.values, "12/32/90"), kTypeNumeric);
+  rt.values.dateFormat = 5;
+  EXPECT_EQ(textKind(rt.values, "31.12.90"), kTypeDate);
 }
 
 TEST_F(ExpressionTest, TimeTextForms) {

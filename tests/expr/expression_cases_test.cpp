@@ -23,12 +23,12 @@ struct Case {
   Settings settings = {};
 };
 
-void apply(const Settings& s) {
-  gSetExact = static_cast<int16_t>(s.exact);
-  gSetDecimals = static_cast<int16_t>(s.decimals);
-  gDateFormat = static_cast<int16_t>(s.dateFormat);
-  gCentury = static_cast<int16_t>(s.century);
-  gFixedDecimals = static_cast<int16_t>(s.fixedDecimals);
+void apply(ValueSettings& values, const Settings& s) {
+  values.exact = static_cast<int16_t>(s.exact);
+  values.decimals = static_cast<int16_t>(s.decimals);
+  values.dateFormat = static_cast<int16_t>(s.dateFormat);
+  values.century = static_cast<int16_t>(s.century);
+  values.fixedDecimals = static_cast<int16_t>(s.fixedDecimals);
 }
 
 constexpr Settings kExact{.exact = 1};
@@ -42,7 +42,7 @@ class ExpressionCases : public ExpressionTest,
 
 TEST_P(ExpressionCases, TypeAndDisplay) {
   const Case& c = GetParam();
-  apply(c.settings);
+  apply(rt.values, c.settings);
   Outcome o = evaluate(c.text);
   ASSERT_EQ(o.error, 0) << c.text;
   EXPECT_EQ(o.depth, 1) << c.text;

@@ -1,14 +1,17 @@
 // In-process evaluation of expression text for the expression tests: the
 // error routine's hook turns every runtime error into an ExpressionError
-// before any box is shown, and each test starts from a clean dispatcher,
-// stack and settings.
+// before any box is shown, and each test starts from a runtime of its own
+// (clean dispatcher, stack, variables and settings), wired as a run is.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "statements/statement_context.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -35,6 +38,10 @@ class ExpressionTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  std::unique_ptr<Runtime> runtime_ = std::make_unique<Runtime>();
+  std::unique_ptr<StatementContext> statements_ = std::make_unique<StatementContext>();
+  Runtime& rt = *runtime_;
 
   // Compiles and runs `text`, then converts its value to display text.
   Outcome evaluate(const std::string& text);

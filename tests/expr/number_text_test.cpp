@@ -23,15 +23,13 @@ struct NumberCase {
 std::string format(double x, int width, int decimals, bool* fits) {
   // A guard after the buffer shows any write past width + 1.
   std::string out(kNumberWidthMax + 2, '#');
-  *fits = numberText(x, width, decimals, out.data(), true);
+  const ValueSettings startUp;  // SET DECIMALS 2
+  *fits = numberText(startUp, x, width, decimals, out.data(), true);
   EXPECT_EQ(out[static_cast<size_t>(std::clamp(width, 1, kNumberWidthMax)) + 1], '#');
   return out.c_str();
 }
 
-class NumberTextCases : public ::testing::TestWithParam<NumberCase> {
- protected:
-  void SetUp() override { resetExpressionSettings(); }
-};
+class NumberTextCases : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberTextCases, ExactWidth) {
   const NumberCase& c = GetParam();
@@ -66,21 +64,20 @@ TEST(NumberText, WidestWidthHoldsHugeNumbersOrStars) {
 }
 
 TEST(TrimZeros, BlanksTrailingZerosAndKeepsOneWhenSetDecimalsAsks) {
-  resetExpressionSettings();  // SET DECIMALS 2
+  ValueSettings values;  // SET DECIMALS 2
   char a[] = "   1.50";
-  EXPECT_EQ(trimZeros(a, 7), 2);
+  EXPECT_EQ(trimZeros(values, a, 7), 2);
   EXPECT_STREQ(a, "   1.50");
   char b[] = "   3.00";
-  EXPECT_EQ(trimZeros(b, 7), 0);
+  EXPECT_EQ(trimZeros(values, b, 7), 0);
   EXPECT_STREQ(b, "      3");
-  gSetDecimals = 3;
+  values.decimals = 3;
   char c[] = "  1.500";
-  EXPECT_EQ(trimZeros(c, 7), 1);
+  EXPECT_EQ(trimZeros(values, c, 7), 1);
   EXPECT_STREQ(c, "    1.5");
   char d[] = "  12345";
-  EXPECT_EQ(trimZeros(d, 3), 0);
+  EXPECT_EQ(trimZeros(values, d, 3), 0);
   EXPECT_STREQ(d, "345");
-  resetExpressionSettings();
 }
 
 }  // namespace

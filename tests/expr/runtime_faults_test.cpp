@@ -73,15 +73,15 @@ TEST_F(ExpressionTest, FunctionNamesWithoutParenthesisAreVariables) {
 }
 
 // Runs raw item words as a block: [10][n][items][-2].
-Outcome runItems(ExpressionTest&, std::initializer_list<int16_t> items) {
+Outcome runItems(Runtime& rt, std::initializer_list<int16_t> items) {
   std::vector<int16_t> block = {10, static_cast<int16_t>(items.size() + 1)};
   block.insert(block.end(), items);
   block.push_back(kEndWord);
   Outcome o;
   try {
-    EvaluateBlock(block.data());
-    o.depth = gStack.depth();
-    if (o.depth) o.value = peekEntry();
+    EvaluateBlock(rt, block.data());
+    o.depth = rt.stack.depth();
+    if (o.depth) o.value = peekEntry(rt.stack);
   } catch (const ExpressionError& e) {
     o.error = e.number;
   }
@@ -106,31 +106,31 @@ TEST_F(ExpressionTest, RunTimeNamesAreCutSafely) {
     block.push_back(item::kOpToName);
     block.push_back(kEndWord);
     block[1] = static_cast<int16_t>(block.size() - 2);
-    gStack.reset();
-    EvaluateBlock(block.data());
-    ASSERT_EQ(gStack.depth(), 1);
-    EXPECT_EQ(peekEntry().type, kTypeVarName);
-    EXPECT_STREQ(peekEntry().text, kept);
+    rt.stack.reset();
+    EvaluateBlock(rt, block.data());
+    ASSERT_EQ(rt.stack.depth(), 1);
+    EXPECT_EQ(peekEntry(rt.stack).type, kTypeVarName);
+    EXPECT_STREQ(peekEntry(rt.stack).text, kept);
   }
 }
 
 TEST_F(ExpressionTest, MalformedBlocksAndItemsRaise44) {
-  EXPECT_EQ(runItems(*this, {item::kOpInt}).error, 44);          // operand missing
-  EXPECT_EQ(runItems(*this, {11}).error, 44);
-  EXPECT_EQ(runItems(*this, {19}).error, 44);
-  EXPECT_EQ(runItems(*this, {item::kOpCall, 999}).error, 44);
-  EXPECT_EQ(runItems(*this, {item::kOpNum, 0}).error, 44);       // no constant pool
-  EXPECT_EQ(runItems(*this, {item::kOpBlock, 5, 1}).error, 44);  // runs past the block
+  EXPECT_EQ(runItems(rt, {item::kOpInt}).error, 44);          // operand missing
+  EXPECT_EQ(runItems(rt, {11}).error, 44);
+  EXPECT_EQ(runItems(rt, {19}).error, 44);
+  EXPECT_EQ(runItems(rt, {item::kOpCall, 999}).error, 44);
+  EXPECT_EQ(runItems(rt, {item::kOpNum, 0}).error, 44);       // no constant pool
+  EXPECT_EQ(runItems(rt, {item::kOpBlock, 5, 1}).error, 44);  // runs past the block
   const int16_t bad[] = {11, 1, kEndWord};
   try {
-    EvaluateBlock(bad);
+    EvaluateBlock(rt, bad);
     ADD_FAILURE();
   } catch (const ExpressionError& e) {
     EXPECT_EQ(e.number, 44);
   }
   const int16_t noEnd[] = {10, 2, item::kOpInt, 1};
   try {
-    EvaluateBlock(noEnd);
+    EvaluateBlock(rt, noEnd);
     ADD_FAILURE();
   } catch (const ExpressionError& e) {
     EXPECT_EQ(e.number, 44);
@@ -139,63 +139,63 @@ TEST_F(ExpressionTest, MalformedBlocksAndItemsRaise44) {
 
 TEST_F(ExpressionTest, BranchesCheckTheirValueAndTarget) {
   int16_t code[8] = {};
-  gDispatch.codeBase = code;
-  gDispatch.codeEnd = code + 8;
-  EXPECT_EQ(runItems(*this, {item::kOpInt, 3, item::kOpLogic, 0, item::kOpJumpFalse}).error, 0);
-  EXPECT_EQ(gDispatch.ip, nullptr);  // the block's caller keeps its own position
-  EXPECT_EQ(runItems(*this, {item::kOpInt, 3, item::kOpInt, 1, item::kOpJumpFalse}).error, 0);
-  gStack.reset();
-  EXPECT_EQ(runItems(*this, {item::kOpInt, 3, item::kOpText, 'x', item::kOpJumpFalse}).error,
+  rt.dispatch.codeBase = code;
+  rt.dispatch.codeEnd = code + 8;
+  EXPECT_EQ(runItems(rt, {item::kOpInt, 3, item::kOpLogic, 0, item::kOpJumpFalse}).error, 0);
+  EXPECT_EQ(rt.dispatch.ip, nullptr);  // the block's caller keeps its own position
+  EXPECT_EQ(runItems(rt, {item::kOpInt, 3, item::kOpInt, 1, item::kOpJumpFalse}).error, 0);
+  rt.stack.reset();
+  EXPECT_EQ(runItems(rt, {item::kOpInt, 3, item::kOpText, 'x', item::kOpJumpFalse}).error,
             96);
-  gStack.reset();
-  EXPECT_EQ(runItems(*this, {item::kOpInt, 9, item::kOpLogic, 0, item::kOpJumpFalse}).error,
+  rt.stack.reset();
+  EXPECT_EQ(runItems(rt, {item::kOpInt, 9, item::kOpLogic, 0, item::kOpJumpFalse}).error,
             44);  // outside the statement area
-  gStack.reset();
-  EXPECT_EQ(runItems(*this, {item::kOpInt, 100, item::kOpJump}).error, 44);
-  gDispatch.codeBase = gDispatch.codeEnd = nullptr;
+  rt.stack.reset();
+  EXPECT_EQ(runItems(rt, {item::kOpInt, 100, item::kOpJump}).error, 44);
+  rt.dispatch.codeBase = rt.dispatch.codeEnd = nullptr;
 }
 
 TEST_F(ExpressionTest, EvaluateBlockRestoresTheOuterStatement) {
   const int16_t statement[] = {6, 0, 0, 0, 0, kEndWord};
-  gDispatch.statementStart = statement;
-  gDispatch.statementEnd = statement + 6;
-  gDispatch.ip = statement + 6;
-  gRegs.option1 = 7;
-  gRegs.option2 = 8;
+  rt.dispatch.statementStart = statement;
+  rt.dispatch.statementEnd = statement + 6;
+  rt.dispatch.ip = statement + 6;
+  rt.regs.option1 = 7;
+  rt.regs.option2 = 8;
   const int16_t block[] = {10, 5, item::kOpOption1, 1, item::kOpInt, 4, kEndWord};
   StackEntry result{};
-  EvaluateBlock(block, &result);
+  EvaluateBlock(rt, block, &result);
   EXPECT_EQ(result.type, kTypeInteger);
   EXPECT_EQ(result.integer, 4);
-  EXPECT_EQ(gDispatch.statementStart, statement);
-  EXPECT_EQ(gDispatch.statementEnd, statement + 6);
-  EXPECT_EQ(gDispatch.ip, statement + 6);
-  EXPECT_FALSE(gDispatch.singleExpression);
-  EXPECT_EQ(gDispatch.resumeStart, nullptr);
-  EXPECT_EQ(gRegs.option1, 7);
-  EXPECT_EQ(gRegs.option2, 8);
+  EXPECT_EQ(rt.dispatch.statementStart, statement);
+  EXPECT_EQ(rt.dispatch.statementEnd, statement + 6);
+  EXPECT_EQ(rt.dispatch.ip, statement + 6);
+  EXPECT_FALSE(rt.dispatch.singleExpression);
+  EXPECT_EQ(rt.dispatch.resumeStart, nullptr);
+  EXPECT_EQ(rt.regs.option1, 7);
+  EXPECT_EQ(rt.regs.option2, 8);
 
   // An error inside leaves the resume pair naming the outer statement for
   // the recovery point, and everything else restored.
   const int16_t failing[] = {10, 4, item::kOpInt, 1, 11, kEndWord};
   try {
-    EvaluateBlock(failing);
+    EvaluateBlock(rt, failing);
     ADD_FAILURE();
   } catch (const ExpressionError& e) {
     EXPECT_EQ(e.number, 44);
   }
-  EXPECT_EQ(gDispatch.resumeStart, statement);
-  EXPECT_EQ(gDispatch.resumeIp, statement + 6);
-  EXPECT_EQ(gDispatch.statementEnd, statement + 6);
-  EXPECT_FALSE(gDispatch.singleExpression);
-  EXPECT_EQ(gRegs.option1, 7);
+  EXPECT_EQ(rt.dispatch.resumeStart, statement);
+  EXPECT_EQ(rt.dispatch.resumeIp, statement + 6);
+  EXPECT_EQ(rt.dispatch.statementEnd, statement + 6);
+  EXPECT_FALSE(rt.dispatch.singleExpression);
+  EXPECT_EQ(rt.regs.option1, 7);
 }
 
 TEST_F(ExpressionTest, BlockResultMustLeaveTheStackBalanced) {
   const int16_t two[] = {10, 5, item::kOpInt, 1, item::kOpInt, 2, kEndWord};
   StackEntry result{};
   try {
-    EvaluateBlock(two, &result);
+    EvaluateBlock(rt, two, &result);
     ADD_FAILURE();
   } catch (const ExpressionError& e) {
     EXPECT_EQ(e.number, 44);
@@ -219,8 +219,8 @@ TEST_F(ExpressionTest, NumericVariablesSetTheDisplayWidth) {
   EXPECT_EQ(evaluate("TINY").raw, "****");
   EXPECT_EQ(evaluate("2 / 3").raw, "             0.67");
   EXPECT_EQ(evaluate("5").raw, "                5");
-  gFixedDecimals = 1;
-  gSetDecimals = 3;
+  rt.values.fixedDecimals = 1;
+  rt.values.decimals = 3;
   EXPECT_EQ(evaluate("PRICE").raw, "  1234.5");
 }
 
@@ -238,17 +238,17 @@ TEST_F(ExpressionTest, IntegerOverflowGivesExactNumerics) {
 }
 
 TEST_F(ExpressionTest, ArrayElementsCompileAtRunTime) {
-  VariableRecord* a = createVariableByName("A");
-  declareArray(a, 3, 0);
+  VariableRecord* a = createVariableByName(rt, "A");
+  declareArray(rt.variables, a, 3, 0);
   auto* elements = static_cast<VariableRecord*>(a->data);
   StackEntry seven{};
   seven.type = kTypeInteger;
   seven.integer = 7;
-  assignValue(&elements[1], seven, 0);
-  VariableRecord* b = createVariableByName("B");
-  declareArray(b, 2, 3);
+  assignValue(rt, &elements[1], seven, 0);
+  VariableRecord* b = createVariableByName(rt, "B");
+  declareArray(rt.variables, b, 2, 3);
   auto* cells = static_cast<VariableRecord*>(b->data);
-  assignValue(&cells[1 * 3 + 2], seven, 0);
+  assignValue(rt, &cells[1 * 3 + 2], seven, 0);
   EXPECT_EQ(evaluate("A(2) * 3 + A[2]").text, "28");
   EXPECT_EQ(evaluate("B(2, 3) + B[1 + 1, 6 / 2]").text, "14");
   EXPECT_EQ(errorOf("A(4)"), 131);

@@ -2,10 +2,14 @@
 // while the progress setting is on, and the dialog closes when the work ends.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "db/progress.h"
 #include "host/long_operations.h"
 #include "statements/setting_words.h"
+#include "statements/statement_context.h"
 #include "ui/frontend.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -23,18 +27,22 @@ TEST(LongOperationProgress, DialogFollowsTheProgressSetting) {
   FrontendOptions batch;
   batch.batch = true;
   setFrontendOptions(batch);
-  installLongOperationProgress();
+  auto rt = std::make_unique<Runtime>();
+  StatementContext statements;
+  rt->statements = &statements;
+  setProgressCallback(longOperationProgress(*rt), kLongOperationStep);
 
-  setSettingWord(13, 0);
+  setSettingWord(*rt, 13, 0);
   EXPECT_EQ(runOperation(500), "");
 
-  setSettingWord(13, 1);
+  setSettingWord(*rt, 13, 1);
   EXPECT_EQ(runOperation(500), "[Progress Report] Progress Report\n");
   // Closed at the end, so the next operation opens it again.
   EXPECT_EQ(runOperation(500), "[Progress Report] Progress Report\n");
   // Too short to report any progress: nothing opens.
   EXPECT_EQ(runOperation(3), "");
-  setSettingWord(13, 0);
+  setSettingWord(*rt, 13, 0);
+  setProgressCallback(nullptr);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(WindowConsoleTest, GlyphsLandInsideTheirCellsAndNowhereElse) {
   written.insert({24, 79});
 
   QImage image = surface();
-  QRgb background = QColor::fromRgb(backgroundRgb(gColorSlots.colorStandard)).rgb();
+  QRgb background = QColor::fromRgb(backgroundRgb(colorSlots().colorStandard)).rgb();
   std::set<std::pair<int, int>> inked;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
@@ -102,7 +102,7 @@ TEST_F(WindowConsoleTest, IncrementalDrawingMatchesARepaintFromTheGrid) {
   EXPECT_EQ(consoleCellChar(24, 6), '9');
   EXPECT_EQ(consoleCellChar(0, 5), '5');  // "line 5" is the top row now
   consoleWriteRun(3, 10, "inverse", 7, 0x70);
-  consoleSetAttribute(gColorSlots.colorStandard);
+  consoleSetAttribute(colorSlots().colorStandard);
   clearCells(record(), 5, 2, 4, static_cast<uint8_t>(record().background));
   QImage drawn = surface();
   repaintConsole(record());
@@ -205,13 +205,13 @@ TEST_F(WindowConsoleTest, SystemCloseAsksAndRunsTheCloseHandler) {
   platform::postMessage(main, platform::kWmSysCommand, platform::kScClose, 0);
   EXPECT_THROW(waitKey(), CloseConfirmed);  // "ok": the handler ends the run
   // With event-mask bit 0x01 the program gets a close request instead.
-  gEventMask |= 0x01;
+  setEventMask(eventMask() | 0x01);
   platform::postMessage(main, platform::kWmSysCommand, platform::kScClose, 0);
   EXPECT_EQ(pollKey(), 0);
   platform::Message message;
   ASSERT_TRUE(platform::peekMessage(message, platform::kMsgCloseRequest, platform::kMsgCloseRequest, true));
   EXPECT_EQ(message.window, main);
-  gEventMask &= ~0x01;
+  setEventMask(eventMask() & ~0x01);
   setCloseRequestHandler(nullptr);
 }
 

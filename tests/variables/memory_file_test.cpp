@@ -26,25 +26,25 @@ class MemoryFile : public VariablesTest {
     path_ = test::makeTempDir() + "/T.MEM";
   }
   void save(int option = 0) {
-    std::snprintf(gRegs.fileName, sizeof gRegs.fileName, "%s", path_.c_str());
-    gRegs.option1 = static_cast<int16_t>(option);
-    gRegs.variableArea = kMemoryVarArea;
-    saveStatement();
+    std::snprintf(rt.regs.fileName, sizeof rt.regs.fileName, "%s", path_.c_str());
+    rt.regs.option1 = static_cast<int16_t>(option);
+    rt.regs.variableArea = kMemoryVarArea;
+    saveStatement(rt);
   }
   int restore(bool additive) {
-    std::snprintf(gRegs.fileName, sizeof gRegs.fileName, "%s", path_.c_str());
-    gRegs.option1 = additive ? 1 : 0;
-    return errorOf([] { restoreStatement(); });
+    std::snprintf(rt.regs.fileName, sizeof rt.regs.fileName, "%s", path_.c_str());
+    rt.regs.option1 = additive ? 1 : 0;
+    return errorOf([&] { restoreStatement(rt); });
   }
   void makeVariables() {
-    storeInteger(createVariableByName("I"), -1234);
-    storeLogical(createVariableByName("YES"), true);
-    storeDate(createVariableByName("D"), 2448257);
+    storeInteger(rt, createVariableByName(rt, "I"), -1234);
+    storeLogical(rt, createVariableByName(rt, "YES"), true);
+    storeDate(rt, createVariableByName(rt, "D"), 2448257);
     numeric("N", 3.125, 3);
     character("TEXT", "some text");
     character("NONE", "");
     const uint8_t picture[20] = {20, 0, 0, 0, 2, 0, 1, 0, 2, 0, 1, 1};
-    storePicture(createVariableByName("P"), picture, sizeof picture);
+    storePicture(rt, createVariableByName(rt, "P"), picture, sizeof picture);
   }
   std::string path_;
 };
@@ -52,22 +52,22 @@ class MemoryFile : public VariablesTest {
 TEST_F(MemoryFile, RoundTripKeepsTypesWidthsAndDecimals) {
   makeVariables();
   save();
-  releaseAllVariables();
+  releaseAllVariables(rt);
   ASSERT_EQ(restore(false), 0);
-  VariableRecord* i = findMemoryVariable("I");
+  VariableRecord* i = findMemoryVariable(rt, "I");
   ASSERT_NE(i, nullptr);
   EXPECT_EQ(i->type, kTypeInteger);
   EXPECT_EQ(i->value.integer, -1234);
-  EXPECT_EQ(findMemoryVariable("YES")->value.integer, 1);
-  EXPECT_EQ(findMemoryVariable("D")->value.date, 2448257);
-  VariableRecord* n = findMemoryVariable("N");
+  EXPECT_EQ(findMemoryVariable(rt, "YES")->value.integer, 1);
+  EXPECT_EQ(findMemoryVariable(rt, "D")->value.date, 2448257);
+  VariableRecord* n = findMemoryVariable(rt, "N");
   EXPECT_EQ(n->value.numeric, 3.125);
   EXPECT_EQ(n->width, 17);
   EXPECT_EQ(n->decimals, 3);
-  EXPECT_STREQ(variableText(findMemoryVariable("TEXT")), "some text");
-  EXPECT_EQ(findMemoryVariable("TEXT")->width, 9);
-  EXPECT_EQ(findMemoryVariable("NONE")->type, kTypeCharacter);
-  VariableRecord* p = findMemoryVariable("P");
+  EXPECT_STREQ(variableText(findMemoryVariable(rt, "TEXT")), "some text");
+  EXPECT_EQ(findMemoryVariable(rt, "TEXT")->width, 9);
+  EXPECT_EQ(findMemoryVariable(rt, "NONE")->type, kTypeCharacter);
+  VariableRecord* p = findMemoryVariable(rt, "P");
   ASSERT_EQ(p->type, kTypePicture);
   EXPECT_EQ(p->value.pictureSize, 20u);
   EXPECT_EQ(static_cast<const uint8_t*>(p->picture)[8], 2);
@@ -94,9 +94,9 @@ TEST_F(MemoryFile, DamagedCopiesFailCleanlyAndLeaveTheTableWhole) {
     test::writeText(path_, bad);
     const int error = restore(round % 2 == 0);
     EXPECT_TRUE(error == 0 || error == 70 || error == 123) << "round " << round << ": " << error;
-    ASSERT_GE(checkNameTree(variableTable().tree.root), 0);
-    for (int k = 0; k < variableTable().count; ++k) {
-      const VariableRecord& v = variableTable().records[static_cast<size_t>(k)];
+    ASSERT_GE(checkNameTree(rt.variables.tree.root), 0);
+    for (int k = 0; k < rt.variables.count; ++k) {
+      const VariableRecord& v = rt.variables.records[static_cast<size_t>(k)];
       if (v.name[0] && v.type == kTypeCharacter) {
         ASSERT_EQ(std::strlen(variableText(&v)), v.width) << v.name;
       }
@@ -107,24 +107,24 @@ TEST_F(MemoryFile, DamagedCopiesFailCleanlyAndLeaveTheTableWhole) {
 TEST_F(MemoryFile, LikeAndExceptChooseWhatIsSaved) {
   makeVariables();
   char skeleton[] = "N*";
-  pushString(skeleton);
+  pushString(rt.stack, skeleton);
   save(2);  // LIKE: N and NONE
-  releaseAllVariables();
+  releaseAllVariables(rt);
   ASSERT_EQ(restore(false), 0);
-  EXPECT_NE(findMemoryVariable("N"), nullptr);
-  EXPECT_NE(findMemoryVariable("NONE"), nullptr);
-  EXPECT_EQ(variableMark(), 2);
+  EXPECT_NE(findMemoryVariable(rt, "N"), nullptr);
+  EXPECT_NE(findMemoryVariable(rt, "NONE"), nullptr);
+  EXPECT_EQ(variableMark(rt), 2);
 
-  releaseAllVariables();
+  releaseAllVariables(rt);
   makeVariables();
-  pushString(skeleton);
+  pushString(rt.stack, skeleton);
   save(3);  // EXCEPT: the five others
-  releaseAllVariables();
+  releaseAllVariables(rt);
   ASSERT_EQ(restore(false), 0);
-  EXPECT_EQ(findMemoryVariable("N"), nullptr);
-  EXPECT_EQ(findMemoryVariable("NONE"), nullptr);
-  EXPECT_NE(findMemoryVariable("TEXT"), nullptr);
-  EXPECT_EQ(variableMark(), 5);
+  EXPECT_EQ(findMemoryVariable(rt, "N"), nullptr);
+  EXPECT_EQ(findMemoryVariable(rt, "NONE"), nullptr);
+  EXPECT_NE(findMemoryVariable(rt, "TEXT"), nullptr);
+  EXPECT_EQ(variableMark(rt), 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/errors.h"
+#include "host/wiring.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/statement_registers.h"
@@ -18,22 +19,19 @@ void throwingHook(int number) { throw RuntimeError{number}; }
 }  // namespace
 
 void VariablesTest::SetUp() {
+  wireRuntime(rt, *statements_);
   setErrorHook(throwingHook);
-  gStack.reset();
-  gRegs.clauseArea = 0;
-  gProgram.reset();
   configure(64, 4000);
 }
 
 void VariablesTest::TearDown() {
-  releaseAllVariables();
-  gProgram.reset();
-  gStack.reset();
+  releaseAllVariables(rt);
   setErrorHook(nullptr);
+  unwireRuntime();
 }
 
 void VariablesTest::configure(int records, int poolBytes) {
-  configureVariableStorage(records, poolBytes);
+  configureVariableStorage(rt, records, poolBytes);
 }
 
 void VariablesTest::installSymbols(const std::vector<std::string>& names, bool runTimeArea) {
@@ -48,18 +46,18 @@ void VariablesTest::installSymbols(const std::vector<std::string>& names, bool r
   }
   image->symbolCount = static_cast<int>(names_.size());
   image->symbols.push_back(SymbolRecord{});
-  gProgram = std::move(image);
+  rt.program = std::move(image);
 }
 
 VariableRecord* VariablesTest::character(const char* name, const std::string& text) {
-  VariableRecord* v = createVariableByName(name);
-  storeCharacter(v, text.c_str(), text.size());
+  VariableRecord* v = createVariableByName(rt, name);
+  storeCharacter(rt, v, text.c_str(), text.size());
   return v;
 }
 
 VariableRecord* VariablesTest::numeric(const char* name, double value, int decimals) {
-  VariableRecord* v = createVariableByName(name);
-  storeNumeric(v, value, decimals);
+  VariableRecord* v = createVariableByName(rt, name);
+  storeNumeric(rt, v, value, decimals);
   return v;
 }
 

@@ -1,13 +1,17 @@
-// In-process tests of the variable table: a small table and pool, a program
-// image with a few symbols, and runtime errors turned into exceptions
-// before any box is shown.
+// In-process tests of the variable table: a runtime of its own for each
+// test, wired as a run is, with a small table and pool, a program image
+// with a few symbols, and runtime errors turned into exceptions before any
+// box is shown.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/variable_record.h"
+#include "statements/statement_context.h"
+#include "vm/runtime.h"
 
 namespace quorix::test {
 
@@ -19,6 +23,10 @@ class VariablesTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  std::unique_ptr<Runtime> runtime_ = std::make_unique<Runtime>();
+  std::unique_ptr<StatementContext> statements_ = std::make_unique<StatementContext>();
+  Runtime& rt = *runtime_;
 
   // Sizes the table and pool (drops every variable).
   void configure(int records, int poolBytes);
