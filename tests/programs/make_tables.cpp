@@ -8,12 +8,14 @@
 //   field NAME TYPE WIDTH [DEC]    one field descriptor
 //   row TEXT|TEXT|...              an active record, one text per field
 //   deleted TEXT|TEXT|...          a deleted record
+//   updated YYYYMMDD               the header's date of the last update
 //
 // Character, Logical and Date texts are left-aligned and Numeric texts
 // right-aligned in their width, as the engine writes them. A Memo text goes
 // to the memo file (TEXT*N stands for N copies of TEXT; an empty text
-// leaves the field blank). The header carries a fixed date so that
-// listings of it stay the same.
+// leaves the field blank). The header carries a fixed date (1995-06-15
+// unless `updated` says otherwise) so that listings of it stay the same;
+// its year byte counts from 1900.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -31,16 +33,17 @@ struct Field {
   int decimals = 0;
 };
 
+constexpr int kYear = 95, kMonth = 6, kDay = 15;  // 1995-06-15
+
 struct Table {
   std::string name;
+  int year = kYear, month = kMonth, day = kDay;  // the header's date
   std::vector<Field> fields;
   std::vector<std::string> records;  // deletion byte and field texts
   std::string memoBlocks;             // the memo file after its first block
 };
 
 constexpr size_t kBlock = 512;
-
-constexpr int kYear = 95, kMonth = 6, kDay = 15;  // 1995-06-15
 
 void put16(std::string& s, size_t at, unsigned v) {
   s[at] = static_cast<char>(v & 0xFF);
@@ -115,9 +118,9 @@ bool writeTable(const Table& t, const std::string& dir) {
   const size_t headerLength = 32 + 32 * n + 1;
   std::string header(headerLength, '\0');
   header[0] = static_cast<char>(memo ? 0x83 : 0x03);
-  header[1] = kYear;
-  header[2] = kMonth;
-  header[3] = kDay;
+  header[1] = static_cast<char>(t.year);
+  header[2] = static_cast<char>(t.month);
+  header[3] = static_cast<char>(t.day);
   put32(header, 4, static_cast<uint32_t>(t.records.size()));
   put16(header, 8, static_cast<unsigned>(headerLength));
   put16(header, 10, static_cast<unsigned>(recordLength));
@@ -169,6 +172,15 @@ bool readTables(std::istream& in, std::vector<Table>& tables) {
         return fail(where + "expected: field NAME TYPE WIDTH [DECIMALS]");
       words >> f.decimals;
       t.fields.push_back(f);
+    } else if (word == "updated") {
+      std::string date;
+      if (!(words >> date) || date.size() != 8 ||
+          date.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoi(date.substr(0, 4)) < 1900 || std::stoi(date.substr(0, 4)) > 2155)
+        return fail(where + "expected: updated YYYYMMDD (1900 to 2155)");
+      t.year = std::stoi(date.substr(0, 4)) - 1900;
+      t.month = std::stoi(date.substr(4, 2));
+      t.day = std::stoi(date.substr(6, 2));
     } else if (word == "row" || word == "deleted") {
       const size_t at = line.find(word) + word.size();
       std::string texts = at < line.size() ? line.substr(at + 1) : "";

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/value_settings.h"
+#include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_text.h"
@@ -36,14 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string dir = scratchDir();
   static const std::string table = dir + "/F.DBF";
   static const std::string memo = dir + "/F.DBT";
+  static const ValueSettings values;
+  static Database db(values);
   if (size < 2) return 0;
   size_t tableSize = data[0] | static_cast<size_t>(data[1]) << 8;
   if (tableSize > size - 2) tableSize = size - 2;
   writeBytes(table, data + 2, tableSize);
   writeBytes(memo, data + 2 + tableSize, size - 2 - tableSize);
   fileTableInit(20);
-  if (openTable(0, table) != 0) return 0;
-  WorkArea& w = *gWorkAreas[0];
+  if (openTable(db, 0, table) != 0) return 0;
+  WorkArea& w = *db.areas[0];
   int steps = 0;
   for (int r = goTop(w); r == 0 && steps < 512; r = skip(w, 1), ++steps) {
     for (auto& f : w.fields) {
@@ -59,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   goBottom(w);
   skip(w, -3);
-  closeTable(0);
+  closeTable(db, 0);
   return 0;
 }

@@ -3,18 +3,21 @@
 // expected outcomes; crashes, sanitizer reports and hangs are not.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "vm/display_text.h"
-#include "language/expression_compiler.h"
 #include "vm/item_listing.h"
-#include "host/registration.h"
+#include "host/wiring.h"
 #include "core/value_settings.h"
+#include "statements/statement_context.h"
 #include "vm/function_table.h"
 #include "language/tokenizer.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
+#include "vm/runtime_compiler.h"
 #include "vm/variables.h"
 
 namespace {
@@ -24,21 +27,29 @@ using namespace quorix;
 struct FuzzError {};
 
 void throwingHook(int) { throw FuzzError{}; }
-void refuse(int) { throw FuzzError{}; }
+void refuse(Runtime&, int) { throw FuzzError{}; }
+
+// One runtime for the whole run, wired as a run is.
+Runtime& runtime() {
+  static const auto rt = std::make_unique<Runtime>();
+  return *rt;
+}
 
 void define(const char* name, uint16_t type, const char* text, double number) {
-  VariableRecord* v = createVariableByName(name);
+  Runtime& rt = runtime();
+  VariableRecord* v = createVariableByName(rt, name);
   StackEntry e{};
   e.type = type;
   if (type == kTypeCharacter) e.text = text;
   if (type == kTypeNumeric) e.numeric = number;
   if (type == kTypeInteger || type == kTypeLogical) e.integer = static_cast<int16_t>(number);
   if (type == kTypeDate) e.date = static_cast<int32_t>(number);
-  assignValue(v, e, 2);
+  assignValue(rt, v, e, 2);
 }
 
 bool setUp() {
-  registerRuntime();
+  static StatementContext statements;
+  wireRuntime(runtime(), statements);
   setErrorHook(throwingHook);
   // The structure traps wait for a key; nothing here may wait.
   setBuiltin(193, refuse);
@@ -54,10 +65,11 @@ bool setUp() {
 }
 
 void reset() {
-  gStack.reset();
-  gDispatch.singleExpression = false;
-  gDispatch.resumeStart = gDispatch.resumeIp = nullptr;
-  resetExpressionSettings();
+  Runtime& rt = runtime();
+  rt.stack.reset();
+  rt.dispatch.singleExpression = false;
+  rt.dispatch.resumeStart = rt.dispatch.resumeIp = nullptr;
+  rt.values = ValueSettings{};
 }
 
 void tokenize(const char* text, int context) {
@@ -91,16 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   for (int context = 0; context <= 3; ++context) tokenize(text.c_str(), context);
   reset();
-  gSetExact = data[0] & 1;
-  gDateFormat = static_cast<int16_t>((data[0] >> 1) % 14);
-  gCentury = (data[0] >> 5) & 1;
-  gSetDecimals = static_cast<int16_t>((data[0] >> 6) * 3);
+  Runtime& rt = runtime();
+  rt.values.exact = data[0] & 1;
+  rt.values.dateFormat = static_cast<int16_t>((data[0] >> 1) % 14);
+  rt.values.century = (data[0] >> 5) & 1;
+  rt.values.decimals = static_cast<int16_t>((data[0] >> 6) * 3);
   try {
     CodeBuffer buffer;
-    compileText(text.c_str(), buffer);
+    compileText(rt, text.c_str(), buffer);
     listItems(buffer.words + 2, buffer.count - 2);
-    CompileAndRun(text.c_str());
-    while (!gStack.empty()) valueToText();
+    CompileAndRun(rt, text.c_str());
+    while (!rt.stack.empty()) valueToText(rt);
   } catch (const FuzzError&) {
   }
   reset();
