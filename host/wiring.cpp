@@ -113,6 +113,14 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
   });
 }
 
+// A member added to a hook table must be installed above and checked
+// below; these fail to compile until it is.
+static_assert(sizeof(MachineHooks) == 3 * sizeof(void (*)()));
+static_assert(sizeof(WorkAreaSeam) == 7 * sizeof(void (*)()));
+static_assert(sizeof(ValueLoaders) == 2 * sizeof(void (*)()));
+static_assert(sizeof(EngineHooks) ==
+              sizeof(EngineHooks::evaluate) + sizeof(EngineHooks::fieldsDropped));
+
 std::vector<std::string> missingHooks(const Runtime& rt) {
   const struct {
     const char* name;
@@ -153,14 +161,18 @@ void unwireRuntime() {
   setProgressCallback(nullptr);
 }
 
-bool startRuntime(Runtime& rt, StatementContext& statements) {
-  wireRuntime(rt, statements);
+bool checkWiring(const Runtime& rt) {
   const std::vector<std::string> missing = missingHooks(rt);
   if (missing.empty()) return true;
   std::string names;
   for (const std::string& name : missing) names += " " + name;
   std::fprintf(stderr, "quorix: start-up failed, hooks not installed:%s\n", names.c_str());
   return false;
+}
+
+bool startRuntime(Runtime& rt, StatementContext& statements) {
+  wireRuntime(rt, statements);
+  return checkWiring(rt);
 }
 
 }  // namespace quorix

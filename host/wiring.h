@@ -20,8 +20,11 @@ void wireRuntime(Runtime& rt, StatementContext& statements);
 // installed; empty when every one is.
 std::vector<std::string> missingHooks(const Runtime& rt);
 
-// wireRuntime and the check: a hook that is missing is named on standard
-// error, and the result is false (the start-up fails).
+// The check of the start-up: false, with the missing hooks named on
+// standard error, when any is missing.
+bool checkWiring(const Runtime& rt);
+
+// wireRuntime and checkWiring; false when the start-up fails.
 bool startRuntime(Runtime& rt, StatementContext& statements);
 
 // The run is over and its runtime goes away: the hooks that hold on to it
