@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/value_settings.h"
+#include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/work_area.h"
@@ -34,12 +36,19 @@ std::string scratch() {
 
 using namespace quorix;
 
+// The engine's state, shared by the benchmarks.
+Database& database() {
+  static const ValueSettings values;
+  static Database db(values);
+  return db;
+}
+
 void appendRecords(const std::string& path) {
   fileTableInit(20);
-  createTable(0, path,
+  createTable(database(), 0, path,
               {{"NAME", 'C', 20, 0}, {"QTY", 'N', 8, 0}, {"PRICE", 'N', 10, 2},
                {"OK", 'L', 1, 0}});
-  WorkArea& w = *gWorkAreas[0];
+  WorkArea& w = *database().areas[0];
   BlockValue name, qty, price, ok;
   name.type = kTypeCharacter;
   qty.type = price.type = kTypeNumeric;
@@ -55,7 +64,7 @@ void appendRecords(const std::string& path) {
     storeFieldValue(w, w.fields[2], price);
     storeFieldValue(w, w.fields[3], ok);
   }
-  closeTable(0);
+  closeTable(database(), 0);
 }
 
 void BM_QuorixAppend(benchmark::State& state) {
@@ -65,8 +74,8 @@ void BM_QuorixAppend(benchmark::State& state) {
 
 void BM_QuorixSumScan(benchmark::State& state) {
   fileTableInit(20);
-  openTable(0, scratch() + "/Q.DBF");
-  WorkArea& w = *gWorkAreas[0];
+  openTable(database(), 0, scratch() + "/Q.DBF");
+  WorkArea& w = *database().areas[0];
   double sum = 0;
   for (auto _ : state) {
     // A scan runs with the table in read-ahead mode, as SUM does.
@@ -79,13 +88,13 @@ void BM_QuorixSumScan(benchmark::State& state) {
   state.counters["sum"] = sum;
   state.SetItemsProcessed(state.iterations() * w.recordCount);
   state.SetBytesProcessed(state.iterations() * int64_t(w.recordCount) * kRecordLength);
-  closeTable(0);
+  closeTable(database(), 0);
 }
 
 void BM_QuorixRandomGo(benchmark::State& state) {
   fileTableInit(20);
-  openTable(0, scratch() + "/Q.DBF");
-  WorkArea& w = *gWorkAreas[0];
+  openTable(database(), 0, scratch() + "/Q.DBF");
+  WorkArea& w = *database().areas[0];
   std::mt19937 rng(42);
   double sum = 0;
   for (auto _ : state) {
@@ -96,7 +105,7 @@ void BM_QuorixRandomGo(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(sum);
   state.SetItemsProcessed(state.iterations() * kRecords);
-  closeTable(0);
+  closeTable(database(), 0);
 }
 
 // Copying the table's bytes once from memory to memory: no scan of them
