@@ -21,6 +21,15 @@ int32_t truncateTo32(double x) {
   return static_cast<int32_t>(x);
 }
 
+// Numeric text popped as a number; out of line, so that the pops of
+// numbers keep no register for it.
+[[gnu::noinline]] void numberFromText(Runtime& rt, const char* text) {
+  if (!text) raiseError(kErrorNullString);
+  if (textKind(rt.values, text) != kTypeNumeric) raiseError(kErrorNotNumber);
+  rt.operands.poppedType = kTypeNumeric;
+  rt.operands.rightDouble = std::strtod(text, nullptr);
+}
+
 }  // namespace
 
 void popNumber(Runtime& rt) {
@@ -35,10 +44,7 @@ void popNumber(Runtime& rt) {
       rt.operands.rightDouble = e.numeric;
       return;
     case kTypeCharacter:
-      if (!e.text) raiseError(kErrorNullString);
-      if (textKind(rt.values, e.text) != kTypeNumeric) break;
-      rt.operands.poppedType = kTypeNumeric;
-      rt.operands.rightDouble = std::strtod(e.text, nullptr);
+      numberFromText(rt, e.text);
       return;
     default:
       break;

@@ -19,7 +19,9 @@ constexpr int kTemporaryCount = 1024;
 constexpr int kRecentPops = 16;
 
 struct TemporaryRing {
-  char buffers[kTemporaryCount][kTemporarySize];
+  // Aligned as a global array would be, so that the string routines see
+  // the buffers as they always have.
+  alignas(64) char buffers[kTemporaryCount][kTemporarySize];
   int cursor = 0;
   // The buffers of the strings popped lately (-1 for strings elsewhere);
   // functions pop at most a handful before they take their result buffer.
