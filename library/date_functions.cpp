@@ -163,7 +163,7 @@ void fnTimeToSec(Runtime& rt, int) {
   pushNumeric(rt.stack, static_cast<double>(values[0] * 3600 + values[1] * 60 + values[2]));
 }
 
-void fnDayToSec(Runtime& rt, int) {
+void fnDayToSec(Runtime&, int) {
   // The argument is the result.
 }
 

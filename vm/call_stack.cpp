@@ -16,6 +16,7 @@
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
+#include "vm/variables_compaction.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -288,9 +289,9 @@ int returnFromRoutine(Runtime& rt, int option) {
   return rt.dispatch.continueFlag == 1 ? kStatusNext : kStatusStop;
 }
 
-void renumberFrameVariableMarks(CallStack& calls, int (*renumber)(int mark)) {
+void renumberFrameVariableMarks(CallStack& calls, const CompactionMap& map) {
   for (int i = 0; i < calls.depth; ++i)
-    calls.frames[i].variableMark = renumber(calls.frames[i].variableMark);
+    calls.frames[i].variableMark = renumberedVariableMark(map, calls.frames[i].variableMark);
 }
 
 // Event routines: whatever the routine leaves on the stack is dropped.

@@ -6,6 +6,7 @@
 
 namespace quorix {
 
+struct CompactionMap;
 struct Runtime;
 
 constexpr int kCallFrames = 24;
@@ -65,9 +66,9 @@ void callFunctionNested(Runtime& rt);
 // operands. Files that lack it behave as before.
 const int16_t* argumentCountItem(Runtime& rt, const int16_t* pc);
 
-// The variable table was compacted: each active frame's variable mark
-// becomes renumber(mark).
-void renumberFrameVariableMarks(CallStack& calls, int (*renumber)(int mark));
+// The variable table was compacted as `map` says: each active frame's
+// variable mark is renumbered.
+void renumberFrameVariableMarks(CallStack& calls, const CompactionMap& map);
 
 // Registers the statement handlers of control flow (DO, RETURN, RETRY, QUIT,
 // the error-routine return).

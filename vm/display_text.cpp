@@ -24,12 +24,12 @@ constexpr int kDisplayMax = 200;
 constexpr int kDefaultWidth = 17;
 constexpr int kPlaceDisplay = 23;
 
-char gDisplay[kNumberWidthMax + 1];
+static_assert(sizeof(DisplayBuffer::text) == kNumberWidthMax + 1);
 
-void copyDisplay(const char* text) {
+void copyDisplay(char* display, const char* text) {
   size_t n = text ? strnlen(text, kDisplayMax) : 0;
-  std::memcpy(gDisplay, text, n);
-  gDisplay[n] = 0;
+  std::memcpy(display, text, n);
+  display[n] = 0;
 }
 
 }  // namespace
@@ -50,35 +50,36 @@ void numericDisplayText(const Runtime& rt, double x, char* out) {
 }
 
 const char* valueToText(Runtime& rt) {
+  char* const display = rt.display.text;
   StackEntry e = popEntry(rt.stack);
   rt.regs.option3 = static_cast<int16_t>(e.type);
   switch (e.type) {
     case kTypePlaceholder:
-      copyDisplay(rt.regs.text1);
+      copyDisplay(display, rt.regs.text1);
       break;
     case kTypeInteger:
-      std::snprintf(gDisplay, sizeof gDisplay, "%17d", e.integer);
+      std::snprintf(display, sizeof rt.display.text, "%17d", e.integer);
       break;
     case kTypeLogical:
-      copyDisplay(e.integer ? ".T." : ".F.");
+      copyDisplay(display, e.integer ? ".T." : ".F.");
       break;
     case kTypeDate: {
       char text[kDateTextMax];
       dateToText(rt.values, e.date, text);
-      copyDisplay(text);
+      copyDisplay(display, text);
       break;
     }
     case kTypeNumeric:
-      numericDisplayText(rt, e.numeric, gDisplay);
+      numericDisplayText(rt, e.numeric, display);
       break;
     case kTypeCharacter:
     case kTypeMemo:
-      copyDisplay(e.text);
+      copyDisplay(display, e.text);
       break;
     default:
       raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrorBadType);
   }
-  return gDisplay;
+  return display;
 }
 
 }  // namespace quorix

@@ -6,6 +6,11 @@ namespace quorix {
 
 struct Runtime;
 
+// The text valueToText gives, valid until its next call.
+struct DisplayBuffer {
+  char text[256];
+};
+
 // Pops one value and converts it to display text in a fixed buffer; option
 // word 3 receives the value's type. Error 76 for a type without text form.
 const char* valueToText(Runtime& rt);

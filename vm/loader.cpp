@@ -12,6 +12,7 @@
 #include "vm/dispatcher.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
+#include "vm/variables_compaction.h"
 #include "vm/work_area_seam.h"
 #include "vm/machine_hooks.h"
 #include "vm/runtime.h"
@@ -291,10 +292,10 @@ bool returnFromSubProgram(Runtime& rt) {
   return true;
 }
 
-void renumberChainVariableMarks(ChainTable& chain, int (*renumber)(int mark)) {
+void renumberChainVariableMarks(ChainTable& chain, const CompactionMap& map) {
   for (int i = 0; i < chain.depth; ++i) {
-    chain.frames[i].variableMark = renumber(chain.frames[i].variableMark);
-    chain.frames[i].callerLoadMark = renumber(chain.frames[i].callerLoadMark);
+    chain.frames[i].variableMark = renumberedVariableMark(map, chain.frames[i].variableMark);
+    chain.frames[i].callerLoadMark = renumberedVariableMark(map, chain.frames[i].callerLoadMark);
   }
 }
 

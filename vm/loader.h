@@ -10,6 +10,7 @@
 
 namespace quorix {
 
+struct CompactionMap;
 struct Runtime;
 
 constexpr int kChainFrames = 24;
@@ -63,9 +64,9 @@ void startSubProgram(Runtime& rt, const std::string& path);
 // RETURN with no call frame active: back to the calling program file.
 // Returns false when no sub-program is active.
 bool returnFromSubProgram(Runtime& rt);
-// The variable table was compacted: the marks the chain frames hold (their
-// own and the caller's load-time mark) become renumber(mark).
-void renumberChainVariableMarks(ChainTable& chain, int (*renumber)(int mark));
+// The variable table was compacted as `map` says: the marks the chain
+// frames hold (their own and the caller's load-time mark) are renumbered.
+void renumberChainVariableMarks(ChainTable& chain, const CompactionMap& map);
 // RETURN TO MASTER: return to the outermost program file.
 void returnToMasterProgram(Runtime& rt);
 

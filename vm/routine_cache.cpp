@@ -8,24 +8,15 @@
 namespace quorix {
 namespace {
 
-struct CachedRoutine {
-  uint32_t generation = 0;
-  int16_t kind = 0;
-  int16_t index = -1;  // procedure record; -1 for none
-};
-
-// Direct-mapped by site: a collision only costs the full look-up.
-constexpr int kCacheSlots = 64;
-CachedRoutine gCache[kCacheSlots];
-
-CachedRoutine& slotFor(const int16_t* site) {
-  return gCache[(reinterpret_cast<uintptr_t>(site) / sizeof(int16_t)) % kCacheSlots];
+template <typename Cache>
+auto& slotFor(Cache& cache, const int16_t* site) {
+  return cache.slots[(reinterpret_cast<uintptr_t>(site) / sizeof(int16_t)) % kRoutineCacheSlots];
 }
 
 }  // namespace
 
 int cachedRoutineEntry(const Runtime& rt, const int16_t* site, const char* name, int kind) {
-  const CachedRoutine& c = slotFor(site);
+  const CachedRoutine& c = slotFor(rt.routines, site);
   const ProgramImage* program = rt.program.get();
   if (c.index < 0 || c.generation != rt.programGeneration || c.kind != kind || !program ||
       static_cast<size_t>(c.index) >= program->procedures.size())
@@ -37,9 +28,9 @@ int cachedRoutineEntry(const Runtime& rt, const int16_t* site, const char* name,
   return p.entry;
 }
 
-void rememberRoutine(const Runtime& rt, const int16_t* site, int index, int kind) {
+void rememberRoutine(Runtime& rt, const int16_t* site, int index, int kind) {
   if (index < 0 || index > INT16_MAX) return;
-  CachedRoutine& c = slotFor(site);
+  CachedRoutine& c = slotFor(rt.routines, site);
   c.generation = rt.programGeneration;
   c.kind = static_cast<int16_t>(kind);
   c.index = static_cast<int16_t>(index);

@@ -7,12 +7,25 @@ namespace quorix {
 
 struct Runtime;
 
+struct CachedRoutine {
+  uint32_t generation = 0;
+  int16_t kind = 0;
+  int16_t index = -1;  // procedure record; -1 for none
+};
+
+// Direct-mapped by site: a collision only costs the full look-up.
+constexpr int kRoutineCacheSlots = 64;
+
+struct RoutineCache {
+  CachedRoutine slots[kRoutineCacheSlots];
+};
+
 // The entry point of the routine `name` of `kind` that the call site `site`
 // found before in this image; 0 when not known. A hit only ever repeats
 // what the full look-up would answer: `name` must equal the record's name.
 int cachedRoutineEntry(const Runtime& rt, const int16_t* site, const char* name, int kind);
 
 // The full look-up at `site` found procedure record `index` for `kind`.
-void rememberRoutine(const Runtime& rt, const int16_t* site, int index, int kind);
+void rememberRoutine(Runtime& rt, const int16_t* site, int index, int kind);
 
 }  // namespace quorix

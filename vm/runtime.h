@@ -12,11 +12,14 @@
 #include "db/database.h"
 #include "vm/call_stack.h"
 #include "vm/dispatcher.h"
+#include "vm/display_text.h"
 #include "vm/evaluation_stack.h"
 #include "vm/loader.h"
 #include "vm/machine_hooks.h"
 #include "vm/operands.h"
 #include "vm/program_image.h"
+#include "vm/routine_cache.h"
+#include "vm/runtime_compiler.h"
 #include "vm/statement_registers.h"
 #include "vm/temporaries.h"
 #include "vm/variable_values.h"
@@ -48,8 +51,11 @@ struct Runtime {
   uint32_t programGeneration = 0;
   CallStack calls;
   ChainTable chain;  // the program files a sub-program returns to
+  RoutineCache routines;  // the routine each call site found last
   VariableTable variables;
   TemporaryRing temporaries;
+  DisplayBuffer display;  // the text of the last value made text
+  MacroBuffers macros;    // the code buffers of run-time compiled text
   ValueSettings values;
   Database database{values};
   // The calls the machine makes upward; the host installs all of them.

@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kErrorBufferFull = 112;
 constexpr int kErrorTrailingText = 104;
-// Macros may nest this deep; each level has a code buffer of its own so
-// that an inner macro never overwrites code that is still running.
-constexpr int kMacroDepthMax = 16;
 constexpr int16_t kClauseOption3 = 502;
 constexpr int16_t kClauseLookUpRoutine = 577;
 constexpr int16_t kClauseArgumentCount = 529;
@@ -105,19 +102,19 @@ class RuntimeEmitter : public ExpressionEmitter {
   int fieldArea_;  // -1: no field checking
 };
 
-CodeBuffer gLevels[kMacroDepthMax + 1];
-int gMacroDepth = 0;
-
 class MacroLevel {
  public:
-  MacroLevel() {
-    if (gMacroDepth >= kMacroDepthMax)
+  explicit MacroLevel(MacroBuffers& macros) : macros_(macros) {
+    if (macros_.depth >= kMacroDepthMax)
       raiseErrorWithText("Macros nested too deeply", kErrorBufferFull);
-    ++gMacroDepth;
+    ++macros_.depth;
   }
-  ~MacroLevel() { --gMacroDepth; }
+  ~MacroLevel() { --macros_.depth; }
   MacroLevel(const MacroLevel&) = delete;
   MacroLevel& operator=(const MacroLevel&) = delete;
+
+ private:
+  MacroBuffers& macros_;
 };
 
 }  // namespace
@@ -141,15 +138,15 @@ void compileText(Runtime& rt, const char* text, CodeBuffer& buffer, int fieldAre
 }
 
 void CompileAndRun(Runtime& rt, const char* text) {
-  MacroLevel level;  // levels 1 and up
-  CodeBuffer& buffer = gLevels[gMacroDepth];
+  MacroLevel level(rt.macros);  // levels 1 and up
+  CodeBuffer& buffer = rt.macros.levels[rt.macros.depth];
   compileText(rt, text, buffer);
   EvaluateBlock(rt, buffer.words);
 }
 
 const int16_t* CompileIndexExpression(Runtime& rt, const char* text, int area) {
   // Level 0 is never a running macro's buffer.
-  CodeBuffer& buffer = gLevels[0];
+  CodeBuffer& buffer = rt.macros.levels[0];
   compileText(rt, text, buffer, area);
   return buffer.words;
 }

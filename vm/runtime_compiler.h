@@ -15,6 +15,16 @@ struct CodeBuffer {
   int count = 2;  // words used, the two header words included
 };
 
+// Macros may nest this deep; each level has a code buffer of its own so
+// that an inner macro never overwrites code that is still running. Level 0
+// is for index expressions, which never run as a macro.
+constexpr int kMacroDepthMax = 16;
+
+struct MacroBuffers {
+  CodeBuffer levels[kMacroDepthMax + 1];
+  int depth = 0;
+};
+
 // Compiles `text` in name mode into `buffer` as a finished block. With
 // `fieldArea` 0..10, every name must be a field of the table open in that
 // work area (error 64); -1 compiles any name.

@@ -16,16 +16,10 @@
 namespace quorix {
 namespace {
 
-// For the compaction in progress: new position of each old record (-1 for
-// a released one), and the number of survivors below each old position.
-int gNewIndex[kMaxVariableRecords];
-int gSurvivorsBelow[kMaxVariableRecords + 1];
-int gOldCount = 0;
-
 VariableRecord* remap(VariableTable& t, VariableRecord* p) {
   int i = tableIndex(t, p);
-  if (i < 0 || i >= gOldCount) return p;
-  int to = gNewIndex[i];
+  if (i < 0 || i >= t.compaction.oldCount) return p;
+  int to = t.compaction.newIndex[i];
   return to < 0 ? nullptr : &t.records[static_cast<size_t>(to)];
 }
 
@@ -38,7 +32,7 @@ void remapReferences(Runtime& rt) {
   for (VariableRecord*& v : rt.regs.fields) v = remap(t, v);
   for (StackEntry* e = rt.stack.entries; e < rt.stack.top; ++e)
     if (e->type == kTypePointer) e->var = remap(t, e->var);
-  for (int i = 0; i < gOldCount; ++i) {
+  for (int i = 0; i < t.compaction.oldCount; ++i) {
     VariableRecord& r = t.records[static_cast<size_t>(i)];
     if (r.name[0] && r.type == kTypePointer)
       r.data = remap(t, static_cast<VariableRecord*>(r.data));
@@ -60,31 +54,32 @@ void repointOwned(VariableTable& t, VariableRecord* r) {
 
 }  // namespace
 
-int renumberedVariableMark(int mark) {
+int renumberedVariableMark(const CompactionMap& map, int mark) {
   if (mark <= 0) return 0;
-  if (mark > gOldCount) mark = gOldCount;
-  return gSurvivorsBelow[mark];
+  if (mark > map.oldCount) mark = map.oldCount;
+  return map.survivorsBelow[mark];
 }
 
 void compactVariableTable(Runtime& rt) {
   VariableTable& t = rt.variables;
-  gOldCount = t.count;
+  CompactionMap& map = t.compaction;
+  const int oldCount = map.oldCount = t.count;
   int kept = 0;
-  for (int i = 0; i < gOldCount; ++i) {
-    gSurvivorsBelow[i] = kept;
-    gNewIndex[i] = t.records[static_cast<size_t>(i)].name[0] ? kept++ : -1;
+  for (int i = 0; i < oldCount; ++i) {
+    map.survivorsBelow[i] = kept;
+    map.newIndex[i] = t.records[static_cast<size_t>(i)].name[0] ? kept++ : -1;
   }
-  gSurvivorsBelow[gOldCount] = kept;
-  if (kept == gOldCount) return;  // no holes: nothing would move
+  map.survivorsBelow[oldCount] = kept;
+  if (kept == oldCount) return;  // no holes: nothing would move
 
   remapReferences(rt);
-  for (int i = 0; i < gOldCount; ++i) {
-    int to = gNewIndex[i];
+  for (int i = 0; i < oldCount; ++i) {
+    int to = map.newIndex[i];
     if (to >= 0 && to != i)
       std::memcpy(&t.records[static_cast<size_t>(to)], &t.records[static_cast<size_t>(i)],
                   sizeof(VariableRecord));
   }
-  for (int i = kept; i < gOldCount; ++i) t.records[static_cast<size_t>(i)] = VariableRecord{};
+  for (int i = kept; i < oldCount; ++i) t.records[static_cast<size_t>(i)] = VariableRecord{};
   t.count = kept;
   t.tree.clear();
   for (int i = 0; i < kept; ++i) {
@@ -96,9 +91,9 @@ void compactVariableTable(Runtime& rt) {
   // The marks frames and program files recorded count records: only the
   // survivors below each mark count now, or RETURN and RELEASE ALL would
   // release the wrong records.
-  if (rt.program) rt.program->variableMark = renumberedVariableMark(rt.program->variableMark);
-  renumberFrameVariableMarks(rt.calls, renumberedVariableMark);
-  renumberChainVariableMarks(rt.chain, renumberedVariableMark);
+  if (rt.program) rt.program->variableMark = renumberedVariableMark(map, rt.program->variableMark);
+  renumberFrameVariableMarks(rt.calls, map);
+  renumberChainVariableMarks(rt.chain, map);
 }
 
 }  // namespace quorix

@@ -5,12 +5,13 @@
 
 namespace quorix {
 
+struct CompactionMap;
 struct Runtime;
 
 void compactVariableTable(Runtime& rt);
 
-// The mark a frame recorded before the last compaction, renumbered to
-// count only the records that survived it.
-int renumberedVariableMark(int mark);
+// The mark a frame recorded before the compaction `map` describes,
+// renumbered to count only the records that survived it.
+int renumberedVariableMark(const CompactionMap& map, int mark);
 
 }  // namespace quorix

@@ -18,6 +18,14 @@ constexpr int kDefaultVariableRecords = 128;
 constexpr int kMinVariableRecords = 32;
 constexpr int kMaxVariableRecords = 1000;
 
+// What the last compaction did: the new position of each old record (-1
+// for a released one) and the number of survivors below each old position.
+struct CompactionMap {
+  int newIndex[kMaxVariableRecords] = {};
+  int survivorsBelow[kMaxVariableRecords + 1] = {};
+  int oldCount = 0;
+};
+
 struct VariableTable {
   // A fixed block: it is never reallocated while records are in use, so
   // pointers to records stay valid until a compaction moves them.
@@ -27,6 +35,7 @@ struct VariableTable {
   int count = 0;
   NameTree tree;
   StringPool pool;
+  CompactionMap compaction;
 };
 
 // Position of a record in the table, or -1 for anything else (array
