@@ -100,8 +100,12 @@ int runAndFinish(Runtime& rt, const std::string& named) {
 
 int runProgramCycle(const std::string& commandLine) {
   // The one runtime of this run; large (the temporaries live in it), so it
-  // lives on the heap.
-  auto rt = std::make_unique<Runtime>();
+  // lives on the heap. Its members start as their initializers say; the
+  // buffers without one (the temporaries, the code buffers, the stack
+  // entries above the top) are written before they are read, so the
+  // allocation leaves them untouched rather than zeroing a quarter of a
+  // megabyte at every start.
+  auto rt = std::make_unique_for_overwrite<Runtime>();
   auto statements = std::make_unique<StatementContext>();
   struct Unwire {
     ~Unwire() { unwireRuntime(); }
