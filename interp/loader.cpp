@@ -64,6 +64,15 @@ bool poolOffsetValid(const ProgramImage& image, uint16_t offset) {
   return offset < image.pool.size() - 1;
 }
 
+// A symbol names a variable or field. A name with nothing but blanks,
+// which variable names lose at the end, would stand for no variable, and
+// an empty record name marks a released variable.
+bool symbolNameValid(const char* name) {
+  for (; *name; ++name)
+    if (*name != ' ') return true;
+  return false;
+}
+
 bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* why) {
   if (file.size() < kHeaderSize) return fail(why, "header is short");
   const uint16_t symbolCount = u16(file, 4);
@@ -103,6 +112,8 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
     if (!poolOffsetValid(image, nameOffset)) return fail(why, "symbol name outside the pool");
     if (aliasOffset != -1 && !poolOffsetValid(image, static_cast<uint16_t>(aliasOffset)))
       return fail(why, "symbol alias outside the pool");
+    if (!symbolNameValid(image.pool.data() + nameOffset))
+      return fail(why, "symbol name is empty");
     SymbolRecord& s = image.symbols[i];
     s.name = image.pool.data() + nameOffset;
     s.alias = aliasOffset == -1 ? nullptr : image.pool.data() + static_cast<uint16_t>(aliasOffset);

@@ -9,6 +9,7 @@
 #include "interp/value_type.h"
 #include "interp/variables.h"
 #include "interp/variables_arrays.h"
+#include "interp/variables_name_tree.h"
 #include "interp/variables_string_pool.h"
 #include "interp/variables_table.h"
 #include "tests/variables/variables_fixture.h"
@@ -70,6 +71,21 @@ TEST_F(VariableTableTest, SlotBindingIsCachedOnlyForTheSlotThatBoundFirst) {
   releaseAllVariables();
   EXPECT_EQ(gProgram->symbols[0].binding, nullptr);
   EXPECT_EQ(bindSlot(0), nullptr);
+}
+
+// A slot with an empty name (the loader refuses one; an image built in
+// memory may still have it) makes a record that its routine's return
+// passes over; the next variable takes its place, and the tree stays sound.
+TEST_F(VariableTableTest, EmptyNamedRecordLeavesTheTreeSoundWhenItsPlaceIsReused) {
+  installSymbols({"", "X"});
+  numeric("A", 1, 0);
+  const int mark = variableMark();
+  createVariableForSlot(0);
+  releaseVariablesAbove(mark);
+  VariableRecord* x = createVariableForSlot(1);
+  EXPECT_GE(checkNameTree(variableTable().tree.root), 0);
+  EXPECT_EQ(findMemoryVariable("X"), x);
+  EXPECT_NE(findMemoryVariable("A"), nullptr);
 }
 
 TEST_F(VariableTableTest, FullTableRaises114) {
