@@ -9,7 +9,10 @@ sh scripts/install-deps.sh
 sh scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$JOBS")
 sh scripts/build.sh build-asan -DQUORIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$JOBS")
+# Leaks fail the run; the suppressions name the system libraries' own.
+LEAKS="suppressions=$(pwd)/tests/leak_suppressions.txt"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="$LEAKS" \
+  ctest --output-on-failure -j "$JOBS")
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   cmake -S . -B build-fuzz -G Ninja -DQUORIX_FUZZ=ON -DQUORIX_SANITIZE=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
