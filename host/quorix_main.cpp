@@ -8,6 +8,7 @@
 
 #include "compiler/source_compiler.h"
 #include "host/run_cycle.h"
+#include "host/unwind.h"
 #include "ui/frontend.h"
 #include "ui/key_notation.h"
 
@@ -86,7 +87,11 @@ int main(int argc, char** argv) {
       return 64;
     }
   }
-  quorix::setFrontendOptions(options);
+  try {
+    quorix::setFrontendOptions(options);
+  } catch (const quorix::ProcessExit& exit) {
+    return exit.status;  // keys it cannot read end the run before it starts
+  }
   quorix::setSourceCompiler(quorix::compileSourceForRun);
   if (options.batch) return quorix::runProgramCycle(program);
   QApplication app(argc, argv);
