@@ -31,6 +31,15 @@ constexpr int kErrorMalformed = 44;
 
 ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
 
+// Without a limit the count starts where no run reaches zero.
+uint64_t gStatementsLeft = UINT64_MAX;
+void (*gBudgetSpent)() = nullptr;
+
+[[gnu::noinline, gnu::cold]] void statementBudgetSpent() {
+  gStatementsLeft = UINT64_MAX;
+  if (gBudgetSpent) gBudgetSpent();
+}
+
 template <int Opcode>
 int unbuiltStatement() {
   statementNotAvailable(Opcode);
@@ -223,6 +232,11 @@ void setStatementHandler(int opcode, StatementHandler handler) {
     gHandlers[opcode - kFirstOpcode] = handler;
 }
 
+StatementHandler statementHandler(int opcode) {
+  if (opcode < kFirstOpcode || opcode > kLastOpcode) return nullptr;
+  return gHandlers[opcode - kFirstOpcode];
+}
+
 void operandWordsMissing() { raiseError(kErrorMalformed); }
 
 int inlineStringWords(const int16_t* pos) {
@@ -239,6 +253,11 @@ void attachProgramCode() {
   gDispatch.codeBase = gProgram->code.data();
   gDispatch.codeEnd = gDispatch.codeBase + gProgram->code.size();
   gDispatch.ip = gDispatch.codeBase;
+}
+
+void setStatementBudget(uint64_t statements, void (*spent)()) {
+  gStatementsLeft = statements ? statements : UINT64_MAX;
+  gBudgetSpent = spent;
 }
 
 void dispatchStatements() {
@@ -264,6 +283,7 @@ void dispatchStatements() {
     gDispatch.statementEnd = s + length;
     gDispatch.ip = s + length;
     gRegs.option1 = gRegs.option2 = 0;
+    if (--gStatementsLeft == 0) [[unlikely]] statementBudgetSpent();
     if (runItems(s + 1) == ItemsEnd::Stop) return;
   }
 }

@@ -38,6 +38,8 @@ constexpr int kLastOpcode = 199;
 
 void setItemHandler(int code, ItemHandler handler);
 void setStatementHandler(int opcode, StatementHandler handler);
+// The handler installed for `opcode` (null outside 69..199).
+StatementHandler statementHandler(int opcode);
 // The statement name an opcode shows in messages.
 const char* statementName(int opcode);
 // Raises the error for an opcode whose statement this runtime lacks.
@@ -64,5 +66,11 @@ int inlineStringWords(const int16_t* pos);
 
 // Sets the code area bounds for the current program image.
 void attachProgramCode();
+
+// A limit on the statements that may still start, for runs that must end
+// whatever the program does (the fuzz targets); 0 is no limit, the
+// default. When the last one starts, `spent` is called, and it must not
+// return (it throws, say, after cleaning up).
+void setStatementBudget(uint64_t statements, void (*spent)());
 
 }  // namespace quorix

@@ -171,6 +171,14 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>>& compiledPrograms() {
   return programs;
 }
 
+// The statement registers that point into code (the expression list, the
+// FOR and WHILE blocks) must not outlive the image that holds it: a later
+// statement that reads them without setting them would read freed code.
+void dropCodeRegisters() {
+  gRegs.expressions[0] = {nullptr, 0};
+  gRegs.pending = gRegs.pending2 = nullptr;
+}
+
 }  // namespace
 
 void provideProgramBytes(const std::string& path, std::vector<uint8_t> bytes) {
@@ -234,12 +242,14 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::stri
 
 void installProgram(std::unique_ptr<ProgramImage> image) {
   image->variableMark = variableMark();
+  dropCodeRegisters();
   gProgram = std::move(image);
   ++gProgramGeneration;
   attachProgramCode();
 }
 
 void releaseProgram() {
+  dropCodeRegisters();
   gProgram.reset();
   ++gProgramGeneration;
 }

@@ -176,11 +176,17 @@ int opType() {
     gPrinter.printOn = 1;
     printerEnsureOpen();
   }
+  // The file as it stands now, the alternate output written so far
+  // included: TYPE of the alternate file would otherwise read back the
+  // lines it writes into it, without end.
+  if (gAlternate.handle >= 0) fileFlush(gAlternate.handle);
+  const long long size = fileSize(file);
   int result = 0;
   try {
     outputNewline();
     char line[kTypeLineMax + 2];
-    while ((result = fileReadLine(line, kTypeLineMax, file, true)) > 0) {
+    while (fileSeek(file, 0, 1) < size &&
+           (result = fileReadLine(line, kTypeLineMax, file, true)) > 0) {
       size_t n = std::strlen(line);
       line[n] = '\n';
       line[n + 1] = 0;

@@ -1,9 +1,12 @@
 # Runs one program test and compares what the run did with the
-# expectations beside the program (PROGRAM is NAME.prg or NAME.fst):
+# expectations beside the program (PROGRAM is NAME.prg, NAME.lst or
+# NAME.fst; a listing and the sub_*.lst beside it are assembled into the
+# run's directory first, and run from there):
 #   NAME.out      standard output (required, unless NAME.pending)
 #   NAME.status   exit status (default 0)
-#   NAME.err      standard error, with the program folder's path left out;
-#                 without it the run must write nothing there
+#   NAME.err      standard error (without it the run must write nothing
+#                 there); here and in the standard output the paths of the
+#                 program's folder and of the run's directory are left out
 #   NAME.files/   the files the run must leave in its directory, byte for
 #                 byte (default: none); when it holds printer.txt, printer
 #                 output goes to that file
@@ -49,6 +52,22 @@ if(EXISTS ${base}.tables)
     message(FATAL_ERROR "${name}.tables: ${made_err}")
   endif()
 endif()
+set(run ${PROGRAM})
+if(PROGRAM MATCHES "\\.lst$")
+  file(GLOB listings ${dir}/sub_*.lst)
+  foreach(listing ${PROGRAM} ${listings})
+    get_filename_component(listed ${listing} NAME_WLE)
+    execute_process(COMMAND ${QUORIXC} --asm ${listing} -o ${WORK_DIR}/${listed}.fst
+      RESULT_VARIABLE assembled ERROR_VARIABLE asm_err)
+    if(NOT assembled EQUAL 0)
+      message(FATAL_ERROR "${listed}.lst: ${asm_err}")
+    endif()
+  endforeach()
+  # Named from the run's directory: the program directory, and with it
+  # the sub-programs' paths, stay short (the file name register holds 70
+  # bytes).
+  set(run ./${name}.fst)
+endif()
 file(GLOB_RECURSE fixtures RELATIVE ${WORK_DIR} ${WORK_DIR}/*)
 
 set(args --batch)
@@ -73,11 +92,19 @@ if(EXISTS ${base}.files/printer.txt)
   set(launch ${CMAKE_COMMAND} -E env QUORIX_PRINTER_FILE=printer.txt ${QUORIX})
 endif()
 
-execute_process(COMMAND ${launch} ${args} ${PROGRAM}
+execute_process(COMMAND ${launch} ${args} ${run}
   WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE ${input}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status
   TIMEOUT 30)
-string(REPLACE "${dir}/" "" err "${err}")
+# The program's folder (and the run's directory, where a listing runs) is
+# left out, also in the upper case the loader gives program paths.
+foreach(folder ${dir} ${WORK_DIR})
+  string(TOUPPER "${folder}/" upper)
+  foreach(text out err)
+    string(REPLACE "${folder}/" "" ${text} "${${text}}")
+    string(REPLACE "${upper}" "" ${text} "${${text}}")
+  endforeach()
+endforeach()
 
 set(failures "")
 if(EXISTS ${base}.then.prg)
@@ -118,7 +145,7 @@ if(EXISTS ${base}.pending)
   return()
 endif()
 if(NOT missing STREQUAL "")
-  message(FATAL_ERROR "${name}.prg stopped on something this runtime lacks:\n"
+  message(FATAL_ERROR "${name} stopped on something this runtime lacks:\n"
     "${missing_line}\nA test fails on it unless ${name}.pending names it (${missing}).")
 endif()
 
