@@ -24,6 +24,13 @@ namespace quorix {
 
 namespace {
 
+// Blocks nest through expression variables, macros and user functions,
+// each bounded by a limit of its own; a block whose own items evaluate it
+// again, as only damaged code has, would nest until the machine stack
+// runs out.
+constexpr int kBlockDepthMax = 256;
+int gBlockDepth = 0;
+
 class BlockContext {
  public:
   BlockContext()
@@ -31,6 +38,7 @@ class BlockContext {
         option1_(gRegs.option1),
         option2_(gRegs.option2),
         exceptions_(std::uncaught_exceptions()) {
+    ++gBlockDepth;
     // An error inside a block that a statement's handler evaluates resumes
     // after that statement, whatever nested runs the block started.
     if (!gDispatch.singleExpression && !gDispatch.resumeStart) {
@@ -40,6 +48,7 @@ class BlockContext {
   }
 
   ~BlockContext() {
+    --gBlockDepth;
     const bool unwinding = std::uncaught_exceptions() > exceptions_;
     gDispatch.ip = saved_.ip;
     gDispatch.statementStart = saved_.statementStart;
@@ -81,6 +90,8 @@ void EvaluateBlock(const int16_t* block, StackEntry* result) {
   const int n = block[1];
   if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrorBadCode);
   const int depthBefore = gStack.depth();
+  if (gBlockDepth >= kBlockDepthMax)
+    raiseErrorWithText("Expression blocks nested too deeply", kErrorBadCode);
   {
     BlockContext context;
     gDispatch.singleExpression = true;
