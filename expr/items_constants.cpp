@@ -84,10 +84,14 @@ const int16_t* poolText(const int16_t* pos) {
   return pos + 1;
 }
 
+// A picture starts with its size in bytes, which the stores copy: all of
+// it must lie inside the pool.
 const int16_t* poolPicture(const int16_t* pos) {
   requireWords(pos, 1);
+  uint16_t size;
+  std::memcpy(&size, poolAt(pos[0], sizeof size), sizeof size);
   pushEntry(kTypePicture).picture =
-      reinterpret_cast<const uint8_t*>(poolAt(pos[0], 1));
+      reinterpret_cast<const uint8_t*>(poolAt(pos[0], size < sizeof size ? sizeof size : size));
   return pos + 1;
 }
 
