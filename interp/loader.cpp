@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <vector>
 
@@ -113,7 +114,7 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
     if (aliasOffset != -1 && !poolOffsetValid(image, static_cast<uint16_t>(aliasOffset)))
       return fail(why, "symbol alias outside the pool");
     if (!symbolNameValid(image.pool.data() + nameOffset))
-      return fail(why, "symbol name is empty");
+      return fail(why, "symbol name is empty or blank");
     SymbolRecord& s = image.symbols[i];
     s.name = image.pool.data() + nameOffset;
     s.alias = aliasOffset == -1 ? nullptr : image.pool.data() + static_cast<uint16_t>(aliasOffset);
@@ -232,7 +233,13 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::stri
       if (why) *why = "cannot open";
       return nullptr;
     }
-    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+      file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+      // A directory opens, and only reading it fails.
+      if (why) *why = "cannot read";
+      return nullptr;
+    }
   }
   auto image = std::make_unique<ProgramImage>();
   image->path = path;

@@ -1,5 +1,6 @@
 // End to end: programs built from listings run with quorix --batch.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -118,6 +119,14 @@ TEST_F(DispatcherRun, MissingProgramFile) {
   EXPECT_EQ(r.status, 4);
   EXPECT_NE(r.out.find("The overlay file "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("NOPE.FST does not exist."), std::string::npos) << r.out;
+}
+
+// A directory opens like a file; only reading it fails.
+TEST_F(DispatcherRun, DirectoryGivenAsTheProgramFailsToLoad) {
+  ASSERT_EQ(mkdir((dir_ + "/prog.fst").c_str(), 0755), 0);
+  ProcessResult r = run(dir_ + "/prog.fst");
+  EXPECT_EQ(r.status, 4) << r.err;
+  EXPECT_NE(r.out.find("PROG.FST does not exist."), std::string::npos) << r.out;
 }
 
 TEST_F(DispatcherRun, TruncatedProgramFailsCleanly) {
