@@ -6,9 +6,10 @@
 // outcomes; crashes, sanitizer reports and hangs are not.
 //
 // Each run starts in a scratch directory that holds only the tables of
-// table.tables (and goes back to the directory it came from afterwards, where the
-// fuzzer's own paths lead). The statements that name a file may name only
-// files there, so that a mutated name never reaches a file outside it.
+// table.tables, and goes back afterwards to the directory it came from,
+// where the fuzzer's own paths lead. The statements that name a file may
+// name only files of the scratch directory, so that a mutated name never
+// reaches a file outside it.
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -16,7 +17,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -27,7 +27,6 @@
 #include "host/registration.h"
 #include "host/run_cycle.h"
 #include "host/termination.h"
-#include "host/unwind.h"
 #include "interp/dispatcher.h"
 #include "interp/loader.h"
 #include "interp/statement_registers.h"
