@@ -76,6 +76,28 @@ void confineFileStatements(std::index_sequence<I...>) {
    ...);
 }
 
+void emptyScratch() {
+  if (DIR* d = opendir(gScratch.c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_type == DT_REG) unlink((gScratch + e->d_name).c_str());
+    closedir(d);
+  }
+}
+
+void removeScratch() {
+  emptyScratch();
+  rmdir(gScratch.c_str());
+}
+
+// Each run starts from the same directory: what earlier runs wrote is
+// removed (a big file left by one would slow down every later TYPE of it).
+void giveFiles() {
+  emptyScratch();
+  for (const GivenFile& f : gGiven)
+    std::ofstream(gScratch + f.name, std::ios::binary).write(f.bytes.data(),
+                                                             static_cast<long>(f.bytes.size()));
+}
+
 // The end of the budget ends the run as its last statement would.
 [[noreturn]] void budgetSpent() { terminateRun(nullptr, kExitNormal); }
 
@@ -83,6 +105,7 @@ bool setUp() {
   char dir[] = "/tmp/quorix-program-fuzz-XXXXXX";
   if (!mkdtemp(dir)) std::abort();
   gScratch = std::string(dir) + "/";
+  std::atexit(removeScratch);
   for (const char* name : {"T.DBF", "T.DBT", "U.DBF"}) {
     std::string bytes = readAll(std::string(QUORIX_FUZZ_TABLES) + "/" + name);
     if (bytes.empty()) std::abort();
@@ -91,19 +114,6 @@ bool setUp() {
   registerRuntime();
   confineFileStatements(std::make_index_sequence<std::size(kFileStatements)>());
   return true;
-}
-
-// Each run starts from the same directory: what earlier runs wrote is
-// removed (a big file left by one would slow down every later TYPE of it).
-void giveFiles() {
-  if (DIR* d = opendir(gScratch.c_str())) {
-    while (dirent* e = readdir(d))
-      if (e->d_type == DT_REG) unlink((gScratch + e->d_name).c_str());
-    closedir(d);
-  }
-  for (const GivenFile& f : gGiven)
-    std::ofstream(gScratch + f.name, std::ios::binary).write(f.bytes.data(),
-                                                             static_cast<long>(f.bytes.size()));
 }
 
 }  // namespace
