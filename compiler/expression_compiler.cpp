@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "compiler/raised_errors.h"
-#include "expr/function_table.h"
+#include "vm/function_table.h"
 
 namespace quorix {
 namespace {

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <vector>
 
-#include "expr/item_codes.h"
+#include "language/item_codes.h"
 
 namespace quorix {
 namespace {

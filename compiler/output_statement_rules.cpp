@@ -5,7 +5,7 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

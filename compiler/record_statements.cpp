@@ -7,7 +7,7 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/scope_clauses.h"
 #include "compiler/work_area_operands.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

@@ -3,8 +3,8 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
-#include "expr/keyword_codes.h"
-#include "expr/keywords.h"
+#include "language/keyword_codes.h"
+#include "language/keywords.h"
 
 namespace quorix {
 namespace {

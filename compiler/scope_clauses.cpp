@@ -1,7 +1,7 @@
 #include "compiler/scope_clauses.h"
 
 #include "compiler/expression_compiler.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

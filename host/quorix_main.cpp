@@ -8,7 +8,7 @@
 
 #include "compiler/source_compiler.h"
 #include "host/run_cycle.h"
-#include "host/unwind.h"
+#include "core/unwind.h"
 #include "ui/frontend.h"
 #include "ui/key_notation.h"
 

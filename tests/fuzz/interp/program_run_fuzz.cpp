@@ -23,13 +23,13 @@
 #include <utility>
 #include <vector>
 
-#include "host/errors.h"
+#include "core/errors.h"
 #include "host/registration.h"
 #include "host/run_cycle.h"
-#include "host/termination.h"
-#include "interp/dispatcher.h"
-#include "interp/loader.h"
-#include "interp/statement_registers.h"
+#include "core/termination.h"
+#include "vm/dispatcher.h"
+#include "vm/loader.h"
+#include "vm/statement_registers.h"
 #include "ui/frontend.h"
 
 namespace {

@@ -1,0 +1,148 @@
+// Items that push constants and operands, and the option-word items.
+#include <cstring>
+
+#include "vm/expression_items.h"
+#include "language/item_codes.h"
+#include "core/operand_errors.h"
+#include "vm/temporaries.h"
+#include "core/errors.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluation_stack.h"
+#include "vm/program_image.h"
+#include "vm/statement_registers.h"
+
+namespace quorix {
+
+namespace {
+
+// A constant-pool offset with `size` bytes behind it, else error 44.
+const char* poolAt(int16_t offset, size_t size) {
+  const size_t at = static_cast<uint16_t>(offset);
+  if (!gProgram || at + size > gProgram->pool.size()) raiseError(kErrorBadCode);
+  return gProgram->pool.data() + at;
+}
+
+// A pool string must end inside the pool.
+const char* poolString(int16_t offset) {
+  const char* p = poolAt(offset, 1);
+  const size_t room = gProgram->pool.size() - static_cast<uint16_t>(offset);
+  if (!std::memchr(p, 0, room)) raiseError(kErrorBadCode);
+  return p;
+}
+
+const int16_t* slotRef(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushEntry(kTypeSlotRef).integer = pos[0];
+  return pos + 1;
+}
+
+const int16_t* placeholder(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushEntry(kTypePlaceholder).integer = pos[0];
+  return pos + 1;
+}
+
+const int16_t* integerConstant(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushInteger(pos[0]);
+  return pos + 1;
+}
+
+const int16_t* logicalConstant(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushLogical(pos[0] != 0);
+  return pos + 1;
+}
+
+const int16_t* dateConstant(const int16_t* pos) {
+  requireWords(pos, 2);
+  const uint32_t low = static_cast<uint16_t>(pos[0]);
+  const uint32_t high = static_cast<uint16_t>(pos[1]);
+  pushDate(static_cast<int32_t>(high << 16 | low));
+  return pos + 2;
+}
+
+const int16_t* poolNumber(const int16_t* pos) {
+  requireWords(pos, 1);
+  double v;
+  std::memcpy(&v, poolAt(pos[0], sizeof v), sizeof v);
+  pushNumeric(v);
+  return pos + 1;
+}
+
+const int16_t* inlineNumber(const int16_t* pos) {
+  requireWords(pos, 4);
+  double v;
+  std::memcpy(&v, pos, sizeof v);
+  pushNumeric(v);
+  return pos + 4;
+}
+
+const int16_t* poolText(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushString(poolString(pos[0]));
+  return pos + 1;
+}
+
+// A picture starts with its size in bytes, which the stores copy: all of
+// it must lie inside the pool.
+const int16_t* poolPicture(const int16_t* pos) {
+  requireWords(pos, 1);
+  uint16_t size;
+  std::memcpy(&size, poolAt(pos[0], sizeof size), sizeof size);
+  pushEntry(kTypePicture).picture =
+      reinterpret_cast<const uint8_t*>(poolAt(pos[0], size < sizeof size ? sizeof size : size));
+  return pos + 1;
+}
+
+const int16_t* block(const int16_t* pos) {
+  requireWords(pos, 1);
+  const int n = pos[0];
+  if (n < 1) raiseError(kErrorBadCode);
+  requireWords(pos + 1, n);
+  if (pos[n] != kEndWord) raiseError(kErrorBadCode);
+  pushEntry(kTypeExpression).block = pos - 1;
+  return pos + 1 + n;
+}
+
+const int16_t* inlineText(const int16_t* pos, uint16_t type) {
+  const int words = inlineStringWords(pos);
+  pushEntry(type).text = copyToTemporary(reinterpret_cast<const char*>(pos));
+  return pos + words;
+}
+
+const int16_t* text(const int16_t* pos) { return inlineText(pos, kTypeCharacter); }
+const int16_t* name(const int16_t* pos) { return inlineText(pos, kTypeVarName); }
+
+const int16_t* option1(const int16_t* pos) {
+  requireWords(pos, 1);
+  gRegs.option1 = pos[0];
+  return pos + 1;
+}
+
+const int16_t* option2(const int16_t* pos) {
+  requireWords(pos, 1);
+  gRegs.option2 = pos[0];
+  return pos + 1;
+}
+
+}  // namespace
+
+void registerConstantItems() {
+  setItemHandler(item::kOpSlotRef, slotRef);
+  setItemHandler(item::kOpPlaceholder, placeholder);
+  setItemHandler(item::kOpInt, integerConstant);
+  setItemHandler(item::kOpLogic, logicalConstant);
+  setItemHandler(item::kOpDate, dateConstant);
+  setItemHandler(item::kOpNum, poolNumber);
+  setItemHandler(item::kOpStr, poolText);
+  setItemHandler(item::kOpBlock, block);
+  setItemHandler(item::kOpText, text);
+  setItemHandler(item::kOpName, name);
+  setItemHandler(item::kOpPict, poolPicture);
+  setItemHandler(item::kOpNumInline, inlineNumber);
+  setItemHandler(item::kOpOption1, option1);
+  setItemHandler(item::kOpOption2, option2);
+}
+
+}  // namespace quorix
