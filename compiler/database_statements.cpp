@@ -13,18 +13,6 @@
 namespace quorix {
 namespace {
 
-constexpr int kOpGoTop = 79;
-constexpr int kOpSetFilter = 105;
-constexpr int kOpSetRelation = 107;
-constexpr int kOpSkip = 110;
-constexpr int kOpUseClose = 113;
-constexpr int kOpSelect = 120;
-constexpr int kOpListStructure = 128;
-constexpr int kOpUse = 155;
-constexpr int kOpClearRelations = 156;
-constexpr int kOpGo = 158;
-constexpr int kOpCloseDatabases = 159;
-constexpr int kOpCommit = 163;
 // Option word 1 of GO.
 constexpr int kGoTop = 1;
 constexpr int kGoBottom = 2;
@@ -64,7 +52,7 @@ void setFilter(Compilation& cx, Lexer& lexer) {
     appendBlock(code, condition);
   }
   cx.expectEnd(lexer);
-  code.op(kOpSetFilter);
+  code.op(kStmtSetFilter);
   cx.emit(code);
 }
 
@@ -74,7 +62,7 @@ void setRelation(Compilation& cx, Lexer& lexer) {
   expectClause(cx, lexer, kClauseTo, "TO", "SET RELATION");
   if (atStatementEnd(cx, lexer)) {
     cx.expectEnd(lexer);
-    emitOpcode(cx, kOpClearRelations);
+    emitOpcode(cx, kStmtClearRelations);
     return;
   }
   Code code;
@@ -86,7 +74,7 @@ void setRelation(Compilation& cx, Lexer& lexer) {
     code.op(kClPending);
     appendBlock(code, expression);
     emitTargetArea(child, code);
-    code.op(kOpSetRelation);
+    code.op(kStmtSetRelation);
     cx.next(lexer, kContextFunction);
     if (!lexer.isChar(',')) {
       lexer.pushBack();
@@ -106,7 +94,7 @@ void compileUse(Compilation& cx, Lexer& lexer) {
   if (atStatementEnd(cx, lexer) || nextWordIs(cx, lexer, "IN")) {
     emitAreaOf(code, compileInClause(cx, lexer));
     cx.expectEnd(lexer);
-    code.op(kOpUseClose);
+    code.op(kStmtUseClose);
     cx.emit(code);
     return;
   }
@@ -140,8 +128,8 @@ void compileUse(Compilation& cx, Lexer& lexer) {
     code.op(kClText1);
     code.op(kOpOption1, kUseAlias);
   }
-  code.op(kOpUse);
-  code.op(kOpGoTop);
+  code.op(kStmtUse);
+  code.op(kStmtGoTop);
   cx.emit(code);
 }
 
@@ -152,7 +140,7 @@ void compileSelect(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
   Code code;
   emitTargetArea(a, code);
-  code.op(kOpSelect);
+  code.op(kStmtSelect);
   cx.emit(code);
 }
 
@@ -172,7 +160,7 @@ void compileGo(Compilation& cx, Lexer& lexer) {
     code.op(kClNumberA);
   }
   cx.expectEnd(lexer);
-  code.op(kOpGo);
+  code.op(kStmtGo);
   cx.emit(code);
 }
 
@@ -183,7 +171,7 @@ void compileSkip(Compilation& cx, Lexer& lexer) {
   else compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
   code.op(kClNumberB);
-  code.op(kOpSkip);
+  code.op(kStmtSkip);
   cx.emit(code);
 }
 
@@ -193,7 +181,7 @@ void compileCommit(Compilation& cx, Lexer& lexer) {
   Code code;
   emitAreaOf(code, compileInClause(cx, lexer));
   cx.expectEnd(lexer);
-  code.op(kOpCommit);
+  code.op(kStmtCommit);
   cx.emit(code);
 }
 
@@ -201,7 +189,7 @@ void compileCommit(Compilation& cx, Lexer& lexer) {
 void compileClose(Compilation& cx, Lexer& lexer) {
   if (!cx.clause(lexer, kClauseDatabases)) notSupported(cx, lexer, "CLOSE");
   cx.expectEnd(lexer);
-  emitOpcode(cx, kOpCloseDatabases);
+  emitOpcode(cx, kStmtCloseDatabases);
 }
 
 bool compileDatabaseSet(Compilation& cx, Lexer& lexer) {
@@ -227,7 +215,7 @@ bool compileListStructure(Compilation& cx, Lexer& lexer, bool display) {
   cx.expectEnd(lexer);
   Code code;
   if (option) code.op(kOpOption1, option);
-  code.op(kOpListStructure);
+  code.op(kStmtListStructure);
   cx.emit(code);
   return true;
 }

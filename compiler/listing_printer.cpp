@@ -113,7 +113,7 @@ const int16_t* Printer::item(const int16_t* p, const int16_t* end, std::string& 
   const int code = *p++;
   const ItemInfo* info = itemByCode(code);
   if (!info) {
-    out += (code >= 69 && code <= 199 ? "STMT " : "WORD ") + std::to_string(code);
+    out += (code >= kFirstOpcode && code <= kLastOpcode ? "STMT " : "WORD ") + std::to_string(code);
     return p;
   }
   out += info->name;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/instruction_set.h"
 #include "db/database_statements.h"
 #include "db/engine_notices.h"
 #include "db/os_error_map.h"
@@ -222,18 +223,18 @@ int opDropAppend() {
 }  // namespace
 
 void registerAreaStatements() {
-  setStatementHandler(79, opGoTop);
-  setStatementHandler(110, opSkip);
-  setStatementHandler(105, opSetFilter);
-  setStatementHandler(107, opSetRelation);
-  setStatementHandler(113, opUseClose);
-  setStatementHandler(120, opSelect);
-  setStatementHandler(151, opDropAppend);
-  setStatementHandler(155, opUse);
-  setStatementHandler(156, opClearRelations);
-  setStatementHandler(158, opGo);
-  setStatementHandler(159, opCloseDatabases);
-  setStatementHandler(163, opCommit);
+  setStatementHandler(kStmtGoTop, opGoTop);
+  setStatementHandler(kStmtSkip, opSkip);
+  setStatementHandler(kStmtSetFilter, opSetFilter);
+  setStatementHandler(kStmtSetRelation, opSetRelation);
+  setStatementHandler(kStmtUseClose, opUseClose);
+  setStatementHandler(kStmtSelect, opSelect);
+  setStatementHandler(kStmtDropAppend, opDropAppend);
+  setStatementHandler(kStmtUse, opUse);
+  setStatementHandler(kStmtClearRelations, opClearRelations);
+  setStatementHandler(kStmtGo, opGo);
+  setStatementHandler(kStmtCloseDatabases, opCloseDatabases);
+  setStatementHandler(kStmtCommit, opCommit);
 }
 
 }  // namespace quorix

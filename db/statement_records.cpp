@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/instruction_set.h"
 #include "db/database_settings.h"
 #include "db/database_statements.h"
 #include "db/field_text.h"
@@ -168,10 +169,10 @@ int opListStructure() {
 void setFullScreenAppend(FullScreenAppend handler) { gFullScreenAppend = handler; }
 
 void registerRecordStatements() {
-  setStatementHandler(90, opAppend);
-  setStatementHandler(99, opReplace);
-  setStatementHandler(128, opListStructure);
-  setStatementHandler(129, opDeleteRecall);
+  setStatementHandler(kStmtAppend, opAppend);
+  setStatementHandler(kStmtReplace, opReplace);
+  setStatementHandler(kStmtListStructure, opListStructure);
+  setStatementHandler(kStmtDeleteRecall, opDeleteRecall);
 }
 
 }  // namespace quorix

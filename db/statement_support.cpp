@@ -1,5 +1,6 @@
 #include "db/statement_support.h"
 
+#include "core/instruction_set.h"
 #include "db/database_statements.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
@@ -29,7 +30,7 @@ void raiseOnError(const WorkArea& w, int result) {
 }
 
 CompiledBlock copyBlock(const int16_t* block) {
-  if (!block || block[0] != 10 || block[1] < 1) return {};
+  if (!block || block[0] != kOpBlock || block[1] < 1) return {};
   return CompiledBlock(block, block + block[1] + 2);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/instruction_set.h"
 #include "expr/operand_errors.h"
 #include "host/errors.h"
 #include "interp/dispatcher.h"
@@ -77,7 +78,7 @@ void fetchResult(StackEntry* result) {
 }  // namespace
 
 void EvaluateBlock(const int16_t* block, StackEntry* result) {
-  if (!block || block[0] != 10) raiseError(kErrorBadCode);
+  if (!block || block[0] != kOpBlock) raiseError(kErrorBadCode);
   const int n = block[1];
   if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrorBadCode);
   const int depthBefore = gStack.depth();

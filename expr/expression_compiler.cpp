@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/instruction_set.h"
 #include "expr/dates.h"
 #include "expr/function_table.h"
-#include "expr/item_codes.h"
 #include "expr/keywords.h"
 #include "expr/operand_errors.h"
 #include "host/errors.h"
@@ -79,7 +79,7 @@ void ExpressionCompiler::expression() {
   for (;;) {
     const int cls = t_.next();
     if (cls == kTokenLogicWord && (t_.value() == kLogicAnd || t_.value() == kLogicOr)) {
-      const int16_t op = t_.value() == kLogicAnd ? item::kOpAnd : item::kOpOr;
+      const int16_t op = t_.value() == kLogicAnd ? kOpAnd : kOpOr;
       state_ = kStateUnknown;
       operand();
       out_.word(op);
@@ -94,7 +94,7 @@ void ExpressionCompiler::expression() {
 void ExpressionCompiler::operand() {
   if (t_.next() == kTokenLogicWord && t_.value() == kLogicNot) {
     comparison();
-    out_.word(item::kOpNot);
+    out_.word(kOpNot);
     return;
   }
   t_.unread();
@@ -122,10 +122,10 @@ void ExpressionCompiler::comparison() {
   substring();
   int16_t first;
   switch (state_) {
-    case kStateCharacter: first = item::kOpSgt; break;
-    case kStateNumeric: case 5: first = item::kOpNgt; break;
-    case kStateDate: first = item::kOpDgt; break;
-    default: first = item::kOpGt; break;
+    case kStateCharacter: first = kOpSgt; break;
+    case kStateNumeric: case 5: first = kOpNgt; break;
+    case kStateDate: first = kOpDgt; break;
+    default: first = kOpGt; break;
   }
   out_.word(static_cast<int16_t>(first + offset));
 }
@@ -135,7 +135,7 @@ void ExpressionCompiler::substring() {
   sum();
   while (t_.next() == kTokenArithmetic && t_.value() == kSymDollar) {
     sum();
-    out_.word(item::kOpContains);
+    out_.word(kOpContains);
   }
   t_.unread();
 }
@@ -156,17 +156,17 @@ void ExpressionCompiler::sum() {
     switch (state_) {
       case kStateNumeric:
       case 5:
-        out_.word(plus ? item::kOpAdd : item::kOpSub);
+        out_.word(plus ? kOpAdd : kOpSub);
         break;
       case kStateCharacter:
-        out_.word(plus ? item::kOpConcat : item::kOpConcatTrim);
+        out_.word(plus ? kOpConcat : kOpConcatTrim);
         break;
       case kStateDate:
-        out_.word(plus ? item::kOpDateAdd : item::kOpDateSub);
+        out_.word(plus ? kOpDateAdd : kOpDateSub);
         if (!plus) state_ = kStateNumeric;
         break;
       default:
-        out_.word(plus ? item::kOpPlus : item::kOpMinus);
+        out_.word(plus ? kOpPlus : kOpMinus);
         break;
     }
   }
@@ -179,9 +179,9 @@ void ExpressionCompiler::term() {
     if (t_.next() != kTokenArithmetic) break;
     int16_t op;
     switch (t_.value()) {
-      case kSymTimes: op = item::kOpMul; break;
-      case kSymDivide: op = item::kOpDiv; break;
-      case kSymBackslash: op = item::kOpMod; break;
+      case kSymTimes: op = kOpMul; break;
+      case kSymDivide: op = kOpDiv; break;
+      case kSymBackslash: op = kOpMod; break;
       default: op = 0; break;
     }
     if (!op) break;
@@ -196,7 +196,7 @@ void ExpressionCompiler::power() {
   unary();
   if (t_.next() == kTokenArithmetic && t_.value() == kSymPower) {
     power();
-    out_.word(item::kOpPow);
+    out_.word(kOpPow);
     return;
   }
   t_.unread();
@@ -213,7 +213,7 @@ void ExpressionCompiler::unary() {
     }
     t_.unread();
     primary();
-    if (minus) out_.word(item::kOpNeg);
+    if (minus) out_.word(kOpNeg);
     return;
   }
   t_.unread();
@@ -226,7 +226,7 @@ void ExpressionCompiler::numberLiteral(bool negative) {
   double value = std::strtod(t_.text(), nullptr);
   if (negative) value = -value;
   if (integerLiteral(t_.text(), value)) {
-    out_.word(item::kOpInt);
+    out_.word(kOpInt);
     out_.word(static_cast<int16_t>(value));
   } else {
     out_.number(value);
@@ -252,7 +252,7 @@ void ExpressionCompiler::primary() {
       return;
     case kTokenLogical:
       require(state_ == kStateUnknown || state_ == kStateLogical);
-      out_.word(item::kOpLogic);
+      out_.word(kOpLogic);
       out_.word(static_cast<int16_t>(t_.value()));
       state_ = kStateLogical;
       return;
@@ -260,7 +260,7 @@ void ExpressionCompiler::primary() {
       require(state_ == kStateUnknown || state_ == kStateDate || state_ == kStateNumeric);
       int32_t day;
       if (!dateFromText(t_.text(), &day)) raiseError(kErrorBadDate);
-      out_.word(item::kOpDate);
+      out_.word(kOpDate);
       out_.word(static_cast<int16_t>(day & 0xFFFF));
       out_.word(static_cast<int16_t>(static_cast<uint32_t>(day) >> 16));
       state_ = kStateDate;
@@ -403,10 +403,10 @@ void ExpressionCompiler::functionCall(int index) {
       ++given;
     }
     t_.unread();
-    out_.word(item::kOpInt);
+    out_.word(kOpInt);
     out_.word(static_cast<int16_t>(d.fixed + given));
   }
-  out_.word(item::kOpCall);
+  out_.word(kOpCall);
   out_.word(d.implementation);
   t_.next();
   if (!isClose()) raiseError(kErrorBadFunctionEnd);
@@ -426,7 +426,7 @@ void ExpressionCompiler::macro(const char* from) {
   t_.readMacroText(true, text);
   int pieces = 0;
   auto join = [&] {
-    if (pieces++ > 0) out_.word(item::kOpConcat);
+    if (pieces++ > 0) out_.word(kOpConcat);
   };
   const char* literal = text;
   const char* p = text;
@@ -453,7 +453,7 @@ void ExpressionCompiler::macro(const char* from) {
     out_.text(literal, static_cast<int>(p - literal));
     join();
   }
-  out_.word(item::kOpMacro);
+  out_.word(kOpMacro);
 }
 
 }  // namespace quorix

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/instruction_set.h"
 #include "expr/arithmetic.h"
 #include "expr/expression_items.h"
-#include "expr/item_codes.h"
 #include "expr/operand_errors.h"
 #include "expr/operands.h"
 #include "expr/strings.h"
@@ -20,7 +20,7 @@ namespace quorix {
 
 namespace {
 
-struct Operands {
+struct ArithmeticOperands {
   bool integers;  // both Integer: left/right hold the values
   int32_t left, right;
   double leftDouble, rightDouble;
@@ -42,8 +42,8 @@ void popArithmetic(bool* isInteger, int32_t* i, double* d) {
   }
 }
 
-Operands popOperands() {
-  Operands o{};
+ArithmeticOperands popOperands() {
+  ArithmeticOperands o{};
   bool rightInt = false, leftInt = false;
   popArithmetic(&rightInt, &o.right, &o.rightDouble);
   popArithmetic(&leftInt, &o.left, &o.leftDouble);
@@ -70,7 +70,7 @@ int32_t clampDay(int64_t n) {
 }
 
 void divide() {
-  Operands o = popOperands();
+  ArithmeticOperands o = popOperands();
   if (o.integers) {
     if (o.right == 0) raiseError(kErrorDivideByZero);
     if (o.left % o.right == 0) {
@@ -83,7 +83,7 @@ void divide() {
 }
 
 void multiply() {
-  Operands o = popOperands();
+  ArithmeticOperands o = popOperands();
   if (o.integers) {
     if (std::abs(o.left) < 178 && std::abs(o.right) < 178) {
       pushInteger(static_cast<int16_t>(o.left * o.right));
@@ -100,7 +100,7 @@ void multiply() {
 }
 
 void remainder() {
-  Operands o = popOperands();
+  ArithmeticOperands o = popOperands();
   // A zero divisor is an error like division by zero, never a crash or NaN.
   if (o.integers) {
     if (o.right == 0) raiseError(kErrorDivideByZero);
@@ -112,7 +112,7 @@ void remainder() {
 }
 
 void power() {
-  Operands o = popOperands();
+  ArithmeticOperands o = popOperands();
   pushNumeric(std::pow(o.leftDouble, o.rightDouble));
 }
 
@@ -158,7 +158,7 @@ bool dateInvolved() {
 
 void addValues() {
   if (dateInvolved()) return addDays();
-  Operands o = popOperands();
+  ArithmeticOperands o = popOperands();
   if (o.integers)
     pushWide(static_cast<int64_t>(o.left) + o.right);
   else
@@ -167,7 +167,7 @@ void addValues() {
 
 void subtractValues() {
   if (dateInvolved()) return subtractDates();
-  Operands o = popOperands();
+  ArithmeticOperands o = popOperands();
   if (o.integers)
     pushWide(static_cast<int64_t>(o.left) - o.right);
   else
@@ -194,17 +194,17 @@ void subtractDates() {
 }
 
 void registerArithmeticItems() {
-  setItemHandler(item::kOpSub, run<subtractValues>);
-  setItemHandler(item::kOpAdd, run<addValues>);
-  setItemHandler(item::kOpDiv, run<divide>);
-  setItemHandler(item::kOpMul, run<multiply>);
-  setItemHandler(item::kOpMod, run<remainder>);
-  setItemHandler(item::kOpPow, run<power>);
-  setItemHandler(item::kOpNeg, run<negate>);
-  setItemHandler(item::kOpPlus, run<genericPlus>);
-  setItemHandler(item::kOpMinus, run<genericMinus>);
-  setItemHandler(item::kOpDateAdd, run<addDays>);
-  setItemHandler(item::kOpDateSub, run<subtractDates>);
+  setItemHandler(kOpSub, run<subtractValues>);
+  setItemHandler(kOpAdd, run<addValues>);
+  setItemHandler(kOpDiv, run<divide>);
+  setItemHandler(kOpMul, run<multiply>);
+  setItemHandler(kOpMod, run<remainder>);
+  setItemHandler(kOpPow, run<power>);
+  setItemHandler(kOpNeg, run<negate>);
+  setItemHandler(kOpPlus, run<genericPlus>);
+  setItemHandler(kOpMinus, run<genericMinus>);
+  setItemHandler(kOpDateAdd, run<addDays>);
+  setItemHandler(kOpDateSub, run<subtractDates>);
 }
 
 }  // namespace quorix

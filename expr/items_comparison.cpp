@@ -4,9 +4,9 @@
 // equal.
 #include <cstring>
 
+#include "core/instruction_set.h"
 #include "expr/expression_items.h"
 #include "expr/expression_settings.h"
-#include "expr/item_codes.h"
 #include "expr/operand_errors.h"
 #include "expr/operands.h"
 #include "host/errors.h"
@@ -127,10 +127,10 @@ void registerFamily(int first) {
 }  // namespace
 
 void registerComparisonItems() {
-  registerFamily<compareGeneric>(item::kOpGt);
-  registerFamily<compareStrings>(item::kOpSgt);
-  registerFamily<compareDates>(item::kOpDgt);
-  registerFamily<compareNumbers>(item::kOpNgt);
+  registerFamily<compareGeneric>(kOpGt);
+  registerFamily<compareStrings>(kOpSgt);
+  registerFamily<compareDates>(kOpDgt);
+  registerFamily<compareNumbers>(kOpNgt);
 }
 
 }  // namespace quorix

@@ -1,8 +1,8 @@
 // Items that push constants and operands, and the option-word items.
 #include <cstring>
 
+#include "core/instruction_set.h"
 #include "expr/expression_items.h"
-#include "expr/item_codes.h"
 #include "expr/operand_errors.h"
 #include "expr/temporaries.h"
 #include "host/errors.h"
@@ -125,20 +125,20 @@ const int16_t* option2(const int16_t* pos) {
 }  // namespace
 
 void registerConstantItems() {
-  setItemHandler(item::kOpSlotRef, slotRef);
-  setItemHandler(item::kOpPlaceholder, placeholder);
-  setItemHandler(item::kOpInt, integerConstant);
-  setItemHandler(item::kOpLogic, logicalConstant);
-  setItemHandler(item::kOpDate, dateConstant);
-  setItemHandler(item::kOpNum, poolNumber);
-  setItemHandler(item::kOpStr, poolText);
-  setItemHandler(item::kOpBlock, block);
-  setItemHandler(item::kOpText, text);
-  setItemHandler(item::kOpName, name);
-  setItemHandler(item::kOpPict, poolPicture);
-  setItemHandler(item::kOpNumInline, inlineNumber);
-  setItemHandler(item::kOpOption1, option1);
-  setItemHandler(item::kOpOption2, option2);
+  setItemHandler(kOpSlotRef, slotRef);
+  setItemHandler(kOpPlaceholder, placeholder);
+  setItemHandler(kOpInt, integerConstant);
+  setItemHandler(kOpLogic, logicalConstant);
+  setItemHandler(kOpDate, dateConstant);
+  setItemHandler(kOpNum, poolNumber);
+  setItemHandler(kOpStr, poolText);
+  setItemHandler(kOpBlock, block);
+  setItemHandler(kOpText, text);
+  setItemHandler(kOpName, name);
+  setItemHandler(kOpPict, poolPicture);
+  setItemHandler(kOpNumInline, inlineNumber);
+  setItemHandler(kOpOption1, option1);
+  setItemHandler(kOpOption2, option2);
 }
 
 }  // namespace quorix

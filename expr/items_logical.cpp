@@ -1,7 +1,7 @@
 // Logical items 37 to 39 (no short-circuit: both operands are already
 // evaluated when the operator runs) and the branch items 67 and 68.
+#include "core/instruction_set.h"
 #include "expr/expression_items.h"
-#include "expr/item_codes.h"
 #include "expr/operand_errors.h"
 #include "host/errors.h"
 #include "interp/dispatcher.h"
@@ -67,14 +67,14 @@ const int16_t* jump(const int16_t* pos) {
 }  // namespace
 
 void registerLogicalItems() {
-  setItemHandler(item::kOpNot, logicalNot);
-  setItemHandler(item::kOpAnd, logicalAnd);
-  setItemHandler(item::kOpOr, logicalOr);
+  setItemHandler(kOpNot, logicalNot);
+  setItemHandler(kOpAnd, logicalAnd);
+  setItemHandler(kOpOr, logicalOr);
 }
 
 void registerBranchItems() {
-  setItemHandler(item::kOpJumpFalse, jumpFalse);
-  setItemHandler(item::kOpJump, jump);
+  setItemHandler(kOpJumpFalse, jumpFalse);
+  setItemHandler(kOpJump, jump);
 }
 
 }  // namespace quorix

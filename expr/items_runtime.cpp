@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "expr/expression_compiler.h"
-#include <initializer_list>
 
+#include "core/instruction_set.h"
 #include "expr/expression_items.h"
 #include "expr/function_table.h"
-#include "expr/item_codes.h"
 #include "expr/operand_errors.h"
 #include "expr/operands.h"
 #include "expr/temporaries.h"
@@ -62,11 +61,11 @@ const int16_t* macro(const int16_t* pos) {
 }  // namespace
 
 void registerRuntimeItems() {
-  for (int code : {11, 12, 13, 18, 19, 20}) setItemHandler(code, invalidItem);
-  setItemHandler(item::kOpCall, call);
-  setItemHandler(item::kOpTrap, trap);
-  setExpressionClauseItem(item::kOpToName, toName);
-  setExpressionClauseItem(item::kOpMacro, macro);
+  for (int code : kReservedItems) setItemHandler(code, invalidItem);
+  setItemHandler(kOpCall, call);
+  setItemHandler(kOpTrap, trap);
+  setExpressionClauseItem(kOpToName, toName);
+  setExpressionClauseItem(kOpMacro, macro);
 }
 
 }  // namespace quorix

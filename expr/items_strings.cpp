@@ -1,8 +1,8 @@
 // String items: 42 (substring test), 43 and 44 (concatenation).
 #include <cstring>
 
+#include "core/instruction_set.h"
 #include "expr/expression_items.h"
-#include "expr/item_codes.h"
 #include "expr/operands.h"
 #include "expr/strings.h"
 #include "expr/temporaries.h"
@@ -55,9 +55,9 @@ const int16_t* concatTrim(const int16_t* pos) {
 }  // namespace
 
 void registerStringItems() {
-  setItemHandler(item::kOpContains, contains);
-  setItemHandler(item::kOpConcat, concat);
-  setItemHandler(item::kOpConcatTrim, concatTrim);
+  setItemHandler(kOpContains, contains);
+  setItemHandler(kOpConcat, concat);
+  setItemHandler(kOpConcatTrim, concatTrim);
 }
 
 }  // namespace quorix

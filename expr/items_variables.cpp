@@ -1,6 +1,7 @@
 // Items 1 (OP_VARSLOT) and 2 (OP_VARNAME): the value of a variable.
 #include <cstring>
 
+#include "core/instruction_set.h"
 #include "expr/evaluate_block.h"
 #include "expr/expression_items.h"
 #include "expr/operand_errors.h"
@@ -140,8 +141,8 @@ void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
 }
 
 void registerVariableItems() {
-  setItemHandler(1, varSlot);
-  setItemHandler(2, varName);
+  setItemHandler(kOpVarSlot, varSlot);
+  setItemHandler(kOpVarName, varName);
 }
 
 }  // namespace quorix

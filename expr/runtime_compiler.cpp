@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/instruction_set.h"
 #include "expr/evaluate_block.h"
 #include "expr/expression_compiler.h"
-#include "expr/item_codes.h"
 #include "host/errors.h"
 #include "interp/dispatcher.h"
 #include "interp/program_image.h"
@@ -21,10 +21,6 @@ constexpr int kErrorTrailingText = 104;
 // Macros may nest this deep; each level has a code buffer of its own so
 // that an inner macro never overwrites code that is still running.
 constexpr int kMacroDepthMax = 16;
-constexpr int16_t kClauseOption3 = 502;
-constexpr int16_t kClauseLookUpRoutine = 577;
-constexpr int16_t kClauseArgumentCount = 529;
-constexpr int16_t kClauseCallFunction = 576;
 
 bool (*gIsField)(const char*) = nullptr;
 
@@ -39,18 +35,18 @@ class RuntimeEmitter : public ExpressionEmitter {
   }
 
   void variable(const char* name) override {
-    word(item::kOpVarName);
+    word(kOpVarName);
     inlineBytes(name, static_cast<int>(std::strlen(name)));
   }
 
   void text(const char* bytes, int length) override {
-    word(item::kOpText);
+    word(kOpText);
     inlineBytes(bytes, length);
   }
 
   void number(double value) override {
     room(5);
-    b_.words[b_.count++] = item::kOpNumInline;
+    b_.words[b_.count++] = kOpNumInline;
     std::memcpy(&b_.words[b_.count], &value, sizeof value);
     b_.count += 4;
   }
@@ -69,12 +65,12 @@ class RuntimeEmitter : public ExpressionEmitter {
     for (const ProcedureRecord& p : gProgram->procedures) {
       if (p.entry == 0 || std::strcmp(p.name, name) != 0) continue;
       text(name, static_cast<int>(std::strlen(name)));
-      word(kClauseOption3);
+      word(kClOption3);
       word(static_cast<int16_t>(p.kind));
-      word(kClauseLookUpRoutine);
-      word(kClauseArgumentCount);
+      word(kClLookUpRoutine);
+      word(kClArgCount);
       word(static_cast<int16_t>(count));
-      word(kClauseCallFunction);
+      word(kClCallFunction);
       return true;
     }
     return false;

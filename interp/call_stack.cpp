@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/instruction_set.h"
 #include "expr/expression_settings.h"
 #include "host/errors.h"
 #include "host/termination.h"
@@ -327,13 +328,13 @@ void recoverNestedRuns() {
 }
 
 void registerControlStatements() {
-  setStatementHandler(78, opReturn);
-  setStatementHandler(117, opDo);
-  setStatementHandler(123, opParameter);
-  setStatementHandler(137, opQuit);
-  setStatementHandler(149, opQuit);
-  setStatementHandler(166, opErrorReturn);
-  setStatementHandler(174, opRetry);
+  setStatementHandler(kStmtReturn, opReturn);
+  setStatementHandler(kStmtDoRoutine, opDo);
+  setStatementHandler(kStmtParameter, opParameter);
+  setStatementHandler(kStmtQuit, opQuit);
+  setStatementHandler(kStmtQuit149, opQuit);
+  setStatementHandler(kStmtErrorReturn, opErrorReturn);
+  setStatementHandler(kStmtRetry, opRetry);
   setNestedFunctionCall(callFunctionNested);
   setArgumentCountItem(argumentCountItem);
   setErrorChoiceActions(retryAction, ignoreAction);

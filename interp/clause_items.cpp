@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/instruction_set.h"
 #include "expr/display_text.h"
 #include "expr/operands.h"
 #include "host/errors.h"
@@ -44,7 +45,7 @@ void copyText(char* dest, size_t size, const char* src) {
 // An inline block item [10][n][..][-2]; returns the position after it.
 const int16_t* inlineBlock(const int16_t* pos, const int16_t** out) {
   requireWords(pos, 2);
-  if (pos[0] != 10) raiseError(kErrorNoBlock);
+  if (pos[0] != kOpBlock) raiseError(kErrorNoBlock);
   int n = pos[1];
   if (n < 1) raiseError(kErrorMalformed);
   requireWords(pos, n + 2);
@@ -122,8 +123,8 @@ void lookUpRoutine(const int16_t* site, bool* startSubProgram) {
 }  // namespace
 
 void setExpressionClauseItem(int code, ItemHandler handler) {
-  if (code == 571) gToName = handler;
-  if (code == 574) gMacro = handler;
+  if (code == kOpToName) gToName = handler;
+  if (code == kOpMacro) gMacro = handler;
 }
 
 void setNestedFunctionCall(NestedCall call) { gNestedCall = call; }
@@ -131,107 +132,107 @@ void setArgumentCountItem(ItemHandler handler) { gArgumentCount = handler; }
 
 const int16_t* runClauseItem(int code, const int16_t* pc) {
   switch (code) {
-    case 500:
-    case 501:
+    case kClTrap:
+    case kClTrap2:
       noOpTrap();
       return pc;
-    case 502:
+    case kClOption3:
       requireWords(pc, 1);
       gRegs.option3 = pc[0];
       return pc + 1;
-    case 503: case 504: case 505: case 522: case 523:
-      return pc;
-    case 506:
+    case kClPopOption2:
       gRegs.option2 = static_cast<int16_t>(popInteger32());
       return pc;
-    case 507:
+    case kClTarget:
       gRegs.target = popReference(11, false, kErrorMalformed);
       return pc;
-    case 508:
+    case kClArea:
       requireWords(pc, 1);
       gRegs.clauseArea = pc[0] == -1 ? gRegs.defaultArea : pc[0];
       return pc + 1;
-    case 509:
+    case kClTargetArea:
       requireWords(pc, 1);
       gRegs.targetArea = pc[0];
       return pc + 1;
-    case 510:
+    case kClScopeWord:
       requireWords(pc, 1);
       gRegs.wordRegister = pc[0];
       return pc + 1;
-    case 511:
+    case kClNumberA:
       gRegs.numberA = popInteger32();
       return pc;
-    case 512:
+    case kClVarArea:
       requireWords(pc, 1);
       gRegs.variableArea = pc[0] == -1 ? kMemoryVarArea : pc[0];
       return pc + 1;
-    case 513: {
+    case kClReference: {
       StackEntry& e = peekEntry();
       VariableRecord* v = resolveReference(e, 14, false, kErrorMalformed);
       popEntry();
       pushEntry(kTypePointer).var = v;
       return pc;
     }
-    case 514:
+    case kClPopOption1:
       popInteger();
       gRegs.option1 = gOperands.rightInt;
       return pc;
-    case 515: {
+    case kClIndexBlock: {
       const int16_t* block;
       const int16_t* next = inlineBlock(pc, &block);
       int error = storeIndexExpression(gRegs.clauseArea, block);
       if (error) raiseError(error == kErrorNoTable ? kErrorNoTable : error);
       return next;
     }
-    case 516:
+    case kClUnsupported:
       raiseError(kErrorUnsupported);
-    case 517:
+    case kClText1:
       copyText(gRegs.text1, kTextRegisterMax, valueToText());
       return pc;
-    case 519:
+    case kClText2:
       copyText(gRegs.text2, kTextRegisterMax, valueToText());
       return pc;
-    case 518:
+    case kClNumberB:
       gRegs.numberB = popInteger32();
       return pc;
-    case 520:
+    case kClTextDrop:
       valueToText();
       return pc;
-    case 521:
+    case kClClearTarget:
       gRegs.target = nullptr;
       return pc;
-    case 524:
+    case kClRightDouble:
       gRegs.rightDouble = popAsDouble();
       return pc;
-    case 525:
+    case kClLeftDouble:
       gRegs.leftDouble = popAsDouble();
       return pc;
-    case 526:
+    case kClSpareString:
       gRegs.spareString = popText();
       return pc;
-    case 527:
+    case kClModule:
       copyText(gRegs.moduleName, sizeof gRegs.moduleName, popText());
       return pc;
-    case 528:
+    case kClLine:
       requireWords(pc, 1);
       gRegs.currentLine = pc[0];
       return pc + 1;
-    case 550: buildFileName(gRegs.fileName, ".DBF", 0); return pc;
-    case 551: buildFileName(gRegs.fileName2, ".NDX", 1); return pc;
-    case 552: buildFileName(gRegs.fileName, ".TXT", 2); return pc;
-    case 553: buildFileName(gRegs.fileName, ".MEM", 3); return pc;
-    case 554: copyText(gRegs.fileName, kFileNameMax, popText()); return pc;
-    case 555: buildFileName(gRegs.fileName, ".DAT", 5); return pc;
-    case 557: buildFileName(gRegs.fileName, "", 7); return pc;
-    case 558: buildFileName(gRegs.fileName, ".FRM", 3); return pc;
-    case 529:
+    case kClFileDbf: buildFileName(gRegs.fileName, ".DBF", 0); return pc;
+    case kClFileNdx: buildFileName(gRegs.fileName2, ".NDX", 1); return pc;
+    case kClFileTxt: buildFileName(gRegs.fileName, ".TXT", 2); return pc;
+    case kClFileMem: buildFileName(gRegs.fileName, ".MEM", 3); return pc;
+    case kClFileRaw: copyText(gRegs.fileName, kFileNameMax, popText()); return pc;
+    case kClFileDat: buildFileName(gRegs.fileName, ".DAT", 5); return pc;
+    case kClFileAny: buildFileName(gRegs.fileName, "", 7); return pc;
+    case kClFileFrm: buildFileName(gRegs.fileName, ".FRM", 3); return pc;
+    case kClArgCount:
       if (gArgumentCount) return gArgumentCount(pc);
       requireWords(pc, 1);
       return pc + 1;
-    case 556: case 559: case 560: case 561: case 562: case 563: case 572:
+    // The codes without effect.
+#define QUORIX_SPARE_CLAUSE(code, name) case kCl##name:
+#include "core/instruction_set.def"
       return pc;
-    case 564: {
+    case kClAliasArea: {
       std::string alias = popText();
       while (!alias.empty() && alias.back() == ' ') alias.pop_back();
       for (auto& c : alias) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -240,7 +241,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       gRegs.targetArea = static_cast<int16_t>(area);
       return pc;
     }
-    case 565: {
+    case kClVarExprList: {
       requireWords(pc, 1);
       int n = pc[0];
       if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
@@ -254,7 +255,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       gRegs.variables[n] = nullptr;
       return pc + 1;
     }
-    case 566: {
+    case kClExprList: {
       requireWords(pc, 1);
       int n = pc[0];
       if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
@@ -266,9 +267,9 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       gRegs.expressions[n] = {nullptr, 0};
       return pc + 1;
     }
-    case 567:
+    case kClPending:
       return inlineBlock(pc, &gRegs.pending);
-    case 568: {
+    case kClVarList: {
       requireWords(pc, 1);
       int n = pc[0];
       if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
@@ -277,21 +278,21 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       gRegs.variables[n] = nullptr;
       return pc + 1;
     }
-    case 569:
+    case kClFile2Copy:
       copyText(gRegs.fileName2, kFileNameMax, gRegs.fileName);
       return pc;
-    case 570:
+    case kClPending2:
       return inlineBlock(pc, &gRegs.pending2);
-    case 571:
-    case 574: {
-      ItemHandler h = code == 571 ? gToName : gMacro;
+    case kOpToName:
+    case kOpMacro: {
+      ItemHandler h = code == kOpToName ? gToName : gMacro;
       if (!h) raiseError(kErrorMalformed);
       return h(pc);
     }
-    case 573:
+    case kClClearPending:
       gRegs.pending = nullptr;
       return pc;
-    case 575:
+    case kClFieldList:
       if (gRegs.option1 != 0) {
         for (int i = 0; gRegs.variables[i] && gRegs.fieldCount < kListMax; ++i)
           gRegs.fields[gRegs.fieldCount++] = gRegs.variables[i];
@@ -303,11 +304,11 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
         gRegs.variables[0] = nullptr;
       }
       return pc;
-    case 576:
+    case kClCallFunction:
       if (!gNestedCall) raiseError(kErrorMalformed);
       gNestedCall();
       return pc;
-    case 577: {
+    case kClLookUpRoutine: {
       bool start = false;
       lookUpRoutine(pc, &start);
       return start ? nullptr : pc;

@@ -5,9 +5,6 @@
 
 namespace quorix {
 
-constexpr int kFirstClauseItem = 500;
-constexpr int kLastClauseItem = 577;
-
 // Runs clause item `code`; returns the position after its operands, or null
 // when item 577 found a program file to start as a sub-program.
 const int16_t* runClauseItem(int code, const int16_t* operands);

@@ -2,6 +2,7 @@
 // no-op trap and DO of a program file.
 #include <cstdio>
 
+#include "core/instruction_set.h"
 #include "expr/display_text.h"
 #include "interp/core_statements.h"
 #include "interp/dispatcher.h"
@@ -46,10 +47,11 @@ void noOpTrap() {
 }
 
 void registerInterpreterStatements() {
-  for (int opcode : {101, 103, 114, 136, 157, 175, 198}) setStatementHandler(opcode, opNothing);
-  setStatementHandler(91, opEvaluateAndDiscard);
-  setStatementHandler(188, opDoProgram);
-  setStatementHandler(192, opTrap);
+  for (const StatementInfo& s : kStatements)
+    if (s.availability == Availability::kNoOp) setStatementHandler(s.opcode, opNothing);
+  setStatementHandler(kStmtEvaluateAndDiscard, opEvaluateAndDiscard);
+  setStatementHandler(kStmtDoProgram, opDoProgram);
+  setStatementHandler(kStmtTrap, opTrap);
 }
 
 }  // namespace quorix

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/instruction_set.h"
 #include "expr/hot_items.h"
-#include "expr/item_codes.h"
 #include "host/errors.h"
 #include "host/unwind.h"
 #include "interp/clause_items.h"
@@ -55,9 +55,6 @@ std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1> gHandlers =
 // How one pass over a statement's items ended.
 enum class ItemsEnd { Statement, Stop };
 
-constexpr int kLineItem = 528;
-constexpr int kOpStore = 70;
-
 // The item at `pc` by its handler; out of line, so that the item loop
 // keeps its registers. Returns true when the statement or the run has
 // ended, `finished` saying which; otherwise `pc` is the next item.
@@ -68,11 +65,11 @@ constexpr int kOpStore = 70;
     if (!h) unbuiltItem(code);
     pc = h(pc + 1);
     // The branches end the statement at the position they leave.
-    return code == item::kOpJumpFalse || code == item::kOpJump;
+    return code == kOpJumpFalse || code == kOpJump;
   }
   if (code >= kFirstOpcode && code <= kLastOpcode) {
     int status = gHandlers[code - kFirstOpcode]();
-    if (code <= kOpStore) return true;
+    if (code <= kStmtStore) return true;
     if (status == kStatusStop) {
       finished = ItemsEnd::Stop;
       return true;
@@ -130,19 +127,19 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
     // The end word and the line item, which every statement has, are
     // tested before the switch: its jump is then left to the items.
     if (code == kEndWord) return leave(top, ItemsEnd::Statement);
-    if (code == kLineItem) {
+    if (code == kClLine) {
       if (!operand) missingOperand(top);
       gRegs.currentLine = pc[1];
       pc += 2;
       continue;
     }
     switch (code) {
-      case item::kOpVarSlot:
+      case kOpVarSlot:
         if (!operand) missingOperand(top);
         if (!hot::pushBoundValue(top, program, pc[1])) break;
         pc += 2;
         continue;
-      case item::kOpSlotRef:
+      case kOpSlotRef:
         if (!operand) missingOperand(top);
         if (StackEntry* e = hot::pushed(top, kTypeSlotRef)) {
           e->integer = pc[1];
@@ -150,7 +147,7 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
           continue;
         }
         break;
-      case item::kOpInt:
+      case kOpInt:
         if (!operand) missingOperand(top);
         if (StackEntry* e = hot::pushed(top, kTypeInteger)) {
           e->integer = pc[1];
@@ -158,33 +155,33 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
           continue;
         }
         break;
-      case item::kOpNum:
+      case kOpNum:
         if (!operand) missingOperand(top);
         if (!hot::pushPoolNumber(top, pc[1])) break;
         pc += 2;
         continue;
-      case item::kOpOption1:
+      case kOpOption1:
         if (!operand) missingOperand(top);
         gRegs.option1 = pc[1];
         pc += 2;
         continue;
-      case item::kOpAdd:
-      case item::kOpPlus:
+      case kOpAdd:
+      case kOpPlus:
         if (!hot::addOrSubtract<false>(top)) break;
         ++pc;
         continue;
-      case item::kOpSub:
-      case item::kOpMinus:
+      case kOpSub:
+      case kOpMinus:
         if (!hot::addOrSubtract<true>(top)) break;
         ++pc;
         continue;
-      case item::kOpMul:
+      case kOpMul:
         if (!hot::multiply(top)) break;
         ++pc;
         continue;
 #define QUORIX_COMPARISON(relation)                                  \
-  case item::kOpGt + relation:                                       \
-  case item::kOpNgt + relation:                                      \
+  case kOpGt + relation:                                       \
+  case kOpNgt + relation:                                      \
     if (!hot::compareNumbers<relation>(top)) break;                     \
     ++pc;                                                            \
     continue;
@@ -199,9 +196,9 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
         break;
     }
     // The items that end a statement, each tested on its own.
-    if (code == item::kOpJumpFalse && hot::jumpFalse(top)) return leave(top, ItemsEnd::Statement);
-    if (code == item::kOpJump && hot::jump(top)) return leave(top, ItemsEnd::Statement);
-    if (code == kOpStore && hot::storeNumberToBound(top, program))
+    if (code == kOpJumpFalse && hot::jumpFalse(top)) return leave(top, ItemsEnd::Statement);
+    if (code == kOpJump && hot::jump(top)) return leave(top, ItemsEnd::Statement);
+    if (code == kStmtStore && hot::storeNumberToBound(top, program))
       return leave(top, ItemsEnd::Statement);
     gStack.top = top;
     ItemsEnd finished;

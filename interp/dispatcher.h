@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/instruction_set.h"
+
 namespace quorix {
 
 constexpr int16_t kEndWord = -2;      // ends a statement or a block
@@ -32,9 +34,6 @@ extern DispatcherState gDispatch;
 using ItemHandler = const int16_t* (*)(const int16_t* operands);
 // Statement opcodes 69..199 return a status (see above).
 using StatementHandler = int (*)();
-
-constexpr int kFirstOpcode = 69;
-constexpr int kLastOpcode = 199;
 
 void setItemHandler(int code, ItemHandler handler);
 void setStatementHandler(int opcode, StatementHandler handler);

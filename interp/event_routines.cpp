@@ -1,5 +1,6 @@
 #include "interp/event_routines.h"
 
+#include "core/instruction_set.h"
 #include "host/errors.h"
 #include "host/unwind.h"
 #include "interp/call_stack.h"
@@ -15,7 +16,6 @@ EventRoutines gEvents;
 
 namespace {
 
-constexpr int kOpOn = 165;
 constexpr int kErrorMalformed = 44;
 constexpr int kErrorOnVariant = 120;
 constexpr int kSpareVariant = 12;
@@ -79,7 +79,7 @@ bool runKeyRoutine(int key) {
 
 void registerEventRoutines() {
   for (int v = 0; v <= kSpareVariant; ++v) setOnVariant(v, setEventRoutine);
-  setStatementHandler(kOpOn, opOn);
+  setStatementHandler(kStmtOn, opOn);
   setErrorHook(errorHook);
   setHotKeyHook(runKeyRoutine);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/instruction_set.h"
 #include "db/file_layer.h"
 #include "expr/display_text.h"
 #include "expr/evaluate_block.h"
@@ -285,18 +286,18 @@ void closeOutputFiles() {
 }  // namespace
 
 void registerOutputStatements() {
-  setStatementHandler(69, opPrintList);
-  setStatementHandler(71, opPosition);
-  setStatementHandler(74, opSay);
-  setStatementHandler(76, opType);
-  setStatementHandler(81, opBeep);
-  setStatementHandler(82, opClearScreen);
-  setStatementHandler(84, opClearScreen);
-  setStatementHandler(92, opClear);
-  setStatementHandler(134, opNewline);
-  setStatementHandler(142, opEject);
-  setStatementHandler(153, opSetAlternate);
-  setStatementHandler(164, opClearAll);
+  setStatementHandler(kStmtPrintList, opPrintList);
+  setStatementHandler(kStmtPosition, opPosition);
+  setStatementHandler(kStmtSay, opSay);
+  setStatementHandler(kStmtType, opType);
+  setStatementHandler(kStmtBeep, opBeep);
+  setStatementHandler(kStmtClearScreen, opClearScreen);
+  setStatementHandler(kStmtClearScreen84, opClearScreen);
+  setStatementHandler(kStmtClear, opClear);
+  setStatementHandler(kStmtNewLine, opNewline);
+  setStatementHandler(kStmtEject, opEject);
+  setStatementHandler(kStmtSetAlternate, opSetAlternate);
+  setStatementHandler(kStmtClearAll, opClearAll);
   addTerminationStep(closeOutputFiles);
 }
 

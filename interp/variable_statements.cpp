@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/instruction_set.h"
 #include "expr/expression_settings.h"
 #include "expr/operands.h"
 #include "expr/width_counters.h"
@@ -209,17 +210,17 @@ int opInc() {
 }  // namespace
 
 void registerVariableStatements() {
-  setStatementHandler(70, opStore);
-  setStatementHandler(73, opReleaseAll);
-  setStatementHandler(94, opDec);
-  setStatementHandler(95, opInc);
-  setStatementHandler(118, opReleaseList);
-  setStatementHandler(121, opPublic);
-  setStatementHandler(122, opPrivate);
-  setStatementHandler(170, opDeclare);
-  setStatementHandler(100, restoreStatement);
-  setStatementHandler(102, saveStatement);
-  setStatementHandler(177, listMemoryStatement);
+  setStatementHandler(kStmtStore, opStore);
+  setStatementHandler(kStmtReleaseAll, opReleaseAll);
+  setStatementHandler(kStmtDec, opDec);
+  setStatementHandler(kStmtInc, opInc);
+  setStatementHandler(kStmtReleaseList, opReleaseList);
+  setStatementHandler(kStmtPublic, opPublic);
+  setStatementHandler(kStmtPrivate, opPrivate);
+  setStatementHandler(kStmtDeclare, opDeclare);
+  setStatementHandler(kStmtRestore, restoreStatement);
+  setStatementHandler(kStmtSave, saveStatement);
+  setStatementHandler(kStmtListMemory, listMemoryStatement);
   // The table and its arrays live until the run ends.
   addTerminationStep(releaseAllVariables);
 }
