@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "db/database_statements.h"
 #include "db/engine_notices.h"
 #include "db/field_text.h"
@@ -24,7 +25,6 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrNoIndex = 82;
 
 // Blocks run with the area they belong to as the clause area, so that
 // their field names find that area's fields; restored however the
@@ -76,7 +76,7 @@ bool blocksSubProgram(int area) {
 int noIndexExpression(int area, const int16_t*) {
   WorkArea* w = workArea(area);
   if (!w) return kErrNoTable;
-  return kErrNoIndex;
+  return kErrNoIndexOpen;
 }
 
 const char* memoText(VariableRecord* var, int* error) {
@@ -107,7 +107,7 @@ const uint8_t* pictureData(VariableRecord* var, int* error) {
   }
   HeldMemo* held = heldMemo(*w, *var);
   if (!held) {
-    *error = kErrBadMemo;
+    *error = kErrMemoFieldOrBlockError;
     return nullptr;
   }
   return reinterpret_cast<const uint8_t*>(held->bytes.data());
@@ -120,7 +120,7 @@ std::string dateText(int32_t day) {
 }
 
 int dateFromCharacter(const std::string& text, int32_t& day) {
-  return dateFromText(text.c_str(), &day) ? 0 : kErrNotADate;
+  return dateFromText(text.c_str(), &day) ? 0 : kErrInvalidDate;
 }
 
 int aliasArea(const char* alias) { return findAreaByAlias(alias); }

@@ -26,8 +26,8 @@ int setLock(const WorkArea& w, short type, long long start, long long length) {
   for (;;) {
     if (fcntl(e->handle, F_OFD_SETLK, &fl) == 0) return 0;
     if (errno == EINTR) continue;
-    return errno == EAGAIN || errno == EACCES ? kErrLockConflict
-                                              : kErrFileGeneral;
+    return errno == EAGAIN || errno == EACCES ? kErrLockedByAnotherUser
+                                              : kErrFileNotCreated;
   }
 }
 

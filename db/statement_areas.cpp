@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "db/database_statements.h"
 #include "db/engine_notices.h"
@@ -22,7 +23,6 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrIndexBeyondTable = 64;
 constexpr int kFallbackArea = 8;  // SELECT of an area that does not exist
 
 // The same file, however the two names spell it.
@@ -39,10 +39,10 @@ bool sameFile(const std::string& a, const std::string& b) {
 // taken for success.
 int goTopRaising(WorkArea& w) {
   int r = goTop(w);
-  if (r == 0 || r == kErrEndOfFile || r == kErrBeginOfFile) return 0;
-  if (r == kErrRecordRange && !w.indexes.empty()) {
+  if (r == 0 || r == kErrEndOfFile || r == kErrBeginningOfFile) return 0;
+  if (r == kErrFileOrRecordNotFound && !w.indexes.empty()) {
     w.indexes.clear();
-    raiseErrorWithText(w.fileName, kErrIndexBeyondTable);
+    raiseErrorWithText(w.fileName, kErrIndexOrKeyError);
   }
   raiseErrorWithText(w.fileName, r);
 }
@@ -77,7 +77,7 @@ int opGo() {
   int32_t n = gRegs.numberA;
   if (w.appendPending) raiseUnlessBoundary(w, leaveRecord(w));
   if (n < 1 || static_cast<uint32_t>(n) > w.recordCount)
-    raiseErrorWithText(w.fileName, kErrRecordRange);
+    raiseErrorWithText(w.fileName, kErrFileOrRecordNotFound);
   raiseUnlessBoundary(w, gotoRecord(w, static_cast<uint32_t>(n)));
   return 0;
 }
@@ -100,7 +100,7 @@ void applyAlias(WorkArea& w) {
 // option word 1 bit 0 says that text register 1 holds an alias.
 int opUse() {
   int area = gRegs.clauseArea;
-  if (area < 0 || area > kTargetArea) raiseError(kErrBadArea);
+  if (area < 0 || area > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
   std::string name = gRegs.fileName;
   if (WorkArea* w = workArea(area); w && sameFile(w->fileName, name)) {
     raiseOnError(*w, leaveRecord(*w));
@@ -115,7 +115,7 @@ int opUse() {
   for (int other = 0; other < kUserAreas; ++other)
     if (other != area)
       if (WorkArea* o = workArea(other); o && sameFile(o->fileName, name))
-        raiseErrorWithText(name, kErrAlreadyOpen);
+        raiseErrorWithText(name, kErrFileOpenInWorkArea);
   if (workArea(area)) {
     int err = closeTable(area);
     if (err) raiseErrorWithText(name, err);
@@ -189,8 +189,8 @@ int opSetFilter() {
 int opSetRelation() {
   WorkArea& w = clauseTable();
   int child = gRegs.targetArea;
-  if (child < 0 || child > kTargetArea) raiseError(kErrBadArea);
-  if (child == w.areaNumber) raiseError(kErrRelationSelf);
+  if (child < 0 || child > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
+  if (child == w.areaNumber) raiseError(kErrSameWorkArea);
   if (!workArea(child)) raiseError(kErrNoTable);
   CompiledBlock expression = copyBlock(gRegs.pending);
   BlockValue value;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "db/database_settings.h"
 #include "db/database_statements.h"
@@ -29,7 +30,6 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrReplaceType = 75;
 
 FullScreenAppend gFullScreenAppend = nullptr;
 
@@ -86,7 +86,7 @@ int opAppend() {
   WorkArea& w = clauseTable();
   if (gRegs.option2 != 0) {
     if (!gFullScreenAppend)
-      raiseErrorWithText("full-screen APPEND is not available", kErrNoIndexKey);
+      raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCode);
     return gFullScreenAppend();
   }
   raiseOnError(w, appendBlank(w));
@@ -95,7 +95,7 @@ int opAppend() {
 
 void storeReplacement(VariableRecord& field, const ExpressionListEntry& entry) {
   WorkArea* target = workArea(field.area);
-  if (!target || field.area > kTargetArea) raiseError(kErrWrongFieldType);
+  if (!target || field.area > kTargetArea) raiseError(kErrTypeMismatch);
   StackEntry e{};
   EvaluateBlock(entry.block, &e);
   BlockValue v = blockValueFromEntry(e);
@@ -111,7 +111,7 @@ void storeReplacement(VariableRecord& field, const ExpressionListEntry& entry) {
     case kTypePicture:
       break;
     default:
-      raiseError(kErrReplaceType);
+      raiseError(kErrNullString);
   }
   raiseOnError(*target, storeFieldValue(*target, field, v));
 }

@@ -18,7 +18,7 @@ WorkArea& clauseTable() {
 }
 
 void raiseUnlessBoundary(const WorkArea& w, int result) {
-  if (result == 0 || result == kErrEndOfFile || result == kErrBeginOfFile) return;
+  if (result == 0 || result == kErrEndOfFile || result == kErrBeginningOfFile) return;
   gLastError = result;
   raiseErrorWithText(w.fileName, result);
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "expr/operand_errors.h"
+#include "core/error_numbers.h"
 #include "expr/temporaries.h"
 #include "host/errors.h"
 #include "interp/evaluation_stack.h"
@@ -26,7 +26,7 @@ double popNumberArgument() {
 
 bool popLogicalArgument() {
   StackEntry e = popEntry();
-  if (e.type != kTypeLogical) raiseError(kErrorNotLogical);
+  if (e.type != kTypeLogical) raiseError(kErrLogicalExpected);
   return e.integer != 0;
 }
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/error_numbers.h"
 #include "expr/dates.h"
 #include "expr/expression_settings.h"
 #include "expr/number_text.h"
-#include "expr/operand_errors.h"
 #include "expr/width_counters.h"
 #include "host/errors.h"
 #include "interp/evaluation_stack.h"
@@ -72,7 +72,7 @@ const char* valueToText() {
       copyDisplay(e.text);
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrorBadType);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrTypeNotAccepted);
   }
   return gDisplay;
 }

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
-#include "expr/operand_errors.h"
 #include "host/errors.h"
 #include "interp/dispatcher.h"
 #include "interp/evaluation_stack.h"
@@ -70,7 +70,7 @@ void fetchResult(StackEntry* result) {
     char text[40];
     std::snprintf(text, sizeof text, "\nGetop error %d.", e.type);
     consoleStream(text);
-    raiseError(kErrorBadCode);
+    raiseError(kErrMalformedCode);
   }
   *result = e;
 }
@@ -78,9 +78,9 @@ void fetchResult(StackEntry* result) {
 }  // namespace
 
 void EvaluateBlock(const int16_t* block, StackEntry* result) {
-  if (!block || block[0] != kOpBlock) raiseError(kErrorBadCode);
+  if (!block || block[0] != kOpBlock) raiseError(kErrMalformedCode);
   const int n = block[1];
-  if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrorBadCode);
+  if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrMalformedCode);
   const int depthBefore = gStack.depth();
   {
     BlockContext context;
@@ -91,7 +91,7 @@ void EvaluateBlock(const int16_t* block, StackEntry* result) {
   }
   if (result) {
     fetchResult(result);
-    if (gStack.depth() != depthBefore) raiseError(kErrorBadCode);
+    if (gStack.depth() != depthBefore) raiseError(kErrMalformedCode);
   }
 }
 

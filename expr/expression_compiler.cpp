@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/dates.h"
 #include "expr/function_table.h"
 #include "expr/keywords.h"
-#include "expr/operand_errors.h"
 #include "host/errors.h"
 
 namespace quorix {
@@ -17,11 +17,6 @@ int gCompileState = kStateUnknown;
 
 namespace {
 
-constexpr int kErrorFieldExpected = 64;
-constexpr int kErrorBadFunctionEnd = 106;
-constexpr int kErrorNoExpression = 109;
-constexpr int kErrorTypeConflict = 113;
-constexpr int kErrorTooComplex = 112;
 // Parentheses, arguments and subscripts may nest this deep; deeper text
 // would only exhaust the machine stack.
 constexpr int kNestingMax = 64;
@@ -53,7 +48,7 @@ void ExpressionCompiler::compileExpression() {
   const KeywordContext context = t_.context();
   t_.setContext(kContextFunction);
   const int first = t_.next();
-  if (first == kTokenEnd || first == kTokenCtrlZ) raiseError(kErrorNoExpression);
+  if (first == kTokenEnd || first == kTokenCtrlZ) raiseError(kErrExpressionSyntax);
   t_.unread();
   expression();
   t_.setContext(context);
@@ -61,7 +56,7 @@ void ExpressionCompiler::compileExpression() {
 }
 
 void ExpressionCompiler::require(bool allowed) {
-  if (!allowed) raiseError(kErrorTypeConflict);
+  if (!allowed) raiseError(kErrUnknownFunctionOrOperator);
 }
 
 // expression: operand ((AND | OR) operand)*, left to right at one level.
@@ -69,7 +64,7 @@ void ExpressionCompiler::expression() {
   struct Nesting {
     explicit Nesting(int& depth) : depth_(depth) {
       if (++depth_ > kNestingMax)
-        raiseErrorWithText("Expression nested too deeply", kErrorTooComplex);
+        raiseErrorWithText("Expression nested too deeply", kErrUnbalancedParentheses);
     }
     ~Nesting() { --depth_; }
     int& depth_;
@@ -117,7 +112,7 @@ void ExpressionCompiler::comparison() {
     case kRelLessEqual: offset = 3; break;
     case kRelEqual: offset = 4; break;
     case kRelNotEqual: offset = 5; break;
-    default: raiseError(kErrorBadCode);  // IN
+    default: raiseError(kErrMalformedCode);  // IN
   }
   substring();
   int16_t first;
@@ -146,7 +141,7 @@ void ExpressionCompiler::sum() {
   term();
   for (;;) {
     const int cls = t_.next();
-    if (cls == kTokenArithmetic && t_.value() == kSymOpen) raiseError(kErrorTypeConflict);
+    if (cls == kTokenArithmetic && t_.value() == kSymOpen) raiseError(kErrUnknownFunctionOrOperator);
     if (cls != kTokenArithmetic || (t_.value() != kSymPlus && t_.value() != kSymMinus)) {
       t_.unread();
       return;
@@ -240,7 +235,7 @@ void ExpressionCompiler::primary() {
       if (t_.value() != kSymOpen) break;
       expression();
       if (t_.next() != kTokenArithmetic || t_.value() != kSymClose)
-        raiseError(kErrorTypeConflict);
+        raiseError(kErrUnknownFunctionOrOperator);
       return;
     case kTokenString:
       require(state_ == kStateUnknown || state_ == kStateCharacter);
@@ -259,7 +254,7 @@ void ExpressionCompiler::primary() {
     case kTokenDate: {
       require(state_ == kStateUnknown || state_ == kStateDate || state_ == kStateNumeric);
       int32_t day;
-      if (!dateFromText(t_.text(), &day)) raiseError(kErrorBadDate);
+      if (!dateFromText(t_.text(), &day)) raiseError(kErrInvalidDate);
       out_.word(kOpDate);
       out_.word(static_cast<int16_t>(day & 0xFFFF));
       out_.word(static_cast<int16_t>(static_cast<uint32_t>(day) >> 16));
@@ -284,7 +279,7 @@ void ExpressionCompiler::primary() {
     default:
       break;
   }
-  raiseError(kErrorNotLogical);
+  raiseError(kErrLogicalExpected);
 }
 
 void ExpressionCompiler::identifier() {
@@ -299,7 +294,7 @@ void ExpressionCompiler::identifier() {
     subscriptsOrCall(name, next == '[');
     return;
   }
-  if (!out_.nameAllowed(name)) raiseError(kErrorFieldExpected);
+  if (!out_.nameAllowed(name)) raiseError(kErrIndexOrKeyError);
   out_.variable(name);
 }
 
@@ -310,21 +305,21 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
   const int dimensions = out_.arrayDimensions(name);
   if (bracket || dimensions > 0) {
     if (dimensions == 0)
-      raiseErrorWithText(std::string(name) + " is not an array", kErrorTypeConflict);
+      raiseErrorWithText(std::string(name) + " is not an array", kErrUnknownFunctionOrOperator);
     t_.setCursor(t_.cursor() + 1);
     const char close = bracket ? ']' : ')';
     for (int i = 0; i < dimensions; ++i) {
       if (i > 0 && (t_.next() != kTokenCharacter || t_.value() != ',')) {
         raiseErrorWithText(std::string(name) + " takes " + std::to_string(dimensions) +
                                " subscripts",
-                           kErrorNoExpression);
+                           kErrExpressionSyntax);
       }
       argument();
     }
     const int cls = t_.next();
     const bool closed = close == ']' ? cls == kTokenCharacter && t_.value() == ']'
                                      : cls == kTokenArithmetic && t_.value() == kSymClose;
-    if (!closed) raiseError(kErrorBadFunctionEnd);
+    if (!closed) raiseError(kErrInvalidFunction);
     state_ = saved;
     out_.variable(name);
     return;
@@ -339,13 +334,13 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
       const int cls = t_.next();
       if (cls == kTokenCharacter && t_.value() == ',') continue;
       if (cls == kTokenArithmetic && t_.value() == kSymClose) break;
-      raiseError(kErrorBadFunctionEnd);
+      raiseError(kErrInvalidFunction);
     }
   }
   state_ = saved;
   if (!out_.userFunction(name, count))
     raiseErrorWithText(std::string(name) + "() is not a function, procedure or array",
-                       kErrorTypeConflict);
+                       kErrUnknownFunctionOrOperator);
 }
 
 void ExpressionCompiler::argument() {
@@ -363,7 +358,7 @@ void ExpressionCompiler::functionCall(int index) {
   const bool fits = before == kStateUnknown || cls == kClassAny || cls == before ||
                     (cls == kStateNumeric && before == kStateDate) ||
                     (cls == kStateDate && before == kStateNumeric);
-  if (!fits) raiseError(kErrorTypeConflict);
+  if (!fits) raiseError(kErrUnknownFunctionOrOperator);
   char scratch[32];
   const char* name = functionName(index, scratch);
   t_.next();  // "(": a function name is one only when it follows
@@ -374,13 +369,13 @@ void ExpressionCompiler::functionCall(int index) {
   auto missing = [&] {
     raiseErrorWithText(std::string(name) + "() needs " + std::to_string(d.fixed) +
                            (d.fixed == 1 ? " argument" : " arguments"),
-                       kErrorNoExpression);
+                       kErrExpressionSyntax);
   };
   for (int i = 0; i < d.fixed; ++i) {
     if (i > 0) {
       t_.next();
       if (isClose()) missing();
-      if (!isComma()) raiseError(kErrorNoExpression);
+      if (!isComma()) raiseError(kErrExpressionSyntax);
     }
     t_.next();
     if (isClose()) missing();
@@ -393,7 +388,7 @@ void ExpressionCompiler::functionCall(int index) {
       t_.next();
       if (isClose()) break;
       if (given > 0 || d.fixed > 0) {
-        if (!isComma()) raiseError(kErrorNoExpression);
+        if (!isComma()) raiseError(kErrExpressionSyntax);
         t_.next();
         // f(a, ) gives no optional argument.
         if (isClose()) break;
@@ -409,7 +404,7 @@ void ExpressionCompiler::functionCall(int index) {
   out_.word(kOpCall);
   out_.word(d.implementation);
   t_.next();
-  if (!isClose()) raiseError(kErrorBadFunctionEnd);
+  if (!isClose()) raiseError(kErrInvalidFunction);
   if (before != kStateUnknown && cls != kClassAny) {
     state_ = before == kStateDate && cls == kStateNumeric ? kStateDate : cls;
   } else {
@@ -435,7 +430,7 @@ void ExpressionCompiler::macro(const char* from) {
       ++p;
       continue;
     }
-    if (!isLetter(p[1])) raiseError(kErrorNotString);
+    if (!isLetter(p[1])) raiseError(kErrStringExpected);
     if (p > literal) {
       out_.text(literal, static_cast<int>(p - literal));
       join();
@@ -444,7 +439,7 @@ void ExpressionCompiler::macro(const char* from) {
     while (isNameChar(*q)) ++q;
     std::string name(p + 1, q);
     if (*q == '.') ++q;  // a point ends the name and is dropped
-    if (!out_.nameAllowed(name.c_str())) raiseError(kErrorFieldExpected);
+    if (!out_.nameAllowed(name.c_str())) raiseError(kErrIndexOrKeyError);
     out_.variable(name.c_str());
     join();
     p = literal = q;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "expr/keywords.h"
-#include "expr/operand_errors.h"
 #include "host/errors.h"
 #include "interp/evaluation_stack.h"
 #include "interp/statement_hooks.h"
@@ -20,7 +20,7 @@ BuiltinFunction gBuiltins[kFunctionCount];
   char scratch[32];
   raiseErrorWithText(std::string("Function ") + functionName(index, scratch) +
                          "() is not available in this runtime",
-                     kErrorBadCode);
+                     kErrMalformedCode);
 }
 
 // The argument count a caller pushed, checked against the descriptor so that
@@ -28,12 +28,12 @@ BuiltinFunction gBuiltins[kFunctionCount];
 int popArgumentCount(int index) {
   const FunctionDescriptor& d = kFunctionDescriptors[index];
   StackEntry e = popEntry();
-  if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrorBadCode);
+  if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrMalformedCode);
   if (e.integer > d.fixed + d.optional) {
     char scratch[32];
     raiseErrorWithText(std::string("Too many arguments for ") +
                            functionName(index, scratch) + "()",
-                       kErrorTooManyArguments);
+                       kErrTooManyArguments);
   }
   if (gStack.depth() < e.integer) stackUnderflow();
   return e.integer;
@@ -59,7 +59,7 @@ const char* functionName(int index, char* scratch) {
 }
 
 void callBuiltin(int index) {
-  if (index < 0 || index >= kFunctionCount) raiseError(kErrorBadCode);
+  if (index < 0 || index >= kFunctionCount) raiseError(kErrMalformedCode);
   const FunctionDescriptor& d = kFunctionDescriptors[index];
   const int count = d.optional > 0 ? popArgumentCount(index) : d.fixed;
   BuiltinFunction f = gBuiltins[index];

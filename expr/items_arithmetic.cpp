@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/arithmetic.h"
 #include "expr/expression_items.h"
-#include "expr/operand_errors.h"
 #include "expr/operands.h"
 #include "expr/strings.h"
 #include "host/errors.h"
@@ -38,7 +38,7 @@ void popArithmetic(bool* isInteger, int32_t* i, double* d) {
     *isInteger = false;
     *d = e.numeric;
   } else {
-    raiseError(kErrorNotNumber);
+    raiseError(kErrNotNumeric);
   }
 }
 
@@ -72,13 +72,13 @@ int32_t clampDay(int64_t n) {
 void divide() {
   ArithmeticOperands o = popOperands();
   if (o.integers) {
-    if (o.right == 0) raiseError(kErrorDivideByZero);
+    if (o.right == 0) raiseError(kErrDivisionByZero);
     if (o.left % o.right == 0) {
       pushWide(o.left / o.right);
       return;
     }
   }
-  if (o.rightDouble == 0.0) raiseError(kErrorDivideByZero);
+  if (o.rightDouble == 0.0) raiseError(kErrDivisionByZero);
   pushNumeric(o.leftDouble / o.rightDouble);
 }
 
@@ -103,11 +103,11 @@ void remainder() {
   ArithmeticOperands o = popOperands();
   // A zero divisor is an error like division by zero, never a crash or NaN.
   if (o.integers) {
-    if (o.right == 0) raiseError(kErrorDivideByZero);
+    if (o.right == 0) raiseError(kErrDivisionByZero);
     pushWide(o.left % o.right);
     return;
   }
-  if (o.rightDouble == 0.0) raiseError(kErrorDivideByZero);
+  if (o.rightDouble == 0.0) raiseError(kErrDivisionByZero);
   pushNumeric(std::fmod(o.leftDouble, o.rightDouble));
 }
 
@@ -187,7 +187,7 @@ void subtractDates() {
     pushNumeric(static_cast<double>(gOperands.leftDate) - gOperands.rightDate);
     return;
   }
-  if (!isNumber(top)) raiseError(kErrorNotDate);
+  if (!isNumber(top)) raiseError(kErrNotDate);
   const int32_t days = popDays();
   popDate();
   pushDate(clampDay(static_cast<int64_t>(gOperands.rightDate) - days));

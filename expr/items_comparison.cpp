@@ -4,10 +4,10 @@
 // equal.
 #include <cstring>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/expression_items.h"
 #include "expr/expression_settings.h"
-#include "expr/operand_errors.h"
 #include "expr/operands.h"
 #include "host/errors.h"
 #include "interp/dispatcher.h"
@@ -76,7 +76,7 @@ bool popComparedNumber(int16_t* i, double* d) {
     *d = e.integer;
     return true;
   }
-  if (e.type != kTypeNumeric) raiseError(kErrorNotNumber);
+  if (e.type != kTypeNumeric) raiseError(kErrNotNumeric);
   *d = e.numeric;
   return false;
 }
@@ -104,7 +104,7 @@ void compareGeneric(Relation r) {
     case kTypeNumeric: return compareNumbers(r);
     case kTypeDate: return compareDates(r);
     case kTypeCharacter: return compareStrings(r);
-    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrorBadType);
+    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrTypeNotAccepted);
   }
 }
 

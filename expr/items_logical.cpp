@@ -1,8 +1,8 @@
 // Logical items 37 to 39 (no short-circuit: both operands are already
 // evaluated when the operator runs) and the branch items 67 and 68.
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/expression_items.h"
-#include "expr/operand_errors.h"
 #include "host/errors.h"
 #include "interp/dispatcher.h"
 #include "interp/evaluation_stack.h"
@@ -13,7 +13,7 @@ namespace {
 
 bool popLogical() {
   StackEntry e = popEntry();
-  if (e.type != kTypeLogical) raiseError(kErrorNotLogical);
+  if (e.type != kTypeLogical) raiseError(kErrLogicalExpected);
   return e.integer != 0;
 }
 
@@ -39,14 +39,14 @@ const int16_t* logicalOr(const int16_t* pos) {
 // The value a branch tests: Logical or Integer.
 int16_t popBranchValue() {
   StackEntry e = popEntry();
-  if (e.type != kTypeLogical && e.type != kTypeInteger) raiseError(kErrorBadBranch);
+  if (e.type != kTypeLogical && e.type != kTypeInteger) raiseError(kErrBranchTestNotLogical);
   return e.integer;
 }
 
 // Targets count words from the start of the statement area.
 void jumpTo(int16_t target) {
   const int16_t* to = gDispatch.codeBase + static_cast<uint16_t>(target);
-  if (!gDispatch.codeBase || to >= gDispatch.codeEnd) raiseError(kErrorBadCode);
+  if (!gDispatch.codeBase || to >= gDispatch.codeEnd) raiseError(kErrMalformedCode);
   gDispatch.ip = to;
 }
 
@@ -54,7 +54,7 @@ const int16_t* jumpFalse(const int16_t* pos) {
   const int16_t condition = popBranchValue();
   StackEntry target = popEntry();
   if (condition != 0) return pos;
-  if (target.type != kTypeInteger) raiseError(kErrorBadCode);
+  if (target.type != kTypeInteger) raiseError(kErrMalformedCode);
   jumpTo(target.integer);
   return pos;
 }

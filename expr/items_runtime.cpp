@@ -5,10 +5,10 @@
 
 #include "expr/expression_compiler.h"
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/expression_items.h"
 #include "expr/function_table.h"
-#include "expr/operand_errors.h"
 #include "expr/operands.h"
 #include "expr/temporaries.h"
 #include "host/errors.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr size_t kNameKept = 11;
 constexpr size_t kAliasNameKept = 22;
 
-const int16_t* invalidItem(const int16_t*) { raiseError(kErrorBadCode); }
+const int16_t* invalidItem(const int16_t*) { raiseError(kErrMalformedCode); }
 
 const int16_t* call(const int16_t* pos) {
   requireWords(pos, 1);

@@ -1,10 +1,10 @@
 // Items 1 (OP_VARSLOT) and 2 (OP_VARNAME): the value of a variable.
 #include <cstring>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/evaluate_block.h"
 #include "expr/expression_items.h"
-#include "expr/operand_errors.h"
 #include "expr/temporaries.h"
 #include "expr/variable_values.h"
 #include "expr/width_counters.h"
@@ -29,24 +29,24 @@ constexpr int kPlaceUnknownType = 4;
 constexpr int kPointerHopsMax = 64;
 
 const char* memoText(VariableRecord* var) {
-  int error = kErrorBadCode;
+  int error = kErrMalformedCode;
   if (gValueLoaders.memoText) {
     if (const char* text = gValueLoaders.memoText(var, &error)) return text;
     raiseError(error);
   }
   if (var->area == kMemoryVarArea && var->data) return static_cast<const char*>(var->data);
-  raiseErrorWithText("Memo fields are not available in this runtime", kErrorBadCode);
+  raiseErrorWithText("Memo fields are not available in this runtime", kErrMalformedCode);
 }
 
 const uint8_t* pictureData(VariableRecord* var) {
   if (var->picture || var->area == kMemoryVarArea)
     return static_cast<const uint8_t*>(var->picture);
-  int error = kErrorBadCode;
+  int error = kErrMalformedCode;
   if (gValueLoaders.pictureData) {
     if (const uint8_t* data = gValueLoaders.pictureData(var, &error)) return data;
     raiseError(error);
   }
-  raiseErrorWithText("Picture fields are not available in this runtime", kErrorBadCode);
+  raiseErrorWithText("Picture fields are not available in this runtime", kErrMalformedCode);
 }
 
 const int16_t* varSlot(const int16_t* pos) {
@@ -57,7 +57,7 @@ const int16_t* varSlot(const int16_t* pos) {
                                                             : nullptr;
   // A bound slot is the common case inside a loop: no look-up.
   VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(slot);
-  if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrorNoVariable);
+  if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
   pushVariableValue(var, symbol);
   return pos + 1;
 }
@@ -65,7 +65,7 @@ const int16_t* varSlot(const int16_t* pos) {
 const int16_t* varName(const int16_t* pos) {
   const int words = inlineStringWords(pos);
   VariableRecord* var = findVariableByName(reinterpret_cast<const char*>(pos));
-  if (!var) raiseErrorWithVariable(nullptr, nullptr, kPlaceName, kErrorNoVariable);
+  if (!var) raiseErrorWithVariable(nullptr, nullptr, kPlaceName, kErrVariableNotFound);
   pushVariableValue(var, nullptr);
   return pos + words;
 }
@@ -91,12 +91,12 @@ void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
   }
   if (var->type == kTypeArray) {
     VariableRecord* element = selectArrayElement(var);
-    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
+    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAccepted);
     var = element;
   }
   for (int hops = 0; var->type == kTypePointer && var->data; ++hops) {
     if (hops == kPointerHopsMax)
-      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
+      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAccepted);
     var = static_cast<VariableRecord*>(var->data);
   }
   if (var->area != kMemoryVarArea && var->type != kTypeCharacter) refreshFieldValue(var);
@@ -137,7 +137,7 @@ void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
   const bool known = (var->type >= kTypeInteger && var->type <= kTypePicture) ||
                      var->type == kTypeNotInit;
   raiseErrorWithVariable(symbol, var, known ? kPlaceUnusable : kPlaceUnknownType,
-                         kErrorBadType);
+                         kErrTypeNotAccepted);
 }
 
 void registerVariableItems() {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "expr/operand_errors.h"
+#include "core/error_numbers.h"
 #include "expr/temporaries.h"
 #include "expr/text_kind.h"
 #include "host/errors.h"
@@ -37,7 +37,7 @@ void popNumber() {
       gOperands.rightDouble = e.numeric;
       return;
     case kTypeCharacter:
-      if (!e.text) raiseError(kErrorNullString);
+      if (!e.text) raiseError(kErrNullString);
       if (textKind(e.text) != kTypeNumeric) break;
       gOperands.poppedType = kTypeNumeric;
       gOperands.rightDouble = std::strtod(e.text, nullptr);
@@ -45,7 +45,7 @@ void popNumber() {
     default:
       break;
   }
-  raiseError(kErrorNotNumber);
+  raiseError(kErrNotNumeric);
 }
 
 int32_t popInteger32() {
@@ -68,8 +68,8 @@ void popDouble() {
 void popString() {
   StackEntry e = popEntry();
   if (e.type != kTypeCharacter && e.type != kTypeMemo)
-    raiseError(kErrorNotString);
-  if (!e.text) raiseError(kErrorNullString);
+    raiseError(kErrStringExpected);
+  if (!e.text) raiseError(kErrNullString);
   gOperands.poppedType = kTypeCharacter;
   gOperands.rightString = e.text;
   notePoppedString(e.text);
@@ -91,7 +91,7 @@ void popTwoStrings() {
 
 void popDate() {
   StackEntry e = popEntry();
-  if (e.type != kTypeDate) raiseError(kErrorNotDate);
+  if (e.type != kTypeDate) raiseError(kErrNotDate);
   gOperands.poppedType = kTypeDate;
   gOperands.rightDate = e.date;
 }

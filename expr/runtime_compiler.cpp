@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/evaluate_block.h"
 #include "expr/expression_compiler.h"
@@ -16,8 +17,6 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrorBufferFull = 112;
-constexpr int kErrorTrailingText = 104;
 // Macros may nest this deep; each level has a code buffer of its own so
 // that an inner macro never overwrites code that is still running.
 constexpr int kMacroDepthMax = 16;
@@ -83,7 +82,7 @@ class RuntimeEmitter : public ExpressionEmitter {
  private:
   // Every item must leave room for the end word.
   void room(int words) {
-    if (b_.count + words > kCodeBufferWords - 1) raiseError(kErrorBufferFull);
+    if (b_.count + words > kCodeBufferWords - 1) raiseError(kErrUnbalancedParentheses);
   }
 
   void inlineBytes(const char* bytes, int length) {
@@ -106,7 +105,7 @@ class MacroLevel {
  public:
   MacroLevel() {
     if (gMacroDepth >= kMacroDepthMax)
-      raiseErrorWithText("Macros nested too deeply", kErrorBufferFull);
+      raiseErrorWithText("Macros nested too deeply", kErrUnbalancedParentheses);
     ++gMacroDepth;
   }
   ~MacroLevel() { --gMacroDepth; }
@@ -129,7 +128,7 @@ void compileText(const char* text, CodeBuffer& buffer, bool fieldChecking) {
   if (end != kTokenEnd && end != kTokenCtrlZ)
     raiseErrorWithText(std::string("Unexpected \"") + tokens.text() +
                            "\" after the expression",
-                       kErrorTrailingText);
+                       kErrLogicalExpected);
   // Block completion: the count word covers the items and the end word.
   buffer.words[0] = 10;
   buffer.words[1] = static_cast<int16_t>(buffer.count - 1);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "core/error_numbers.h"
 #include "host/paths.h"
 #include "host/termination.h"
 #include "host/unwind.h"

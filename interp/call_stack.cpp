@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/expression_settings.h"
 #include "host/errors.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int16_t kFrameTag = 117;
 constexpr int kReturnToMaster = 16;
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorMissingOperand = 72;
-constexpr int kErrorNotSlot = 110;
-constexpr int kErrorParameterType = 76;
-constexpr int kErrorNoVariable = 101;
 constexpr int kPlaceParameter = 20;
 
 // Argument count announced by item 529 for the next call; -1 when the
@@ -62,7 +58,7 @@ void copyModuleName(char* to, size_t size, const char* from) {
 
 int entryFromStack() {
   StackEntry e = popEntry();
-  if (e.type != kTypeInteger) raiseError(kErrorMalformed);
+  if (e.type != kTypeInteger) raiseError(kErrMalformedCode);
   return e.integer;
 }
 
@@ -121,21 +117,21 @@ int opErrorReturn() { ignoreAction(); }
 // Opcode 123: one parameter, the last one first.
 int opParameter() {
   StackEntry slot = popEntry();
-  if (slot.type != kTypeSlotRef) raiseError(kErrorNotSlot);
+  if (slot.type != kTypeSlotRef) raiseError(kErrStoreTypeMismatch);
   int floor = gCalls.depth > 0 ? gArgumentFloor[gCalls.depth - 1] : -1;
   if (floor >= 0 && gStack.depth() <= floor)
     raiseErrorWithText("the routine declares more parameters than the call passes",
-                       kErrorMissingOperand);
+                       kErrClauseOperandMissing);
   StackEntry value = popEntry();
   switch (value.type) {
     case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
     case kTypeCharacter: case kTypeMemo: case kTypePointer:
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrorParameterType);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrTypeNotAccepted);
   }
   VariableRecord* v = createVariableForSlot(slot.integer);
-  if (!v) raiseError(kErrorNoVariable);
+  if (!v) raiseError(kErrVariableOrAreaNotCreated);
   if (value.type == kTypePointer) {
     v->type = kTypePointer;
     v->data = value.var;
@@ -259,8 +255,8 @@ void resetCallStack() {
 }
 
 void callRoutine(int entry) {
-  if (gCalls.depth >= kCallFrames) raiseError(kErrorCallDepth);
-  if (entry <= 0 || entry >= gDispatch.codeEnd - gDispatch.codeBase) raiseError(kErrorMalformed);
+  if (gCalls.depth >= kCallFrames) raiseError(kErrCallsTooDeep);
+  if (entry <= 0 || entry >= gDispatch.codeEnd - gDispatch.codeBase) raiseError(kErrMalformedCode);
   CallFrame& f = gCalls.frames[gCalls.depth];
   f.returnPoint = gDispatch.ip;
   f.callingStatement = gDispatch.statementStart;

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/error_numbers.h"
+
 namespace quorix {
 
 constexpr int kCallFrames = 24;
-constexpr int kErrorCallDepth = 14;
 
 struct CallFrame {
   const int16_t* returnPoint;       // instruction pointer at the call

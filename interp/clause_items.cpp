@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/display_text.h"
 #include "expr/operands.h"
@@ -23,13 +24,6 @@
 namespace quorix {
 namespace {
 
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorNotFound = 2;
-constexpr int kErrorNoBlock = 72;
-constexpr int kErrorNoTable = 11;
-constexpr int kErrorAlias = 53;
-constexpr int kErrorUnsupported = 145;
-constexpr int kErrorNoRoutine = 133;
 
 ItemHandler gToName = nullptr;
 ItemHandler gMacro = nullptr;
@@ -45,11 +39,11 @@ void copyText(char* dest, size_t size, const char* src) {
 // An inline block item [10][n][..][-2]; returns the position after it.
 const int16_t* inlineBlock(const int16_t* pos, const int16_t** out) {
   requireWords(pos, 2);
-  if (pos[0] != kOpBlock) raiseError(kErrorNoBlock);
+  if (pos[0] != kOpBlock) raiseError(kErrClauseOperandMissing);
   int n = pos[1];
-  if (n < 1) raiseError(kErrorMalformed);
+  if (n < 1) raiseError(kErrMalformedCode);
   requireWords(pos, n + 2);
-  if (pos[n + 1] != -2) raiseError(kErrorMalformed);
+  if (pos[n + 1] != -2) raiseError(kErrMalformedCode);
   *out = pos;
   return pos + 2 + n;
 }
@@ -117,7 +111,7 @@ void lookUpRoutine(const int16_t* site, bool* startSubProgram) {
       return;
     }
   }
-  raiseErrorWithText(name, kErrorNoRoutine);
+  raiseErrorWithText(name, kErrNotRoutineOrProgram);
 }
 
 }  // namespace
@@ -144,7 +138,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       gRegs.option2 = static_cast<int16_t>(popInteger32());
       return pc;
     case kClTarget:
-      gRegs.target = popReference(11, false, kErrorMalformed);
+      gRegs.target = popReference(11, false, kErrMalformedCode);
       return pc;
     case kClArea:
       requireWords(pc, 1);
@@ -167,7 +161,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       return pc + 1;
     case kClReference: {
       StackEntry& e = peekEntry();
-      VariableRecord* v = resolveReference(e, 14, false, kErrorMalformed);
+      VariableRecord* v = resolveReference(e, 14, false, kErrMalformedCode);
       popEntry();
       pushEntry(kTypePointer).var = v;
       return pc;
@@ -180,11 +174,11 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       const int16_t* block;
       const int16_t* next = inlineBlock(pc, &block);
       int error = storeIndexExpression(gRegs.clauseArea, block);
-      if (error) raiseError(error == kErrorNoTable ? kErrorNoTable : error);
+      if (error) raiseError(error == kErrNoTable ? kErrNoTable : error);
       return next;
     }
     case kClUnsupported:
-      raiseError(kErrorUnsupported);
+      raiseError(kErrUnsupportedClause);
     case kClText1:
       copyText(gRegs.text1, kTextRegisterMax, valueToText());
       return pc;
@@ -237,19 +231,19 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       while (!alias.empty() && alias.back() == ' ') alias.pop_back();
       for (auto& c : alias) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       int area = findWorkAreaByAlias(alias.c_str());
-      if (area < 0) raiseErrorWithText(alias, kErrorAlias);
+      if (area < 0) raiseErrorWithText(alias, kErrAliasOrAreaNotFound);
       gRegs.targetArea = static_cast<int16_t>(area);
       return pc;
     }
     case kClVarExprList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCode);
       for (int i = 0; i < n; ++i) {
         StackEntry block = popEntry();
-        if (block.type != kTypeExpression) raiseError(kErrorNoBlock);
+        if (block.type != kTypeExpression) raiseError(kErrClauseOperandMissing);
         gRegs.expressions[i] = {block.block, static_cast<uint16_t>(block.block[1])};
-        gRegs.variables[i] = popReference(12, false, kErrorNoBlock);
+        gRegs.variables[i] = popReference(12, false, kErrClauseOperandMissing);
       }
       gRegs.expressions[n] = {nullptr, 0};
       gRegs.variables[n] = nullptr;
@@ -258,10 +252,10 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
     case kClExprList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCode);
       for (int i = n - 1; i >= 0; --i) {
         StackEntry block = popEntry();
-        if (block.type != kTypeExpression) raiseError(kErrorNoBlock);
+        if (block.type != kTypeExpression) raiseError(kErrClauseOperandMissing);
         gRegs.expressions[i] = {block.block, static_cast<uint16_t>(block.block[1])};
       }
       gRegs.expressions[n] = {nullptr, 0};
@@ -272,9 +266,9 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
     case kClVarList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCode);
       for (int i = n - 1; i >= 0; --i)
-        gRegs.variables[i] = popReference(13, true, kErrorNoBlock);
+        gRegs.variables[i] = popReference(13, true, kErrClauseOperandMissing);
       gRegs.variables[n] = nullptr;
       return pc + 1;
     }
@@ -286,7 +280,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
     case kOpToName:
     case kOpMacro: {
       ItemHandler h = code == kOpToName ? gToName : gMacro;
-      if (!h) raiseError(kErrorMalformed);
+      if (!h) raiseError(kErrMalformedCode);
       return h(pc);
     }
     case kClClearPending:
@@ -305,7 +299,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       }
       return pc;
     case kClCallFunction:
-      if (!gNestedCall) raiseError(kErrorMalformed);
+      if (!gNestedCall) raiseError(kErrMalformedCode);
       gNestedCall();
       return pc;
     case kClLookUpRoutine: {
@@ -314,7 +308,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       return start ? nullptr : pc;
     }
     default:
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCode);
   }
 }
 

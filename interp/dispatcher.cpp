@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "expr/hot_items.h"
 #include "host/errors.h"
@@ -24,7 +25,6 @@ StatementRegisters gRegs;
 
 namespace {
 
-constexpr int kErrorMalformed = 44;
 
 [[noreturn]] int unbuiltItem(int code);
 
@@ -49,7 +49,7 @@ std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1> gHandlers =
 [[noreturn]] int unbuiltItem(int code) {
   raiseErrorWithText("Expression item " + std::to_string(code) +
                          " is not available in this runtime",
-                     kErrorMalformed);
+                     kErrMalformedCode);
 }
 
 // How one pass over a statement's items ended.
@@ -87,7 +87,7 @@ enum class ItemsEnd { Statement, Stop };
     }
     return false;
   }
-  raiseError(kErrorMalformed);
+  raiseError(kErrMalformedCode);
 }
 
 // Each pass of the item loop either runs a hot item itself or hands the
@@ -109,7 +109,7 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
 
 [[noreturn]] void malformed(StackEntry* top) {
   gStack.top = top;
-  raiseError(kErrorMalformed);
+  raiseError(kErrMalformedCode);
 }
 
 [[gnu::always_inline]] inline ItemsEnd runItems(const int16_t* pc) {
@@ -220,14 +220,14 @@ void setStatementHandler(int opcode, StatementHandler handler) {
     gHandlers[opcode - kFirstOpcode] = handler;
 }
 
-void operandWordsMissing() { raiseError(kErrorMalformed); }
+void operandWordsMissing() { raiseError(kErrMalformedCode); }
 
 int inlineStringWords(const int16_t* pos) {
   const char* bytes = reinterpret_cast<const char*>(pos);
   const char* end = reinterpret_cast<const char*>(gDispatch.statementEnd);
-  if (bytes >= end) raiseError(kErrorMalformed);
+  if (bytes >= end) raiseError(kErrMalformedCode);
   const void* nul = std::memchr(bytes, 0, static_cast<size_t>(end - bytes));
-  if (!nul) raiseError(kErrorMalformed);
+  if (!nul) raiseError(kErrMalformedCode);
   int length = static_cast<int>(static_cast<const char*>(nul) - bytes);
   return (length + 2) / 2;
 }
@@ -252,11 +252,11 @@ void dispatchStatements() {
     resetStatementCounters();
     const int16_t* s = gDispatch.ip;
     if (s < gDispatch.codeBase || gDispatch.codeEnd - s < 2)
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCode);
     const int length = static_cast<uint16_t>(s[0]);
     if (length == 2 && s[1] == kProgramEnd) return;
     if (length < 2 || gDispatch.codeEnd - s < length)
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCode);
     gDispatch.statementStart = s;
     gDispatch.statementEnd = s + length;
     gDispatch.ip = s + length;

@@ -5,6 +5,7 @@
 // damaging memory.
 #pragma once
 #include <cstdint>
+#include "core/error_numbers.h"
 #include "interp/value_type.h"
 
 namespace quorix {
@@ -25,8 +26,6 @@ struct StackEntry {
 };
 
 constexpr int kStackEntries = 256;
-// Error raised when a statement pushes more than the stack holds.
-constexpr int kErrorStackFull = 9;
 
 struct EvaluationStack {
   StackEntry entries[kStackEntries];

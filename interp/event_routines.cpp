@@ -1,5 +1,6 @@
 #include "interp/event_routines.h"
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "host/errors.h"
 #include "host/unwind.h"
@@ -16,8 +17,6 @@ EventRoutines gEvents;
 
 namespace {
 
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorOnVariant = 120;
 constexpr int kSpareVariant = 12;
 
 OnVariant gVariants[kOnVariants];
@@ -28,7 +27,7 @@ int setEventRoutine() {
   int entry = 0;
   if (gRegs.option2 != 0) {
     StackEntry e = popEntry();
-    if (e.type != kTypeInteger) raiseError(kErrorMalformed);
+    if (e.type != kTypeInteger) raiseError(kErrMalformedCode);
     entry = e.integer;
   }
   const int variant = gRegs.option1;
@@ -39,7 +38,7 @@ int setEventRoutine() {
 
 int opOn() {
   const int variant = gRegs.option1;
-  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrorOnVariant);
+  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrOnVariantNotSupported);
   return gVariants[variant]();
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "host/errors.h"
 #include "host/paths.h"
 #include "interp/call_stack.h"
@@ -28,10 +29,6 @@ constexpr int kHeaderSize = 32;
 constexpr int kSymbolEntrySize = 10;
 constexpr int kProcedureEntrySize = 6;
 constexpr size_t kPathMax = 255;  // Linux paths outgrow the original 49
-constexpr int kErrorSubProgramDepth = 13;
-constexpr int kErrorSubProgramPlace = 15;
-constexpr int kErrorNotFound = 79;
-constexpr int kErrorReload = 12;
 
 struct ChainFrame {
   int returnPoint;  // word index into the caller's statement area
@@ -152,7 +149,7 @@ void waitForKeyAfterMessage() {
 void checkWorkAreasForSubProgram() {
   if (!gWorkAreaSeam.blocksSubProgram) return;
   for (int area = 0; area < 10; ++area)
-    if (gWorkAreaSeam.blocksSubProgram(area)) raiseError(kErrorSubProgramPlace);
+    if (gWorkAreaSeam.blocksSubProgram(area)) raiseError(kErrProgramStartMisplaced);
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>>& compiledPrograms() {
@@ -257,7 +254,7 @@ int loadForRun(const std::string& path) {
                   programFilePath(path).c_str());
     consoleStream(message);
     waitForKeyAfterMessage();
-    return kErrorNotFound;
+    return kErrFileOrRecordNotFound;
   }
   resetCallStack();
   gRegs.currentLine = 0;
@@ -266,12 +263,12 @@ int loadForRun(const std::string& path) {
 }
 
 void startSubProgram(const std::string& path) {
-  if (gChain.depth >= kChainFrames) raiseError(kErrorSubProgramDepth);
-  if (gCalls.depth > 0) raiseError(kErrorSubProgramPlace);
+  if (gChain.depth >= kChainFrames) raiseError(kErrProgramFilesTooDeep);
+  if (gCalls.depth > 0) raiseError(kErrProgramStartMisplaced);
   checkWorkAreasForSubProgram();
   // Load before anything changes, so a missing file leaves the caller intact.
   auto image = loadProgramFile(path);
-  if (!image) raiseErrorWithText(programFilePath(path), kErrorNotFound);
+  if (!image) raiseErrorWithText(programFilePath(path), kErrFileOrRecordNotFound);
   ChainFrame& f = gChain.frames[gChain.depth];
   f.variableMark = variableMark();
   f.flag = 0;
@@ -299,9 +296,9 @@ bool returnFromSubProgram() {
   // Check and load first; only then change state.
   checkWorkAreasForSubProgram();
   auto image = loadProgramFile(f.callerPath);
-  if (!image) raiseErrorWithText(f.callerPath, kErrorReload);
+  if (!image) raiseErrorWithText(f.callerPath, kErrCallerNotReloaded);
   if (f.returnPoint < 0 || static_cast<size_t>(f.returnPoint) >= image->code.size())
-    raiseError(kErrorReload);
+    raiseError(kErrCallerNotReloaded);
   --gChain.depth;
   gDispatch.continueFlag = 1;
   releaseVariablesAbove(f.variableMark);

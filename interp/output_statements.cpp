@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "db/file_layer.h"
 #include "expr/display_text.h"
@@ -31,8 +32,6 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrorAlternate = 38;
-constexpr int kErrorNotFound = 79;
 constexpr int kTypeLineMax = 99;
 constexpr int kSayPictureWidth = 17;
 constexpr int kUserAreas = 10;
@@ -90,7 +89,7 @@ int opPrintList() {
     widths[i] = gWidths;
   }
   // Each expression leaves exactly its one value.
-  if (gStack.top - values != count) raiseError(44);
+  if (gStack.top - values != count) raiseError(kErrMalformedCode);
   std::vector<MemoTail> tails;
   for (int i = 0; i < count; ++i) {
     if (i > 0) outputSpace();
@@ -172,7 +171,7 @@ int opType() {
   const std::string path = resolveCaseInsensitive(name);
   PrintSwitchGuard guard;
   int file = fileOpen(path.c_str(), FM_READAHEAD);
-  if (file < 0) raiseErrorWithText(name, fileError ? fileError : kErrorNotFound);
+  if (file < 0) raiseErrorWithText(name, fileError ? fileError : kErrFileOrRecordNotFound);
   if (gRegs.option1 & kOptionToPrinter) {
     gPrinter.printOn = 1;
     printerEnsureOpen();
@@ -274,7 +273,7 @@ int opSetAlternate() {
     alternateClose();
     return 0;
   }
-  if (alternateOpen(name.c_str()) != 0) raiseErrorWithText(name, kErrorAlternate);
+  if (alternateOpen(name.c_str()) != 0) raiseErrorWithText(name, kErrMemoSlotOrFileHandle);
   return 0;
 }
 

@@ -1,13 +1,14 @@
+#include "core/error_numbers.h"
 #include "host/errors.h"
 #include "interp/evaluation_stack.h"
 
 namespace quorix {
 
 void stackOverflow() {
-  raiseErrorWithText("The evaluation stack is full", kErrorStackFull);
+  raiseErrorWithText("The evaluation stack is full", kErrOutOfMemory);
 }
 
 // Popping an empty stack means the code is malformed.
-void stackUnderflow() { raiseError(44); }
+void stackUnderflow() { raiseError(kErrMalformedCode); }
 
 }  // namespace quorix

@@ -2,6 +2,7 @@
 // a clear error naming a statement that this runtime does not run yet.
 #include <string>
 
+#include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "host/errors.h"
 #include "interp/dispatcher.h"
@@ -22,7 +23,7 @@ const char* statementName(int opcode) {
 [[noreturn]] void statementNotAvailable(int opcode) {
   raiseErrorWithText(std::string("Statement ") + statementName(opcode) + " (opcode " +
                          std::to_string(opcode) + ") is not available in this runtime",
-                     145);
+                     kErrUnsupportedClause);
 }
 
 }  // namespace quorix

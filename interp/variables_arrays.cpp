@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/error_numbers.h"
 #include "expr/operands.h"
 #include "host/errors.h"
 #include "interp/evaluation_stack.h"
@@ -14,9 +15,6 @@
 namespace quorix {
 namespace {
 
-constexpr int kErrorNoMemory = 9;
-constexpr int kErrorArrayTooLarge = 130;
-constexpr int kErrorSubscript = 131;
 constexpr int kArrayColumnsMax = 255;
 
 }  // namespace
@@ -45,13 +43,13 @@ void repointArrayElements(VariableRecord* array) {
 }
 
 void declareArray(VariableRecord* var, int rows, int columns) {
-  if (rows < 1 || columns < 0) raiseError(kErrorSubscript);
+  if (rows < 1 || columns < 0) raiseError(kErrSubscriptOutOfRange);
   long count = columns > 0 ? static_cast<long>(rows) * columns : rows;
   // The record keeps the columns in one byte.
   if (count * kVariableRecordDiskSize > kArrayBytesMax || columns > kArrayColumnsMax)
-    raiseError(kErrorArrayTooLarge);
+    raiseError(kErrArrayTooLarge);
   auto* elements = new (std::nothrow) VariableRecord[static_cast<size_t>(count)]();
-  if (!elements) raiseError(kErrorNoMemory);
+  if (!elements) raiseError(kErrOutOfMemory);
   freeVariableData(var);
   var->type = kTypeArray;
   var->width = static_cast<uint16_t>(rows);
@@ -79,11 +77,11 @@ VariableRecord* selectArrayElement(VariableRecord* array) {
   if (columns > 0) {
     long column = popInteger32();
     long row = popInteger32();
-    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrorSubscript);
+    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrSubscriptOutOfRange);
     index = (row - 1) * columns + (column - 1);
   } else {
     long i = popInteger32();
-    if (i < 1 || i > rows) raiseError(kErrorSubscript);
+    if (i < 1 || i > rows) raiseError(kErrSubscriptOutOfRange);
     index = i - 1;
   }
   return &elements[index];

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "host/errors.h"
 #include "interp/evaluation_stack.h"
 #include "interp/store_fast_path.h"
@@ -17,11 +18,6 @@
 namespace quorix {
 namespace {
 
-constexpr int kErrorNoMemory = 9;
-constexpr int kErrorBadValue = 76;
-constexpr int kErrorCannotStore = 101;
-constexpr int kErrorStoreType = 110;
-constexpr int kErrorPoolFull = 123;
 constexpr int kPlaceStore = 15;
 constexpr uint32_t kPictureMax = 65520;
 
@@ -43,9 +39,9 @@ char* bufferFor(VariableRecord* v, uint8_t type, size_t need) {
   size_t keep = capacity ? capacity - 1 : 0;
   // Pool buffers belong to table records and array elements; a buffer no
   // record owns would be dropped by the next compaction.
-  if (poolOwnerRef(v) == 0) raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrorCannotStore);
+  if (poolOwnerRef(v) == 0) raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrVariableOrAreaNotCreated);
   freeVariableData(v);
-  if (need > 0xFFF0) raiseError(kErrorPoolFull);
+  if (need > 0xFFF0) raiseError(kErrStringPoolFull);
   char* data = poolAllocate(v, std::max(keep, need));
   v->type = type;
   v->data = data;
@@ -121,12 +117,12 @@ void storeExpression(VariableRecord* var, const int16_t* block) {
 void storePicture(VariableRecord* var, const uint8_t* data, uint32_t size) {
   // An element's picture member holds its array: no room for picture data.
   if (var->balance == static_cast<int8_t>(kArrayElementMark) && tableIndex(var) < 0)
-    raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrorBadValue);
+    raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrTypeNotAccepted);
   uint8_t* copy = nullptr;
   if (data && size) {
-    if (size > kPictureMax) raiseError(kErrorBadValue);
+    if (size > kPictureMax) raiseError(kErrTypeNotAccepted);
     copy = new (std::nothrow) uint8_t[size];
-    if (!copy) raiseError(kErrorNoMemory);
+    if (!copy) raiseError(kErrOutOfMemory);
     std::memcpy(copy, data, size);
   }
   freeVariableData(var);
@@ -146,7 +142,7 @@ void assignValue(VariableRecord* var, const StackEntry& value, int decimals) {
   if (var->area != kMemoryVarArea) {
     // A table field keeps its type; the engine converts the value to text.
     if (!fieldTakes(var->type, value.type) || !gWorkAreaSeam.storeField)
-      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrorStoreType);
+      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrStoreTypeMismatch);
     if (int error = gWorkAreaSeam.storeField(var, value)) raiseError(error);
     return;
   }
@@ -179,7 +175,7 @@ void assignValue(VariableRecord* var, const StackEntry& value, int decimals) {
       return;
     }
     default:
-      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrorBadValue);
+      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrTypeNotAccepted);
   }
 }
 
