@@ -28,7 +28,6 @@ const char* closerName(BlockKind kind) {
   return "";
 }
 
-
 // [OP_INT target][condition][OP_JUMPFALSE]: on false, go to `label`. The
 // type state cannot tell a comparison of texts from a text, so the
 // condition's type is the branch item's to check, at run time.

@@ -8,19 +8,11 @@
 #include "compiler/scope_clauses.h"
 #include "compiler/text_operands.h"
 #include "compiler/work_area_operands.h"
+#include "core/statement_options.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
 namespace {
-
-// Option word 1 of GO.
-constexpr int kGoTop = 1;
-constexpr int kGoBottom = 2;
-constexpr int kGoReread = 3;
-// Option word 1 of USE and of LIST / DISPLAY STRUCTURE.
-constexpr int kUseAlias = 1;
-constexpr int kStructureDisplay = 1;
-constexpr int kStructureToPrinter = 4;
 
 bool atStatementEnd(Compilation& cx, Lexer& lexer) {
   cx.next(lexer, kContextClause);
@@ -126,7 +118,7 @@ void compileUse(Compilation& cx, Lexer& lexer) {
   if (!alias.empty()) {
     code.append(alias);
     code.op(kClText1);
-    code.op(kOpOption1, kUseAlias);
+    code.op(kOpOption1, kOptionAlias);
   }
   code.op(kStmtUse);
   code.op(kStmtGoTop);
@@ -207,10 +199,10 @@ bool compileDatabaseSet(Compilation& cx, Lexer& lexer) {
 // LIST / DISPLAY STRUCTURE [TO PRINTER].
 bool compileListStructure(Compilation& cx, Lexer& lexer, bool display) {
   if (!cx.clause(lexer, kClauseStructure)) return false;
-  int option = display ? kStructureDisplay : 0;
+  int option = display ? kOptionDisplay : 0;
   if (cx.clause(lexer, kClauseTo)) {
     expectClause(cx, lexer, kClausePrinter, "PRINTER", "TO");
-    option |= kStructureToPrinter;
+    option |= kOptionToPrinter;
   }
   cx.expectEnd(lexer);
   Code code;

@@ -11,7 +11,6 @@
 namespace quorix {
 namespace {
 
-
 const char* stateName(int state) {
   switch (state) {
     case kStateCharacter: return "Character";

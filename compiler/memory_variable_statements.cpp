@@ -6,17 +6,13 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
+#include "core/statement_options.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
 namespace {
 
 constexpr int kListMax = 128;
-// Option word 1 of RELEASE ALL and SAVE.
-constexpr int kSelectAll = 0;
-constexpr int kSelectLike = 2;
-constexpr int kSelectExcept = 3;
-constexpr int kToPrinter = 4;
 
 int declaredDimensions(const Compilation& cx, const std::string& name) {
   auto it = cx.arrays.find(canonicalName(name));
@@ -115,7 +111,7 @@ void listMemory(Compilation& cx, Lexer& lexer, const char* statement) {
       cx.next(lexer, kContextClause);
       cx.fail(lexer.start(), "expected PRINTER after TO before " + cx.describe(lexer));
     }
-    option = kToPrinter;
+    option = kOptionToPrinter;
   }
   cx.expectEnd(lexer);
   Code code;
@@ -207,7 +203,7 @@ void compileDeclare(Compilation& cx, Lexer& lexer) {
                                  std::string(open == '[' ? "]" : ")") + "' before " +
                                  cx.describe(lexer));
     code.op(kOpSlotRef, slot);
-    code.op(kOpOption1, twoDimensions ? 1 : 0);
+    code.op(kOpOption1, twoDimensions ? kOptionTwoDimensions : 0);
     code.op(kStmtDeclare);
     cx.emit(code);
     cx.arrays[canonicalName(name)] = twoDimensions ? 2 : 1;
@@ -250,7 +246,7 @@ void compileRestore(Compilation& cx, Lexer& lexer) {
   const bool additive = cx.clause(lexer, kClauseAdditive);
   cx.expectEnd(lexer);
   code.op(kClFileMem);
-  code.op(kOpOption1, additive ? 1 : 0);
+  code.op(kOpOption1, additive ? kOptionAdditive : 0);
   code.op(kStmtRestore);
   cx.emit(code);
 }

@@ -5,18 +5,12 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
+#include "core/statement_options.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kSayPicture = 1;
-constexpr int kToPrinter = 4;
-// Option word 1 of CLEAR.
-constexpr int kClearGets = 0;
-constexpr int kClearScreen = 1;
-constexpr int kClearGetsAndScreen = 3;
-constexpr int kClearMemory = 4;
 // Setting numbers of the SET option statement.
 constexpr int kSettingAlternate = 2;
 constexpr int kSettingConsole = 17;
@@ -109,7 +103,7 @@ void compileAt(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClausePicture)) {
     compileExpression(cx, lexer, code);
     code.op(kClText2);
-    code.op(kOpOption1, kSayPicture);
+    code.op(kOpOption1, kOptionPicture);
   }
   cx.expectEnd(lexer);
   code.append(value);
@@ -124,7 +118,7 @@ void compileType(Compilation& cx, Lexer& lexer) {
   int option = 0;
   if (cx.clause(lexer, kClauseTo)) {
     expectClause(cx, lexer, kClausePrinter, "PRINTER", "TO");
-    option = kToPrinter;
+    option = kOptionToPrinter;
   }
   cx.expectEnd(lexer);
   code.op(kClFileTxt);

@@ -7,12 +7,12 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/scope_clauses.h"
 #include "compiler/work_area_operands.h"
+#include "core/statement_options.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kRecall = 1;
 constexpr size_t kListMax = 128;
 
 // The field of a REPLACE pair: NAME or ALIAS->NAME as a slot reference.
@@ -38,7 +38,7 @@ void deleteOrRecall(Compilation& cx, Lexer& lexer, bool recall) {
   cx.expectEnd(lexer);
   Code code;
   emitScope(cx, s, code);
-  if (recall) code.op(kOpOption1, kRecall);
+  if (recall) code.op(kOpOption1, kOptionRecall);
   code.op(kStmtDeleteRecall);
   cx.emit(code);
 }

@@ -3,18 +3,12 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
+#include "core/statement_options.h"
 #include "expr/keyword_codes.h"
 #include "expr/keywords.h"
 
 namespace quorix {
 namespace {
-
-constexpr int kReturnToMaster = 16;
-
-// ON statement variants of the event routines.
-constexpr int kOnFirstFunctionKey = 0;  // F1; F10 is 9
-constexpr int kOnError = 10;
-constexpr int kOnEscape = 11;
 
 constexpr Keyword kLabelWord[] = {{"LABEL", 1}};
 constexpr KeywordTable kOnKeyWords{kLabelWord, 1};
@@ -203,7 +197,7 @@ void compileOn(Compilation& cx, Lexer& lexer) {
     code.op(kOpStr, cx.program.string(name));
     code.op(kClLookUpRoutine);
     code.op(kOpOption1, variant);
-    code.op(kOpOption2, 1);
+    code.op(kOpOption2, kOnWithRoutine);
   } else {
     cx.expectEnd(lexer);
     code.op(kOpOption1, variant);

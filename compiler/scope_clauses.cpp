@@ -1,18 +1,11 @@
 #include "compiler/scope_clauses.h"
 
 #include "compiler/expression_compiler.h"
+#include "core/statement_options.h"
 #include "expr/keyword_codes.h"
 
 namespace quorix {
 namespace {
-
-// Scope words of the walk the engine's statements share.
-constexpr int kScopeAll = 0;
-constexpr int kScopeNext = 1;
-constexpr int kScopeRecord = 4;
-constexpr int kScopeRest = 5;
-constexpr int kScopeWhile = 15;
-constexpr int kScopeCurrent = 90;
 
 struct ScopeWord {
   int clause;

@@ -25,7 +25,6 @@ namespace quorix {
 
 namespace {
 
-
 // Blocks run with the area they belong to as the clause area, so that
 // their field names find that area's fields; restored however the
 // evaluation ends.

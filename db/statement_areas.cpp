@@ -7,6 +7,7 @@
 
 #include "core/error_numbers.h"
 #include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "db/database_statements.h"
 #include "db/engine_notices.h"
 #include "db/os_error_map.h"
@@ -57,13 +58,13 @@ int opGoTop() {
 int opGo() {
   WorkArea& w = clauseTable();
   switch (gRegs.option1) {
-    case 1:
+    case kGoTop:
       goTopRaising(w);
       return 0;
-    case 2:
+    case kGoBottom:
       raiseUnlessBoundary(w, goBottom(w));
       return 0;
-    case 3:
+    case kGoReread:
       if (w.appendPending) {
         raiseUnlessBoundary(w, cancelAppend(w));
         raiseUnlessBoundary(w, goBottom(w));
@@ -89,7 +90,7 @@ int opSkip() {
 }
 
 void applyAlias(WorkArea& w) {
-  if (!(gRegs.option1 & 1) || !gRegs.text1[0]) return;
+  if (!(gRegs.option1 & kOptionAlias) || !gRegs.text1[0]) return;
   size_t n = 0;
   for (const char* p = gRegs.text1; *p && n < kAliasMax; ++p)
     if (*p != ' ') w.alias[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));

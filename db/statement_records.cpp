@@ -5,6 +5,7 @@
 
 #include "core/error_numbers.h"
 #include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "db/database_settings.h"
 #include "db/database_statements.h"
 #include "db/field_text.h"
@@ -29,7 +30,6 @@
 namespace quorix {
 
 namespace {
-
 
 FullScreenAppend gFullScreenAppend = nullptr;
 
@@ -146,12 +146,12 @@ int opDeleteRecall() {
 // the printer.
 int opListStructure() {
   WorkArea& w = clauseTable();
-  bool display = (gRegs.option1 & 1) != 0;
+  bool display = (gRegs.option1 & kOptionDisplay) != 0;
   struct PrintSwitch {
     int16_t saved = gPrinter.printOn;
     ~PrintSwitch() { gPrinter.printOn = saved; }
   } restore;
-  if (gRegs.option1 & 4) {
+  if (gRegs.option1 & kOptionToPrinter) {
     gPrinter.printOn = 1;
     printerEnsureOpen();
   }

@@ -8,7 +8,6 @@ namespace quorix {
 struct SymbolRecord;
 struct VariableRecord;
 
-
 // Number of the most recent error raised, or the status left by the most
 // recent failing file or table operation.
 extern int gLastError;

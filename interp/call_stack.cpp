@@ -6,6 +6,7 @@
 
 #include "core/error_numbers.h"
 #include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "expr/expression_settings.h"
 #include "host/errors.h"
 #include "host/termination.h"
@@ -26,7 +27,6 @@ CallStack gCalls;
 namespace {
 
 constexpr int16_t kFrameTag = 117;
-constexpr int kReturnToMaster = 16;
 constexpr int kPlaceParameter = 20;
 
 // Argument count announced by item 529 for the next call; -1 when the

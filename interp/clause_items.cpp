@@ -7,6 +7,7 @@
 
 #include "core/error_numbers.h"
 #include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "expr/display_text.h"
 #include "expr/operands.h"
 #include "host/errors.h"
@@ -23,7 +24,6 @@
 
 namespace quorix {
 namespace {
-
 
 ItemHandler gToName = nullptr;
 ItemHandler gMacro = nullptr;
@@ -315,7 +315,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
 void resetScopeRegisters() {
   gRegs.pending = nullptr;
   gRegs.pending2 = nullptr;
-  gRegs.wordRegister = 90;
+  gRegs.wordRegister = kScopeCurrent;
   gRegs.numberA = 0;
   gRegs.target = nullptr;
   gRegs.variables[0] = nullptr;

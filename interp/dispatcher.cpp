@@ -25,9 +25,7 @@ StatementRegisters gRegs;
 
 namespace {
 
-
 [[noreturn]] int unbuiltItem(int code);
-
 
 ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
 

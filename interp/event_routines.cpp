@@ -2,6 +2,7 @@
 
 #include "core/error_numbers.h"
 #include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "host/errors.h"
 #include "host/unwind.h"
 #include "interp/call_stack.h"
@@ -45,7 +46,7 @@ int opOn() {
 // The error routine's first step: run the ON ERROR routine when one is
 // set, then go on after the failed statement.
 void errorHook(int) {
-  const int entry = gEvents.entries[kEventOnError];
+  const int entry = gEvents.entries[kOnError];
   if (!entry || gDispatch.continueFlag != 1) return;
   // The routine handles this error: its description must not stick to the
   // next one.
@@ -64,8 +65,8 @@ void setOnVariant(int variant, OnVariant handler) {
 bool runKeyRoutine(int key) {
   if (gDispatch.continueFlag == 0) return false;
   int entry = 0;
-  if (key == kEscapeKey && gEvents.entries[kEventOnEscape])
-    entry = gEvents.entries[kEventOnEscape];
+  if (key == kEscapeKey && gEvents.entries[kOnEscape])
+    entry = gEvents.entries[kOnEscape];
   else if (key >= kFirstFunctionKey && key < kFirstFunctionKey + 10)
     entry = gEvents.entries[key - kFirstFunctionKey];
   if (!entry) return false;

@@ -22,7 +22,6 @@
 namespace quorix {
 namespace {
 
-
 // Closes the file however the statement ends.
 struct OpenFile {
   int number;

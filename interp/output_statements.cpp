@@ -6,6 +6,7 @@
 
 #include "core/error_numbers.h"
 #include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "db/file_layer.h"
 #include "expr/display_text.h"
 #include "expr/evaluate_block.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr int kTypeLineMax = 99;
 constexpr int kSayPictureWidth = 17;
 constexpr int kUserAreas = 10;
-constexpr int kOptionPicture = 0x01;
-constexpr int kOptionToPrinter = 0x04;
 
 // Restores the print switch however the statement ends.
 struct PrintSwitchGuard {
@@ -233,18 +232,18 @@ int opClearAll() {
 // Opcode 92, by option word 1.
 int opClear() {
   switch (gRegs.option1) {
-    case 0:
+    case kClearGets:
       clearGets(false);
       break;
-    case 1:
+    case kClearScreen:
       clearScreen();
       break;
-    case 3:
+    case kClearGetsAndScreen:
       if (!gOutputHooks.formatRoutineActive || !gOutputHooks.formatRoutineActive())
         clearGets(false);
       clearScreen();
       break;
-    case 4:
+    case kClearMemory:
       releaseAllVariables();
       break;
     default:

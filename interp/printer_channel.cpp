@@ -17,7 +17,6 @@ PrinterChannel gPrinter;
 
 namespace {
 
-
 char gPrinterPath[4096];
 
 void blankLines(int n) {

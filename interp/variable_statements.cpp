@@ -5,6 +5,7 @@
 
 #include "core/error_numbers.h"
 #include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "expr/expression_settings.h"
 #include "expr/operands.h"
 #include "expr/width_counters.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr int kPlaceTarget = 11;
 constexpr int kPlaceStore = 15;
 // Release selections as the compiler sets option word 1.
-constexpr int kSelectLike = 2;
-constexpr int kSelectExcept = 3;
 constexpr const char* kProductVariable = "ZARVON";
 
 bool isReference(const StackEntry& e) {

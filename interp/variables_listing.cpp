@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/statement_options.h"
 #include "expr/dates.h"
 #include "expr/display_text.h"
 #include "expr/operands.h"
@@ -19,7 +20,6 @@ namespace quorix {
 namespace {
 
 constexpr int kContentsMax = 25;
-constexpr int kOptionToPrinter = 0x04;
 
 }  // namespace
 

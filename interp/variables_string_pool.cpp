@@ -10,7 +10,6 @@
 namespace quorix {
 namespace {
 
-
 struct StringPool {
   std::vector<uint8_t> bytes;
   size_t top = 0;
