@@ -124,6 +124,21 @@ void setExpressionClauseItem(int code, ItemHandler handler) {
 void setNestedFunctionCall(NestedCall call) { gNestedCall = call; }
 void setArgumentCountItem(ItemHandler handler) { gArgumentCount = handler; }
 
+bool clauseItemRuns(int code) {
+  if (code == kOpToName) return gToName;
+  if (code == kOpMacro) return gMacro;
+  if (code == kClArgCount) return gArgumentCount;
+  if (code == kClCallFunction) return gNestedCall;
+  switch (code) {
+#define QUORIX_CLAUSE(code, name, listing, operands) case kCl##name:
+#define QUORIX_SPARE_CLAUSE(code, name) case kCl##name:
+#include "core/instruction_set.def"
+      return true;
+    default:
+      return false;
+  }
+}
+
 const int16_t* runClauseItem(int code, const int16_t* pc) {
   switch (code) {
     case kClTrap:

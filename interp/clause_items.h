@@ -23,4 +23,9 @@ void setNestedFunctionCall(NestedCall call);
 // operands. Files that lack it behave as before.
 void setArgumentCountItem(ItemHandler handler);
 
+// Whether the runtime runs item `code` of the clause range: runClauseItem
+// has a case for every clause item of the instruction set, and items 529,
+// 571, 574 and 576 also need the handler that their subsystem installs.
+bool clauseItemRuns(int code);
+
 }  // namespace quorix

@@ -39,10 +39,13 @@ constexpr std::array<StatementHandler, sizeof...(I)> unbuiltTable(std::index_seq
   return {&unbuiltStatement<kFirstOpcode + static_cast<int>(I)>...};
 }
 
+using StatementTable = std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1>;
+constexpr StatementTable kUnbuilt =
+    unbuiltTable(std::make_index_sequence<kLastOpcode - kFirstOpcode + 1>());
+
 // Every opcode starts with a handler that names its statement in an error;
 // each subsystem installs its real handlers at start-up.
-std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1> gHandlers =
-    unbuiltTable(std::make_index_sequence<kLastOpcode - kFirstOpcode + 1>());
+StatementTable gHandlers = kUnbuilt;
 
 [[noreturn]] int unbuiltItem(int code) {
   raiseErrorWithText("Expression item " + std::to_string(code) +
@@ -216,6 +219,14 @@ void setItemHandler(int code, ItemHandler handler) {
 void setStatementHandler(int opcode, StatementHandler handler) {
   if (opcode >= kFirstOpcode && opcode <= kLastOpcode)
     gHandlers[opcode - kFirstOpcode] = handler;
+}
+
+bool itemHandlerInstalled(int code) { return code >= 1 && code < kFirstOpcode && gItems[code]; }
+
+bool statementHandlerInstalled(int opcode) {
+  if (opcode < kFirstOpcode || opcode > kLastOpcode) return false;
+  const size_t at = static_cast<size_t>(opcode - kFirstOpcode);
+  return gHandlers[at] != kUnbuilt[at];
 }
 
 void operandWordsMissing() { raiseError(kErrMalformedCode); }

@@ -37,6 +37,9 @@ using StatementHandler = int (*)();
 
 void setItemHandler(int code, ItemHandler handler);
 void setStatementHandler(int opcode, StatementHandler handler);
+// Whether a subsystem has installed the item's or the opcode's handler.
+bool itemHandlerInstalled(int code);
+bool statementHandlerInstalled(int opcode);
 // The statement name an opcode shows in messages.
 const char* statementName(int opcode);
 // Raises the error for an opcode whose statement this runtime lacks.
