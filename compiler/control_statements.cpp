@@ -3,7 +3,7 @@
 // is [OP_INT target][OP_JUMP]. Targets are labels resolved at the end.
 #include "compiler/expression_compiler.h"
 #include "compiler/statement_rules.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

@@ -9,7 +9,7 @@
 #include "compiler/text_operands.h"
 #include "compiler/work_area_operands.h"
 #include "core/statement_options.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

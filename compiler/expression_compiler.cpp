@@ -6,7 +6,7 @@
 
 #include "compiler/raised_errors.h"
 #include "core/error_numbers.h"
-#include "expr/function_table.h"
+#include "vm/function_table.h"
 
 namespace quorix {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "compiler/code.h"
 #include "compiler/compilation.h"
-#include "expr/expression_compiler.h"
+#include "language/expression_compiler.h"
 
 namespace quorix {
 

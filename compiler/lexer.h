@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "expr/tokenizer.h"
+#include "language/tokenizer.h"
 
 namespace quorix {
 

@@ -6,8 +6,8 @@
 
 #include "compiler/item_table.h"
 #include "compiler/listing.h"
-#include "expr/listing_text.h"
-#include "interp/loader.h"
+#include "language/listing_text.h"
+#include "vm/loader.h"
 
 namespace quorix {
 namespace {

@@ -6,7 +6,7 @@
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "core/statement_options.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

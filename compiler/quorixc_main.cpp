@@ -8,9 +8,9 @@
 
 #include "compiler/listing.h"
 #include "compiler/source_compiler.h"
-#include "expr/expression_compiler.h"
+#include "language/expression_compiler.h"
 #include "host/registration.h"
-#include "host/unwind.h"
+#include "core/unwind.h"
 #include "ui/frontend.h"
 
 namespace {

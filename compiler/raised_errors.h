@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "host/errors.h"
+#include "core/errors.h"
 
 namespace quorix {
 

@@ -8,7 +8,7 @@
 #include "compiler/scope_clauses.h"
 #include "compiler/work_area_operands.h"
 #include "core/statement_options.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

@@ -1,7 +1,7 @@
 #include "compiler/routine_scan.h"
 
 #include "compiler/raised_errors.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

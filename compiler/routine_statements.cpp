@@ -4,8 +4,8 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
 #include "core/statement_options.h"
-#include "expr/keyword_codes.h"
-#include "expr/keywords.h"
+#include "language/keyword_codes.h"
+#include "language/keywords.h"
 
 namespace quorix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "compiler/expression_compiler.h"
 #include "core/statement_options.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

@@ -9,8 +9,8 @@
 #include "compiler/raised_errors.h"
 #include "compiler/routine_scan.h"
 #include "compiler/statement_rules.h"
-#include "host/paths.h"
-#include "interp/loader.h"
+#include "core/paths.h"
+#include "vm/loader.h"
 
 namespace quorix {
 namespace {

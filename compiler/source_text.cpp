@@ -2,7 +2,7 @@
 
 #include "compiler/lexer.h"
 #include "compiler/raised_errors.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

@@ -5,7 +5,7 @@
 #include "compiler/database_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

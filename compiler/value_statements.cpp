@@ -2,7 +2,7 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
-#include "expr/keyword_codes.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

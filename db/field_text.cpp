@@ -11,7 +11,7 @@
 #include "db/memo_text.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 namespace quorix {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "db/compiled_block.h"
-#include "interp/variable_record.h"
+#include "core/variable_record.h"
 
 namespace quorix {
 

@@ -7,7 +7,7 @@
 #include "db/memo_file.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 namespace quorix {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "interp/variable_record.h"
+#include "core/variable_record.h"
 
 namespace quorix {
 

@@ -6,7 +6,7 @@
 #include "db/os_error_map.h"
 #include "db/table_io.h"
 #include "db/work_area.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 namespace quorix {
 

@@ -5,7 +5,7 @@
 #include "db/day_number.h"
 #include "db/field_text.h"
 #include "db/work_area.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 namespace quorix {
 

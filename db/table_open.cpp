@@ -19,7 +19,7 @@
 #include "db/record_locks.h"
 #include "db/table_io.h"
 #include "db/work_area.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 namespace quorix {
 

@@ -13,7 +13,7 @@
 #include "db/memo_text.h"
 #include "db/table_header.h"
 #include "db/table_index.h"
-#include "interp/variable_record.h"
+#include "core/variable_record.h"
 
 namespace quorix {
 

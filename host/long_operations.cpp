@@ -1,7 +1,7 @@
 #include "host/long_operations.h"
 
 #include "db/progress.h"
-#include "interp/setting_words.h"
+#include "statements/setting_words.h"
 #include "ui/message_boxes.h"
 #include "ui/pump_messages.h"
 

@@ -1,14 +1,14 @@
 #include "host/registration.h"
 
-#include "db/database_statements.h"
-#include "expr/expression_items.h"
+#include "statements/database_statements.h"
+#include "vm/expression_items.h"
 #include "host/long_operations.h"
-#include "interp/call_stack.h"
-#include "interp/core_statements.h"
-#include "interp/key_functions.h"
-#include "interp/program_state_functions.h"
-#include "interp/setting_words.h"
-#include "interp/variable_statements.h"
+#include "vm/call_stack.h"
+#include "statements/core_statements.h"
+#include "library/key_functions.h"
+#include "library/program_state_functions.h"
+#include "statements/setting_words.h"
+#include "statements/variable_statements.h"
 
 namespace quorix {
 

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <iostream>
 
-#include "host/paths.h"
+#include "core/paths.h"
 #include "host/program_name.h"
 #include "host/registration.h"
-#include "host/termination.h"
-#include "host/unwind.h"
-#include "interp/dispatcher.h"
-#include "interp/loader.h"
-#include "interp/statement_registers.h"
-#include "host/errors.h"
+#include "core/termination.h"
+#include "core/unwind.h"
+#include "vm/dispatcher.h"
+#include "vm/loader.h"
+#include "vm/statement_registers.h"
+#include "core/errors.h"
 #include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/console_state.h"

@@ -1,6 +1,6 @@
 #include "ui/close_request.h"
 
-#include "host/unwind.h"
+#include "core/unwind.h"
 #include "ui/console_state.h"
 
 namespace quorix {

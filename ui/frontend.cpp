@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/unwind.h"
+#include "core/unwind.h"
 #include "ui/batch_answers.h"
 #include "ui/key_notation.h"
 #include "ui/keyboard_queue.h"

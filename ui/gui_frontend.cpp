@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "host/unwind.h"
+#include "core/unwind.h"
 #include "platform/console_font.h"
 #include "platform/dialog_units.h"
 #include "platform/file_chooser.h"

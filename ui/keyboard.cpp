@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/unwind.h"
+#include "core/unwind.h"
 #include "platform/window_system.h"
 #include "ui/console_state.h"
 #include "ui/frontend.h"

@@ -13,7 +13,7 @@
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/work_area.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 #ifdef QUORIX_BENCH_XBASE64
 #include <xbase64/xbase64.h>

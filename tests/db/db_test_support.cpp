@@ -15,7 +15,7 @@
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_text.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 namespace quorix::dbtest {
 

@@ -7,7 +7,7 @@
 #include "db/memo_text.h"
 #include "db/table_header.h"
 #include "db_test_support.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 namespace quorix::dbtest {
 namespace {

@@ -2,9 +2,9 @@
 // day numbers and back, and the text forms read back to the same day.
 #include <gtest/gtest.h>
 
-#include "expr/dates.h"
-#include "expr/expression_settings.h"
-#include "expr/text_kind.h"
+#include "core/dates.h"
+#include "core/expression_settings.h"
+#include "vm/text_kind.h"
 #include "tests/expr/expression_fixture.h"
 
 namespace quorix::test {

@@ -2,7 +2,7 @@
 // each where its rule says.
 #include <gtest/gtest.h>
 
-#include "expr/expression_settings.h"
+#include "core/expression_settings.h"
 #include "tests/expr/expression_fixture.h"
 
 namespace quorix::test {

@@ -4,16 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "expr/display_text.h"
-#include "expr/expression_compiler.h"
-#include "expr/expression_items.h"
-#include "expr/expression_settings.h"
-#include "host/errors.h"
-#include "interp/dispatcher.h"
-#include "interp/statement_hooks.h"
-#include "interp/statement_registers.h"
-#include "interp/value_type.h"
-#include "interp/variables.h"
+#include "vm/display_text.h"
+#include "language/expression_compiler.h"
+#include "vm/expression_items.h"
+#include "core/expression_settings.h"
+#include "core/errors.h"
+#include "vm/dispatcher.h"
+#include "vm/statement_hooks.h"
+#include "vm/statement_registers.h"
+#include "core/value_type.h"
+#include "vm/variables.h"
 
 namespace quorix::test {
 

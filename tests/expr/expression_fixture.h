@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "interp/evaluation_stack.h"
+#include "vm/evaluation_stack.h"
 
 namespace quorix {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "expr/expression_settings.h"
-#include "expr/number_text.h"
+#include "core/expression_settings.h"
+#include "core/number_text.h"
 
 namespace quorix {
 namespace {

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "expr/evaluate_block.h"
-#include "expr/expression_settings.h"
-#include "expr/item_codes.h"
-#include "interp/dispatcher.h"
-#include "interp/statement_registers.h"
-#include "interp/variables.h"
-#include "interp/variables_arrays.h"
+#include "vm/evaluate_block.h"
+#include "core/expression_settings.h"
+#include "language/item_codes.h"
+#include "vm/dispatcher.h"
+#include "vm/statement_registers.h"
+#include "vm/variables.h"
+#include "vm/variables_arrays.h"
 #include "tests/expr/expression_fixture.h"
 
 namespace quorix::test {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "expr/function_table.h"
-#include "expr/keyword_codes.h"
-#include "expr/keywords.h"
-#include "expr/tokenizer.h"
+#include "vm/function_table.h"
+#include "language/keyword_codes.h"
+#include "language/keywords.h"
+#include "language/tokenizer.h"
 #include "tests/expr/expression_fixture.h"
 
 namespace quorix::test {

@@ -10,10 +10,10 @@
 
 #include "compiler/item_table.h"
 #include "core/instruction_set.h"
-#include "expr/item_codes.h"
+#include "language/item_codes.h"
 #include "host/registration.h"
-#include "interp/clause_items.h"
-#include "interp/dispatcher.h"
+#include "vm/clause_items.h"
+#include "vm/dispatcher.h"
 
 namespace quorix {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "compiler/fst_writer.h"
-#include "interp/loader.h"
+#include "vm/loader.h"
 
 namespace quorix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "db/progress.h"
 #include "host/long_operations.h"
-#include "interp/setting_words.h"
+#include "statements/setting_words.h"
 #include "ui/frontend.h"
 
 namespace quorix {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "host/unwind.h"
+#include "core/unwind.h"
 #include "ui/code_page.h"
 #include "ui/console.h"
 #include "ui/console_state.h"

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "interp/memory_file.h"
-#include "interp/value_type.h"
+#include "statements/memory_file.h"
+#include "core/value_type.h"
 
 namespace quorix {
 namespace {

@@ -5,12 +5,12 @@
 #include <random>
 #include <string>
 
-#include "interp/evaluation_stack.h"
-#include "interp/statement_registers.h"
-#include "interp/value_type.h"
-#include "interp/variables.h"
-#include "interp/variables_memory_statements.h"
-#include "interp/variables_table.h"
+#include "vm/evaluation_stack.h"
+#include "vm/statement_registers.h"
+#include "core/value_type.h"
+#include "vm/variables.h"
+#include "statements/variables_memory_statements.h"
+#include "vm/variables_table.h"
 #include "tests/support/run_process.h"
 #include "tests/variables/variables_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "interp/variables_name_tree.h"
+#include "vm/variables_name_tree.h"
 
 namespace quorix {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interp/variables.h"
+#include "vm/variables.h"
 
 namespace quorix {
 namespace {

@@ -4,12 +4,12 @@
 #include <random>
 #include <string>
 
-#include "interp/program_image.h"
-#include "interp/value_type.h"
-#include "interp/variables.h"
-#include "interp/variables_arrays.h"
-#include "interp/variables_string_pool.h"
-#include "interp/variables_table.h"
+#include "vm/program_image.h"
+#include "core/value_type.h"
+#include "vm/variables.h"
+#include "vm/variables_arrays.h"
+#include "vm/variables_string_pool.h"
+#include "vm/variables_table.h"
 #include "tests/variables/variables_fixture.h"
 
 namespace quorix {

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include "interp/evaluation_stack.h"
-#include "interp/program_image.h"
-#include "interp/statement_registers.h"
-#include "interp/value_type.h"
-#include "interp/variables.h"
-#include "interp/variables_arrays.h"
-#include "interp/variables_string_pool.h"
-#include "interp/variables_table.h"
+#include "vm/evaluation_stack.h"
+#include "vm/program_image.h"
+#include "vm/statement_registers.h"
+#include "core/value_type.h"
+#include "vm/variables.h"
+#include "vm/variables_arrays.h"
+#include "vm/variables_string_pool.h"
+#include "vm/variables_table.h"
 #include "tests/variables/variables_fixture.h"
 
 namespace quorix {

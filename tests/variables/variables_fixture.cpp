@@ -3,12 +3,12 @@
 #include <cstring>
 #include <memory>
 
-#include "host/errors.h"
-#include "interp/evaluation_stack.h"
-#include "interp/program_image.h"
-#include "interp/statement_registers.h"
-#include "interp/value_type.h"
-#include "interp/variables.h"
+#include "core/errors.h"
+#include "vm/evaluation_stack.h"
+#include "vm/program_image.h"
+#include "vm/statement_registers.h"
+#include "core/value_type.h"
+#include "vm/variables.h"
 
 namespace quorix::test {
 namespace {

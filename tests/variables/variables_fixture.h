@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "interp/variable_record.h"
+#include "core/variable_record.h"
 
 namespace quorix::test {
 

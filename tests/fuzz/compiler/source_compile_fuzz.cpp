@@ -11,8 +11,8 @@
 
 #include "compiler/listing.h"
 #include "compiler/source_compiler.h"
-#include "host/errors.h"
-#include "interp/loader.h"
+#include "core/errors.h"
+#include "vm/loader.h"
 
 namespace {
 

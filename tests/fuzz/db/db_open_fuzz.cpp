@@ -12,7 +12,7 @@
 #include "db/file_layer.h"
 #include "db/memo_text.h"
 #include "db/work_area.h"
-#include "interp/value_type.h"
+#include "core/value_type.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "expr/display_text.h"
-#include "expr/expression_compiler.h"
-#include "expr/expression_items.h"
-#include "expr/expression_settings.h"
-#include "expr/function_table.h"
-#include "expr/tokenizer.h"
-#include "host/errors.h"
-#include "interp/dispatcher.h"
-#include "interp/evaluation_stack.h"
-#include "interp/variables.h"
+#include "vm/display_text.h"
+#include "language/expression_compiler.h"
+#include "vm/expression_items.h"
+#include "core/expression_settings.h"
+#include "vm/function_table.h"
+#include "language/tokenizer.h"
+#include "core/errors.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluation_stack.h"
+#include "vm/variables.h"
 
 namespace {
 

@@ -1,0 +1,115 @@
+// The expression compiler: one pass of recursive descent over the shared
+// tokenizer, emitting expression items as soon as their operands are
+// complete.
+//
+// The grammar is the same for text compiled at run time and for the source
+// compiler; what differs is how names, texts and numbers become items, so
+// that goes through an ExpressionEmitter. The run-time emitter writes into a
+// 256-word code buffer in name mode: variables by name, texts inline,
+// doubles inline (OP_NUMINLINE), so the code depends on nothing but the
+// text.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "language/tokenizer.h"
+
+namespace quorix {
+
+// Compile states (TypeState): the static class of the operand being
+// compiled.
+constexpr int kStateUnknown = -1;
+constexpr int kStateCharacter = 0;
+constexpr int kStateNumeric = 1;
+constexpr int kStateLogical = 2;
+constexpr int kStateDate = 10;
+
+// The compile-state word of the last compilation; reset at statement start.
+extern int gCompileState;
+
+class ExpressionEmitter {
+ public:
+  virtual ~ExpressionEmitter() = default;
+  // Appends one item code or operand word.
+  virtual void word(int16_t w) = 0;
+  // A variable reference (after any array subscripts).
+  virtual void variable(const char* name) = 0;
+  // A Character constant.
+  virtual void text(const char* bytes, int length) = 0;
+  // A Numeric constant that is not an Integer.
+  virtual void number(double value) = 0;
+  // Number of subscripts an array of this name takes (1 or 2), or 0 when
+  // the name is no array.
+  virtual int arrayDimensions(const char* name) = 0;
+  // Emits a call of the program's own function `name` whose `count`
+  // arguments are already emitted; false when there is no such function.
+  virtual bool userFunction(const char* name, int count) = 0;
+  // True when `name` may be compiled (field checking).
+  virtual bool nameAllowed(const char*) { return true; }
+};
+
+class ExpressionCompiler {
+ public:
+  ExpressionCompiler(Tokenizer& tokens, ExpressionEmitter& out);
+  // Compiles one expression from the next token on; the token that ends it
+  // is left pushed back (Tokenizer::rewind reads it again in another
+  // keyword context). Error 109 when there is no expression at all.
+  void compileExpression();
+  // The compile state after the last expression.
+  int state() const { return state_; }
+
+ private:
+  void expression();
+  void operand();
+  void comparison();
+  void substring();
+  void sum();
+  void term();
+  void power();
+  void unary();
+  void primary();
+  void numberLiteral(bool negative);
+  void identifier();
+  void subscriptsOrCall(const char* name, bool bracket);
+  void functionCall(int index);
+  void argument();
+  void macro(const char* from);
+  void require(bool allowed);
+
+  Tokenizer& t_;
+  ExpressionEmitter& out_;
+  int state_ = kStateUnknown;
+  int depth_ = 0;
+};
+
+constexpr int kCodeBufferWords = 256;
+
+// The run-time compiler's output: [10][length][items][-2].
+struct CodeBuffer {
+  int16_t words[kCodeBufferWords];
+  int count = 2;  // words used, the two header words included
+};
+
+// Compiles `text` in name mode into `buffer` as a finished block. With
+// `fieldChecking`, every name must be a field of the current work area
+// (error 64).
+void compileText(const char* text, CodeBuffer& buffer, bool fieldChecking = false);
+
+// OP_MACRO: compiles `text` and evaluates it, leaving its value on the
+// stack. Every nesting level compiles into a buffer of its own.
+void CompileAndRun(const char* text);
+
+// Compiles an index key or FOR text with field checking; the block stays
+// valid until the next compilation and must be copied out.
+const int16_t* CompileIndexExpression(const char* text);
+
+// The field check of CompileIndexExpression, installed by the database
+// engine: true when `name` is a field of the current work area.
+void setFieldChecker(bool (*isField)(const char* name));
+
+// The items of a block's item words, one per line ("OP_INT 5").
+std::string listItems(const int16_t* items, int count);
+// The items `text` compiles to (or the error number it raises).
+std::string listExpressionItems(const char* text);
+
+}  // namespace quorix

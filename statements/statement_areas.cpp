@@ -1,0 +1,241 @@
+// Statements that open, select, position and close work areas.
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
+#include "statements/database_statements.h"
+#include "db/engine_notices.h"
+#include "db/os_error_map.h"
+#include "db/path_case.h"
+#include "statements/statement_support.h"
+#include "db/table_io.h"
+#include "db/work_area.h"
+#include "core/errors.h"
+#include "vm/dispatcher.h"
+#include "vm/statement_registers.h"
+#include "core/value_type.h"
+
+namespace quorix {
+
+namespace {
+
+constexpr int kFallbackArea = 8;  // SELECT of an area that does not exist
+
+// The same file, however the two names spell it.
+bool sameFile(const std::string& a, const std::string& b) {
+  char ra[PATH_MAX], rb[PATH_MAX];
+  if (realpath(resolvePathCase(a).c_str(), ra) &&
+      realpath(resolvePathCase(b).c_str(), rb))
+    return std::strcmp(ra, rb) == 0;
+  return a == b;
+}
+
+// GO TOP as the statement of its own: end of file and beginning of file
+// are ordinary outcomes; every other failure is raised instead of being
+// taken for success.
+int goTopRaising(WorkArea& w) {
+  int r = goTop(w);
+  if (r == 0 || r == kErrEndOfFile || r == kErrBeginningOfFile) return 0;
+  if (r == kErrFileOrRecordNotFound && !w.indexes.empty()) {
+    w.indexes.clear();
+    raiseErrorWithText(w.fileName, kErrIndexOrKeyError);
+  }
+  raiseErrorWithText(w.fileName, r);
+}
+
+int opGoTop() {
+  goTopRaising(clauseTable());
+  return 0;
+}
+
+// GO: option word 1 is 1 for TOP, 2 for BOTTOM, 3 for GO alone (re-read
+// the current record); otherwise the record number is in register A.
+int opGo() {
+  WorkArea& w = clauseTable();
+  switch (gRegs.option1) {
+    case kGoTop:
+      goTopRaising(w);
+      return 0;
+    case kGoBottom:
+      raiseUnlessBoundary(w, goBottom(w));
+      return 0;
+    case kGoReread:
+      if (w.appendPending) {
+        raiseUnlessBoundary(w, cancelAppend(w));
+        raiseUnlessBoundary(w, goBottom(w));
+      } else if (w.recordNumber >= 1 && w.recordNumber <= w.recordCount) {
+        raiseUnlessBoundary(w, gotoRecord(w, w.recordNumber));
+      }
+      return 0;
+    default:
+      break;
+  }
+  int32_t n = gRegs.numberA;
+  if (w.appendPending) raiseUnlessBoundary(w, leaveRecord(w));
+  if (n < 1 || static_cast<uint32_t>(n) > w.recordCount)
+    raiseErrorWithText(w.fileName, kErrFileOrRecordNotFound);
+  raiseUnlessBoundary(w, gotoRecord(w, static_cast<uint32_t>(n)));
+  return 0;
+}
+
+int opSkip() {
+  WorkArea& w = clauseTable();
+  raiseUnlessBoundary(w, skip(w, gRegs.numberB));
+  return 0;
+}
+
+void applyAlias(WorkArea& w) {
+  if (!(gRegs.option1 & kOptionAlias) || !gRegs.text1[0]) return;
+  size_t n = 0;
+  for (const char* p = gRegs.text1; *p && n < kAliasMax; ++p)
+    if (*p != ' ') w.alias[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  w.alias[n] = 0;
+}
+
+// USE name [ALIAS alias]: the file name register holds the table's path;
+// option word 1 bit 0 says that text register 1 holds an alias.
+int opUse() {
+  int area = gRegs.clauseArea;
+  if (area < 0 || area > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
+  std::string name = gRegs.fileName;
+  if (WorkArea* w = workArea(area); w && sameFile(w->fileName, name)) {
+    raiseOnError(*w, leaveRecord(*w));
+    w->indexes.clear();
+    w->relations.clear();
+    w->filter.reset();
+    applyAlias(*w);
+    return 0;
+  }
+  // A table open in two areas has two record buffers that overwrite each
+  // other's changes; refuse it whether or not this area is empty.
+  for (int other = 0; other < kUserAreas; ++other)
+    if (other != area)
+      if (WorkArea* o = workArea(other); o && sameFile(o->fileName, name))
+        raiseErrorWithText(name, kErrFileOpenInWorkArea);
+  if (workArea(area)) {
+    int err = closeTable(area);
+    if (err) raiseErrorWithText(name, err);
+  }
+  if (int err = openTable(area, name)) {
+    gLastError = err;
+    raiseErrorWithText(name, err);
+  }
+  applyAlias(*workArea(area));
+  return 0;
+}
+
+int opUseClose() {
+  int area = gRegs.clauseArea;
+  WorkArea* w = workArea(area);
+  if (!w) return 0;
+  std::string name = w->fileName;
+  if (int err = closeTable(area)) raiseErrorWithText(name, err);
+  return 0;
+}
+
+int opCloseDatabases() {
+  int first = 0;
+  std::string firstName;
+  for (int area = 0; area < kUserAreas; ++area) {
+    WorkArea* w = workArea(area);
+    if (!w) continue;
+    std::string name = w->fileName;
+    if (int err = closeTable(area); err && !first) {
+      first = err;
+      firstName = name;
+    }
+  }
+  if (first) raiseErrorWithText(firstName, first);
+  return 0;
+}
+
+int opSelect() {
+  int area = gRegs.targetArea;
+  if (area < 0 || area > kTargetArea) area = kFallbackArea;
+  if (gCurrentArea != area) notifyFieldsDropped(gCurrentArea);
+  gCurrentArea = area;
+  gRegs.defaultArea = static_cast<int16_t>(area);
+  gRegs.clauseArea = static_cast<int16_t>(area);
+  return 0;
+}
+
+// SET FILTER TO: the pending expression is the condition (none: no
+// filter); the second pending expression, with an index open, a key that
+// makes the filter keyed.
+int opSetFilter() {
+  WorkArea& w = clauseTable();
+  if (!gRegs.pending) {
+    setFilter(w, nullptr);
+  } else {
+    auto filter = std::make_unique<TableFilter>();
+    filter->condition = copyBlock(gRegs.pending);
+    if (gRegs.pending2 && !w.indexes.empty()) {
+      filter->kind = 1;
+      filter->key = copyBlock(gRegs.pending2);
+    }
+    setFilter(w, std::move(filter));
+  }
+  goTopRaising(w);
+  return 0;
+}
+
+// SET RELATION TO expression INTO area: the pending expression and the
+// target area. A Character value is sought in the child's index; a number
+// is the child's record number.
+int opSetRelation() {
+  WorkArea& w = clauseTable();
+  int child = gRegs.targetArea;
+  if (child < 0 || child > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
+  if (child == w.areaNumber) raiseError(kErrSameWorkArea);
+  if (!workArea(child)) raiseError(kErrNoTable);
+  CompiledBlock expression = copyBlock(gRegs.pending);
+  BlockValue value;
+  evaluateBlock(expression, w.areaNumber, value);
+  bool keyed = value.type == kTypeCharacter;
+  if (int err = setRelation(w, child, expression, value.type, keyed)) raiseError(err);
+  if (!w.bof && !w.eof) followRelations(w);
+  return 0;
+}
+
+int opClearRelations() {
+  clearRelations(clauseTable());
+  return 0;
+}
+
+// COMMIT / FLUSH: the record goes to the file and the header is stamped;
+// end and beginning of file are errors here.
+int opCommit() {
+  WorkArea& w = clauseTable();
+  raiseOnError(w, flushRecord(w, true));
+  return 0;
+}
+
+int opDropAppend() {
+  WorkArea& w = clauseTable();
+  raiseUnlessBoundary(w, cancelAppend(w));
+  return 0;
+}
+
+}  // namespace
+
+void registerAreaStatements() {
+  setStatementHandler(kStmtGoTop, opGoTop);
+  setStatementHandler(kStmtSkip, opSkip);
+  setStatementHandler(kStmtSetFilter, opSetFilter);
+  setStatementHandler(kStmtSetRelation, opSetRelation);
+  setStatementHandler(kStmtUseClose, opUseClose);
+  setStatementHandler(kStmtSelect, opSelect);
+  setStatementHandler(kStmtDropAppend, opDropAppend);
+  setStatementHandler(kStmtUse, opUse);
+  setStatementHandler(kStmtClearRelations, opClearRelations);
+  setStatementHandler(kStmtGo, opGo);
+  setStatementHandler(kStmtCloseDatabases, opCloseDatabases);
+  setStatementHandler(kStmtCommit, opCommit);
+}
+
+}  // namespace quorix

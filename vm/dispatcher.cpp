@@ -1,0 +1,297 @@
+#include "vm/dispatcher.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "vm/hot_items.h"
+#include "core/errors.h"
+#include "core/unwind.h"
+#include "vm/clause_items.h"
+#include "vm/evaluation_stack.h"
+#include "vm/program_image.h"
+#include "vm/statement_registers.h"
+#include "vm/statement_hooks.h"
+#include "vm/store_fast_path.h"
+
+namespace quorix {
+
+DispatcherState gDispatch;
+EvaluationStack gStack;
+StatementRegisters gRegs;
+
+namespace {
+
+[[noreturn]] int unbuiltItem(int code);
+
+ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
+
+template <int Opcode>
+int unbuiltStatement() {
+  statementNotAvailable(Opcode);
+}
+
+template <size_t... I>
+constexpr std::array<StatementHandler, sizeof...(I)> unbuiltTable(std::index_sequence<I...>) {
+  return {&unbuiltStatement<kFirstOpcode + static_cast<int>(I)>...};
+}
+
+using StatementTable = std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1>;
+constexpr StatementTable kUnbuilt =
+    unbuiltTable(std::make_index_sequence<kLastOpcode - kFirstOpcode + 1>());
+
+// Every opcode starts with a handler that names its statement in an error;
+// each subsystem installs its real handlers at start-up.
+StatementTable gHandlers = kUnbuilt;
+
+[[noreturn]] int unbuiltItem(int code) {
+  raiseErrorWithText("Expression item " + std::to_string(code) +
+                         " is not available in this runtime",
+                     kErrMalformedCode);
+}
+
+// How one pass over a statement's items ended.
+enum class ItemsEnd { Statement, Stop };
+
+// The item at `pc` by its handler; out of line, so that the item loop
+// keeps its registers. Returns true when the statement or the run has
+// ended, `finished` saying which; otherwise `pc` is the next item.
+[[gnu::noinline]] bool runHandler(int code, const int16_t*& pc, ItemsEnd& finished) {
+  finished = ItemsEnd::Statement;
+  if (code >= 1 && code < kFirstOpcode) {
+    ItemHandler h = gItems[code];
+    if (!h) unbuiltItem(code);
+    pc = h(pc + 1);
+    // The branches end the statement at the position they leave.
+    return code == kOpJumpFalse || code == kOpJump;
+  }
+  if (code >= kFirstOpcode && code <= kLastOpcode) {
+    int status = gHandlers[code - kFirstOpcode]();
+    if (code <= kStmtStore) return true;
+    if (status == kStatusStop) {
+      finished = ItemsEnd::Stop;
+      return true;
+    }
+    if (status < 0) return true;
+    ++pc;
+    return false;
+  }
+  if (code >= kFirstClauseItem && code <= kLastClauseItem) {
+    pc = runClauseItem(code, pc + 1);
+    if (!pc) {
+      // Item 577 found a program file: start it as a sub-program.
+      startSubProgramFromRegister();
+      return true;
+    }
+    return false;
+  }
+  raiseError(kErrMalformedCode);
+}
+
+// Each pass of the item loop either runs a hot item itself or hands the
+// item to its handler. The commonest items run here without a call; each
+// falls back to its handler when its operands are not the common kind.
+// The statement end and the program image are kept at hand: no hot item
+// changes them, and both are fetched again after every handler. Inline:
+// its call would cost as much as a statement start.
+// The item loop's exits, each storing the stack top it kept back first.
+inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
+  gStack.top = top;
+  return how;
+}
+
+[[noreturn]] void missingOperand(StackEntry* top) {
+  gStack.top = top;
+  operandWordsMissing();
+}
+
+[[noreturn]] void malformed(StackEntry* top) {
+  gStack.top = top;
+  raiseError(kErrMalformedCode);
+}
+
+[[gnu::always_inline]] inline ItemsEnd runItems(const int16_t* pc) {
+  const int16_t* end = gDispatch.statementEnd;
+  const ProgramImage* program = gProgram.get();
+  // The stack top lives here while the hot items run; it is stored back
+  // before any call and taken again after a handler.
+  StackEntry* top = gStack.top;
+  for (;;) {
+    if (pc >= end) malformed(top);
+    const int code = *pc;
+    // `pc` lies before `end`, so an item with one operand word needs only
+    // this check.
+    const bool operand = end - pc >= 2;
+    // The end word and the line item, which every statement has, are
+    // tested before the switch: its jump is then left to the items.
+    if (code == kEndWord) return leave(top, ItemsEnd::Statement);
+    if (code == kClLine) {
+      if (!operand) missingOperand(top);
+      gRegs.currentLine = pc[1];
+      pc += 2;
+      continue;
+    }
+    switch (code) {
+      case kOpVarSlot:
+        if (!operand) missingOperand(top);
+        if (!hot::pushBoundValue(top, program, pc[1])) break;
+        pc += 2;
+        continue;
+      case kOpSlotRef:
+        if (!operand) missingOperand(top);
+        if (StackEntry* e = hot::pushed(top, kTypeSlotRef)) {
+          e->integer = pc[1];
+          pc += 2;
+          continue;
+        }
+        break;
+      case kOpInt:
+        if (!operand) missingOperand(top);
+        if (StackEntry* e = hot::pushed(top, kTypeInteger)) {
+          e->integer = pc[1];
+          pc += 2;
+          continue;
+        }
+        break;
+      case kOpNum:
+        if (!operand) missingOperand(top);
+        if (!hot::pushPoolNumber(top, pc[1])) break;
+        pc += 2;
+        continue;
+      case kOpOption1:
+        if (!operand) missingOperand(top);
+        gRegs.option1 = pc[1];
+        pc += 2;
+        continue;
+      case kOpAdd:
+      case kOpPlus:
+        if (!hot::addOrSubtract<false>(top)) break;
+        ++pc;
+        continue;
+      case kOpSub:
+      case kOpMinus:
+        if (!hot::addOrSubtract<true>(top)) break;
+        ++pc;
+        continue;
+      case kOpMul:
+        if (!hot::multiply(top)) break;
+        ++pc;
+        continue;
+#define QUORIX_COMPARISON(relation)                                  \
+  case kOpGt + relation:                                       \
+  case kOpNgt + relation:                                      \
+    if (!hot::compareNumbers<relation>(top)) break;                     \
+    ++pc;                                                            \
+    continue;
+      QUORIX_COMPARISON(0)
+      QUORIX_COMPARISON(1)
+      QUORIX_COMPARISON(2)
+      QUORIX_COMPARISON(3)
+      QUORIX_COMPARISON(4)
+      QUORIX_COMPARISON(5)
+#undef QUORIX_COMPARISON
+      default:
+        break;
+    }
+    // The items that end a statement, each tested on its own.
+    if (code == kOpJumpFalse && hot::jumpFalse(top)) return leave(top, ItemsEnd::Statement);
+    if (code == kOpJump && hot::jump(top)) return leave(top, ItemsEnd::Statement);
+    if (code == kStmtStore && hot::storeNumberToBound(top, program))
+      return leave(top, ItemsEnd::Statement);
+    gStack.top = top;
+    ItemsEnd finished;
+    if (runHandler(code, pc, finished)) return finished;
+    end = gDispatch.statementEnd;
+    program = gProgram.get();
+    top = gStack.top;
+  }
+}
+
+}  // namespace
+
+void setItemHandler(int code, ItemHandler handler) {
+  if (code >= 1 && code < kFirstOpcode) gItems[code] = handler;
+}
+
+void setStatementHandler(int opcode, StatementHandler handler) {
+  if (opcode >= kFirstOpcode && opcode <= kLastOpcode)
+    gHandlers[opcode - kFirstOpcode] = handler;
+}
+
+bool itemHandlerInstalled(int code) { return code >= 1 && code < kFirstOpcode && gItems[code]; }
+
+bool statementHandlerInstalled(int opcode) {
+  if (opcode < kFirstOpcode || opcode > kLastOpcode) return false;
+  const size_t at = static_cast<size_t>(opcode - kFirstOpcode);
+  return gHandlers[at] != kUnbuilt[at];
+}
+
+void operandWordsMissing() { raiseError(kErrMalformedCode); }
+
+int inlineStringWords(const int16_t* pos) {
+  const char* bytes = reinterpret_cast<const char*>(pos);
+  const char* end = reinterpret_cast<const char*>(gDispatch.statementEnd);
+  if (bytes >= end) raiseError(kErrMalformedCode);
+  const void* nul = std::memchr(bytes, 0, static_cast<size_t>(end - bytes));
+  if (!nul) raiseError(kErrMalformedCode);
+  int length = static_cast<int>(static_cast<const char*>(nul) - bytes);
+  return (length + 2) / 2;
+}
+
+void attachProgramCode() {
+  gDispatch.codeBase = gProgram->code.data();
+  gDispatch.codeEnd = gDispatch.codeBase + gProgram->code.size();
+  gDispatch.ip = gDispatch.codeBase;
+}
+
+void dispatchStatements() {
+  if (gDispatch.singleExpression) {
+    // EvaluateBlock has set the bounds; the block's items run once.
+    resetStatementCounters();
+    gRegs.option1 = gRegs.option2 = 0;
+    runItems(gDispatch.statementStart + 1);
+    return;
+  }
+  for (;;) {
+    gRegs.clauseArea = gRegs.defaultArea;
+    gRegs.pending = nullptr;
+    resetStatementCounters();
+    const int16_t* s = gDispatch.ip;
+    if (s < gDispatch.codeBase || gDispatch.codeEnd - s < 2)
+      raiseError(kErrMalformedCode);
+    const int length = static_cast<uint16_t>(s[0]);
+    if (length == 2 && s[1] == kProgramEnd) return;
+    if (length < 2 || gDispatch.codeEnd - s < length)
+      raiseError(kErrMalformedCode);
+    gDispatch.statementStart = s;
+    gDispatch.statementEnd = s + length;
+    gDispatch.ip = s + length;
+    gRegs.option1 = gRegs.option2 = 0;
+    if (runItems(s + 1) == ItemsEnd::Stop) return;
+  }
+}
+
+void runDispatcher() {
+  gRegs.defaultArea = 0;
+  for (;;) {
+    gStack.reset();
+    gDispatch.singleExpression = false;
+    gDispatch.resumeStart = gDispatch.resumeIp = nullptr;
+    try {
+      dispatchStatements();
+      return;
+    } catch (const DispatcherUnwind&) {
+      if (gDispatch.resumeStart) {
+        gDispatch.ip = gDispatch.resumeIp;
+        gDispatch.statementStart = gDispatch.resumeStart;
+      }
+      gRegs.pending = nullptr;
+      recoverNestedRuns();
+    }
+  }
+}
+
+}  // namespace quorix

@@ -1,0 +1,70 @@
+#include "vm/function_table.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/error_numbers.h"
+#include "language/keywords.h"
+#include "core/errors.h"
+#include "vm/evaluation_stack.h"
+#include "vm/statement_hooks.h"
+
+namespace quorix {
+
+namespace {
+
+BuiltinFunction gBuiltins[kFunctionCount];
+
+[[noreturn]] void notAvailable(int index) {
+  char scratch[32];
+  raiseErrorWithText(std::string("Function ") + functionName(index, scratch) +
+                         "() is not available in this runtime",
+                     kErrMalformedCode);
+}
+
+// The argument count a caller pushed, checked against the descriptor so that
+// a function never pops values that belong to its caller.
+int popArgumentCount(int index) {
+  const FunctionDescriptor& d = kFunctionDescriptors[index];
+  StackEntry e = popEntry();
+  if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrMalformedCode);
+  if (e.integer > d.fixed + d.optional) {
+    char scratch[32];
+    raiseErrorWithText(std::string("Too many arguments for ") +
+                           functionName(index, scratch) + "()",
+                       kErrTooManyArguments);
+  }
+  if (gStack.depth() < e.integer) stackUnderflow();
+  return e.integer;
+}
+
+}  // namespace
+
+void setBuiltin(int index, BuiltinFunction function) {
+  if (index >= 0 && index < kFunctionCount) gBuiltins[index] = function;
+}
+
+void setBuiltinByName(const char* name, BuiltinFunction function) {
+  const Keyword* k = lookupKeyword(kFunctionTable, name, std::strlen(name));
+  if (k && std::strcmp(k->name, name) == 0 && keywordClass(k->code) == 11)
+    setBuiltin(keywordValue(k->code), function);
+}
+
+const char* functionName(int index, char* scratch) {
+  if (index >= 0 && index < kFunctionCount && kFunctionDescriptors[index].name)
+    return kFunctionDescriptors[index].name;
+  std::snprintf(scratch, 32, "#%d", index);
+  return scratch;
+}
+
+void callBuiltin(int index) {
+  if (index < 0 || index >= kFunctionCount) raiseError(kErrMalformedCode);
+  const FunctionDescriptor& d = kFunctionDescriptors[index];
+  const int count = d.optional > 0 ? popArgumentCount(index) : d.fixed;
+  BuiltinFunction f = gBuiltins[index];
+  if (!f) notAvailable(index);
+  f(count);
+}
+
+}  // namespace quorix

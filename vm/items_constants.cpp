@@ -1,0 +1,144 @@
+// Items that push constants and operands, and the option-word items.
+#include <cstring>
+
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "vm/expression_items.h"
+#include "vm/temporaries.h"
+#include "core/errors.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluation_stack.h"
+#include "vm/program_image.h"
+#include "vm/statement_registers.h"
+
+namespace quorix {
+
+namespace {
+
+// A constant-pool offset with `size` bytes behind it, else error 44.
+const char* poolAt(int16_t offset, size_t size) {
+  const size_t at = static_cast<uint16_t>(offset);
+  if (!gProgram || at + size > gProgram->pool.size()) raiseError(kErrMalformedCode);
+  return gProgram->pool.data() + at;
+}
+
+// A pool string must end inside the pool.
+const char* poolString(int16_t offset) {
+  const char* p = poolAt(offset, 1);
+  const size_t room = gProgram->pool.size() - static_cast<uint16_t>(offset);
+  if (!std::memchr(p, 0, room)) raiseError(kErrMalformedCode);
+  return p;
+}
+
+const int16_t* slotRef(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushEntry(kTypeSlotRef).integer = pos[0];
+  return pos + 1;
+}
+
+const int16_t* placeholder(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushEntry(kTypePlaceholder).integer = pos[0];
+  return pos + 1;
+}
+
+const int16_t* integerConstant(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushInteger(pos[0]);
+  return pos + 1;
+}
+
+const int16_t* logicalConstant(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushLogical(pos[0] != 0);
+  return pos + 1;
+}
+
+const int16_t* dateConstant(const int16_t* pos) {
+  requireWords(pos, 2);
+  const uint32_t low = static_cast<uint16_t>(pos[0]);
+  const uint32_t high = static_cast<uint16_t>(pos[1]);
+  pushDate(static_cast<int32_t>(high << 16 | low));
+  return pos + 2;
+}
+
+const int16_t* poolNumber(const int16_t* pos) {
+  requireWords(pos, 1);
+  double v;
+  std::memcpy(&v, poolAt(pos[0], sizeof v), sizeof v);
+  pushNumeric(v);
+  return pos + 1;
+}
+
+const int16_t* inlineNumber(const int16_t* pos) {
+  requireWords(pos, 4);
+  double v;
+  std::memcpy(&v, pos, sizeof v);
+  pushNumeric(v);
+  return pos + 4;
+}
+
+const int16_t* poolText(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushString(poolString(pos[0]));
+  return pos + 1;
+}
+
+const int16_t* poolPicture(const int16_t* pos) {
+  requireWords(pos, 1);
+  pushEntry(kTypePicture).picture =
+      reinterpret_cast<const uint8_t*>(poolAt(pos[0], 1));
+  return pos + 1;
+}
+
+const int16_t* block(const int16_t* pos) {
+  requireWords(pos, 1);
+  const int n = pos[0];
+  if (n < 1) raiseError(kErrMalformedCode);
+  requireWords(pos + 1, n);
+  if (pos[n] != kEndWord) raiseError(kErrMalformedCode);
+  pushEntry(kTypeExpression).block = pos - 1;
+  return pos + 1 + n;
+}
+
+const int16_t* inlineText(const int16_t* pos, uint16_t type) {
+  const int words = inlineStringWords(pos);
+  pushEntry(type).text = copyToTemporary(reinterpret_cast<const char*>(pos));
+  return pos + words;
+}
+
+const int16_t* text(const int16_t* pos) { return inlineText(pos, kTypeCharacter); }
+const int16_t* name(const int16_t* pos) { return inlineText(pos, kTypeVarName); }
+
+const int16_t* option1(const int16_t* pos) {
+  requireWords(pos, 1);
+  gRegs.option1 = pos[0];
+  return pos + 1;
+}
+
+const int16_t* option2(const int16_t* pos) {
+  requireWords(pos, 1);
+  gRegs.option2 = pos[0];
+  return pos + 1;
+}
+
+}  // namespace
+
+void registerConstantItems() {
+  setItemHandler(kOpSlotRef, slotRef);
+  setItemHandler(kOpPlaceholder, placeholder);
+  setItemHandler(kOpInt, integerConstant);
+  setItemHandler(kOpLogic, logicalConstant);
+  setItemHandler(kOpDate, dateConstant);
+  setItemHandler(kOpNum, poolNumber);
+  setItemHandler(kOpStr, poolText);
+  setItemHandler(kOpBlock, block);
+  setItemHandler(kOpText, text);
+  setItemHandler(kOpName, name);
+  setItemHandler(kOpPict, poolPicture);
+  setItemHandler(kOpNumInline, inlineNumber);
+  setItemHandler(kOpOption1, option1);
+  setItemHandler(kOpOption2, option2);
+}
+
+}  // namespace quorix

@@ -1,0 +1,71 @@
+// The remaining expression items: the built-in call (30), the trap (40),
+// the codes that never occur in valid code, and the run-time name and
+// macro items 571 and 574.
+#include <cstring>
+
+#include "language/expression_compiler.h"
+
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "vm/expression_items.h"
+#include "vm/function_table.h"
+#include "vm/operands.h"
+#include "vm/temporaries.h"
+#include "core/errors.h"
+#include "vm/clause_items.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluation_stack.h"
+#include "vm/statement_hooks.h"
+
+namespace quorix {
+
+namespace {
+
+// Plain names are at most 10 characters; a name buffer keeps 11. An alias
+// form ("AREA->NAME") keeps room for both names and the arrow, so that
+// cutting never changes which field is meant.
+constexpr size_t kNameKept = 11;
+constexpr size_t kAliasNameKept = 22;
+
+const int16_t* invalidItem(const int16_t*) { raiseError(kErrMalformedCode); }
+
+const int16_t* call(const int16_t* pos) {
+  requireWords(pos, 1);
+  callBuiltin(pos[0]);
+  return pos + 1;
+}
+
+const int16_t* trap(const int16_t* pos) {
+  noOpTrap();
+  return pos;
+}
+
+const int16_t* toName(const int16_t* pos) {
+  popString();
+  const char* text = gOperands.rightString;
+  const size_t keep = std::strstr(text, "->") ? kAliasNameKept : kNameKept;
+  char* name = takeTemporary();
+  const size_t n = strnlen(text, keep);
+  std::memcpy(name, text, n);
+  name[n] = 0;
+  pushEntry(kTypeVarName).text = name;
+  return pos;
+}
+
+const int16_t* macro(const int16_t* pos) {
+  popString();
+  CompileAndRun(gOperands.rightString);
+  return pos;
+}
+
+}  // namespace
+
+void registerRuntimeItems() {
+  for (int code : kReservedItems) setItemHandler(code, invalidItem);
+  setItemHandler(kOpCall, call);
+  setItemHandler(kOpTrap, trap);
+  setExpressionClauseItem(kOpToName, toName);
+  setExpressionClauseItem(kOpMacro, macro);
+}
+
+}  // namespace quorix

@@ -1,0 +1,330 @@
+#include "vm/loader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/error_numbers.h"
+#include "core/errors.h"
+#include "core/paths.h"
+#include "vm/call_stack.h"
+#include "vm/dispatcher.h"
+#include "vm/statement_registers.h"
+#include "vm/variables.h"
+#include "vm/work_area_seam.h"
+#include "ui/console.h"
+#include "ui/frontend.h"
+#include "ui/keyboard.h"
+
+namespace quorix {
+
+std::unique_ptr<ProgramImage> gProgram;
+uint32_t gProgramGeneration = 0;
+
+namespace {
+
+constexpr int kHeaderSize = 32;
+constexpr int kSymbolEntrySize = 10;
+constexpr int kProcedureEntrySize = 6;
+constexpr size_t kPathMax = 255;  // Linux paths outgrow the original 49
+
+struct ChainFrame {
+  int returnPoint;  // word index into the caller's statement area
+  int variableMark;
+  int flag;
+  int callerLoadMark;  // the caller's own RELEASE ALL mark, kept across reload
+  std::string callerPath;
+};
+
+struct ChainTable {
+  ChainFrame frames[kChainFrames];
+  int depth = 0;
+} gChain;
+
+uint16_t u16(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+uint32_t u32(const std::vector<uint8_t>& b, size_t at) {
+  return u16(b, at) | (static_cast<uint32_t>(u16(b, at + 2)) << 16);
+}
+
+bool fail(std::string* why, const char* reason) {
+  if (why) *why = reason;
+  return false;
+}
+
+// A pool offset must leave room for its NUL inside the pool; the guard NUL
+// after the pool makes every in-bounds offset terminate.
+bool poolOffsetValid(const ProgramImage& image, uint16_t offset) {
+  return offset < image.pool.size() - 1;
+}
+
+bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* why) {
+  if (file.size() < kHeaderSize) return fail(why, "header is short");
+  const uint16_t symbolCount = u16(file, 4);
+  const uint32_t symbolOffset = u32(file, 6);
+  const uint32_t poolFirst = u32(file, 10);
+  const uint32_t poolLast = u32(file, 14);
+  const uint32_t statementField = u32(file, 18);
+  const int16_t statementOffset = static_cast<int16_t>(u16(file, 22));
+  const uint32_t procedureOffset = u32(file, 24);
+  const uint16_t procedureCount = u16(file, 28);
+
+  image.statementAreaField = statementField;
+  image.headerField30 = u16(file, 30);
+  image.symbolCount = symbolCount;
+
+  // Pool: size in 16-bit arithmetic from the low words, as the format says.
+  const uint16_t poolSize = static_cast<uint16_t>(
+      static_cast<uint16_t>(poolLast) - static_cast<uint16_t>(poolFirst) + 1);
+  if (poolSize == 0) return fail(why, "constant pool is empty");
+  if (poolFirst > file.size() || file.size() - poolFirst < poolSize)
+    return fail(why, "constant pool lies outside the file");
+  image.pool.assign(file.begin() + poolFirst, file.begin() + poolFirst + poolSize);
+  image.pool.push_back(0);
+
+  // Symbols.
+  if (symbolOffset > file.size() ||
+      (file.size() - symbolOffset) / kSymbolEntrySize < symbolCount)
+    return fail(why, "symbol table lies outside the file");
+  image.symbols.assign(symbolCount + 1, SymbolRecord{});
+  for (int i = 0; i < symbolCount; ++i) {
+    size_t at = symbolOffset + static_cast<size_t>(i) * kSymbolEntrySize;
+    uint16_t nameOffset = u16(file, at);
+    uint8_t flags = file[at + 2];
+    int16_t area = static_cast<int16_t>(u16(file, at + 4));
+    uint16_t extra = u16(file, at + 6);
+    int16_t aliasOffset = static_cast<int16_t>(u16(file, at + 8));
+    if (!poolOffsetValid(image, nameOffset)) return fail(why, "symbol name outside the pool");
+    if (aliasOffset != -1 && !poolOffsetValid(image, static_cast<uint16_t>(aliasOffset)))
+      return fail(why, "symbol alias outside the pool");
+    SymbolRecord& s = image.symbols[i];
+    s.name = image.pool.data() + nameOffset;
+    s.alias = aliasOffset == -1 ? nullptr : image.pool.data() + static_cast<uint16_t>(aliasOffset);
+    s.flags = area == -1 ? (flags | kSymbolAreaAtRunTime) : (flags & ~kSymbolAreaAtRunTime);
+    s.binding = nullptr;
+    s.area = s.alias ? -1 : area;
+    s.extra = extra;
+  }
+
+  // Statement area.
+  const uint16_t statementSize = static_cast<uint16_t>(statementField);
+  if (statementOffset < 0) return fail(why, "statement area offset is negative");
+  if (static_cast<size_t>(statementOffset) > file.size() ||
+      file.size() - statementOffset < statementSize)
+    return fail(why, "statement area is short");
+  const size_t words = statementSize / 2;
+  if (words == 0) return fail(why, "statement area is empty");
+  image.code.resize(words);
+  std::memcpy(image.code.data(), file.data() + statementOffset, words * 2);
+
+  // Procedures.
+  if (procedureCount) {
+    if (procedureOffset > file.size() ||
+        (file.size() - procedureOffset) / kProcedureEntrySize < procedureCount)
+      return fail(why, "procedure table lies outside the file");
+    image.procedures.resize(procedureCount);
+    for (int i = 0; i < procedureCount; ++i) {
+      size_t at = procedureOffset + static_cast<size_t>(i) * kProcedureEntrySize;
+      uint16_t nameOffset = u16(file, at);
+      uint16_t entry = u16(file, at + 2);
+      if (!poolOffsetValid(image, nameOffset)) return fail(why, "procedure name outside the pool");
+      if (entry >= words) return fail(why, "procedure entry point outside the statement area");
+      image.procedures[i] = {image.pool.data() + nameOffset, entry, u16(file, at + 4)};
+    }
+  }
+  return true;
+}
+
+// A batch run has no one to press the key: take one only if it is there.
+void waitForKeyAfterMessage() {
+  if (batchMode()) pollKey();
+  else waitKey();
+}
+
+// Raises 15 when a work area would be left with a relation or filter that
+// the sub-program could not see.
+void checkWorkAreasForSubProgram() {
+  if (!gWorkAreaSeam.blocksSubProgram) return;
+  for (int area = 0; area < 10; ++area)
+    if (gWorkAreaSeam.blocksSubProgram(area)) raiseError(kErrProgramStartMisplaced);
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>>& compiledPrograms() {
+  static std::vector<std::pair<std::string, std::vector<uint8_t>>> programs;
+  return programs;
+}
+
+}  // namespace
+
+void provideProgramBytes(const std::string& path, std::vector<uint8_t> bytes) {
+  std::string key = programFilePath(path);
+  for (auto& entry : compiledPrograms())
+    if (entry.first == key) {
+      entry.second = std::move(bytes);
+      return;
+    }
+  compiledPrograms().emplace_back(key, std::move(bytes));
+}
+
+bool programProvided(const std::string& path) {
+  const std::string key = programFilePath(path);
+  for (const auto& entry : compiledPrograms())
+    if (entry.first == key) return true;
+  return false;
+}
+
+std::unique_ptr<ProgramImage> parseProgram(const std::vector<uint8_t>& bytes, std::string* why) {
+  auto image = std::make_unique<ProgramImage>();
+  if (!parse(bytes, *image, why)) return nullptr;
+  return image;
+}
+
+std::string programFilePath(const std::string& name) {
+  std::string path = name;
+  size_t slash = path.find_last_of("\\/:");
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.find('.') == std::string::npos) path += ".fst";
+  for (auto& c : path) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return path;
+}
+
+std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::string* why) {
+  std::string path = programFilePath(name);
+  if (path.size() > kPathMax) {
+    if (why) *why = "path too long";
+    return nullptr;
+  }
+  std::vector<uint8_t> file;
+  bool inMemory = false;
+  for (const auto& entry : compiledPrograms())
+    if (entry.first == path) {
+      file = entry.second;
+      inMemory = true;
+    }
+  if (!inMemory) {
+    std::ifstream in(resolveCaseInsensitive(path), std::ios::binary);
+    if (!in) {
+      if (why) *why = "cannot open";
+      return nullptr;
+    }
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  auto image = std::make_unique<ProgramImage>();
+  image->path = path;
+  if (!parse(file, *image, why)) return nullptr;
+  return image;
+}
+
+void installProgram(std::unique_ptr<ProgramImage> image) {
+  image->variableMark = variableMark();
+  gProgram = std::move(image);
+  ++gProgramGeneration;
+  attachProgramCode();
+}
+
+void releaseProgram() {
+  gProgram.reset();
+  ++gProgramGeneration;
+}
+
+int findProcedureIndex(const char* name, int kind) {
+  if (!gProgram) return -1;
+  const std::vector<ProcedureRecord>& procedures = gProgram->procedures;
+  for (size_t i = 0; i < procedures.size(); ++i) {
+    const ProcedureRecord& p = procedures[i];
+    if (p.entry != 0 && p.kind == kind && std::strcmp(p.name, name) == 0)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int findProcedure(const char* name, int kind) {
+  const int i = findProcedureIndex(name, kind);
+  return i < 0 ? 0 : gProgram->procedures[static_cast<size_t>(i)].entry;
+}
+
+int loadForRun(const std::string& path) {
+  auto image = loadProgramFile(path);
+  if (!image) {
+    char message[400];
+    std::snprintf(message, sizeof message, "\nThe overlay file %s does not exist.",
+                  programFilePath(path).c_str());
+    consoleStream(message);
+    waitForKeyAfterMessage();
+    return kErrFileOrRecordNotFound;
+  }
+  resetCallStack();
+  gRegs.currentLine = 0;
+  installProgram(std::move(image));
+  return 0;
+}
+
+void startSubProgram(const std::string& path) {
+  if (gChain.depth >= kChainFrames) raiseError(kErrProgramFilesTooDeep);
+  if (gCalls.depth > 0) raiseError(kErrProgramStartMisplaced);
+  checkWorkAreasForSubProgram();
+  // Load before anything changes, so a missing file leaves the caller intact.
+  auto image = loadProgramFile(path);
+  if (!image) raiseErrorWithText(programFilePath(path), kErrFileOrRecordNotFound);
+  ChainFrame& f = gChain.frames[gChain.depth];
+  f.variableMark = variableMark();
+  f.flag = 0;
+  f.callerPath = gProgram ? gProgram->path : std::string();
+  f.callerLoadMark = gProgram ? gProgram->variableMark : 0;
+  f.returnPoint = static_cast<int>(gDispatch.ip - gDispatch.codeBase);
+  ++gChain.depth;
+  resetCallStack();
+  gRegs.currentLine = 0;
+  installProgram(std::move(image));
+}
+
+void setModuleNameFromPath(const std::string& path) {
+  std::string name = path;
+  size_t slash = name.find_last_of("\\/:");
+  if (slash != std::string::npos) name = name.substr(slash + 1);
+  size_t dot = name.find('.');
+  if (dot != std::string::npos) name.resize(dot);
+  std::snprintf(gRegs.moduleName, sizeof gRegs.moduleName, "%s", name.c_str());
+}
+
+bool returnFromSubProgram() {
+  if (gChain.depth == 0) return false;
+  const ChainFrame& f = gChain.frames[gChain.depth - 1];
+  // Check and load first; only then change state.
+  checkWorkAreasForSubProgram();
+  auto image = loadProgramFile(f.callerPath);
+  if (!image) raiseErrorWithText(f.callerPath, kErrCallerNotReloaded);
+  if (f.returnPoint < 0 || static_cast<size_t>(f.returnPoint) >= image->code.size())
+    raiseError(kErrCallerNotReloaded);
+  --gChain.depth;
+  gDispatch.continueFlag = 1;
+  releaseVariablesAbove(f.variableMark);
+  setModuleNameFromPath(f.callerPath);
+  resetCallStack();
+  installProgram(std::move(image));
+  gProgram->variableMark = f.callerLoadMark;
+  gDispatch.ip = gDispatch.codeBase + f.returnPoint;
+  return true;
+}
+
+int chainDepth() { return gChain.depth; }
+
+void renumberChainVariableMarks(int (*renumber)(int mark)) {
+  for (int i = 0; i < gChain.depth; ++i) {
+    gChain.frames[i].variableMark = renumber(gChain.frames[i].variableMark);
+    gChain.frames[i].callerLoadMark = renumber(gChain.frames[i].callerLoadMark);
+  }
+}
+
+void returnToMasterProgram() {
+  if (gChain.depth == 0) return;
+  gChain.depth = 1;
+  returnFromSubProgram();
+}
+
+void startSubProgramFromRegister() { startSubProgram(gRegs.fileName); }
+
+}  // namespace quorix

@@ -1,0 +1,51 @@
+// STORE of a number into the bound memory variable that already holds a
+// number of that type: the assignment of nearly every loop. Inline for the
+// dispatcher's item loop; any other case (several targets, fields, Pointers,
+// Arrays, a change of type, other values, every error) goes to the handler.
+#pragma once
+#include <algorithm>
+
+#include "core/expression_settings.h"
+#include "vm/width_counters.h"
+#include "vm/evaluation_stack.h"
+#include "vm/program_image.h"
+#include "vm/statement_registers.h"
+#include "core/value_type.h"
+#include "core/variable_record.h"
+
+namespace quorix {
+
+// What the typed stores give a number variable.
+constexpr int kNumericWidth = 17;
+constexpr int kDecimalsMax = kNumericWidth - 2;
+
+namespace hot {
+
+// Opcode 70 with one target; true when it did the whole store. `top` is
+// the stack top the item loop keeps, `program` the current image.
+inline bool storeNumberToBound(StackEntry*& top, const ProgramImage* program) {
+  if (gRegs.option1 > 1 || top - gStack.entries < 2) return false;
+  const StackEntry& value = top[-1];
+  const StackEntry& target = top[-2];
+  if (target.type != kTypeSlotRef) return false;
+  if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
+  if (!program || target.integer < 0 || target.integer >= program->symbolCount) return false;
+  VariableRecord* v = program->symbols[static_cast<size_t>(target.integer)].binding;
+  // The same type owns no data, so the retype of the typed store is a no-op.
+  if (!v || v->area != kMemoryVarArea || v->type != value.type) return false;
+  v->width = kNumericWidth;
+  if (value.type == kTypeInteger) {
+    v->decimals = 0;
+    v->value = {};
+    v->value.integer = value.integer;
+  } else {
+    const int decimals = gWidths.width ? gWidths.decimals : gSetDecimals;
+    v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
+    v->value.numeric = value.numeric;
+  }
+  top -= 2;
+  return true;
+}
+
+}  // namespace hot
+}  // namespace quorix

@@ -1,0 +1,183 @@
+// The variable table: one block of records filled from the start, released
+// records left as holes until the table is full, the name tree over the
+// records in use, and the records' creation and freeing.
+#include <cstring>
+
+#include "vm/program_image.h"
+#include "core/value_type.h"
+#include "vm/variables.h"
+#include "vm/variables_arrays.h"
+#include "vm/variables_compaction.h"
+#include "vm/variables_string_pool.h"
+#include "vm/variables_table.h"
+
+namespace quorix {
+namespace {
+
+int gConfiguredRecords = kDefaultVariableRecords;
+
+// Owner references in pool headers: the table position + 1 in the low 11
+// bits, and for an array element its position + 1 above them.
+constexpr int kOwnerTableBits = 11;
+constexpr uint32_t kOwnerTableMask = (1u << kOwnerTableBits) - 1;
+
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+}  // namespace
+
+VariableTable& variableTable() {
+  static VariableTable table;
+  if (table.records.empty()) table.records.assign(static_cast<size_t>(gConfiguredRecords), {});
+  return table;
+}
+
+void configureVariableStorage(int records, int poolBytes) {
+  releaseAllVariables();
+  gConfiguredRecords = clampInt(records, kMinVariableRecords, kMaxVariableRecords);
+  VariableTable& t = variableTable();
+  t.records.assign(static_cast<size_t>(gConfiguredRecords), {});
+  t.count = 0;
+  t.tree.clear();
+  poolConfigure(poolBytes);
+}
+
+int tableIndex(const VariableRecord* record) {
+  const VariableTable& t = variableTable();
+  const VariableRecord* base = t.records.data();
+  if (!record || record < base || record >= base + t.records.size()) return -1;
+  return static_cast<int>(record - base);
+}
+
+uint32_t poolOwnerRef(const VariableRecord* record) {
+  int index = tableIndex(record);
+  if (index >= 0) return static_cast<uint32_t>(index + 1);
+  // An array element: its array is a table record.
+  const auto* array = static_cast<const VariableRecord*>(record->picture);
+  int arrayIndex = tableIndex(array);
+  if (arrayIndex < 0 || array->type != kTypeArray) return 0;
+  auto element = static_cast<uint32_t>(record - static_cast<const VariableRecord*>(array->data));
+  return static_cast<uint32_t>(arrayIndex + 1) | ((element + 1) << kOwnerTableBits);
+}
+
+VariableRecord* poolOwnerRecord(uint32_t ref) {
+  VariableTable& t = variableTable();
+  uint32_t index = (ref & kOwnerTableMask);
+  if (index == 0 || index > static_cast<uint32_t>(t.count)) return nullptr;
+  VariableRecord* record = &t.records[index - 1];
+  uint32_t element = ref >> kOwnerTableBits;
+  if (element == 0) return record;
+  if (record->type != kTypeArray || element > arrayElementCount(*record)) return nullptr;
+  return &static_cast<VariableRecord*>(record->data)[element - 1];
+}
+
+void normaliseVariableName(const char* in, char out[kNameMax + 1]) {
+  int n = 0;
+  // Never more than the record holds, however long the text is.
+  for (; in && in[n] && n < kNameMax; ++n) {
+    char c = in[n];
+    out[n] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  }
+  out[n] = 0;
+  while (n > 0 && out[n - 1] == ' ') out[--n] = 0;
+  for (int i = n; i <= kNameMax; ++i) out[i] = 0;
+}
+
+VariableRecord* newestMemoryVariable(const char* name) {
+  return variableTable().tree.findNewest(name);
+}
+
+VariableRecord* findMemoryVariable(const char* name) {
+  char key[kNameMax + 1];
+  normaliseVariableName(name, key);
+  if (!key[0]) return nullptr;
+  return newestMemoryVariable(key);
+}
+
+VariableRecord* tryCreateRecord(const char* normalisedName, int slot) {
+  VariableTable& t = variableTable();
+  if (t.count >= static_cast<int>(t.records.size())) compactVariableTable();
+  if (t.count >= static_cast<int>(t.records.size())) return nullptr;
+  VariableRecord& r = t.records[static_cast<size_t>(t.count++)];
+  r = VariableRecord{};
+  std::memcpy(r.name, normalisedName, kNameMax);
+  r.name[kNameMax] = 0;
+  r.type = kTypeNotInit;
+  r.area = kMemoryVarArea;
+  r.bindingSlot = static_cast<int16_t>(slot);
+  t.tree.insert(&r);
+  return &r;
+}
+
+void freeVariableData(VariableRecord* record) {
+  switch (record->type) {
+    case kTypeCharacter:
+    case kTypeExpression:
+      poolFree(record->data);
+      break;
+    case kTypeArray:
+      freeArrayElements(record);
+      break;
+    case kTypePicture:
+      delete[] static_cast<uint8_t*>(record->picture);
+      record->picture = nullptr;
+      break;
+    default:
+      break;
+  }
+  record->data = nullptr;
+  record->value = {};
+  record->type = kTypeNotInit;
+  record->width = 0;
+  record->decimals = 0;
+}
+
+void releaseRecord(VariableRecord* record) {
+  VariableTable& t = variableTable();
+  t.tree.remove(record);
+  freeVariableData(record);
+  record->name[0] = 0;
+  record->flags = 0;
+}
+
+void trimReleasedTop() {
+  VariableTable& t = variableTable();
+  while (t.count > 0 && t.records[static_cast<size_t>(t.count - 1)].name[0] == 0) --t.count;
+  if (t.count == 0) {
+    t.tree.clear();
+    poolReset();
+  }
+}
+
+namespace {
+
+void unbind(SymbolRecord& s) {
+  s.binding = nullptr;
+  // A slot whose area was found at run time looks again next time.
+  if (s.flags & kSymbolAreaAtRunTime) s.area = -1;
+}
+
+}  // namespace
+
+void dropSlotBinding(VariableRecord* record) {
+  if (!gProgram) return;
+  int slot = record->bindingSlot;
+  if (slot >= 0 && slot < gProgram->symbolCount && gProgram->symbols[slot].binding == record)
+    unbind(gProgram->symbols[slot]);
+}
+
+void dropReleasedBindings() {
+  if (!gProgram) return;
+  for (SymbolRecord& s : gProgram->symbols) {
+    if (!s.binding) continue;
+    int index = tableIndex(s.binding);
+    if (index >= 0 && (index >= variableTable().count || s.binding->name[0] == 0)) unbind(s);
+  }
+}
+
+void unbindFieldsOfArea(int area) {
+  if (!gProgram) return;
+  for (SymbolRecord& s : gProgram->symbols)
+    if (s.binding && tableIndex(s.binding) < 0 && s.binding->area == area) unbind(s);
+}
+
+}  // namespace quorix

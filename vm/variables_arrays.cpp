@@ -1,0 +1,90 @@
+#include "vm/variables_arrays.h"
+
+#include <cstring>
+#include <new>
+
+#include "core/error_numbers.h"
+#include "vm/operands.h"
+#include "core/errors.h"
+#include "vm/evaluation_stack.h"
+#include "core/value_type.h"
+#include "vm/variables.h"
+#include "vm/variables_table.h"
+#include "ui/console.h"
+
+namespace quorix {
+namespace {
+
+constexpr int kArrayColumnsMax = 255;
+
+}  // namespace
+
+uint32_t arrayElementCount(const VariableRecord& array) {
+  if (array.type != kTypeArray || !array.data) return 0;
+  return array.decimals ? static_cast<uint32_t>(array.width) * array.decimals : array.width;
+}
+
+void freeArrayElements(VariableRecord* array) {
+  auto* elements = static_cast<VariableRecord*>(array->data);
+  if (!elements) return;
+  uint32_t n = arrayElementCount(*array);
+  for (uint32_t i = 0; i < n; ++i) freeVariableData(&elements[i]);
+  delete[] elements;
+  array->data = nullptr;
+}
+
+void repointArrayElements(VariableRecord* array) {
+  auto* elements = static_cast<VariableRecord*>(array->data);
+  uint32_t n = arrayElementCount(*array);
+  for (uint32_t i = 0; i < n; ++i) {
+    elements[i].picture = array;
+    elements[i].bindingSlot = array->bindingSlot;
+  }
+}
+
+void declareArray(VariableRecord* var, int rows, int columns) {
+  if (rows < 1 || columns < 0) raiseError(kErrSubscriptOutOfRange);
+  long count = columns > 0 ? static_cast<long>(rows) * columns : rows;
+  // The record keeps the columns in one byte.
+  if (count * kVariableRecordDiskSize > kArrayBytesMax || columns > kArrayColumnsMax)
+    raiseError(kErrArrayTooLarge);
+  auto* elements = new (std::nothrow) VariableRecord[static_cast<size_t>(count)]();
+  if (!elements) raiseError(kErrOutOfMemory);
+  freeVariableData(var);
+  var->type = kTypeArray;
+  var->width = static_cast<uint16_t>(rows);
+  var->decimals = static_cast<uint8_t>(columns);
+  var->value.dimensions = columns > 0 ? 2 : 1;
+  var->data = elements;
+  for (long i = 0; i < count; ++i) {
+    VariableRecord& e = elements[i];
+    std::memcpy(e.name, var->name, sizeof e.name);
+    e.type = kTypeNotInit;
+    e.area = kMemoryVarArea;
+    e.balance = static_cast<int8_t>(kArrayElementMark);
+  }
+  repointArrayElements(var);
+}
+
+VariableRecord* selectArrayElement(VariableRecord* array) {
+  if (array->type != kTypeArray || !array->data) {
+    consoleStream("\nError, not an array");
+    return nullptr;
+  }
+  auto* elements = static_cast<VariableRecord*>(array->data);
+  const long rows = array->width, columns = array->decimals;
+  long index;
+  if (columns > 0) {
+    long column = popInteger32();
+    long row = popInteger32();
+    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrSubscriptOutOfRange);
+    index = (row - 1) * columns + (column - 1);
+  } else {
+    long i = popInteger32();
+    if (i < 1 || i > rows) raiseError(kErrSubscriptOutOfRange);
+    index = i - 1;
+  }
+  return &elements[index];
+}
+
+}  // namespace quorix

@@ -1,0 +1,144 @@
+#include "vm/variables_string_pool.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/error_numbers.h"
+#include "core/errors.h"
+#include "vm/variables_table.h"
+
+namespace quorix {
+namespace {
+
+struct StringPool {
+  std::vector<uint8_t> bytes;
+  size_t top = 0;
+  int compactions = 0;
+};
+
+StringPool& pool() {
+  static StringPool p;
+  if (p.bytes.empty()) p.bytes.assign(kDefaultPoolBytes, 0);
+  return p;
+}
+
+uint32_t ownerAt(const uint8_t* header) {
+  uint32_t v;
+  std::memcpy(&v, header, 4);
+  return v;
+}
+void setOwnerAt(uint8_t* header, uint32_t v) { std::memcpy(header, &v, 4); }
+uint16_t sizeAt(const uint8_t* header) {
+  uint16_t v;
+  std::memcpy(&v, header + 4, 2);
+  return v;
+}
+
+uint8_t* headerOf(const void* data) {
+  return const_cast<uint8_t*>(static_cast<const uint8_t*>(data)) - kPoolHeaderBytes;
+}
+
+// A request for n bytes takes n + 8 bytes when n is even and n + 7 when it
+// is odd: the header, the data, its terminator, and word alignment.
+size_t blockCost(size_t n) { return n + (n % 2 == 0 ? 8 : 7); }
+
+}  // namespace
+
+void poolConfigure(int bytes) {
+  if (bytes < kMinPoolBytes) bytes = kMinPoolBytes;
+  if (bytes > kMaxPoolBytes) bytes = kMaxPoolBytes;
+  StringPool& p = pool();
+  p.bytes.assign(static_cast<size_t>(bytes), 0);
+  p.top = 0;
+  p.compactions = 0;
+}
+
+void poolReset() {
+  StringPool& p = pool();
+  std::memset(p.bytes.data(), 0, p.top);
+  p.top = 0;
+}
+
+bool poolContains(const void* ptr) {
+  StringPool& p = pool();
+  auto* b = static_cast<const uint8_t*>(ptr);
+  return b >= p.bytes.data() && b < p.bytes.data() + p.bytes.size();
+}
+
+void poolCompact() {
+  StringPool& p = pool();
+  uint8_t* base = p.bytes.data();
+  size_t from = 0, to = 0;
+  while (from + kPoolHeaderBytes <= p.top) {
+    uint8_t* header = base + from;
+    size_t size = sizeAt(header);
+    if (size < kPoolHeaderBytes + 2 || from + size > p.top) break;  // never past the top
+    uint32_t ref = ownerAt(header);
+    VariableRecord* owner = ref ? poolOwnerRecord(ref) : nullptr;
+    // A buffer whose owner no longer points at it is garbage too.
+    if (owner && owner->data == header + kPoolHeaderBytes) {
+      if (to != from) {
+        std::memmove(base + to, header, size);
+        owner->data = base + to + kPoolHeaderBytes;
+      }
+      to += size;
+    }
+    from += size;
+  }
+  std::memset(base + to, 0, p.bytes.size() - to);
+  p.top = to;
+  ++p.compactions;
+}
+
+char* poolAllocate(VariableRecord* owner, size_t n) {
+  StringPool& p = pool();
+  size_t cost = blockCost(n);
+  if (cost > 0xFFFF || cost > p.bytes.size()) raiseError(kErrStringPoolFull);
+  if (p.top + cost > p.bytes.size()) {
+    poolCompact();
+    if (p.top + cost > p.bytes.size()) raiseError(kErrStringPoolFull);
+  }
+  uint8_t* header = p.bytes.data() + p.top;
+  setOwnerAt(header, poolOwnerRef(owner));
+  uint16_t size = static_cast<uint16_t>(cost);
+  std::memcpy(header + 4, &size, 2);
+  std::memset(header + kPoolHeaderBytes, 0, cost - kPoolHeaderBytes);
+  p.top += cost;
+  return reinterpret_cast<char*>(header + kPoolHeaderBytes);
+}
+
+void poolFree(void* data) {
+  if (!data || !poolContains(data)) return;
+  setOwnerAt(headerOf(data), 0);
+}
+
+size_t poolCapacity(const void* data) {
+  if (!data || !poolContains(data)) return 0;
+  return sizeAt(headerOf(data)) - kPoolHeaderBytes;
+}
+
+void poolSetOwner(void* data, const VariableRecord* owner) {
+  if (!data || !poolContains(data)) return;
+  setOwnerAt(headerOf(data), poolOwnerRef(owner));
+}
+
+PoolUsage poolUsage() {
+  StringPool& p = pool();
+  PoolUsage u;
+  u.size = static_cast<int>(p.bytes.size());
+  u.top = static_cast<int>(p.top);
+  u.compactions = p.compactions;
+  for (size_t at = 0; at + kPoolHeaderBytes <= p.top;) {
+    const uint8_t* header = p.bytes.data() + at;
+    size_t size = sizeAt(header);
+    if (size < kPoolHeaderBytes + 2) break;
+    if (ownerAt(header)) {
+      ++u.liveBlocks;
+      u.liveBytes += static_cast<int>(size);
+    }
+    at += size;
+  }
+  return u;
+}
+
+}  // namespace quorix
