@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "compiler/raised_errors.h"
+#include "language/function_descriptors.h"
 #include "core/error_numbers.h"
-#include "vm/function_table.h"
 
 namespace quorix {
 namespace {

@@ -37,7 +37,6 @@ class Printer {
 
   const ProgramImage& image_;
   std::set<int> targets_;
-  const int16_t* jumpOperand_ = nullptr;  // OP_INT word printed as a label
   std::set<const int16_t*> labelWords_;
 };
 

@@ -6,8 +6,8 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
-#include "core/statement_options.h"
 #include "language/keyword_codes.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {

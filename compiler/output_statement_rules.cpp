@@ -5,8 +5,8 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
-#include "core/statement_options.h"
 #include "language/keyword_codes.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {

@@ -3,9 +3,9 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
-#include "core/statement_options.h"
 #include "language/keyword_codes.h"
 #include "language/keywords.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/error_numbers.h"
 #include "core/expression_settings.h"
 #include "core/errors.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 

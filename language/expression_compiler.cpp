@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "core/dates.h"
-#include "vm/function_table.h"
+#include "language/function_descriptors.h"
 #include "language/keywords.h"
 #include "core/errors.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 

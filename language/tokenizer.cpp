@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/error_numbers.h"
 #include "language/keywords.h"
 #include "core/errors.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 

@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/error_numbers.h"
 #include "vm/builtin_support.h"
 #include "vm/display_text.h"
-#include "vm/expression_items.h"
+#include "library/builtin_functions.h"
 #include "vm/function_table.h"
 #include "core/number_text.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 

@@ -2,7 +2,6 @@
 // no-op trap and DO of a program file.
 #include <cstdio>
 
-#include "core/instruction_set.h"
 #include "vm/display_text.h"
 #include "statements/core_statements.h"
 #include "vm/dispatcher.h"
@@ -10,6 +9,7 @@
 #include "vm/loader.h"
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
+#include "core/instruction_set.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"
 #include "ui/message_boxes.h"
@@ -25,7 +25,7 @@ int opEvaluateAndDiscard() {
 }
 
 int opTrap() {
-  noOpTrap();
+  showNoOpTrap();
   return 1;
 }
 
@@ -36,7 +36,7 @@ int opDoProgram() {
 
 }  // namespace
 
-void noOpTrap() {
+void showNoOpTrap() {
   char text[256];
   std::snprintf(text, sizeof text, stringTableText(6), gRegs.currentLine);
   consoleStream(text);

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/error_numbers.h"
 #include "statements/database_statements.h"
+#include "core/error_numbers.h"
 #include "db/engine_notices.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"

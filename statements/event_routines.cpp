@@ -1,14 +1,14 @@
 #include "statements/event_routines.h"
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
-#include "core/statement_options.h"
 #include "core/errors.h"
 #include "core/unwind.h"
 #include "vm/call_stack.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"
 

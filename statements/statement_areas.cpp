@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "statements/database_statements.h"
 #include "core/error_numbers.h"
 #include "core/instruction_set.h"
 #include "core/statement_options.h"
-#include "statements/database_statements.h"
 #include "db/engine_notices.h"
 #include "db/os_error_map.h"
 #include "db/path_case.h"

@@ -1,7 +1,7 @@
 #include "statements/statement_support.h"
 
-#include "core/instruction_set.h"
 #include "statements/database_statements.h"
+#include "core/instruction_set.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
 #include "db/file_layer.h"
@@ -46,7 +46,6 @@ void registerDatabaseStatements() {
   });
   registerAreaStatements();
   registerRecordStatements();
-  registerWorkAreaFunctions();
 }
 
 }  // namespace quorix

@@ -3,13 +3,11 @@
 
 #include <cstring>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
-#include "core/statement_options.h"
 #include "core/expression_settings.h"
 #include "vm/operands.h"
 #include "vm/width_counters.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "core/termination.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
@@ -20,6 +18,9 @@
 #include "vm/variables_arrays.h"
 #include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {

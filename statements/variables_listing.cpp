@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/statement_options.h"
 #include "core/dates.h"
 #include "vm/display_text.h"
 #include "vm/operands.h"
@@ -15,6 +14,7 @@
 #include "vm/variables.h"
 #include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "core/error_numbers.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 

@@ -4,21 +4,21 @@
 
 #include <cstring>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
-#include "core/statement_options.h"
 #include "core/expression_settings.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "core/termination.h"
 #include "core/unwind.h"
 #include "vm/clause_items.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "statements/event_routines.h"
 #include "vm/loader.h"
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 
@@ -92,8 +92,10 @@ int opReturn() { return returnFromRoutine(gRegs.option1); }
 
 int opQuit() { terminateRun(" ", kExitNormal); }
 
+}  // namespace
+
 // Opcode 174.
-[[noreturn]] void retryAction() {
+void retryAction() {
   if (gDispatch.resumeStart) gDispatch.resumeIp = gDispatch.resumeStart;
   // Only a routine is returned from: at the outermost level of a program
   // file the failed statement itself runs again.
@@ -105,11 +107,13 @@ int opQuit() { terminateRun(" ", kExitNormal); }
 }
 
 // Opcode 166.
-[[noreturn]] void ignoreAction() {
+void ignoreAction() {
   if (gCalls.depth > 0) returnFromRoutine(0);
   gDispatch.continueFlag = 1;
   throw DispatcherUnwind{};
 }
+
+namespace {
 
 int opRetry() { retryAction(); }
 int opErrorReturn() { ignoreAction(); }
@@ -333,8 +337,6 @@ void registerControlStatements() {
   setStatementHandler(kStmtRetry, opRetry);
   setNestedFunctionCall(callFunctionNested);
   setArgumentCountItem(argumentCountItem);
-  setErrorChoiceActions(retryAction, ignoreAction);
-  registerEventRoutines();
 }
 
 }  // namespace quorix

@@ -47,4 +47,9 @@ void renumberFrameVariableMarks(int (*renumber)(int mark));
 // the error-routine return) and the nested-call hooks.
 void registerControlStatements();
 
+// RETRY (opcode 174) and the error routine's return (opcode 166); the error
+// box's Retry and Ignore do the same. Each unwinds.
+[[noreturn]] void retryAction();
+[[noreturn]] void ignoreAction();
+
 }  // namespace quorix

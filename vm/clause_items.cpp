@@ -5,9 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
-#include "core/statement_options.h"
 #include "vm/display_text.h"
 #include "vm/operands.h"
 #include "core/errors.h"
@@ -21,6 +18,9 @@
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "vm/hot_items.h"
 #include "core/errors.h"
 #include "core/unwind.h"
@@ -16,6 +14,8 @@
 #include "vm/statement_registers.h"
 #include "vm/statement_hooks.h"
 #include "vm/store_fast_path.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 

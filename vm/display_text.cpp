@@ -5,14 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/error_numbers.h"
 #include "core/dates.h"
 #include "core/expression_settings.h"
 #include "core/number_text.h"
 #include "vm/width_counters.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 

@@ -13,13 +13,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
-#include "ui/console.h"
+#include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -69,7 +69,7 @@ void fetchResult(StackEntry* result) {
   if (e.type < kTypeSlotRef || e.type > kTypePicture) {
     char text[40];
     std::snprintf(text, sizeof text, "\nGetop error %d.", e.type);
-    consoleStream(text);
+    gMachineHooks.writeConsole(text);
     raiseError(kErrMalformedCode);
   }
   *result = e;

@@ -5,8 +5,8 @@
 // damaging memory.
 #pragma once
 #include <cstdint>
-#include "core/error_numbers.h"
 #include "core/value_type.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 

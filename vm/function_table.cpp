@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/error_numbers.h"
 #include "language/keywords.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_hooks.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -49,13 +49,6 @@ void setBuiltinByName(const char* name, BuiltinFunction function) {
   const Keyword* k = lookupKeyword(kFunctionTable, name, std::strlen(name));
   if (k && std::strcmp(k->name, name) == 0 && keywordClass(k->code) == 11)
     setBuiltin(keywordValue(k->code), function);
-}
-
-const char* functionName(int index, char* scratch) {
-  if (index >= 0 && index < kFunctionCount && kFunctionDescriptors[index].name)
-    return kFunctionDescriptors[index].name;
-  std::snprintf(scratch, 32, "#%d", index);
-  return scratch;
 }
 
 void callBuiltin(int index) {

@@ -1,11 +1,13 @@
 // Readable listings of expression items, for debugging compiled text.
+#include "vm/item_listing.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "language/expression_compiler.h"
 #include "language/listing_text.h"
-#include "vm/function_table.h"
+#include "language/function_descriptors.h"
 #include "language/item_codes.h"
 #include "core/unwind.h"
 #include "core/errors.h"

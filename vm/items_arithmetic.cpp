@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "core/arithmetic.h"
 #include "vm/expression_items.h"
 #include "vm/operands.h"
@@ -15,6 +13,8 @@
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 

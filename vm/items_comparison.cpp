@@ -4,14 +4,15 @@
 // equal.
 #include <cstring>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "vm/expression_items.h"
 #include "core/expression_settings.h"
 #include "vm/operands.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 

@@ -1,8 +1,6 @@
 // Items that push constants and operands, and the option-word items.
 #include <cstring>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "vm/expression_items.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
@@ -10,6 +8,8 @@
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 

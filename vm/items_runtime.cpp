@@ -5,8 +5,6 @@
 
 #include "language/expression_compiler.h"
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "vm/expression_items.h"
 #include "vm/function_table.h"
 #include "vm/operands.h"
@@ -16,6 +14,8 @@
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_hooks.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 

@@ -1,18 +1,19 @@
 // Items 1 (OP_VARSLOT) and 2 (OP_VARNAME): the value of a variable.
 #include <cstring>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "vm/evaluate_block.h"
 #include "vm/expression_items.h"
 #include "vm/temporaries.h"
 #include "vm/variable_values.h"
 #include "vm/width_counters.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <vector>
 
-#include "core/error_numbers.h"
 #include "core/errors.h"
 #include "core/paths.h"
 #include "vm/call_stack.h"
@@ -14,9 +13,8 @@
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
-#include "ui/console.h"
-#include "ui/frontend.h"
-#include "ui/keyboard.h"
+#include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -138,12 +136,6 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
   return true;
 }
 
-// A batch run has no one to press the key: take one only if it is there.
-void waitForKeyAfterMessage() {
-  if (batchMode()) pollKey();
-  else waitKey();
-}
-
 // Raises 15 when a work area would be left with a relation or filter that
 // the sub-program could not see.
 void checkWorkAreasForSubProgram() {
@@ -252,8 +244,8 @@ int loadForRun(const std::string& path) {
     char message[400];
     std::snprintf(message, sizeof message, "\nThe overlay file %s does not exist.",
                   programFilePath(path).c_str());
-    consoleStream(message);
-    waitForKeyAfterMessage();
+    gMachineHooks.writeConsole(message);
+    gMachineHooks.waitForKey();
     return kErrFileOrRecordNotFound;
   }
   resetCallStack();

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/error_numbers.h"
 #include "vm/temporaries.h"
 #include "vm/text_kind.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "vm/evaluate_block.h"
 #include "language/expression_compiler.h"
 #include "core/errors.h"
@@ -12,6 +10,8 @@
 #include "vm/program_image.h"
 #include "core/value_type.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 

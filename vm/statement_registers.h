@@ -1,8 +1,8 @@
 // The per-statement registers that clause items fill and handlers read.
 #pragma once
 #include <cstdint>
-#include "core/statement_options.h"
 #include "core/variable_record.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 

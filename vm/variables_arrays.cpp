@@ -3,14 +3,14 @@
 #include <cstring>
 #include <new>
 
-#include "core/error_numbers.h"
 #include "vm/operands.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "core/value_type.h"
 #include "vm/variables.h"
 #include "vm/variables_table.h"
-#include "ui/console.h"
+#include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 namespace {
@@ -68,7 +68,7 @@ void declareArray(VariableRecord* var, int rows, int columns) {
 
 VariableRecord* selectArrayElement(VariableRecord* array) {
   if (array->type != kTypeArray || !array->data) {
-    consoleStream("\nError, not an array");
+    gMachineHooks.writeConsole("\nError, not an array");
     return nullptr;
   }
   auto* elements = static_cast<VariableRecord*>(array->data);

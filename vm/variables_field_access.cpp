@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/statement_registers.h"
@@ -13,6 +13,7 @@
 #include "vm/variables.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 

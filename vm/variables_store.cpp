@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/evaluation_stack.h"
 #include "vm/store_fast_path.h"
 #include "core/value_type.h"
@@ -14,6 +14,7 @@
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 namespace {
