@@ -102,8 +102,8 @@ std::string printedFile() {
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"restore_damaged",
-       {{"Memory file has a wrong signature.", 7}, {": damaged entry", 6},
-        {"File or record not found.", 1}, {"Var:KEEP:", 1}},
+       {{"Memory file has a wrong signature or a damaged entry.", 7}, {": damaged entry", 6},
+        {"File, record or procedure not found, or rename/delete failed.", 1}, {"Var:KEEP:", 1}},
        {}, writeDamagedMemoryFiles},
       {"printer_channel", {}, {{"printer.txt", printedFile()}, {"ALT.TXT", ""}}, writeTextFile},
   };
