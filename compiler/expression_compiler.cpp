@@ -197,14 +197,14 @@ std::string describeRaised(const Compilation& cx, const RaisedError& e, const To
   const std::string at = tokenText(cx, t);
   const bool atEnd = at == "end of line";
   switch (e.number) {
-    case kErrLogicalExpected:
+    case kErrNotLogicalOrInvalidArgument:
       return atEnd ? "expected an expression at the end of the line"
                    : "expected an expression before " + at;
     case kErrExpressionSyntax:
       if (!e.description.empty()) return lowerFirst(e.description);
       return atEnd ? "expected an expression at the end of the line"
                    : "expected an expression before " + at;
-    case kErrUnknownFunctionOrOperator: {
+    case kErrTypeConflictNameOrParenthesis: {
       if (!e.description.empty()) return lowerFirst(e.description);
       const char* kind = nullptr;
       switch (t.tokenClass()) {
@@ -219,19 +219,19 @@ std::string describeRaised(const Compilation& cx, const RaisedError& e, const To
         return std::string(kind) + " cannot stand in a " + stateName(state) + " expression";
       return "expected ')' before " + at;
     }
-    case kErrInvalidFunction:
+    case kErrCallOrSubscriptsNotClosed:
       if (t.tokenClass() == kTokenCharacter && t.value() == ',')
         return "too many arguments: expected ')' before ','";
       return "expected ')' to end the call before " + at;
-    case kErrUnbalancedParentheses:
+    case kErrExpressionTooLongOrDeep:
       return "expression nested too deeply";
-    case kErrExpressionTextTooLong:
+    case kErrUnclosedString:
       return "string literal is not closed on its line";
     case kErrInvalidDate:
       return "this date is not valid";
-    case kErrStringExpected:
+    case kErrStringOrNameExpected:
       return "the name after '&' must begin with a letter";
-    case kErrMalformedCode:
+    case kErrMalformedCodeOrMissing:
       return t.tokenClass() == kTokenRelation ? "IN is not an operator of expressions"
                                               : "this expression cannot be compiled";
     default:

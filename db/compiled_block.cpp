@@ -15,7 +15,7 @@ void setBlockEvaluator(BlockEvaluator evaluator) {
 }
 
 int evaluateBlock(const CompiledBlock& block, int area, BlockValue& out) {
-  if (!gEvaluator) return kErrNotLogical;
+  if (!gEvaluator) return kErrNotEvaluatedOrNotLogical;
   return gEvaluator(block, area, out);
 }
 

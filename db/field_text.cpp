@@ -210,7 +210,7 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
     case kTypeLogical:
       if (v.type == kTypeLogical) putLogical(f, v.logical);
       else if (isText) putLogical(f, !v.text.empty() && isTrueLetter(v.text[0]));
-      else return kErrTypeMismatch;
+      else return kErrTypeMismatchOrArrayElement;
       break;
     case kTypeDate:
       if (v.type == kTypeDate) {
@@ -220,14 +220,14 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
         if (gDateFromText(v.text, n) != 0) return kErrInvalidDate;
         putDate(f, n);
       } else {
-        return kErrTypeMismatch;
+        return kErrTypeMismatchOrArrayElement;
       }
       break;
     case kTypeNumeric:
       if (v.type == kTypeNumeric || v.type == kTypeInteger)
         putNumber(f, v.number);
       else if (isText) putNumber(f, std::strtod(v.text.c_str(), nullptr));
-      else return kErrTypeMismatch;
+      else return kErrTypeMismatchOrArrayElement;
       break;
     case kTypeCharacter:
       if (isText) {
@@ -242,18 +242,18 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
         formatNumberField(t, 17, gDbSettings.decimals, v.number);
         putText(f, t, 17);
       } else {
-        return kErrTypeMismatch;
+        return kErrTypeMismatchOrArrayElement;
       }
       break;
     case kTypeMemo:
       if (!isText) return kErrMemoFieldOrBlockError;
       return storeMemoText(w, f, v.text.data(), v.text.size());
     case kTypePicture:
-      if (v.type != kTypePicture) return kErrStoreTypeMismatch;
+      if (v.type != kTypePicture) return kErrStoreMismatchOrNoReference;
       return storePicture(w, f, reinterpret_cast<const uint8_t*>(v.text.data()),
                           v.text.size());
     default:
-      return kErrTypeMismatch;
+      return kErrTypeMismatchOrArrayElement;
   }
   markStored(w, f);
   return 0;

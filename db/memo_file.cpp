@@ -57,7 +57,7 @@ MemoFile* openMemo(const std::string& name, int flags) {
       break;
     }
   if (slot < 0) {
-    fileError = kErrMemoSlotOrFileHandle;
+    fileError = kErrTooManyFilesOrNotCreated;
     return nullptr;
   }
   gMemoNames[slot] = name;
@@ -77,7 +77,7 @@ MemoFile* openMemo(const std::string& name, int flags) {
 }
 
 int closeMemo(MemoFile* memo) {
-  if (!isOpenEntry(memo)) return kErrNoTable;
+  if (!isOpenEntry(memo)) return kErrTableIndexOrMemoNotOpen;
   int result = 0;
   if (memo->nextFree != memo->nextFreeOnDisk) result = writeNextFree(*memo);
   if (fileClose(memo->file) != 0 && result == 0) result = kErrFileNotClosed;

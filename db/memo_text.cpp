@@ -35,7 +35,7 @@ void markChanged(WorkArea& w, VariableRecord& f) {
 
 int loadHeld(WorkArea& w, VariableRecord& f, bool picture) {
   if (heldMemo(w, f)) return 0;
-  if (!w.memoFile) return kErrMalformedCode;
+  if (!w.memoFile) return kErrMalformedCodeOrMissing;
   long block = fieldBlockNumber(f);
   if (block < 0) return kErrMemoFieldOrBlockError;
   if (block == 0) return 0;
@@ -80,9 +80,9 @@ int memoValue(WorkArea& w, VariableRecord& f, std::string& text) {
 
 int storeMemoText(WorkArea& w, VariableRecord& f, const char* text,
                   size_t length) {
-  if (length > kMemoTextMax) return kErrTextTooLongForMemo;
+  if (length > kMemoTextMax) return kErrTooLongForMemo;
   if (w.readOnly) return kErrFileWriteError;
-  if (!w.memoFile) return kErrMalformedCode;
+  if (!w.memoFile) return kErrMalformedCodeOrMissing;
   HeldMemo* held = heldMemo(w, f);
   if (held) {
     if (held->bytes.size() == length &&
@@ -109,9 +109,9 @@ int pictureValue(WorkArea& w, VariableRecord& f, std::string& picture) {
 
 int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture,
                  size_t length) {
-  if (f.type != kTypePicture) return kErrStoreTypeMismatch;
+  if (f.type != kTypePicture) return kErrStoreMismatchOrNoReference;
   if (w.readOnly) return kErrFileWriteError;
-  if (!w.memoFile) return kErrMalformedCode;
+  if (!w.memoFile) return kErrMalformedCodeOrMissing;
   if (length < 2 || length > 0xFFFF) return kErrMemoFieldOrBlockError;
   HeldMemo& h = holdFor(w, f);
   h.bytes.assign(reinterpret_cast<const char*>(picture), length);

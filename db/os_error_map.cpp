@@ -8,10 +8,10 @@ int openErrorNumber(int osError) {
   switch (osError) {
     case ENOENT:
     case ENOTDIR:
-      return kErrFileOrRecordNotFound;
+      return kErrNotFoundOrRenameFailed;
     case EMFILE:
     case ENFILE:
-      return kErrMemoSlotOrFileHandle;
+      return kErrTooManyFilesOrNotCreated;
     case EAGAIN:
 #if EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK:
@@ -20,7 +20,7 @@ int openErrorNumber(int osError) {
     case EDEADLK:
       return kErrLockedByAnotherUser;
     default:
-      return kErrFileNotCreated;
+      return kErrFileNotCreatedOrOpened;
   }
 }
 

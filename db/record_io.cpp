@@ -138,7 +138,7 @@ int readCurrent(WorkArea& w, uint32_t n) {
 
 int readRecord(WorkArea& w, uint32_t n) {
   if (n < 1) return kErrBeginningOfFile;
-  if (n > w.recordCount) return kErrFileOrRecordNotFound;
+  if (n > w.recordCount) return kErrNotFoundOrRenameFailed;
   return readCurrent(w, n);
 }
 

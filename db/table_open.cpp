@@ -103,7 +103,7 @@ int openMemoFor(WorkArea& w) {
   if (w.memoFile) return 0;
   // Only a missing memo file is replaced by an empty one: any other failure
   // (no handle, a lock, no permission) would otherwise truncate the texts.
-  if (fileError != kErrFileOrRecordNotFound || w.readOnly) return fileError;
+  if (fileError != kErrNotFoundOrRenameFailed || w.readOnly) return fileError;
   if (int err = createMemo(memoName)) return err;
   w.memoFile = openMemo(memoName, flags);
   return w.memoFile ? 0 : fileError;
@@ -136,7 +136,7 @@ int openTable(int slot, const std::string& name) {
   w->fileName = name;
   w->areaNumber = slot;
   w->tableFile = fileOpen(w->fileName.c_str(), gDbSettings.openMode);
-  if (w->tableFile < 0 && fileError == kErrFileNotCreated &&
+  if (w->tableFile < 0 && fileError == kErrFileNotCreatedOrOpened &&
       (gDbSettings.openMode & (FM_WRITE | FM_READWRITE))) {
     // A file or directory that refuses writing still opens for reading.
     w->tableFile = fileOpen(w->fileName.c_str(),

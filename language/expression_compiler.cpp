@@ -56,7 +56,7 @@ void ExpressionCompiler::compileExpression() {
 }
 
 void ExpressionCompiler::require(bool allowed) {
-  if (!allowed) raiseError(kErrUnknownFunctionOrOperator);
+  if (!allowed) raiseError(kErrTypeConflictNameOrParenthesis);
 }
 
 // expression: operand ((AND | OR) operand)*, left to right at one level.
@@ -64,7 +64,7 @@ void ExpressionCompiler::expression() {
   struct Nesting {
     explicit Nesting(int& depth) : depth_(depth) {
       if (++depth_ > kNestingMax)
-        raiseErrorWithText("Expression nested too deeply", kErrUnbalancedParentheses);
+        raiseErrorWithText("Expression nested too deeply", kErrExpressionTooLongOrDeep);
     }
     ~Nesting() { --depth_; }
     int& depth_;
@@ -112,7 +112,7 @@ void ExpressionCompiler::comparison() {
     case kRelLessEqual: offset = 3; break;
     case kRelEqual: offset = 4; break;
     case kRelNotEqual: offset = 5; break;
-    default: raiseError(kErrMalformedCode);  // IN
+    default: raiseError(kErrMalformedCodeOrMissing);  // IN
   }
   substring();
   int16_t first;
@@ -141,7 +141,7 @@ void ExpressionCompiler::sum() {
   term();
   for (;;) {
     const int cls = t_.next();
-    if (cls == kTokenArithmetic && t_.value() == kSymOpen) raiseError(kErrUnknownFunctionOrOperator);
+    if (cls == kTokenArithmetic && t_.value() == kSymOpen) raiseError(kErrTypeConflictNameOrParenthesis);
     if (cls != kTokenArithmetic || (t_.value() != kSymPlus && t_.value() != kSymMinus)) {
       t_.unread();
       return;
@@ -235,7 +235,7 @@ void ExpressionCompiler::primary() {
       if (t_.value() != kSymOpen) break;
       expression();
       if (t_.next() != kTokenArithmetic || t_.value() != kSymClose)
-        raiseError(kErrUnknownFunctionOrOperator);
+        raiseError(kErrTypeConflictNameOrParenthesis);
       return;
     case kTokenString:
       require(state_ == kStateUnknown || state_ == kStateCharacter);
@@ -279,7 +279,7 @@ void ExpressionCompiler::primary() {
     default:
       break;
   }
-  raiseError(kErrLogicalExpected);
+  raiseError(kErrNotLogicalOrInvalidArgument);
 }
 
 void ExpressionCompiler::identifier() {
@@ -294,7 +294,7 @@ void ExpressionCompiler::identifier() {
     subscriptsOrCall(name, next == '[');
     return;
   }
-  if (!out_.nameAllowed(name)) raiseError(kErrIndexOrKeyError);
+  if (!out_.nameAllowed(name)) raiseError(kErrIndexNonFieldOrPastTable);
   out_.variable(name);
 }
 
@@ -305,7 +305,7 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
   const int dimensions = out_.arrayDimensions(name);
   if (bracket || dimensions > 0) {
     if (dimensions == 0)
-      raiseErrorWithText(std::string(name) + " is not an array", kErrUnknownFunctionOrOperator);
+      raiseErrorWithText(std::string(name) + " is not an array", kErrTypeConflictNameOrParenthesis);
     t_.setCursor(t_.cursor() + 1);
     const char close = bracket ? ']' : ')';
     for (int i = 0; i < dimensions; ++i) {
@@ -319,7 +319,7 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
     const int cls = t_.next();
     const bool closed = close == ']' ? cls == kTokenCharacter && t_.value() == ']'
                                      : cls == kTokenArithmetic && t_.value() == kSymClose;
-    if (!closed) raiseError(kErrInvalidFunction);
+    if (!closed) raiseError(kErrCallOrSubscriptsNotClosed);
     state_ = saved;
     out_.variable(name);
     return;
@@ -334,13 +334,13 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
       const int cls = t_.next();
       if (cls == kTokenCharacter && t_.value() == ',') continue;
       if (cls == kTokenArithmetic && t_.value() == kSymClose) break;
-      raiseError(kErrInvalidFunction);
+      raiseError(kErrCallOrSubscriptsNotClosed);
     }
   }
   state_ = saved;
   if (!out_.userFunction(name, count))
     raiseErrorWithText(std::string(name) + "() is not a function, procedure or array",
-                       kErrUnknownFunctionOrOperator);
+                       kErrTypeConflictNameOrParenthesis);
 }
 
 void ExpressionCompiler::argument() {
@@ -358,7 +358,7 @@ void ExpressionCompiler::functionCall(int index) {
   const bool fits = before == kStateUnknown || cls == kClassAny || cls == before ||
                     (cls == kStateNumeric && before == kStateDate) ||
                     (cls == kStateDate && before == kStateNumeric);
-  if (!fits) raiseError(kErrUnknownFunctionOrOperator);
+  if (!fits) raiseError(kErrTypeConflictNameOrParenthesis);
   char scratch[32];
   const char* name = functionName(index, scratch);
   t_.next();  // "(": a function name is one only when it follows
@@ -404,7 +404,7 @@ void ExpressionCompiler::functionCall(int index) {
   out_.word(kOpCall);
   out_.word(d.implementation);
   t_.next();
-  if (!isClose()) raiseError(kErrInvalidFunction);
+  if (!isClose()) raiseError(kErrCallOrSubscriptsNotClosed);
   if (before != kStateUnknown && cls != kClassAny) {
     state_ = before == kStateDate && cls == kStateNumeric ? kStateDate : cls;
   } else {
@@ -430,7 +430,7 @@ void ExpressionCompiler::macro(const char* from) {
       ++p;
       continue;
     }
-    if (!isLetter(p[1])) raiseError(kErrStringExpected);
+    if (!isLetter(p[1])) raiseError(kErrStringOrNameExpected);
     if (p > literal) {
       out_.text(literal, static_cast<int>(p - literal));
       join();
@@ -439,7 +439,7 @@ void ExpressionCompiler::macro(const char* from) {
     while (isNameChar(*q)) ++q;
     std::string name(p + 1, q);
     if (*q == '.') ++q;  // a point ends the name and is dropped
-    if (!out_.nameAllowed(name.c_str())) raiseError(kErrIndexOrKeyError);
+    if (!out_.nameAllowed(name.c_str())) raiseError(kErrIndexNonFieldOrPastTable);
     out_.variable(name.c_str());
     join();
     p = literal = q;

@@ -221,7 +221,7 @@ int Tokenizer::readString(char close) {
   const char* from = cursor_ + 1;
   const char* p = from;
   while (*p != close) {
-    if (isLineEnd(*p)) raiseError(kErrExpressionTextTooLong);
+    if (isLineEnd(*p)) raiseError(kErrUnclosedString);
     ++p;
   }
   setText(from, static_cast<int>(p - from), false);

@@ -32,7 +32,7 @@ int areaArgument(int count, bool outOfRangeIsFirst) {
 }
 
 int openArea(int area) {
-  if (!workArea(area)) raiseError(kErrNoTable);
+  if (!workArea(area)) raiseError(kErrTableIndexOrMemoNotOpen);
   return area;
 }
 

@@ -43,14 +43,14 @@ int alternateOpen(const char* name) {
   alternateClose();
   std::string raw = name ? name : "";
   while (!raw.empty() && raw.back() == ' ') raw.pop_back();
-  if (raw.empty()) return kErrMemoSlotOrFileHandle;
+  if (raw.empty()) return kErrTooManyFilesOrNotCreated;
   std::string path = buildPath(raw, ".TXT", kAlternateDirectory, sizeof gAlternatePath - 1);
-  if (path.size() > kFileNameMax - 1) return kErrMemoSlotOrFileHandle;
+  if (path.size() > kFileNameMax - 1) return kErrTooManyFilesOrNotCreated;
   path = resolveCaseInsensitive(path);
-  if (path.size() >= sizeof gAlternatePath) return kErrMemoSlotOrFileHandle;
+  if (path.size() >= sizeof gAlternatePath) return kErrTooManyFilesOrNotCreated;
   std::memcpy(gAlternatePath, path.c_str(), path.size() + 1);
   int file = fileCreate(gAlternatePath, FM_READWRITE);
-  if (file < 0) return kErrMemoSlotOrFileHandle;
+  if (file < 0) return kErrTooManyFilesOrNotCreated;
   gAlternate.handle = static_cast<int16_t>(file);
   gAlternate.row = gAlternate.column = 0;
   return 0;

@@ -56,7 +56,7 @@ void refreshField(VariableRecord* field) { loadFieldValue(*field); }
 
 int storeField(VariableRecord* field, const StackEntry& value) {
   WorkArea* w = workArea(field->area);
-  if (!w) return kErrNoTable;
+  if (!w) return kErrTableIndexOrMemoNotOpen;
   return storeFieldValue(*w, *field, blockValueFromEntry(value));
 }
 
@@ -74,14 +74,14 @@ bool blocksSubProgram(int area) {
 
 int noIndexExpression(int area, const int16_t*) {
   WorkArea* w = workArea(area);
-  if (!w) return kErrNoTable;
+  if (!w) return kErrTableIndexOrMemoNotOpen;
   return kErrNoIndexOpen;
 }
 
 const char* memoText(VariableRecord* var, int* error) {
   WorkArea* w = workArea(var->area);
   if (!w) {
-    *error = kErrNoTable;
+    *error = kErrTableIndexOrMemoNotOpen;
     return nullptr;
   }
   std::string ignored;
@@ -96,7 +96,7 @@ const char* memoText(VariableRecord* var, int* error) {
 const uint8_t* pictureData(VariableRecord* var, int* error) {
   WorkArea* w = workArea(var->area);
   if (!w) {
-    *error = kErrNoTable;
+    *error = kErrTableIndexOrMemoNotOpen;
     return nullptr;
   }
   std::string ignored;

@@ -28,7 +28,7 @@ int setEventRoutine() {
   int entry = 0;
   if (gRegs.option2 != 0) {
     StackEntry e = popEntry();
-    if (e.type != kTypeInteger) raiseError(kErrMalformedCode);
+    if (e.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
     entry = e.integer;
   }
   const int variant = gRegs.option1;
@@ -39,7 +39,7 @@ int setEventRoutine() {
 
 int opOn() {
   const int variant = gRegs.option1;
-  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrOnVariantNotSupported);
+  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrVariantOrLayoutNotSupported);
   return gVariants[variant]();
 }
 

@@ -88,7 +88,7 @@ int opPrintList() {
     widths[i] = gWidths;
   }
   // Each expression leaves exactly its one value.
-  if (gStack.top - values != count) raiseError(kErrMalformedCode);
+  if (gStack.top - values != count) raiseError(kErrMalformedCodeOrMissing);
   std::vector<MemoTail> tails;
   for (int i = 0; i < count; ++i) {
     if (i > 0) outputSpace();
@@ -170,7 +170,7 @@ int opType() {
   const std::string path = resolveCaseInsensitive(name);
   PrintSwitchGuard guard;
   int file = fileOpen(path.c_str(), FM_READAHEAD);
-  if (file < 0) raiseErrorWithText(name, fileError ? fileError : kErrFileOrRecordNotFound);
+  if (file < 0) raiseErrorWithText(name, fileError ? fileError : kErrNotFoundOrRenameFailed);
   if (gRegs.option1 & kOptionToPrinter) {
     gPrinter.printOn = 1;
     printerEnsureOpen();
@@ -272,7 +272,7 @@ int opSetAlternate() {
     alternateClose();
     return 0;
   }
-  if (alternateOpen(name.c_str()) != 0) raiseErrorWithText(name, kErrMemoSlotOrFileHandle);
+  if (alternateOpen(name.c_str()) != 0) raiseErrorWithText(name, kErrTooManyFilesOrNotCreated);
   return 0;
 }
 

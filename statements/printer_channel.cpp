@@ -50,14 +50,14 @@ int printerOpen() {
   if (gPrinter.handle >= 0) printerClose();
   gPrinter.prow = gPrinter.pcol = 0;
   const char* target = std::getenv(kPrinterFileSetting);
-  if (!target || !*target || std::strlen(target) >= sizeof gPrinterPath) return kErrPrinterStatusOutOfRange;
+  if (!target || !*target || std::strlen(target) >= sizeof gPrinterPath) return kErrPrinterPortOrUnusable;
   std::strcpy(gPrinterPath, target);
   int file = fileOpen(gPrinterPath, FM_READWRITE);
   if (file >= 0) {
     fileSeek(file, 0, 2);
   } else {
     file = fileCreate(gPrinterPath, FM_READWRITE);
-    if (file < 0) return kErrPrinterStatusOutOfRange;
+    if (file < 0) return kErrPrinterPortOrUnusable;
   }
   gPrinter.handle = static_cast<int16_t>(file);
   gPrinter.failed = 0;

@@ -41,9 +41,9 @@ bool sameFile(const std::string& a, const std::string& b) {
 int goTopRaising(WorkArea& w) {
   int r = goTop(w);
   if (r == 0 || r == kErrEndOfFile || r == kErrBeginningOfFile) return 0;
-  if (r == kErrFileOrRecordNotFound && !w.indexes.empty()) {
+  if (r == kErrNotFoundOrRenameFailed && !w.indexes.empty()) {
     w.indexes.clear();
-    raiseErrorWithText(w.fileName, kErrIndexOrKeyError);
+    raiseErrorWithText(w.fileName, kErrIndexNonFieldOrPastTable);
   }
   raiseErrorWithText(w.fileName, r);
 }
@@ -78,7 +78,7 @@ int opGo() {
   int32_t n = gRegs.numberA;
   if (w.appendPending) raiseUnlessBoundary(w, leaveRecord(w));
   if (n < 1 || static_cast<uint32_t>(n) > w.recordCount)
-    raiseErrorWithText(w.fileName, kErrFileOrRecordNotFound);
+    raiseErrorWithText(w.fileName, kErrNotFoundOrRenameFailed);
   raiseUnlessBoundary(w, gotoRecord(w, static_cast<uint32_t>(n)));
   return 0;
 }
@@ -191,8 +191,8 @@ int opSetRelation() {
   WorkArea& w = clauseTable();
   int child = gRegs.targetArea;
   if (child < 0 || child > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
-  if (child == w.areaNumber) raiseError(kErrSameWorkArea);
-  if (!workArea(child)) raiseError(kErrNoTable);
+  if (child == w.areaNumber) raiseError(kErrSameWorkAreaOrArray);
+  if (!workArea(child)) raiseError(kErrTableIndexOrMemoNotOpen);
   CompiledBlock expression = copyBlock(gRegs.pending);
   BlockValue value;
   evaluateBlock(expression, w.areaNumber, value);

@@ -86,7 +86,7 @@ int opAppend() {
   WorkArea& w = clauseTable();
   if (gRegs.option2 != 0) {
     if (!gFullScreenAppend)
-      raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCode);
+      raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCodeOrMissing);
     return gFullScreenAppend();
   }
   raiseOnError(w, appendBlank(w));
@@ -95,7 +95,7 @@ int opAppend() {
 
 void storeReplacement(VariableRecord& field, const ExpressionListEntry& entry) {
   WorkArea* target = workArea(field.area);
-  if (!target || field.area > kTargetArea) raiseError(kErrTypeMismatch);
+  if (!target || field.area > kTargetArea) raiseError(kErrTypeMismatchOrArrayElement);
   StackEntry e{};
   EvaluateBlock(entry.block, &e);
   BlockValue v = blockValueFromEntry(e);
@@ -111,7 +111,7 @@ void storeReplacement(VariableRecord& field, const ExpressionListEntry& entry) {
     case kTypePicture:
       break;
     default:
-      raiseError(kErrNullString);
+      raiseError(kErrNullStringOrUnusableType);
   }
   raiseOnError(*target, storeFieldValue(*target, field, v));
 }

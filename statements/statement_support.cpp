@@ -13,7 +13,7 @@ namespace quorix {
 
 WorkArea& clauseTable() {
   WorkArea* w = workArea(gRegs.clauseArea);
-  if (!w || gRegs.clauseArea > kTargetArea) raiseError(kErrNoTable);
+  if (!w || gRegs.clauseArea > kTargetArea) raiseError(kErrTableIndexOrMemoNotOpen);
   return *w;
 }
 

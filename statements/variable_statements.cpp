@@ -36,13 +36,13 @@ bool isReference(const StackEntry& e) {
 
 int popCount() {
   int32_t n = popInteger32();
-  if (n < 0 || n > kListMax) raiseError(kErrClauseOperandMissing);
+  if (n < 0 || n > kListMax) raiseError(kErrOperandMissingOrWrongKind);
   return static_cast<int>(n);
 }
 
 StackEntry popSlot() {
   StackEntry e = popEntry();
-  if (e.type != kTypeSlotRef) raiseError(kErrStoreTypeMismatch);
+  if (e.type != kTypeSlotRef) raiseError(kErrStoreMismatchOrNoReference);
   return e;
 }
 
@@ -66,7 +66,7 @@ int opStore() {
     case kTypeCharacter: case kTypeMemo: case kTypeExpression: case kTypePicture:
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrTypeNotAccepted);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
   }
   // A pushed Numeric variable decides the decimals, 0 included.
   const int decimals = gWidths.width ? gWidths.decimals : gSetDecimals;
@@ -75,9 +75,9 @@ int opStore() {
   // held across the creation of the next one.
   for (int i = 0; i < targets; ++i) {
     StackEntry target = popEntry();
-    if (!isReference(target)) raiseError(kErrClauseOperandMissing);
+    if (!isReference(target)) raiseError(kErrOperandMissingOrWrongKind);
     VariableRecord* v = boundTarget(target);
-    if (!v) v = resolveReference(target, kPlaceTarget, true, kErrClauseOperandMissing);
+    if (!v) v = resolveReference(target, kPlaceTarget, true, kErrOperandMissingOrWrongKind);
     assignValue(v, value, decimals);
   }
   return 0;
@@ -92,7 +92,7 @@ int opPublic() {
   for (int n = popCount(); n > 0; --n) {
     StackEntry slot = popSlot();
     if (!gProgram || slot.integer < 0 || slot.integer >= gProgram->symbolCount)
-      raiseError(kErrVariableOrAreaNotCreated);
+      raiseError(kErrNotCreatedOrIndexFailure);
     SymbolRecord& sym = gProgram->symbols[static_cast<size_t>(slot.integer)];
     VariableRecord* v = findMemoryVariable(sym.name);
     if (!v) v = createVariableForSlot(slot.integer);
@@ -110,7 +110,7 @@ int opPrivate() {
   for (int n = popCount(); n > 0; --n) {
     StackEntry slot = popSlot();
     VariableRecord* v = createVariableForSlot(slot.integer);
-    if (!v) raiseError(kErrVariableOrAreaNotCreated);
+    if (!v) raiseError(kErrNotCreatedOrIndexFailure);
     assignLogicalStart(v);
     v->flags &= static_cast<uint8_t>(~kFlagPublic);
   }
@@ -126,9 +126,9 @@ int opReleaseList() {
     VariableRecord* v = nullptr;
     if (e.type == kTypeSlotRef) v = bindSlot(e.integer);
     else if (e.type == kTypeVarName) v = findVariableByName(e.text);
-    else raiseError(kErrStoreTypeMismatch);
+    else raiseError(kErrStoreMismatchOrNoReference);
     if (!v || v->area != kMemoryVarArea) continue;
-    if (tableIndex(v) < 0) raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrTypeMismatch);
+    if (tableIndex(v) < 0) raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrTypeMismatchOrArrayElement);
     dropSlotBinding(v);
     releaseRecord(v);
     released = true;
@@ -156,11 +156,11 @@ int opDeclare() {
   int32_t columns = 0;
   if (gRegs.option1) columns = popInteger32();
   int32_t rows = popInteger32();
-  VariableRecord* v = resolveReferenceNoElement(ref, kPlaceTarget, true, kErrStoreTypeMismatch);
+  VariableRecord* v = resolveReferenceNoElement(ref, kPlaceTarget, true, kErrStoreMismatchOrNoReference);
   for (int hops = 0; v->type == kTypePointer && v->data && hops < 64; ++hops)
     v = static_cast<VariableRecord*>(v->data);
   if (v->area != kMemoryVarArea || tableIndex(v) < 0)
-    raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrVariableOrAreaNotCreated);
+    raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrNotCreatedOrIndexFailure);
   declareArray(v, rows, gRegs.option1 ? columns : 0);
   return 0;
 }
@@ -169,8 +169,8 @@ int opDeclare() {
 void step(int delta) {
   for (int n = gRegs.option1; n > 0; --n) {
     StackEntry e = popEntry();
-    if (!isReference(e)) raiseError(kErrStoreTypeMismatch);
-    VariableRecord* v = resolveReference(e, kPlaceTarget, false, kErrStoreTypeMismatch);
+    if (!isReference(e)) raiseError(kErrStoreMismatchOrNoReference);
+    VariableRecord* v = resolveReference(e, kPlaceTarget, false, kErrStoreMismatchOrNoReference);
     if (!v) raiseError(kErrVariableNotFound);
     refreshFieldValue(v);
     StackEntry next{};
@@ -187,7 +187,7 @@ void step(int delta) {
         next.numeric = v->value.numeric + delta;
         break;
       default:
-        raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrStoreTypeMismatch);
+        raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrStoreMismatchOrNoReference);
     }
     assignValue(v, next, v->decimals);
   }

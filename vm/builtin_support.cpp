@@ -26,7 +26,7 @@ double popNumberArgument() {
 
 bool popLogicalArgument() {
   StackEntry e = popEntry();
-  if (e.type != kTypeLogical) raiseError(kErrLogicalExpected);
+  if (e.type != kTypeLogical) raiseError(kErrNotLogicalOrInvalidArgument);
   return e.integer != 0;
 }
 

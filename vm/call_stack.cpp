@@ -58,7 +58,7 @@ void copyModuleName(char* to, size_t size, const char* from) {
 
 int entryFromStack() {
   StackEntry e = popEntry();
-  if (e.type != kTypeInteger) raiseError(kErrMalformedCode);
+  if (e.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
   return e.integer;
 }
 
@@ -121,21 +121,21 @@ int opErrorReturn() { ignoreAction(); }
 // Opcode 123: one parameter, the last one first.
 int opParameter() {
   StackEntry slot = popEntry();
-  if (slot.type != kTypeSlotRef) raiseError(kErrStoreTypeMismatch);
+  if (slot.type != kTypeSlotRef) raiseError(kErrStoreMismatchOrNoReference);
   int floor = gCalls.depth > 0 ? gArgumentFloor[gCalls.depth - 1] : -1;
   if (floor >= 0 && gStack.depth() <= floor)
     raiseErrorWithText("the routine declares more parameters than the call passes",
-                       kErrClauseOperandMissing);
+                       kErrOperandMissingOrWrongKind);
   StackEntry value = popEntry();
   switch (value.type) {
     case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
     case kTypeCharacter: case kTypeMemo: case kTypePointer:
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrTypeNotAccepted);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrTypeNotAcceptedOrNoTarget);
   }
   VariableRecord* v = createVariableForSlot(slot.integer);
-  if (!v) raiseError(kErrVariableOrAreaNotCreated);
+  if (!v) raiseError(kErrNotCreatedOrIndexFailure);
   if (value.type == kTypePointer) {
     v->type = kTypePointer;
     v->data = value.var;
@@ -260,7 +260,7 @@ void resetCallStack() {
 
 void callRoutine(int entry) {
   if (gCalls.depth >= kCallFrames) raiseError(kErrCallsTooDeep);
-  if (entry <= 0 || entry >= gDispatch.codeEnd - gDispatch.codeBase) raiseError(kErrMalformedCode);
+  if (entry <= 0 || entry >= gDispatch.codeEnd - gDispatch.codeBase) raiseError(kErrMalformedCodeOrMissing);
   CallFrame& f = gCalls.frames[gCalls.depth];
   f.returnPoint = gDispatch.ip;
   f.callingStatement = gDispatch.statementStart;

@@ -39,11 +39,11 @@ void copyText(char* dest, size_t size, const char* src) {
 // An inline block item [10][n][..][-2]; returns the position after it.
 const int16_t* inlineBlock(const int16_t* pos, const int16_t** out) {
   requireWords(pos, 2);
-  if (pos[0] != kOpBlock) raiseError(kErrClauseOperandMissing);
+  if (pos[0] != kOpBlock) raiseError(kErrOperandMissingOrWrongKind);
   int n = pos[1];
-  if (n < 1) raiseError(kErrMalformedCode);
+  if (n < 1) raiseError(kErrMalformedCodeOrMissing);
   requireWords(pos, n + 2);
-  if (pos[n + 1] != -2) raiseError(kErrMalformedCode);
+  if (pos[n + 1] != -2) raiseError(kErrMalformedCodeOrMissing);
   *out = pos;
   return pos + 2 + n;
 }
@@ -153,7 +153,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       gRegs.option2 = static_cast<int16_t>(popInteger32());
       return pc;
     case kClTarget:
-      gRegs.target = popReference(11, false, kErrMalformedCode);
+      gRegs.target = popReference(11, false, kErrMalformedCodeOrMissing);
       return pc;
     case kClArea:
       requireWords(pc, 1);
@@ -176,7 +176,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       return pc + 1;
     case kClReference: {
       StackEntry& e = peekEntry();
-      VariableRecord* v = resolveReference(e, 14, false, kErrMalformedCode);
+      VariableRecord* v = resolveReference(e, 14, false, kErrMalformedCodeOrMissing);
       popEntry();
       pushEntry(kTypePointer).var = v;
       return pc;
@@ -189,11 +189,11 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       const int16_t* block;
       const int16_t* next = inlineBlock(pc, &block);
       int error = storeIndexExpression(gRegs.clauseArea, block);
-      if (error) raiseError(error == kErrNoTable ? kErrNoTable : error);
+      if (error) raiseError(error == kErrTableIndexOrMemoNotOpen ? kErrTableIndexOrMemoNotOpen : error);
       return next;
     }
     case kClUnsupported:
-      raiseError(kErrUnsupportedClause);
+      raiseError(kErrUnsupportedClauseOrStatement);
     case kClText1:
       copyText(gRegs.text1, kTextRegisterMax, valueToText());
       return pc;
@@ -253,12 +253,12 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
     case kClVarExprList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrMalformedCode);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = 0; i < n; ++i) {
         StackEntry block = popEntry();
-        if (block.type != kTypeExpression) raiseError(kErrClauseOperandMissing);
+        if (block.type != kTypeExpression) raiseError(kErrOperandMissingOrWrongKind);
         gRegs.expressions[i] = {block.block, static_cast<uint16_t>(block.block[1])};
-        gRegs.variables[i] = popReference(12, false, kErrClauseOperandMissing);
+        gRegs.variables[i] = popReference(12, false, kErrOperandMissingOrWrongKind);
       }
       gRegs.expressions[n] = {nullptr, 0};
       gRegs.variables[n] = nullptr;
@@ -267,10 +267,10 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
     case kClExprList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrMalformedCode);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = n - 1; i >= 0; --i) {
         StackEntry block = popEntry();
-        if (block.type != kTypeExpression) raiseError(kErrClauseOperandMissing);
+        if (block.type != kTypeExpression) raiseError(kErrOperandMissingOrWrongKind);
         gRegs.expressions[i] = {block.block, static_cast<uint16_t>(block.block[1])};
       }
       gRegs.expressions[n] = {nullptr, 0};
@@ -281,9 +281,9 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
     case kClVarList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrMalformedCode);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = n - 1; i >= 0; --i)
-        gRegs.variables[i] = popReference(13, true, kErrClauseOperandMissing);
+        gRegs.variables[i] = popReference(13, true, kErrOperandMissingOrWrongKind);
       gRegs.variables[n] = nullptr;
       return pc + 1;
     }
@@ -295,7 +295,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
     case kOpToName:
     case kOpMacro: {
       ItemHandler h = code == kOpToName ? gToName : gMacro;
-      if (!h) raiseError(kErrMalformedCode);
+      if (!h) raiseError(kErrMalformedCodeOrMissing);
       return h(pc);
     }
     case kClClearPending:
@@ -314,7 +314,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       }
       return pc;
     case kClCallFunction:
-      if (!gNestedCall) raiseError(kErrMalformedCode);
+      if (!gNestedCall) raiseError(kErrMalformedCodeOrMissing);
       gNestedCall();
       return pc;
     case kClLookUpRoutine: {
@@ -323,7 +323,7 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
       return start ? nullptr : pc;
     }
     default:
-      raiseError(kErrMalformedCode);
+      raiseError(kErrMalformedCodeOrMissing);
   }
 }
 

@@ -50,7 +50,7 @@ StatementTable gHandlers = kUnbuilt;
 [[noreturn]] int unbuiltItem(int code) {
   raiseErrorWithText("Expression item " + std::to_string(code) +
                          " is not available in this runtime",
-                     kErrMalformedCode);
+                     kErrMalformedCodeOrMissing);
 }
 
 // How one pass over a statement's items ended.
@@ -88,7 +88,7 @@ enum class ItemsEnd { Statement, Stop };
     }
     return false;
   }
-  raiseError(kErrMalformedCode);
+  raiseError(kErrMalformedCodeOrMissing);
 }
 
 // Each pass of the item loop either runs a hot item itself or hands the
@@ -110,7 +110,7 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
 
 [[noreturn]] void malformed(StackEntry* top) {
   gStack.top = top;
-  raiseError(kErrMalformedCode);
+  raiseError(kErrMalformedCodeOrMissing);
 }
 
 [[gnu::always_inline]] inline ItemsEnd runItems(const int16_t* pc) {
@@ -229,14 +229,14 @@ bool statementHandlerInstalled(int opcode) {
   return gHandlers[at] != kUnbuilt[at];
 }
 
-void operandWordsMissing() { raiseError(kErrMalformedCode); }
+void operandWordsMissing() { raiseError(kErrMalformedCodeOrMissing); }
 
 int inlineStringWords(const int16_t* pos) {
   const char* bytes = reinterpret_cast<const char*>(pos);
   const char* end = reinterpret_cast<const char*>(gDispatch.statementEnd);
-  if (bytes >= end) raiseError(kErrMalformedCode);
+  if (bytes >= end) raiseError(kErrMalformedCodeOrMissing);
   const void* nul = std::memchr(bytes, 0, static_cast<size_t>(end - bytes));
-  if (!nul) raiseError(kErrMalformedCode);
+  if (!nul) raiseError(kErrMalformedCodeOrMissing);
   int length = static_cast<int>(static_cast<const char*>(nul) - bytes);
   return (length + 2) / 2;
 }
@@ -261,11 +261,11 @@ void dispatchStatements() {
     resetStatementCounters();
     const int16_t* s = gDispatch.ip;
     if (s < gDispatch.codeBase || gDispatch.codeEnd - s < 2)
-      raiseError(kErrMalformedCode);
+      raiseError(kErrMalformedCodeOrMissing);
     const int length = static_cast<uint16_t>(s[0]);
     if (length == 2 && s[1] == kProgramEnd) return;
     if (length < 2 || gDispatch.codeEnd - s < length)
-      raiseError(kErrMalformedCode);
+      raiseError(kErrMalformedCodeOrMissing);
     gDispatch.statementStart = s;
     gDispatch.statementEnd = s + length;
     gDispatch.ip = s + length;

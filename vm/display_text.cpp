@@ -73,7 +73,7 @@ const char* valueToText() {
       copyDisplay(e.text);
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrTypeNotAccepted);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrTypeNotAcceptedOrNoTarget);
   }
   return gDisplay;
 }

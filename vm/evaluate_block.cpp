@@ -70,7 +70,7 @@ void fetchResult(StackEntry* result) {
     char text[40];
     std::snprintf(text, sizeof text, "\nGetop error %d.", e.type);
     gMachineHooks.writeConsole(text);
-    raiseError(kErrMalformedCode);
+    raiseError(kErrMalformedCodeOrMissing);
   }
   *result = e;
 }
@@ -78,9 +78,9 @@ void fetchResult(StackEntry* result) {
 }  // namespace
 
 void EvaluateBlock(const int16_t* block, StackEntry* result) {
-  if (!block || block[0] != kOpBlock) raiseError(kErrMalformedCode);
+  if (!block || block[0] != kOpBlock) raiseError(kErrMalformedCodeOrMissing);
   const int n = block[1];
-  if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrMalformedCode);
+  if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrMalformedCodeOrMissing);
   const int depthBefore = gStack.depth();
   {
     BlockContext context;
@@ -91,7 +91,7 @@ void EvaluateBlock(const int16_t* block, StackEntry* result) {
   }
   if (result) {
     fetchResult(result);
-    if (gStack.depth() != depthBefore) raiseError(kErrMalformedCode);
+    if (gStack.depth() != depthBefore) raiseError(kErrMalformedCodeOrMissing);
   }
 }
 

@@ -20,7 +20,7 @@ BuiltinFunction gBuiltins[kFunctionCount];
   char scratch[32];
   raiseErrorWithText(std::string("Function ") + functionName(index, scratch) +
                          "() is not available in this runtime",
-                     kErrMalformedCode);
+                     kErrMalformedCodeOrMissing);
 }
 
 // The argument count a caller pushed, checked against the descriptor so that
@@ -28,7 +28,7 @@ BuiltinFunction gBuiltins[kFunctionCount];
 int popArgumentCount(int index) {
   const FunctionDescriptor& d = kFunctionDescriptors[index];
   StackEntry e = popEntry();
-  if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrMalformedCode);
+  if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrMalformedCodeOrMissing);
   if (e.integer > d.fixed + d.optional) {
     char scratch[32];
     raiseErrorWithText(std::string("Too many arguments for ") +
@@ -52,7 +52,7 @@ void setBuiltinByName(const char* name, BuiltinFunction function) {
 }
 
 void callBuiltin(int index) {
-  if (index < 0 || index >= kFunctionCount) raiseError(kErrMalformedCode);
+  if (index < 0 || index >= kFunctionCount) raiseError(kErrMalformedCodeOrMissing);
   const FunctionDescriptor& d = kFunctionDescriptors[index];
   const int count = d.optional > 0 ? popArgumentCount(index) : d.fixed;
   BuiltinFunction f = gBuiltins[index];

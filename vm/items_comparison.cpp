@@ -105,7 +105,7 @@ void compareGeneric(Relation r) {
     case kTypeNumeric: return compareNumbers(r);
     case kTypeDate: return compareDates(r);
     case kTypeCharacter: return compareStrings(r);
-    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrTypeNotAccepted);
+    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrTypeNotAcceptedOrNoTarget);
   }
 }
 

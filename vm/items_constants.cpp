@@ -18,7 +18,7 @@ namespace {
 // A constant-pool offset with `size` bytes behind it, else error 44.
 const char* poolAt(int16_t offset, size_t size) {
   const size_t at = static_cast<uint16_t>(offset);
-  if (!gProgram || at + size > gProgram->pool.size()) raiseError(kErrMalformedCode);
+  if (!gProgram || at + size > gProgram->pool.size()) raiseError(kErrMalformedCodeOrMissing);
   return gProgram->pool.data() + at;
 }
 
@@ -26,7 +26,7 @@ const char* poolAt(int16_t offset, size_t size) {
 const char* poolString(int16_t offset) {
   const char* p = poolAt(offset, 1);
   const size_t room = gProgram->pool.size() - static_cast<uint16_t>(offset);
-  if (!std::memchr(p, 0, room)) raiseError(kErrMalformedCode);
+  if (!std::memchr(p, 0, room)) raiseError(kErrMalformedCodeOrMissing);
   return p;
 }
 
@@ -94,9 +94,9 @@ const int16_t* poolPicture(const int16_t* pos) {
 const int16_t* block(const int16_t* pos) {
   requireWords(pos, 1);
   const int n = pos[0];
-  if (n < 1) raiseError(kErrMalformedCode);
+  if (n < 1) raiseError(kErrMalformedCodeOrMissing);
   requireWords(pos + 1, n);
-  if (pos[n] != kEndWord) raiseError(kErrMalformedCode);
+  if (pos[n] != kEndWord) raiseError(kErrMalformedCodeOrMissing);
   pushEntry(kTypeExpression).block = pos - 1;
   return pos + 1 + n;
 }

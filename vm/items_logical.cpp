@@ -13,7 +13,7 @@ namespace {
 
 bool popLogical() {
   StackEntry e = popEntry();
-  if (e.type != kTypeLogical) raiseError(kErrLogicalExpected);
+  if (e.type != kTypeLogical) raiseError(kErrNotLogicalOrInvalidArgument);
   return e.integer != 0;
 }
 
@@ -46,7 +46,7 @@ int16_t popBranchValue() {
 // Targets count words from the start of the statement area.
 void jumpTo(int16_t target) {
   const int16_t* to = gDispatch.codeBase + static_cast<uint16_t>(target);
-  if (!gDispatch.codeBase || to >= gDispatch.codeEnd) raiseError(kErrMalformedCode);
+  if (!gDispatch.codeBase || to >= gDispatch.codeEnd) raiseError(kErrMalformedCodeOrMissing);
   gDispatch.ip = to;
 }
 
@@ -54,7 +54,7 @@ const int16_t* jumpFalse(const int16_t* pos) {
   const int16_t condition = popBranchValue();
   StackEntry target = popEntry();
   if (condition != 0) return pos;
-  if (target.type != kTypeInteger) raiseError(kErrMalformedCode);
+  if (target.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
   jumpTo(target.integer);
   return pos;
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr size_t kNameKept = 11;
 constexpr size_t kAliasNameKept = 22;
 
-const int16_t* invalidItem(const int16_t*) { raiseError(kErrMalformedCode); }
+const int16_t* invalidItem(const int16_t*) { raiseError(kErrMalformedCodeOrMissing); }
 
 const int16_t* call(const int16_t* pos) {
   requireWords(pos, 1);

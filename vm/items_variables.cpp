@@ -30,24 +30,24 @@ constexpr int kPlaceUnknownType = 4;
 constexpr int kPointerHopsMax = 64;
 
 const char* memoText(VariableRecord* var) {
-  int error = kErrMalformedCode;
+  int error = kErrMalformedCodeOrMissing;
   if (gValueLoaders.memoText) {
     if (const char* text = gValueLoaders.memoText(var, &error)) return text;
     raiseError(error);
   }
   if (var->area == kMemoryVarArea && var->data) return static_cast<const char*>(var->data);
-  raiseErrorWithText("Memo fields are not available in this runtime", kErrMalformedCode);
+  raiseErrorWithText("Memo fields are not available in this runtime", kErrMalformedCodeOrMissing);
 }
 
 const uint8_t* pictureData(VariableRecord* var) {
   if (var->picture || var->area == kMemoryVarArea)
     return static_cast<const uint8_t*>(var->picture);
-  int error = kErrMalformedCode;
+  int error = kErrMalformedCodeOrMissing;
   if (gValueLoaders.pictureData) {
     if (const uint8_t* data = gValueLoaders.pictureData(var, &error)) return data;
     raiseError(error);
   }
-  raiseErrorWithText("Picture fields are not available in this runtime", kErrMalformedCode);
+  raiseErrorWithText("Picture fields are not available in this runtime", kErrMalformedCodeOrMissing);
 }
 
 const int16_t* varSlot(const int16_t* pos) {
@@ -92,12 +92,12 @@ void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
   }
   if (var->type == kTypeArray) {
     VariableRecord* element = selectArrayElement(var);
-    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAccepted);
+    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
     var = element;
   }
   for (int hops = 0; var->type == kTypePointer && var->data; ++hops) {
     if (hops == kPointerHopsMax)
-      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAccepted);
+      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
     var = static_cast<VariableRecord*>(var->data);
   }
   if (var->area != kMemoryVarArea && var->type != kTypeCharacter) refreshFieldValue(var);
@@ -138,7 +138,7 @@ void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
   const bool known = (var->type >= kTypeInteger && var->type <= kTypePicture) ||
                      var->type == kTypeNotInit;
   raiseErrorWithVariable(symbol, var, known ? kPlaceUnusable : kPlaceUnknownType,
-                         kErrTypeNotAccepted);
+                         kErrTypeNotAcceptedOrNoTarget);
 }
 
 void registerVariableItems() {

@@ -246,7 +246,7 @@ int loadForRun(const std::string& path) {
                   programFilePath(path).c_str());
     gMachineHooks.writeConsole(message);
     gMachineHooks.waitForKey();
-    return kErrFileOrRecordNotFound;
+    return kErrNotFoundOrRenameFailed;
   }
   resetCallStack();
   gRegs.currentLine = 0;
@@ -260,7 +260,7 @@ void startSubProgram(const std::string& path) {
   checkWorkAreasForSubProgram();
   // Load before anything changes, so a missing file leaves the caller intact.
   auto image = loadProgramFile(path);
-  if (!image) raiseErrorWithText(programFilePath(path), kErrFileOrRecordNotFound);
+  if (!image) raiseErrorWithText(programFilePath(path), kErrNotFoundOrRenameFailed);
   ChainFrame& f = gChain.frames[gChain.depth];
   f.variableMark = variableMark();
   f.flag = 0;

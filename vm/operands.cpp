@@ -37,7 +37,7 @@ void popNumber() {
       gOperands.rightDouble = e.numeric;
       return;
     case kTypeCharacter:
-      if (!e.text) raiseError(kErrNullString);
+      if (!e.text) raiseError(kErrNullStringOrUnusableType);
       if (textKind(e.text) != kTypeNumeric) break;
       gOperands.poppedType = kTypeNumeric;
       gOperands.rightDouble = std::strtod(e.text, nullptr);
@@ -68,8 +68,8 @@ void popDouble() {
 void popString() {
   StackEntry e = popEntry();
   if (e.type != kTypeCharacter && e.type != kTypeMemo)
-    raiseError(kErrStringExpected);
-  if (!e.text) raiseError(kErrNullString);
+    raiseError(kErrStringOrNameExpected);
+  if (!e.text) raiseError(kErrNullStringOrUnusableType);
   gOperands.poppedType = kTypeCharacter;
   gOperands.rightString = e.text;
   notePoppedString(e.text);

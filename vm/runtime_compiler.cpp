@@ -82,7 +82,7 @@ class RuntimeEmitter : public ExpressionEmitter {
  private:
   // Every item must leave room for the end word.
   void room(int words) {
-    if (b_.count + words > kCodeBufferWords - 1) raiseError(kErrUnbalancedParentheses);
+    if (b_.count + words > kCodeBufferWords - 1) raiseError(kErrExpressionTooLongOrDeep);
   }
 
   void inlineBytes(const char* bytes, int length) {
@@ -105,7 +105,7 @@ class MacroLevel {
  public:
   MacroLevel() {
     if (gMacroDepth >= kMacroDepthMax)
-      raiseErrorWithText("Macros nested too deeply", kErrUnbalancedParentheses);
+      raiseErrorWithText("Macros nested too deeply", kErrExpressionTooLongOrDeep);
     ++gMacroDepth;
   }
   ~MacroLevel() { --gMacroDepth; }
@@ -128,7 +128,7 @@ void compileText(const char* text, CodeBuffer& buffer, bool fieldChecking) {
   if (end != kTokenEnd && end != kTokenCtrlZ)
     raiseErrorWithText(std::string("Unexpected \"") + tokens.text() +
                            "\" after the expression",
-                       kErrLogicalExpected);
+                       kErrNotLogicalOrInvalidArgument);
   // Block completion: the count word covers the items and the end word.
   buffer.words[0] = 10;
   buffer.words[1] = static_cast<int16_t>(buffer.count - 1);

@@ -5,10 +5,10 @@
 namespace quorix {
 
 void stackOverflow() {
-  raiseErrorWithText("The evaluation stack is full", kErrOutOfMemory);
+  raiseErrorWithText("The evaluation stack is full", kErrOutOfMemoryOrTableFull);
 }
 
 // Popping an empty stack means the code is malformed.
-void stackUnderflow() { raiseError(kErrMalformedCode); }
+void stackUnderflow() { raiseError(kErrMalformedCodeOrMissing); }
 
 }  // namespace quorix

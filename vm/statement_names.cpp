@@ -23,7 +23,7 @@ const char* statementName(int opcode) {
 [[noreturn]] void statementNotAvailable(int opcode) {
   raiseErrorWithText(std::string("Statement ") + statementName(opcode) + " (opcode " +
                          std::to_string(opcode) + ") is not available in this runtime",
-                     kErrUnsupportedClause);
+                     kErrUnsupportedClauseOrStatement);
 }
 
 }  // namespace quorix

@@ -43,13 +43,13 @@ void repointArrayElements(VariableRecord* array) {
 }
 
 void declareArray(VariableRecord* var, int rows, int columns) {
-  if (rows < 1 || columns < 0) raiseError(kErrSubscriptOutOfRange);
+  if (rows < 1 || columns < 0) raiseError(kErrBadSubscriptRangeOrDimensions);
   long count = columns > 0 ? static_cast<long>(rows) * columns : rows;
   // The record keeps the columns in one byte.
   if (count * kVariableRecordDiskSize > kArrayBytesMax || columns > kArrayColumnsMax)
-    raiseError(kErrArrayTooLarge);
+    raiseError(kErrArrayTooLargeOrOffset);
   auto* elements = new (std::nothrow) VariableRecord[static_cast<size_t>(count)]();
-  if (!elements) raiseError(kErrOutOfMemory);
+  if (!elements) raiseError(kErrOutOfMemoryOrTableFull);
   freeVariableData(var);
   var->type = kTypeArray;
   var->width = static_cast<uint16_t>(rows);
@@ -77,11 +77,11 @@ VariableRecord* selectArrayElement(VariableRecord* array) {
   if (columns > 0) {
     long column = popInteger32();
     long row = popInteger32();
-    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrSubscriptOutOfRange);
+    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrBadSubscriptRangeOrDimensions);
     index = (row - 1) * columns + (column - 1);
   } else {
     long i = popInteger32();
-    if (i < 1 || i > rows) raiseError(kErrSubscriptOutOfRange);
+    if (i < 1 || i > rows) raiseError(kErrBadSubscriptRangeOrDimensions);
     index = i - 1;
   }
   return &elements[index];

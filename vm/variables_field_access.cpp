@@ -124,7 +124,7 @@ VariableRecord* createVariableForSlot(int slot) {
   char name[kNameMax + 1];
   normaliseVariableName(sym->name, name);
   VariableRecord* v = tryCreateRecord(name, slot);
-  if (!v) raiseError(kErrTooComplexOrTableFull);
+  if (!v) raiseError(kErrTooManyArraysOrVariables);
   sym->binding = v;
   if (sym->flags & kSymbolAreaAtRunTime) sym->area = kMemoryVarArea;
   return v;
@@ -140,7 +140,7 @@ VariableRecord* createVariableByName(const char* text) {
   normaliseVariableName(rest, name);
   if (!name[0]) return nullptr;
   VariableRecord* v = tryCreateRecord(name, -1);
-  if (!v) raiseError(kErrTooComplexOrTableFull);
+  if (!v) raiseError(kErrTooManyArraysOrVariables);
   return v;
 }
 

@@ -93,10 +93,10 @@ void poolCompact() {
 char* poolAllocate(VariableRecord* owner, size_t n) {
   StringPool& p = pool();
   size_t cost = blockCost(n);
-  if (cost > 0xFFFF || cost > p.bytes.size()) raiseError(kErrStringPoolFull);
+  if (cost > 0xFFFF || cost > p.bytes.size()) raiseError(kErrPoolOrConstantsFull);
   if (p.top + cost > p.bytes.size()) {
     poolCompact();
-    if (p.top + cost > p.bytes.size()) raiseError(kErrStringPoolFull);
+    if (p.top + cost > p.bytes.size()) raiseError(kErrPoolOrConstantsFull);
   }
   uint8_t* header = p.bytes.data() + p.top;
   setOwnerAt(header, poolOwnerRef(owner));

@@ -126,7 +126,7 @@ TEST_F(MemoTest, LimitsAndBadData) {
   BlockValue v;
   v.type = kTypeCharacter;
   v.text = sample(5001);
-  EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrTextTooLongForMemo);
+  EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrTooLongForMemo);
   v.type = kTypeNumeric;
   EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrMemoFieldOrBlockError);
   put(w, "TEXT", std::string("x"));
