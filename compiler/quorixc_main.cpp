@@ -9,9 +9,9 @@
 #include "compiler/listing.h"
 #include "compiler/source_compiler.h"
 #include "language/expression_compiler.h"
-#include "host/registration.h"
+#include "vm/item_listing.h"
+#include "core/errors.h"
 #include "core/unwind.h"
-#include "ui/frontend.h"
 
 namespace {
 
@@ -59,7 +59,17 @@ std::string defaultOutput(const std::string& input) {
 
 using namespace quorix;
 
+namespace {
+
+// The compiler has no error box: an error the shared code raises outside a
+// source compilation (which turns them into diagnostics) abandons the work
+// at hand, whose caller reports the error from the last-error state.
+[[noreturn]] void abandonOnError(int, bool) { throw DispatcherUnwind{}; }
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  setErrorRoutine(abandonOnError);
   std::string mode = "compile", input, output;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -74,17 +84,7 @@ int main(int argc, char** argv) {
         std::cerr << "quorixc: --expr needs an expression text\n";
         return 2;
       }
-      // The run-time compiler reports errors through the error routine;
-      // batch mode prints them instead of asking.
-      FrontendOptions options;
-      options.batch = true;
-      setFrontendOptions(options);
-      registerRuntime();
-      try {
-        std::cout << listExpressionItems(argv[i]);
-      } catch (const ProcessExit&) {
-        return 1;
-      }
+      std::cout << listExpressionItems(argv[i]);
       return 0;
     } else if (arg == "--asm" || arg == "--list") {
       mode = arg.substr(2);

@@ -8,8 +8,8 @@
 #include <ctime>
 
 #include "core/expression_settings.h"
-#include "core/operand_errors.h"
 #include "core/errors.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -138,7 +138,7 @@ bool tryDateFromYMD(int year, int month, int day, int32_t* out) {
 
 int32_t dateFromYMD(int year, int month, int day) {
   int32_t n;
-  if (!tryDateFromYMD(year, month, day, &n)) raiseError(kErrorBadDate);
+  if (!tryDateFromYMD(year, month, day, &n)) raiseError(kErrInvalidDate);
   return n;
 }
 
@@ -232,7 +232,7 @@ bool dateFromText(const char* text, int32_t* out) {
 
 int32_t dateFromTextOrRaise(const char* text) {
   int32_t day;
-  if (!dateFromText(text, &day)) raiseError(kErrorBadDate);
+  if (!dateFromText(text, &day)) raiseError(kErrInvalidDate);
   return day;
 }
 

@@ -1,14 +1,11 @@
-// The single runtime error routine, its message file ("ERR.DAT") and the
-// last-error state that ERROR() and ERRCODE() read.
+// Raising runtime errors, the message file ("ERR.DAT") and the last-error
+// state that ERROR() and ERRCODE() read. What an error does once raised
+// (the error box, Abort, Retry, Ignore) is the host's error routine,
+// installed at start-up.
 #pragma once
 #include <string>
 
 namespace quorix {
-
-struct SymbolRecord;
-struct VariableRecord;
-
-constexpr int kErrorCount = 148;
 
 // Number of the most recent error raised, or the status left by the most
 // recent failing file or table operation.
@@ -19,10 +16,6 @@ extern int gLastError;
 [[noreturn]] void raiseError(int number);
 // Raise with a description line ("a file name", "a variable description").
 [[noreturn]] void raiseErrorWithText(const std::string& text, int number);
-// Raise with the variable description of the place table.
-[[noreturn]] void raiseErrorWithVariable(const SymbolRecord* symbol,
-                                         const VariableRecord* var, int place,
-                                         int number);
 
 // Looks the number up in ERR.DAT; fills the message buffer ("%s." or
 // "%s.\n%s" with the pending description) and returns the fatal flag.
@@ -30,9 +23,6 @@ bool errorText(int number);
 // The message buffer filled by the last errorText().
 const std::string& errorMessage();
 
-// Shows the message of `number` and "File %s" in a warning box; does not
-// raise.
-void fileErrorNotice(int number, const std::string& fileName);
 
 // The error routine's hook for the program's ON ERROR routine; installed by
 // the call machinery. Returns only when no routine is set or it may not run.
@@ -46,9 +36,11 @@ ErrorHook errorHook();
 // takes it so that it does not stick to the next error.
 std::string takeErrorDescription();
 
-// What Retry and Ignore in the error box do (RETRY and the error-routine
-// return of the call machinery). Each unwinds.
-void setErrorChoiceActions(void (*retry)(), void (*ignore)());
+// What follows a raised error that no hook took: the host's error box and
+// its choices. Must unwind; installed once at start-up.
+using ErrorRoutine = void (*)(int number, bool fatal);
+void setErrorRoutine(ErrorRoutine routine);
+bool errorRoutineInstalled();
 
 
 }  // namespace quorix

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/unwind.h"
-#include "ui/console.h"
 
 namespace quorix {
 namespace {
@@ -13,12 +12,17 @@ std::vector<CleanUp>& steps() {
   return s;
 }
 int gExitStatus = 0;
+TerminationWriter gWriter = nullptr;
 bool gRunCycleActive = false;
 bool gUnwinding = false;
 
 }  // namespace
 
 void addTerminationStep(CleanUp step) { steps().push_back(step); }
+
+void setTerminationWriter(TerminationWriter writer) { gWriter = writer; }
+
+bool terminationWriterInstalled() { return gWriter != nullptr; }
 
 void cleanUpOnly() {
   for (CleanUp step : steps()) step();
@@ -30,23 +34,20 @@ void setRunCycleActive(bool active) { gRunCycleActive = active; }
 void terminateRun(const char* message, int status) {
   if (gUnwinding) {
     // An error raised while terminating: the last-chance recovery.
-    consoleStream("\nSystem Error, Exiting zarvon");
+    if (gWriter) gWriter("\nSystem Error, Exiting zarvon", false);
     throw ProcessExit{kExitSystemError};
   }
   gUnwinding = true;
   gExitStatus = status;
   try {
     cleanUpOnly();
-    if (message) {
-      consoleSetCursor(consoleVisibleRows() - 2, 0);
-      consoleStream(message);
-    }
+    if (message && gWriter) gWriter(message, true);
   } catch (const ProcessExit&) {
     gUnwinding = false;
     throw;
   } catch (...) {
     gUnwinding = false;
-    consoleStream("\nSystem Error, Exiting zarvon");
+    if (gWriter) gWriter("\nSystem Error, Exiting zarvon", false);
     throw ProcessExit{kExitSystemError};
   }
   gUnwinding = false;

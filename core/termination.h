@@ -24,6 +24,11 @@ void cleanUpOnly();
 using CleanUp = void (*)();
 void addTerminationStep(CleanUp step);
 
+// Writes termination text on the console: `onFootRow` puts it on the
+// second-to-last row first. Installed by the host at start-up.
+using TerminationWriter = void (*)(const char* text, bool onFootRow);
+void setTerminationWriter(TerminationWriter writer);
+bool terminationWriterInstalled();
 // The status the run routine hands back.
 int pendingExitStatus();
 void setRunCycleActive(bool active);

@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "core/error_numbers.h"
+
 namespace quorix {
 
 namespace {
 BlockEvaluator gEvaluator;
-constexpr int kErrNotEvaluable = 5;
 }  // namespace
 
 void setBlockEvaluator(BlockEvaluator evaluator) {
@@ -14,7 +15,7 @@ void setBlockEvaluator(BlockEvaluator evaluator) {
 }
 
 int evaluateBlock(const CompiledBlock& block, int area, BlockValue& out) {
-  if (!gEvaluator) return kErrNotEvaluable;
+  if (!gEvaluator) return kErrNotEvaluatedOrNotLogical;
   return gEvaluator(block, area, out);
 }
 

@@ -35,9 +35,9 @@ int americanDateFromText(const std::string& text, int32_t& n) {
   int m = 0, d = 0, y = 0;
   if (text.size() < 5 || text.size() > 10 ||
       std::sscanf(text.c_str(), "%d/%d/%d", &m, &d, &y) != 3)
-    return kErrNotADate;
+    return kErrInvalidDate;
   n = dayNumberFromYmd(y, m, d);
-  return n < 0 ? kErrNotADate : 0;
+  return n < 0 ? kErrInvalidDate : 0;
 }
 
 DateToTextHook gDateToText = americanDateText;
@@ -204,30 +204,30 @@ void setDateTextHooks(DateToTextHook toText, DateFromTextHook fromText) {
 std::string dateDisplayText(int32_t dayNumber) { return gDateToText(dayNumber); }
 
 int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
-  if (w.readOnly) return kErrWriteFailed;
+  if (w.readOnly) return kErrFileWriteError;
   const bool isText = v.type == kTypeCharacter || v.type == kTypeMemo;
   switch (f.type) {
     case kTypeLogical:
       if (v.type == kTypeLogical) putLogical(f, v.logical);
       else if (isText) putLogical(f, !v.text.empty() && isTrueLetter(v.text[0]));
-      else return kErrWrongFieldType;
+      else return kErrTypeMismatchOrArrayElement;
       break;
     case kTypeDate:
       if (v.type == kTypeDate) {
         putDate(f, v.date);
       } else if (isText) {
         int32_t n = 0;
-        if (gDateFromText(v.text, n) != 0) return kErrNotADate;
+        if (gDateFromText(v.text, n) != 0) return kErrInvalidDate;
         putDate(f, n);
       } else {
-        return kErrWrongFieldType;
+        return kErrTypeMismatchOrArrayElement;
       }
       break;
     case kTypeNumeric:
       if (v.type == kTypeNumeric || v.type == kTypeInteger)
         putNumber(f, v.number);
       else if (isText) putNumber(f, std::strtod(v.text.c_str(), nullptr));
-      else return kErrWrongFieldType;
+      else return kErrTypeMismatchOrArrayElement;
       break;
     case kTypeCharacter:
       if (isText) {
@@ -242,18 +242,18 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
         formatNumberField(t, 17, gDbSettings.decimals, v.number);
         putText(f, t, 17);
       } else {
-        return kErrWrongFieldType;
+        return kErrTypeMismatchOrArrayElement;
       }
       break;
     case kTypeMemo:
-      if (!isText) return kErrMemoValueType;
+      if (!isText) return kErrMemoFieldOrBlockError;
       return storeMemoText(w, f, v.text.data(), v.text.size());
     case kTypePicture:
-      if (v.type != kTypePicture) return kErrPictureField;
+      if (v.type != kTypePicture) return kErrStoreMismatchOrNoReference;
       return storePicture(w, f, reinterpret_cast<const uint8_t*>(v.text.data()),
                           v.text.size());
     default:
-      return kErrWrongFieldType;
+      return kErrTypeMismatchOrArrayElement;
   }
   markStored(w, f);
   return 0;

@@ -18,7 +18,7 @@ int fileReadLine(char* buffer, int limit, int file, bool expandTabs) {
     unsigned char c = 0;
     long n = fileRead(file, &c, 1);
     if (n < 0) {
-      fileError = kErrReadFailed;
+      fileError = kErrFileReadError;
       buffer[stored] = 0;
       return -1;
     }

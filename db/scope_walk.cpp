@@ -15,7 +15,7 @@ int test(const CompiledBlock& condition, int area, bool& holds) {
   if (condition.empty()) return 0;
   BlockValue v;
   if (evaluateBlock(condition, area, v) != 0 || v.type != kTypeLogical)
-    return kErrNotEvaluable;
+    return kErrNotEvaluatedOrNotLogical;
   holds = v.logical;
   return 0;
 }

@@ -64,15 +64,15 @@ void takeAlias(WorkArea& w) {
 
 int readHeader(WorkArea& w, TableHeader& header) {
   uint8_t prefix[kHeaderPrefix];
-  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrSeekFailed;
+  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrFileSeekError83;
   if (fileRead(w.tableFile, prefix, kHeaderPrefix) != kHeaderPrefix)
-    return kErrNotATable;
+    return kErrInvalidTableHeader;
   uint16_t length = readLe16(prefix + 8);
-  if (length < kHeaderPrefix + 1) return kErrNotATable;
+  if (length < kHeaderPrefix + 1) return kErrInvalidTableHeader;
   std::vector<uint8_t> bytes(length);
-  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrSeekFailed;
+  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrFileSeekError83;
   if (fileRead(w.tableFile, bytes.data(), length) != length)
-    return kErrNotATable;
+    return kErrInvalidTableHeader;
   return parseTableHeader(bytes.data(), bytes.size(), header);
 }
 
@@ -103,7 +103,7 @@ int openMemoFor(WorkArea& w) {
   if (w.memoFile) return 0;
   // Only a missing memo file is replaced by an empty one: any other failure
   // (no handle, a lock, no permission) would otherwise truncate the texts.
-  if (fileError != kErrFileNotFound || w.readOnly) return fileError;
+  if (fileError != kErrNotFoundOrRenameFailed || w.readOnly) return fileError;
   if (int err = createMemo(memoName)) return err;
   w.memoFile = openMemo(memoName, flags);
   return w.memoFile ? 0 : fileError;
@@ -128,7 +128,7 @@ void todayForHeader(uint8_t& year, uint8_t& month, uint8_t& day) {
 }
 
 int openTable(int slot, const std::string& name) {
-  if (slot < 0 || slot > kTargetArea) return kErrBadArea;
+  if (slot < 0 || slot > kTargetArea) return kErrAliasOrAreaNotFound;
   if (gWorkAreas[slot]) {
     if (int err = closeTable(slot)) return err;
   }
@@ -136,7 +136,7 @@ int openTable(int slot, const std::string& name) {
   w->fileName = name;
   w->areaNumber = slot;
   w->tableFile = fileOpen(w->fileName.c_str(), gDbSettings.openMode);
-  if (w->tableFile < 0 && fileError == kErrFileGeneral &&
+  if (w->tableFile < 0 && fileError == kErrFileNotCreatedOrOpened &&
       (gDbSettings.openMode & (FM_WRITE | FM_READWRITE))) {
     // A file or directory that refuses writing still opens for reading.
     w->tableFile = fileOpen(w->fileName.c_str(),
@@ -209,7 +209,7 @@ int closeTable(int slot) {
     int err = rewriteHeader(*w);
     if (result == 0) result = err;
   }
-  if (fileClose(w->tableFile) != 0 && result == 0) result = kErrCloseFailed;
+  if (fileClose(w->tableFile) != 0 && result == 0) result = kErrFileNotClosed;
   w->tableFile = -1;
   delete w;
   gWorkAreas[slot] = nullptr;
@@ -222,13 +222,13 @@ void closeAllTables() {
 
 int createTable(int slot, const std::string& name,
                 const std::vector<FieldSpec>& specs) {
-  if (slot < 0 || slot > kTargetArea) return kErrBadArea;
-  if (specs.empty() || specs.size() > kMaxFields) return kErrNotATable;
+  if (slot < 0 || slot > kTargetArea) return kErrAliasOrAreaNotFound;
+  if (specs.empty() || specs.size() > kMaxFields) return kErrInvalidTableHeader;
   TableHeader header;
   int sum = 0;
   for (const FieldSpec& s : specs) {
     FieldDescriptor d{};
-    if (s.name.empty() || s.name.size() > 10) return kErrNotATable;
+    if (s.name.empty() || s.name.size() > 10) return kErrInvalidTableHeader;
     for (size_t i = 0; i < s.name.size(); ++i)
       d.name[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(s.name[i])));
     d.typeLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(s.typeLetter)));
@@ -245,13 +245,13 @@ int createTable(int slot, const std::string& name,
       default: break;
     }
     if (width < 1 || width > kMaxFieldWidth || decimals < 0 || decimals > 255)
-      return kErrNotATable;
+      return kErrInvalidTableHeader;
     d.width = static_cast<uint8_t>(width);
     d.decimals = static_cast<uint8_t>(decimals);
     sum += width;
     header.fields.push_back(d);
   }
-  if (sum > kMaxRecordWidth) return kErrNotATable;
+  if (sum > kMaxRecordWidth) return kErrInvalidTableHeader;
   todayForHeader(header.year, header.month, header.day);
   std::vector<uint8_t> bytes = encodeTableHeader(header);
   if (gWorkAreas[slot]) {
@@ -262,7 +262,7 @@ int createTable(int slot, const std::string& name,
   long n = fileWrite(file, bytes.data(), static_cast<long>(bytes.size()));
   int closeResult = fileClose(file);
   if (n != static_cast<long>(bytes.size()) || closeResult != 0)
-    return kErrWriteFailed;
+    return kErrFileWriteError;
   if (header.version == kVersionWithMemo) {
     if (int err = createMemo(memoNameFor(name))) return err;
   }

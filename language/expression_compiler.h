@@ -107,9 +107,4 @@ const int16_t* CompileIndexExpression(const char* text);
 // engine: true when `name` is a field of the current work area.
 void setFieldChecker(bool (*isField)(const char* name));
 
-// The items of a block's item words, one per line ("OP_INT 5").
-std::string listItems(const int16_t* items, int count);
-// The items `text` compiles to (or the error number it raises).
-std::string listExpressionItems(const char* text);
-
 }  // namespace quorix

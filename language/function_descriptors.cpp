@@ -1,7 +1,8 @@
 // The descriptor of every built-in function index: the implementation
 // index that OP_CALL carries, the fixed and optional argument counts and
 // the static result class that the expression compiler checks.
-#include "vm/function_table.h"
+#include <cstdio>
+#include "language/function_descriptors.h"
 
 namespace quorix {
 
@@ -281,5 +282,12 @@ const FunctionDescriptor kFunctionDescriptors[kFunctionCount] = {
     {"HWND", 271, 0, 0, 1},  // 271 0x2D0F
 };
 // clang-format on
+
+const char* functionName(int index, char* scratch) {
+  if (index >= 0 && index < kFunctionCount && kFunctionDescriptors[index].name)
+    return kFunctionDescriptors[index].name;
+  std::snprintf(scratch, 32, "#%d", index);
+  return scratch;
+}
 
 }  // namespace quorix

@@ -5,14 +5,14 @@
 
 #include "vm/builtin_support.h"
 #include "vm/display_text.h"
-#include "vm/expression_items.h"
+#include "library/builtin_functions.h"
 #include "vm/function_table.h"
 #include "core/number_text.h"
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -98,7 +98,7 @@ void fnToInt(int) {
     case kTypeDate:
       pushInteger(static_cast<int16_t>(static_cast<uint32_t>(e.date) & 0xFFFF));
       return;
-    default: raiseError(kErrorNotConvertible);
+    default: raiseError(kErrTypeMismatchOrArrayElement);
   }
 }
 
@@ -108,7 +108,7 @@ void fnToNum(int) {
     case kTypeInteger: pushNumeric(e.integer); return;
     case kTypeNumeric: pushNumeric(e.numeric); return;
     case kTypeDate: pushNumeric(e.date); return;
-    default: raiseError(kErrorNotConvertible);
+    default: raiseError(kErrTypeMismatchOrArrayElement);
   }
 }
 
@@ -122,7 +122,7 @@ void fnToDate(int) {
       return;
     }
     case kTypeDate: pushDate(e.date); return;
-    default: raiseError(kErrorNotConvertible);
+    default: raiseError(kErrTypeMismatchOrArrayElement);
   }
 }
 
@@ -143,7 +143,7 @@ void fnEmpty(int) {
     case kTypeNumeric: pushLogical(e.numeric == 0.0); return;
     case kTypeCharacter: pushLogical(!e.text || blankText(e.text)); return;
     case kTypePicture: pushLogical(e.picture == nullptr); return;
-    default: raiseError(kErrorBadType);
+    default: raiseError(kErrTypeNotAcceptedOrNoTarget);
   }
 }
 
@@ -166,7 +166,7 @@ char typeLetter(int type) {
 void fnType(int) {
   StackEntry e = popEntry();
   char letter[2] = {0, 0};
-  if (e.type == kTypeExpression || e.type == kTypePicture) raiseError(kErrorBadType);
+  if (e.type == kTypeExpression || e.type == kTypePicture) raiseError(kErrTypeNotAcceptedOrNoTarget);
   letter[0] = typeLetter(e.type);
   if (e.type == kTypeCharacter && e.text) {
     if (VariableRecord* v = findVariableByName(e.text)) letter[0] = typeLetter(v->type);
@@ -208,7 +208,7 @@ void fnIif(int count) {
     case kTypeLogical: return fnIifl(count);
     case kTypeDate: return fnIifDate(count);
     case kTypeCharacter: return fnIifc(count);
-    default: raiseError(kErrorNullString);
+    default: raiseError(kErrNullStringOrUnusableType);
   }
 }
 

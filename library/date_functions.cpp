@@ -7,7 +7,7 @@
 
 #include "vm/builtin_support.h"
 #include "core/dates.h"
-#include "vm/expression_items.h"
+#include "library/builtin_functions.h"
 #include "core/expression_settings.h"
 #include "vm/function_table.h"
 #include "vm/temporaries.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "vm/builtin_support.h"
-#include "vm/expression_items.h"
+#include "library/builtin_functions.h"
 #include "vm/function_table.h"
 #include "core/strings.h"
 #include "vm/temporaries.h"

@@ -3,7 +3,7 @@
 // (nothing at all).
 #include <initializer_list>
 
-#include "vm/expression_items.h"
+#include "library/builtin_functions.h"
 #include "vm/function_table.h"
 #include "vm/statement_hooks.h"
 

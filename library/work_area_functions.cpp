@@ -1,7 +1,7 @@
 // The built-in functions that ask a work area: RECNO, LASTREC/RECCOUNT,
 // RECLEN/RECSIZE, FCOUNT, EOF, BOF, DELETED, FOUND, and the locks FLOCK,
 // LOCK/RLOCK, which really lock (see record_locks.h).
-#include "statements/database_statements.h"
+#include "library/work_area_functions.h"
 #include "db/work_area.h"
 #include "db/work_area_queries.h"
 #include "vm/builtin_support.h"
@@ -32,7 +32,7 @@ int areaArgument(int count, bool outOfRangeIsFirst) {
 }
 
 int openArea(int area) {
-  if (!workArea(area)) raiseError(kErrNoTable);
+  if (!workArea(area)) raiseError(kErrTableIndexOrMemoNotOpen);
   return area;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "db/file_layer.h"
 #include "core/paths.h"
 #include "statements/printer_channel.h"
@@ -14,8 +15,6 @@ AlternateFile gAlternate;
 
 namespace {
 
-constexpr int kErrorAlternate = 38;
-constexpr int kErrorWrite = 26;
 constexpr int kAlternateDirectory = 2;
 constexpr int kTabStop = 4;
 
@@ -44,14 +43,14 @@ int alternateOpen(const char* name) {
   alternateClose();
   std::string raw = name ? name : "";
   while (!raw.empty() && raw.back() == ' ') raw.pop_back();
-  if (raw.empty()) return kErrorAlternate;
+  if (raw.empty()) return kErrTooManyFilesOrNotCreated;
   std::string path = buildPath(raw, ".TXT", kAlternateDirectory, sizeof gAlternatePath - 1);
-  if (path.size() > kFileNameMax - 1) return kErrorAlternate;
+  if (path.size() > kFileNameMax - 1) return kErrTooManyFilesOrNotCreated;
   path = resolveCaseInsensitive(path);
-  if (path.size() >= sizeof gAlternatePath) return kErrorAlternate;
+  if (path.size() >= sizeof gAlternatePath) return kErrTooManyFilesOrNotCreated;
   std::memcpy(gAlternatePath, path.c_str(), path.size() + 1);
   int file = fileCreate(gAlternatePath, FM_READWRITE);
-  if (file < 0) return kErrorAlternate;
+  if (file < 0) return kErrTooManyFilesOrNotCreated;
   gAlternate.handle = static_cast<int16_t>(file);
   gAlternate.row = gAlternate.column = 0;
   return 0;
@@ -67,16 +66,16 @@ int alternateWrite(int row, int col, const char* text, int length) {
   if (gAlternate.handle < 0) return 0;
   if (length > kAlternatePieceMax) length = kAlternatePieceMax;
   while (gAlternate.row < row) {
-    if (!writeRaw("\r\n", 2)) return kErrorWrite;
+    if (!writeRaw("\r\n", 2)) return kErrFileWriteError;
     ++gAlternate.row;
     gAlternate.column = 0;
   }
   while (gAlternate.column < col) {
-    if (!writeRaw(" ", 1)) return kErrorWrite;
+    if (!writeRaw(" ", 1)) return kErrFileWriteError;
     ++gAlternate.column;
   }
   for (int i = 0; i < length; ++i) advance(text[i]);
-  return writeRaw(text, length) ? 0 : kErrorWrite;
+  return writeRaw(text, length) ? 0 : kErrFileWriteError;
 }
 
 void alternateMoveTo(int row, int col) {

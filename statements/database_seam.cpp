@@ -5,6 +5,7 @@
 #include <string>
 
 #include "statements/database_statements.h"
+#include "core/error_numbers.h"
 #include "db/engine_notices.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
@@ -23,8 +24,6 @@
 namespace quorix {
 
 namespace {
-
-constexpr int kErrNoIndex = 82;
 
 // Blocks run with the area they belong to as the clause area, so that
 // their field names find that area's fields; restored however the
@@ -57,7 +56,7 @@ void refreshField(VariableRecord* field) { loadFieldValue(*field); }
 
 int storeField(VariableRecord* field, const StackEntry& value) {
   WorkArea* w = workArea(field->area);
-  if (!w) return kErrNoTable;
+  if (!w) return kErrTableIndexOrMemoNotOpen;
   return storeFieldValue(*w, *field, blockValueFromEntry(value));
 }
 
@@ -75,14 +74,14 @@ bool blocksSubProgram(int area) {
 
 int noIndexExpression(int area, const int16_t*) {
   WorkArea* w = workArea(area);
-  if (!w) return kErrNoTable;
-  return kErrNoIndex;
+  if (!w) return kErrTableIndexOrMemoNotOpen;
+  return kErrNoIndexOpen;
 }
 
 const char* memoText(VariableRecord* var, int* error) {
   WorkArea* w = workArea(var->area);
   if (!w) {
-    *error = kErrNoTable;
+    *error = kErrTableIndexOrMemoNotOpen;
     return nullptr;
   }
   std::string ignored;
@@ -97,7 +96,7 @@ const char* memoText(VariableRecord* var, int* error) {
 const uint8_t* pictureData(VariableRecord* var, int* error) {
   WorkArea* w = workArea(var->area);
   if (!w) {
-    *error = kErrNoTable;
+    *error = kErrTableIndexOrMemoNotOpen;
     return nullptr;
   }
   std::string ignored;
@@ -107,7 +106,7 @@ const uint8_t* pictureData(VariableRecord* var, int* error) {
   }
   HeldMemo* held = heldMemo(*w, *var);
   if (!held) {
-    *error = kErrBadMemo;
+    *error = kErrMemoFieldOrBlockError;
     return nullptr;
   }
   return reinterpret_cast<const uint8_t*>(held->bytes.data());
@@ -120,7 +119,7 @@ std::string dateText(int32_t day) {
 }
 
 int dateFromCharacter(const std::string& text, int32_t& day) {
-  return dateFromText(text.c_str(), &day) ? 0 : kErrNotADate;
+  return dateFromText(text.c_str(), &day) ? 0 : kErrInvalidDate;
 }
 
 int aliasArea(const char* alias) { return findAreaByAlias(alias); }

@@ -15,9 +15,6 @@ struct StackEntry;
 void registerDatabaseStatements();
 // The hooks alone (field lookup, stores, memo values, evaluation).
 void installDatabaseSeam();
-// RECNO, RECCOUNT, EOF, BOF, DELETED, FOUND, FCOUNT, RECSIZE and the real
-// locks FLOCK, LOCK/RLOCK (installed by registerDatabaseStatements).
-void registerWorkAreaFunctions();
 
 // A value of the evaluation stack as the engine takes it.
 BlockValue blockValueFromEntry(const StackEntry& entry);

@@ -6,6 +6,9 @@
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"
 
@@ -15,9 +18,6 @@ EventRoutines gEvents;
 
 namespace {
 
-constexpr int kOpOn = 165;
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorOnVariant = 120;
 constexpr int kSpareVariant = 12;
 
 OnVariant gVariants[kOnVariants];
@@ -28,7 +28,7 @@ int setEventRoutine() {
   int entry = 0;
   if (gRegs.option2 != 0) {
     StackEntry e = popEntry();
-    if (e.type != kTypeInteger) raiseError(kErrorMalformed);
+    if (e.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
     entry = e.integer;
   }
   const int variant = gRegs.option1;
@@ -39,14 +39,14 @@ int setEventRoutine() {
 
 int opOn() {
   const int variant = gRegs.option1;
-  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrorOnVariant);
+  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrVariantOrLayoutNotSupported);
   return gVariants[variant]();
 }
 
 // The error routine's first step: run the ON ERROR routine when one is
 // set, then go on after the failed statement.
 void errorHook(int) {
-  const int entry = gEvents.entries[kEventOnError];
+  const int entry = gEvents.entries[kOnError];
   if (!entry || gDispatch.continueFlag != 1) return;
   // The routine handles this error: its description must not stick to the
   // next one.
@@ -65,8 +65,8 @@ void setOnVariant(int variant, OnVariant handler) {
 bool runKeyRoutine(int key) {
   if (gDispatch.continueFlag == 0) return false;
   int entry = 0;
-  if (key == kEscapeKey && gEvents.entries[kEventOnEscape])
-    entry = gEvents.entries[kEventOnEscape];
+  if (key == kEscapeKey && gEvents.entries[kOnEscape])
+    entry = gEvents.entries[kOnEscape];
   else if (key >= kFirstFunctionKey && key < kFirstFunctionKey + 10)
     entry = gEvents.entries[key - kFirstFunctionKey];
   if (!entry) return false;
@@ -79,7 +79,7 @@ bool runKeyRoutine(int key) {
 
 void registerEventRoutines() {
   for (int v = 0; v <= kSpareVariant; ++v) setOnVariant(v, setEventRoutine);
-  setStatementHandler(kOpOn, opOn);
+  setStatementHandler(kStmtOn, opOn);
   setErrorHook(errorHook);
   setHotKeyHook(runKeyRoutine);
 }

@@ -7,8 +7,6 @@
 namespace quorix {
 
 constexpr int kEventEntries = 12;
-constexpr int kEventOnError = 10;
-constexpr int kEventOnEscape = 11;
 constexpr int kFirstFunctionKey = 550;  // F1; F10 is 559
 constexpr int kEscapeKey = 27;
 

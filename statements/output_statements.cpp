@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "db/file_layer.h"
 #include "vm/display_text.h"
 #include "vm/evaluate_block.h"
@@ -30,13 +33,9 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrorAlternate = 38;
-constexpr int kErrorNotFound = 79;
 constexpr int kTypeLineMax = 99;
 constexpr int kSayPictureWidth = 17;
 constexpr int kUserAreas = 10;
-constexpr int kOptionPicture = 0x01;
-constexpr int kOptionToPrinter = 0x04;
 
 // Restores the print switch however the statement ends.
 struct PrintSwitchGuard {
@@ -89,7 +88,7 @@ int opPrintList() {
     widths[i] = gWidths;
   }
   // Each expression leaves exactly its one value.
-  if (gStack.top - values != count) raiseError(44);
+  if (gStack.top - values != count) raiseError(kErrMalformedCodeOrMissing);
   std::vector<MemoTail> tails;
   for (int i = 0; i < count; ++i) {
     if (i > 0) outputSpace();
@@ -171,7 +170,7 @@ int opType() {
   const std::string path = resolveCaseInsensitive(name);
   PrintSwitchGuard guard;
   int file = fileOpen(path.c_str(), FM_READAHEAD);
-  if (file < 0) raiseErrorWithText(name, fileError ? fileError : kErrorNotFound);
+  if (file < 0) raiseErrorWithText(name, fileError ? fileError : kErrNotFoundOrRenameFailed);
   if (gRegs.option1 & kOptionToPrinter) {
     gPrinter.printOn = 1;
     printerEnsureOpen();
@@ -239,18 +238,18 @@ int opClearAll() {
 // Opcode 92, by option word 1.
 int opClear() {
   switch (gRegs.option1) {
-    case 0:
+    case kClearGets:
       clearGets(false);
       break;
-    case 1:
+    case kClearScreen:
       clearScreen();
       break;
-    case 3:
+    case kClearGetsAndScreen:
       if (!gOutputHooks.formatRoutineActive || !gOutputHooks.formatRoutineActive())
         clearGets(false);
       clearScreen();
       break;
-    case 4:
+    case kClearMemory:
       releaseAllVariables();
       break;
     default:
@@ -279,7 +278,7 @@ int opSetAlternate() {
     alternateClose();
     return 0;
   }
-  if (alternateOpen(name.c_str()) != 0) raiseErrorWithText(name, kErrorAlternate);
+  if (alternateOpen(name.c_str()) != 0) raiseErrorWithText(name, kErrTooManyFilesOrNotCreated);
   return 0;
 }
 
@@ -291,18 +290,18 @@ void closeOutputFiles() {
 }  // namespace
 
 void registerOutputStatements() {
-  setStatementHandler(69, opPrintList);
-  setStatementHandler(71, opPosition);
-  setStatementHandler(74, opSay);
-  setStatementHandler(76, opType);
-  setStatementHandler(81, opBeep);
-  setStatementHandler(82, opClearScreen);
-  setStatementHandler(84, opClearScreen);
-  setStatementHandler(92, opClear);
-  setStatementHandler(134, opNewline);
-  setStatementHandler(142, opEject);
-  setStatementHandler(153, opSetAlternate);
-  setStatementHandler(164, opClearAll);
+  setStatementHandler(kStmtPrintList, opPrintList);
+  setStatementHandler(kStmtPosition, opPosition);
+  setStatementHandler(kStmtSay, opSay);
+  setStatementHandler(kStmtType, opType);
+  setStatementHandler(kStmtBeep, opBeep);
+  setStatementHandler(kStmtClearScreen, opClearScreen);
+  setStatementHandler(kStmtClearScreen84, opClearScreen);
+  setStatementHandler(kStmtClear, opClear);
+  setStatementHandler(kStmtNewLine, opNewline);
+  setStatementHandler(kStmtEject, opEject);
+  setStatementHandler(kStmtSetAlternate, opSetAlternate);
+  setStatementHandler(kStmtClearAll, opClearAll);
   addTerminationStep(closeOutputFiles);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/error_numbers.h"
 #include "db/file_layer.h"
 #include "statements/alternate_file.h"
 #include "statements/output_router.h"
@@ -15,8 +16,6 @@ namespace quorix {
 PrinterChannel gPrinter;
 
 namespace {
-
-constexpr int kErrorPrinterFile = 34;
 
 char gPrinterPath[4096];
 
@@ -51,14 +50,14 @@ int printerOpen() {
   if (gPrinter.handle >= 0) printerClose();
   gPrinter.prow = gPrinter.pcol = 0;
   const char* target = std::getenv(kPrinterFileSetting);
-  if (!target || !*target || std::strlen(target) >= sizeof gPrinterPath) return kErrorPrinterFile;
+  if (!target || !*target || std::strlen(target) >= sizeof gPrinterPath) return kErrPrinterPortOrUnusable;
   std::strcpy(gPrinterPath, target);
   int file = fileOpen(gPrinterPath, FM_READWRITE);
   if (file >= 0) {
     fileSeek(file, 0, 2);
   } else {
     file = fileCreate(gPrinterPath, FM_READWRITE);
-    if (file < 0) return kErrorPrinterFile;
+    if (file < 0) return kErrPrinterPortOrUnusable;
   }
   gPrinter.handle = static_cast<int16_t>(file);
   gPrinter.failed = 0;

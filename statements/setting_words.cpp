@@ -4,6 +4,7 @@
 // knows where they are.
 #include "statements/setting_words.h"
 
+#include "core/instruction_set.h"
 #include "db/database_settings.h"
 #include "core/expression_settings.h"
 #include "vm/operands.h"
@@ -35,7 +36,7 @@ void apply(int number, int16_t value) {
   switch (number) {
     case 0: gDbSettings.openMode = value; break;
     case 1: gPrinter.leftMargin = value; break;
-    case 5: statementNotAvailable(147);  // SET COLOR comes with the colour texts
+    case 5: statementNotAvailable(kStmtSetOption);  // SET COLOR comes with the colour texts
     case 8: gPrinter.topMargin = value; break;
     case 9: gColorSlots.colorSay = static_cast<uint16_t>(value); break;
     case 10: gColorSlots.colorEnhanced = static_cast<uint16_t>(value); break;
@@ -82,6 +83,6 @@ int16_t settingWord(int number) {
   return number >= 0 && number < kSettingCount ? gWords[number] : 0;
 }
 
-void registerSettingStatement() { setStatementHandler(147, opSetOption); }
+void registerSettingStatement() { setStatementHandler(kStmtSetOption, opSetOption); }
 
 }  // namespace quorix

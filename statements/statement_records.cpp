@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "db/database_settings.h"
 #include "statements/database_statements.h"
 #include "db/field_text.h"
@@ -27,8 +30,6 @@
 namespace quorix {
 
 namespace {
-
-constexpr int kErrReplaceType = 75;
 
 FullScreenAppend gFullScreenAppend = nullptr;
 
@@ -85,7 +86,7 @@ int opAppend() {
   WorkArea& w = clauseTable();
   if (gRegs.option2 != 0) {
     if (!gFullScreenAppend)
-      raiseErrorWithText("full-screen APPEND is not available", kErrNoIndexKey);
+      raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCodeOrMissing);
     return gFullScreenAppend();
   }
   raiseOnError(w, appendBlank(w));
@@ -94,7 +95,7 @@ int opAppend() {
 
 void storeReplacement(VariableRecord& field, const ExpressionListEntry& entry) {
   WorkArea* target = workArea(field.area);
-  if (!target || field.area > kTargetArea) raiseError(kErrWrongFieldType);
+  if (!target || field.area > kTargetArea) raiseError(kErrTypeMismatchOrArrayElement);
   StackEntry e{};
   EvaluateBlock(entry.block, &e);
   BlockValue v = blockValueFromEntry(e);
@@ -110,7 +111,7 @@ void storeReplacement(VariableRecord& field, const ExpressionListEntry& entry) {
     case kTypePicture:
       break;
     default:
-      raiseError(kErrReplaceType);
+      raiseError(kErrNullStringOrUnusableType);
   }
   raiseOnError(*target, storeFieldValue(*target, field, v));
 }
@@ -145,12 +146,12 @@ int opDeleteRecall() {
 // the printer.
 int opListStructure() {
   WorkArea& w = clauseTable();
-  bool display = (gRegs.option1 & 1) != 0;
+  bool display = (gRegs.option1 & kOptionDisplay) != 0;
   struct PrintSwitch {
     int16_t saved = gPrinter.printOn;
     ~PrintSwitch() { gPrinter.printOn = saved; }
   } restore;
-  if (gRegs.option1 & 4) {
+  if (gRegs.option1 & kOptionToPrinter) {
     gPrinter.printOn = 1;
     printerEnsureOpen();
   }
@@ -168,10 +169,10 @@ int opListStructure() {
 void setFullScreenAppend(FullScreenAppend handler) { gFullScreenAppend = handler; }
 
 void registerRecordStatements() {
-  setStatementHandler(90, opAppend);
-  setStatementHandler(99, opReplace);
-  setStatementHandler(128, opListStructure);
-  setStatementHandler(129, opDeleteRecall);
+  setStatementHandler(kStmtAppend, opAppend);
+  setStatementHandler(kStmtReplace, opReplace);
+  setStatementHandler(kStmtListStructure, opListStructure);
+  setStatementHandler(kStmtDeleteRecall, opDeleteRecall);
 }
 
 }  // namespace quorix

@@ -1,6 +1,7 @@
 #include "statements/statement_support.h"
 
 #include "statements/database_statements.h"
+#include "core/instruction_set.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
 #include "db/file_layer.h"
@@ -12,12 +13,12 @@ namespace quorix {
 
 WorkArea& clauseTable() {
   WorkArea* w = workArea(gRegs.clauseArea);
-  if (!w || gRegs.clauseArea > kTargetArea) raiseError(kErrNoTable);
+  if (!w || gRegs.clauseArea > kTargetArea) raiseError(kErrTableIndexOrMemoNotOpen);
   return *w;
 }
 
 void raiseUnlessBoundary(const WorkArea& w, int result) {
-  if (result == 0 || result == kErrEndOfFile || result == kErrBeginOfFile) return;
+  if (result == 0 || result == kErrEndOfFile || result == kErrBeginningOfFile) return;
   gLastError = result;
   raiseErrorWithText(w.fileName, result);
 }
@@ -29,7 +30,7 @@ void raiseOnError(const WorkArea& w, int result) {
 }
 
 CompiledBlock copyBlock(const int16_t* block) {
-  if (!block || block[0] != 10 || block[1] < 1) return {};
+  if (!block || block[0] != kOpBlock || block[1] < 1) return {};
   return CompiledBlock(block, block + block[1] + 2);
 }
 
@@ -45,7 +46,6 @@ void registerDatabaseStatements() {
   });
   registerAreaStatements();
   registerRecordStatements();
-  registerWorkAreaFunctions();
 }
 
 }  // namespace quorix

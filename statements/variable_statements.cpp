@@ -7,6 +7,7 @@
 #include "vm/operands.h"
 #include "vm/width_counters.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "core/termination.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
@@ -17,21 +18,16 @@
 #include "vm/variables_arrays.h"
 #include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kErrorNotFound = 2;
-constexpr int kErrorNoOperand = 72;
-constexpr int kErrorBadValue = 76;
-constexpr int kErrorReleaseElement = 99;
-constexpr int kErrorCannotCreate = 101;
-constexpr int kErrorNotSlot = 110;
 constexpr int kPlaceTarget = 11;
 constexpr int kPlaceStore = 15;
 // Release selections as the compiler sets option word 1.
-constexpr int kSelectLike = 2;
-constexpr int kSelectExcept = 3;
 constexpr const char* kProductVariable = "ZARVON";
 
 bool isReference(const StackEntry& e) {
@@ -40,13 +36,13 @@ bool isReference(const StackEntry& e) {
 
 int popCount() {
   int32_t n = popInteger32();
-  if (n < 0 || n > kListMax) raiseError(kErrorNoOperand);
+  if (n < 0 || n > kListMax) raiseError(kErrOperandMissingOrWrongKind);
   return static_cast<int>(n);
 }
 
 StackEntry popSlot() {
   StackEntry e = popEntry();
-  if (e.type != kTypeSlotRef) raiseError(kErrorNotSlot);
+  if (e.type != kTypeSlotRef) raiseError(kErrStoreMismatchOrNoReference);
   return e;
 }
 
@@ -70,7 +66,7 @@ int opStore() {
     case kTypeCharacter: case kTypeMemo: case kTypeExpression: case kTypePicture:
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrorBadValue);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
   }
   // A pushed Numeric variable decides the decimals, 0 included.
   const int decimals = gWidths.width ? gWidths.decimals : gSetDecimals;
@@ -79,9 +75,9 @@ int opStore() {
   // held across the creation of the next one.
   for (int i = 0; i < targets; ++i) {
     StackEntry target = popEntry();
-    if (!isReference(target)) raiseError(kErrorNoOperand);
+    if (!isReference(target)) raiseError(kErrOperandMissingOrWrongKind);
     VariableRecord* v = boundTarget(target);
-    if (!v) v = resolveReference(target, kPlaceTarget, true, kErrorNoOperand);
+    if (!v) v = resolveReference(target, kPlaceTarget, true, kErrOperandMissingOrWrongKind);
     assignValue(v, value, decimals);
   }
   return 0;
@@ -96,7 +92,7 @@ int opPublic() {
   for (int n = popCount(); n > 0; --n) {
     StackEntry slot = popSlot();
     if (!gProgram || slot.integer < 0 || slot.integer >= gProgram->symbolCount)
-      raiseError(kErrorCannotCreate);
+      raiseError(kErrNotCreatedOrIndexFailure);
     SymbolRecord& sym = gProgram->symbols[static_cast<size_t>(slot.integer)];
     VariableRecord* v = findMemoryVariable(sym.name);
     if (!v) v = createVariableForSlot(slot.integer);
@@ -114,7 +110,7 @@ int opPrivate() {
   for (int n = popCount(); n > 0; --n) {
     StackEntry slot = popSlot();
     VariableRecord* v = createVariableForSlot(slot.integer);
-    if (!v) raiseError(kErrorCannotCreate);
+    if (!v) raiseError(kErrNotCreatedOrIndexFailure);
     assignLogicalStart(v);
     v->flags &= static_cast<uint8_t>(~kFlagPublic);
   }
@@ -130,9 +126,9 @@ int opReleaseList() {
     VariableRecord* v = nullptr;
     if (e.type == kTypeSlotRef) v = bindSlot(e.integer);
     else if (e.type == kTypeVarName) v = findVariableByName(e.text);
-    else raiseError(kErrorNotSlot);
+    else raiseError(kErrStoreMismatchOrNoReference);
     if (!v || v->area != kMemoryVarArea) continue;
-    if (tableIndex(v) < 0) raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorReleaseElement);
+    if (tableIndex(v) < 0) raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrTypeMismatchOrArrayElement);
     dropSlotBinding(v);
     releaseRecord(v);
     released = true;
@@ -160,11 +156,11 @@ int opDeclare() {
   int32_t columns = 0;
   if (gRegs.option1) columns = popInteger32();
   int32_t rows = popInteger32();
-  VariableRecord* v = resolveReferenceNoElement(ref, kPlaceTarget, true, kErrorNotSlot);
+  VariableRecord* v = resolveReferenceNoElement(ref, kPlaceTarget, true, kErrStoreMismatchOrNoReference);
   for (int hops = 0; v->type == kTypePointer && v->data && hops < 64; ++hops)
     v = static_cast<VariableRecord*>(v->data);
   if (v->area != kMemoryVarArea || tableIndex(v) < 0)
-    raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorCannotCreate);
+    raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrNotCreatedOrIndexFailure);
   declareArray(v, rows, gRegs.option1 ? columns : 0);
   return 0;
 }
@@ -173,9 +169,9 @@ int opDeclare() {
 void step(int delta) {
   for (int n = gRegs.option1; n > 0; --n) {
     StackEntry e = popEntry();
-    if (!isReference(e)) raiseError(kErrorNotSlot);
-    VariableRecord* v = resolveReference(e, kPlaceTarget, false, kErrorNotSlot);
-    if (!v) raiseError(kErrorNotFound);
+    if (!isReference(e)) raiseError(kErrStoreMismatchOrNoReference);
+    VariableRecord* v = resolveReference(e, kPlaceTarget, false, kErrStoreMismatchOrNoReference);
+    if (!v) raiseError(kErrVariableNotFound);
     refreshFieldValue(v);
     StackEntry next{};
     next.type = v->type;
@@ -191,7 +187,7 @@ void step(int delta) {
         next.numeric = v->value.numeric + delta;
         break;
       default:
-        raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorNotSlot);
+        raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrStoreMismatchOrNoReference);
     }
     assignValue(v, next, v->decimals);
   }
@@ -209,17 +205,17 @@ int opInc() {
 }  // namespace
 
 void registerVariableStatements() {
-  setStatementHandler(70, opStore);
-  setStatementHandler(73, opReleaseAll);
-  setStatementHandler(94, opDec);
-  setStatementHandler(95, opInc);
-  setStatementHandler(118, opReleaseList);
-  setStatementHandler(121, opPublic);
-  setStatementHandler(122, opPrivate);
-  setStatementHandler(170, opDeclare);
-  setStatementHandler(100, restoreStatement);
-  setStatementHandler(102, saveStatement);
-  setStatementHandler(177, listMemoryStatement);
+  setStatementHandler(kStmtStore, opStore);
+  setStatementHandler(kStmtReleaseAll, opReleaseAll);
+  setStatementHandler(kStmtDec, opDec);
+  setStatementHandler(kStmtInc, opInc);
+  setStatementHandler(kStmtReleaseList, opReleaseList);
+  setStatementHandler(kStmtPublic, opPublic);
+  setStatementHandler(kStmtPrivate, opPrivate);
+  setStatementHandler(kStmtDeclare, opDeclare);
+  setStatementHandler(kStmtRestore, restoreStatement);
+  setStatementHandler(kStmtSave, saveStatement);
+  setStatementHandler(kStmtListMemory, listMemoryStatement);
   // The table and its arrays live until the run ends.
   addTerminationStep(releaseAllVariables);
 }

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -26,7 +26,7 @@ double popNumberArgument() {
 
 bool popLogicalArgument() {
   StackEntry e = popEntry();
-  if (e.type != kTypeLogical) raiseError(kErrorNotLogical);
+  if (e.type != kTypeLogical) raiseError(kErrNotLogicalOrInvalidArgument);
   return e.integer != 0;
 }
 

@@ -6,16 +6,19 @@
 
 #include "core/expression_settings.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "core/termination.h"
 #include "core/unwind.h"
 #include "vm/clause_items.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "statements/event_routines.h"
 #include "vm/loader.h"
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 
@@ -24,12 +27,6 @@ CallStack gCalls;
 namespace {
 
 constexpr int16_t kFrameTag = 117;
-constexpr int kReturnToMaster = 16;
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorMissingOperand = 72;
-constexpr int kErrorNotSlot = 110;
-constexpr int kErrorParameterType = 76;
-constexpr int kErrorNoVariable = 101;
 constexpr int kPlaceParameter = 20;
 
 // Argument count announced by item 529 for the next call; -1 when the
@@ -61,7 +58,7 @@ void copyModuleName(char* to, size_t size, const char* from) {
 
 int entryFromStack() {
   StackEntry e = popEntry();
-  if (e.type != kTypeInteger) raiseError(kErrorMalformed);
+  if (e.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
   return e.integer;
 }
 
@@ -95,8 +92,10 @@ int opReturn() { return returnFromRoutine(gRegs.option1); }
 
 int opQuit() { terminateRun(" ", kExitNormal); }
 
+}  // namespace
+
 // Opcode 174.
-[[noreturn]] void retryAction() {
+void retryAction() {
   if (gDispatch.resumeStart) gDispatch.resumeIp = gDispatch.resumeStart;
   // Only a routine is returned from: at the outermost level of a program
   // file the failed statement itself runs again.
@@ -108,11 +107,13 @@ int opQuit() { terminateRun(" ", kExitNormal); }
 }
 
 // Opcode 166.
-[[noreturn]] void ignoreAction() {
+void ignoreAction() {
   if (gCalls.depth > 0) returnFromRoutine(0);
   gDispatch.continueFlag = 1;
   throw DispatcherUnwind{};
 }
+
+namespace {
 
 int opRetry() { retryAction(); }
 int opErrorReturn() { ignoreAction(); }
@@ -120,21 +121,21 @@ int opErrorReturn() { ignoreAction(); }
 // Opcode 123: one parameter, the last one first.
 int opParameter() {
   StackEntry slot = popEntry();
-  if (slot.type != kTypeSlotRef) raiseError(kErrorNotSlot);
+  if (slot.type != kTypeSlotRef) raiseError(kErrStoreMismatchOrNoReference);
   int floor = gCalls.depth > 0 ? gArgumentFloor[gCalls.depth - 1] : -1;
   if (floor >= 0 && gStack.depth() <= floor)
     raiseErrorWithText("the routine declares more parameters than the call passes",
-                       kErrorMissingOperand);
+                       kErrOperandMissingOrWrongKind);
   StackEntry value = popEntry();
   switch (value.type) {
     case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
     case kTypeCharacter: case kTypeMemo: case kTypePointer:
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrorParameterType);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrTypeNotAcceptedOrNoTarget);
   }
   VariableRecord* v = createVariableForSlot(slot.integer);
-  if (!v) raiseError(kErrorNoVariable);
+  if (!v) raiseError(kErrNotCreatedOrIndexFailure);
   if (value.type == kTypePointer) {
     v->type = kTypePointer;
     v->data = value.var;
@@ -258,8 +259,8 @@ void resetCallStack() {
 }
 
 void callRoutine(int entry) {
-  if (gCalls.depth >= kCallFrames) raiseError(kErrorCallDepth);
-  if (entry <= 0 || entry >= gDispatch.codeEnd - gDispatch.codeBase) raiseError(kErrorMalformed);
+  if (gCalls.depth >= kCallFrames) raiseError(kErrCallsTooDeep);
+  if (entry <= 0 || entry >= gDispatch.codeEnd - gDispatch.codeBase) raiseError(kErrMalformedCodeOrMissing);
   CallFrame& f = gCalls.frames[gCalls.depth];
   f.returnPoint = gDispatch.ip;
   f.callingStatement = gDispatch.statementStart;
@@ -327,17 +328,15 @@ void recoverNestedRuns() {
 }
 
 void registerControlStatements() {
-  setStatementHandler(78, opReturn);
-  setStatementHandler(117, opDo);
-  setStatementHandler(123, opParameter);
-  setStatementHandler(137, opQuit);
-  setStatementHandler(149, opQuit);
-  setStatementHandler(166, opErrorReturn);
-  setStatementHandler(174, opRetry);
+  setStatementHandler(kStmtReturn, opReturn);
+  setStatementHandler(kStmtDoRoutine, opDo);
+  setStatementHandler(kStmtParameter, opParameter);
+  setStatementHandler(kStmtQuit, opQuit);
+  setStatementHandler(kStmtQuit149, opQuit);
+  setStatementHandler(kStmtErrorReturn, opErrorReturn);
+  setStatementHandler(kStmtRetry, opRetry);
   setNestedFunctionCall(callFunctionNested);
   setArgumentCountItem(argumentCountItem);
-  setErrorChoiceActions(retryAction, ignoreAction);
-  registerEventRoutines();
 }
 
 }  // namespace quorix

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/error_numbers.h"
+
 namespace quorix {
 
 constexpr int kCallFrames = 24;
-constexpr int kErrorCallDepth = 14;
 
 struct CallFrame {
   const int16_t* returnPoint;       // instruction pointer at the call
@@ -45,5 +46,10 @@ void renumberFrameVariableMarks(int (*renumber)(int mark));
 // Registers the statement handlers of control flow (DO, RETURN, RETRY, QUIT,
 // the error-routine return) and the nested-call hooks.
 void registerControlStatements();
+
+// RETRY (opcode 174) and the error routine's return (opcode 166); the error
+// box's Retry and Ignore do the same. Each unwinds.
+[[noreturn]] void retryAction();
+[[noreturn]] void ignoreAction();
 
 }  // namespace quorix

@@ -18,17 +18,12 @@
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
-
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorNotFound = 2;
-constexpr int kErrorNoBlock = 72;
-constexpr int kErrorNoTable = 11;
-constexpr int kErrorAlias = 53;
-constexpr int kErrorUnsupported = 145;
-constexpr int kErrorNoRoutine = 133;
 
 ItemHandler gToName = nullptr;
 ItemHandler gMacro = nullptr;
@@ -44,11 +39,11 @@ void copyText(char* dest, size_t size, const char* src) {
 // An inline block item [10][n][..][-2]; returns the position after it.
 const int16_t* inlineBlock(const int16_t* pos, const int16_t** out) {
   requireWords(pos, 2);
-  if (pos[0] != 10) raiseError(kErrorNoBlock);
+  if (pos[0] != kOpBlock) raiseError(kErrOperandMissingOrWrongKind);
   int n = pos[1];
-  if (n < 1) raiseError(kErrorMalformed);
+  if (n < 1) raiseError(kErrMalformedCodeOrMissing);
   requireWords(pos, n + 2);
-  if (pos[n + 1] != -2) raiseError(kErrorMalformed);
+  if (pos[n + 1] != -2) raiseError(kErrMalformedCodeOrMissing);
   *out = pos;
   return pos + 2 + n;
 }
@@ -116,182 +111,197 @@ void lookUpRoutine(const int16_t* site, bool* startSubProgram) {
       return;
     }
   }
-  raiseErrorWithText(name, kErrorNoRoutine);
+  raiseErrorWithText(name, kErrNotRoutineOrProgram);
 }
 
 }  // namespace
 
 void setExpressionClauseItem(int code, ItemHandler handler) {
-  if (code == 571) gToName = handler;
-  if (code == 574) gMacro = handler;
+  if (code == kOpToName) gToName = handler;
+  if (code == kOpMacro) gMacro = handler;
 }
 
 void setNestedFunctionCall(NestedCall call) { gNestedCall = call; }
 void setArgumentCountItem(ItemHandler handler) { gArgumentCount = handler; }
 
+bool clauseItemRuns(int code) {
+  if (code == kOpToName) return gToName;
+  if (code == kOpMacro) return gMacro;
+  if (code == kClArgCount) return gArgumentCount;
+  if (code == kClCallFunction) return gNestedCall;
+  switch (code) {
+#define QUORIX_CLAUSE(code, name, listing, operands) case kCl##name:
+#define QUORIX_SPARE_CLAUSE(code, name) case kCl##name:
+#include "core/instruction_set.def"
+      return true;
+    default:
+      return false;
+  }
+}
+
 const int16_t* runClauseItem(int code, const int16_t* pc) {
   switch (code) {
-    case 500:
-    case 501:
+    case kClTrap:
+    case kClTrap2:
       noOpTrap();
       return pc;
-    case 502:
+    case kClOption3:
       requireWords(pc, 1);
       gRegs.option3 = pc[0];
       return pc + 1;
-    case 503: case 504: case 505: case 522: case 523:
-      return pc;
-    case 506:
+    case kClPopOption2:
       gRegs.option2 = static_cast<int16_t>(popInteger32());
       return pc;
-    case 507:
-      gRegs.target = popReference(11, false, kErrorMalformed);
+    case kClTarget:
+      gRegs.target = popReference(11, false, kErrMalformedCodeOrMissing);
       return pc;
-    case 508:
+    case kClArea:
       requireWords(pc, 1);
       gRegs.clauseArea = pc[0] == -1 ? gRegs.defaultArea : pc[0];
       return pc + 1;
-    case 509:
+    case kClTargetArea:
       requireWords(pc, 1);
       gRegs.targetArea = pc[0];
       return pc + 1;
-    case 510:
+    case kClScopeWord:
       requireWords(pc, 1);
       gRegs.wordRegister = pc[0];
       return pc + 1;
-    case 511:
+    case kClNumberA:
       gRegs.numberA = popInteger32();
       return pc;
-    case 512:
+    case kClVarArea:
       requireWords(pc, 1);
       gRegs.variableArea = pc[0] == -1 ? kMemoryVarArea : pc[0];
       return pc + 1;
-    case 513: {
+    case kClReference: {
       StackEntry& e = peekEntry();
-      VariableRecord* v = resolveReference(e, 14, false, kErrorMalformed);
+      VariableRecord* v = resolveReference(e, 14, false, kErrMalformedCodeOrMissing);
       popEntry();
       pushEntry(kTypePointer).var = v;
       return pc;
     }
-    case 514:
+    case kClPopOption1:
       popInteger();
       gRegs.option1 = gOperands.rightInt;
       return pc;
-    case 515: {
+    case kClIndexBlock: {
       const int16_t* block;
       const int16_t* next = inlineBlock(pc, &block);
       int error = storeIndexExpression(gRegs.clauseArea, block);
-      if (error) raiseError(error == kErrorNoTable ? kErrorNoTable : error);
+      if (error) raiseError(error == kErrTableIndexOrMemoNotOpen ? kErrTableIndexOrMemoNotOpen : error);
       return next;
     }
-    case 516:
-      raiseError(kErrorUnsupported);
-    case 517:
+    case kClUnsupported:
+      raiseError(kErrUnsupportedClauseOrStatement);
+    case kClText1:
       copyText(gRegs.text1, kTextRegisterMax, valueToText());
       return pc;
-    case 519:
+    case kClText2:
       copyText(gRegs.text2, kTextRegisterMax, valueToText());
       return pc;
-    case 518:
+    case kClNumberB:
       gRegs.numberB = popInteger32();
       return pc;
-    case 520:
+    case kClTextDrop:
       valueToText();
       return pc;
-    case 521:
+    case kClClearTarget:
       gRegs.target = nullptr;
       return pc;
-    case 524:
+    case kClRightDouble:
       gRegs.rightDouble = popAsDouble();
       return pc;
-    case 525:
+    case kClLeftDouble:
       gRegs.leftDouble = popAsDouble();
       return pc;
-    case 526:
+    case kClSpareString:
       gRegs.spareString = popText();
       return pc;
-    case 527:
+    case kClModule:
       copyText(gRegs.moduleName, sizeof gRegs.moduleName, popText());
       return pc;
-    case 528:
+    case kClLine:
       requireWords(pc, 1);
       gRegs.currentLine = pc[0];
       return pc + 1;
-    case 550: buildFileName(gRegs.fileName, ".DBF", 0); return pc;
-    case 551: buildFileName(gRegs.fileName2, ".NDX", 1); return pc;
-    case 552: buildFileName(gRegs.fileName, ".TXT", 2); return pc;
-    case 553: buildFileName(gRegs.fileName, ".MEM", 3); return pc;
-    case 554: copyText(gRegs.fileName, kFileNameMax, popText()); return pc;
-    case 555: buildFileName(gRegs.fileName, ".DAT", 5); return pc;
-    case 557: buildFileName(gRegs.fileName, "", 7); return pc;
-    case 558: buildFileName(gRegs.fileName, ".FRM", 3); return pc;
-    case 529:
+    case kClFileDbf: buildFileName(gRegs.fileName, ".DBF", 0); return pc;
+    case kClFileNdx: buildFileName(gRegs.fileName2, ".NDX", 1); return pc;
+    case kClFileTxt: buildFileName(gRegs.fileName, ".TXT", 2); return pc;
+    case kClFileMem: buildFileName(gRegs.fileName, ".MEM", 3); return pc;
+    case kClFileRaw: copyText(gRegs.fileName, kFileNameMax, popText()); return pc;
+    case kClFileDat: buildFileName(gRegs.fileName, ".DAT", 5); return pc;
+    case kClFileAny: buildFileName(gRegs.fileName, "", 7); return pc;
+    case kClFileFrm: buildFileName(gRegs.fileName, ".FRM", 3); return pc;
+    case kClArgCount:
       if (gArgumentCount) return gArgumentCount(pc);
       requireWords(pc, 1);
       return pc + 1;
-    case 556: case 559: case 560: case 561: case 562: case 563: case 572:
+    // The codes without effect.
+#define QUORIX_SPARE_CLAUSE(code, name) case kCl##name:
+#include "core/instruction_set.def"
       return pc;
-    case 564: {
+    case kClAliasArea: {
       std::string alias = popText();
       while (!alias.empty() && alias.back() == ' ') alias.pop_back();
       for (auto& c : alias) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       int area = findWorkAreaByAlias(alias.c_str());
-      if (area < 0) raiseErrorWithText(alias, kErrorAlias);
+      if (area < 0) raiseErrorWithText(alias, kErrAliasOrAreaNotFound);
       gRegs.targetArea = static_cast<int16_t>(area);
       return pc;
     }
-    case 565: {
+    case kClVarExprList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = 0; i < n; ++i) {
         StackEntry block = popEntry();
-        if (block.type != kTypeExpression) raiseError(kErrorNoBlock);
+        if (block.type != kTypeExpression) raiseError(kErrOperandMissingOrWrongKind);
         gRegs.expressions[i] = {block.block, static_cast<uint16_t>(block.block[1])};
-        gRegs.variables[i] = popReference(12, false, kErrorNoBlock);
+        gRegs.variables[i] = popReference(12, false, kErrOperandMissingOrWrongKind);
       }
       gRegs.expressions[n] = {nullptr, 0};
       gRegs.variables[n] = nullptr;
       return pc + 1;
     }
-    case 566: {
+    case kClExprList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = n - 1; i >= 0; --i) {
         StackEntry block = popEntry();
-        if (block.type != kTypeExpression) raiseError(kErrorNoBlock);
+        if (block.type != kTypeExpression) raiseError(kErrOperandMissingOrWrongKind);
         gRegs.expressions[i] = {block.block, static_cast<uint16_t>(block.block[1])};
       }
       gRegs.expressions[n] = {nullptr, 0};
       return pc + 1;
     }
-    case 567:
+    case kClPending:
       return inlineBlock(pc, &gRegs.pending);
-    case 568: {
+    case kClVarList: {
       requireWords(pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = n - 1; i >= 0; --i)
-        gRegs.variables[i] = popReference(13, true, kErrorNoBlock);
+        gRegs.variables[i] = popReference(13, true, kErrOperandMissingOrWrongKind);
       gRegs.variables[n] = nullptr;
       return pc + 1;
     }
-    case 569:
+    case kClFile2Copy:
       copyText(gRegs.fileName2, kFileNameMax, gRegs.fileName);
       return pc;
-    case 570:
+    case kClPending2:
       return inlineBlock(pc, &gRegs.pending2);
-    case 571:
-    case 574: {
-      ItemHandler h = code == 571 ? gToName : gMacro;
-      if (!h) raiseError(kErrorMalformed);
+    case kOpToName:
+    case kOpMacro: {
+      ItemHandler h = code == kOpToName ? gToName : gMacro;
+      if (!h) raiseError(kErrMalformedCodeOrMissing);
       return h(pc);
     }
-    case 573:
+    case kClClearPending:
       gRegs.pending = nullptr;
       return pc;
-    case 575:
+    case kClFieldList:
       if (gRegs.option1 != 0) {
         for (int i = 0; gRegs.variables[i] && gRegs.fieldCount < kListMax; ++i)
           gRegs.fields[gRegs.fieldCount++] = gRegs.variables[i];
@@ -303,24 +313,24 @@ const int16_t* runClauseItem(int code, const int16_t* pc) {
         gRegs.variables[0] = nullptr;
       }
       return pc;
-    case 576:
-      if (!gNestedCall) raiseError(kErrorMalformed);
+    case kClCallFunction:
+      if (!gNestedCall) raiseError(kErrMalformedCodeOrMissing);
       gNestedCall();
       return pc;
-    case 577: {
+    case kClLookUpRoutine: {
       bool start = false;
       lookUpRoutine(pc, &start);
       return start ? nullptr : pc;
     }
     default:
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCodeOrMissing);
   }
 }
 
 void resetScopeRegisters() {
   gRegs.pending = nullptr;
   gRegs.pending2 = nullptr;
-  gRegs.wordRegister = 90;
+  gRegs.wordRegister = kScopeCurrent;
   gRegs.numberA = 0;
   gRegs.target = nullptr;
   gRegs.variables[0] = nullptr;

@@ -5,9 +5,6 @@
 
 namespace quorix {
 
-constexpr int kFirstClauseItem = 500;
-constexpr int kLastClauseItem = 577;
-
 // Runs clause item `code`; returns the position after its operands, or null
 // when item 577 found a program file to start as a sub-program.
 const int16_t* runClauseItem(int code, const int16_t* operands);
@@ -25,5 +22,10 @@ void setNestedFunctionCall(NestedCall call);
 // next call, so that PARAMETERS can tell when it would take the caller's
 // operands. Files that lack it behave as before.
 void setArgumentCountItem(ItemHandler handler);
+
+// Whether the runtime runs item `code` of the clause range: runClauseItem
+// has a case for every clause item of the instruction set, and items 529,
+// 571, 574 and 576 also need the handler that their subsystem installs.
+bool clauseItemRuns(int code);
 
 }  // namespace quorix

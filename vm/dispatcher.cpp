@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "vm/hot_items.h"
-#include "language/item_codes.h"
 #include "core/errors.h"
 #include "core/unwind.h"
 #include "vm/clause_items.h"
@@ -15,6 +14,8 @@
 #include "vm/statement_registers.h"
 #include "vm/statement_hooks.h"
 #include "vm/store_fast_path.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -24,10 +25,7 @@ StatementRegisters gRegs;
 
 namespace {
 
-constexpr int kErrorMalformed = 44;
-
 [[noreturn]] int unbuiltItem(int code);
-
 
 ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
 
@@ -50,22 +48,22 @@ constexpr std::array<StatementHandler, sizeof...(I)> unbuiltTable(std::index_seq
   return {&unbuiltStatement<kFirstOpcode + static_cast<int>(I)>...};
 }
 
+using StatementTable = std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1>;
+constexpr StatementTable kUnbuilt =
+    unbuiltTable(std::make_index_sequence<kLastOpcode - kFirstOpcode + 1>());
+
 // Every opcode starts with a handler that names its statement in an error;
 // each subsystem installs its real handlers at start-up.
-std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1> gHandlers =
-    unbuiltTable(std::make_index_sequence<kLastOpcode - kFirstOpcode + 1>());
+StatementTable gHandlers = kUnbuilt;
 
 [[noreturn]] int unbuiltItem(int code) {
   raiseErrorWithText("Expression item " + std::to_string(code) +
                          " is not available in this runtime",
-                     kErrorMalformed);
+                     kErrMalformedCodeOrMissing);
 }
 
 // How one pass over a statement's items ended.
 enum class ItemsEnd { Statement, Stop };
-
-constexpr int kLineItem = 528;
-constexpr int kOpStore = 70;
 
 // The item at `pc` by its handler; out of line, so that the item loop
 // keeps its registers. Returns true when the statement or the run has
@@ -77,11 +75,11 @@ constexpr int kOpStore = 70;
     if (!h) unbuiltItem(code);
     pc = h(pc + 1);
     // The branches end the statement at the position they leave.
-    return code == item::kOpJumpFalse || code == item::kOpJump;
+    return code == kOpJumpFalse || code == kOpJump;
   }
   if (code >= kFirstOpcode && code <= kLastOpcode) {
     int status = gHandlers[code - kFirstOpcode]();
-    if (code <= kOpStore) return true;
+    if (code <= kStmtStore) return true;
     if (status == kStatusStop) {
       finished = ItemsEnd::Stop;
       return true;
@@ -99,7 +97,7 @@ constexpr int kOpStore = 70;
     }
     return false;
   }
-  raiseError(kErrorMalformed);
+  raiseError(kErrMalformedCodeOrMissing);
 }
 
 // Each pass of the item loop either runs a hot item itself or hands the
@@ -121,7 +119,7 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
 
 [[noreturn]] void malformed(StackEntry* top) {
   gStack.top = top;
-  raiseError(kErrorMalformed);
+  raiseError(kErrMalformedCodeOrMissing);
 }
 
 [[gnu::always_inline]] inline ItemsEnd runItems(const int16_t* pc) {
@@ -139,19 +137,19 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
     // The end word and the line item, which every statement has, are
     // tested before the switch: its jump is then left to the items.
     if (code == kEndWord) return leave(top, ItemsEnd::Statement);
-    if (code == kLineItem) {
+    if (code == kClLine) {
       if (!operand) missingOperand(top);
       gRegs.currentLine = pc[1];
       pc += 2;
       continue;
     }
     switch (code) {
-      case item::kOpVarSlot:
+      case kOpVarSlot:
         if (!operand) missingOperand(top);
         if (!hot::pushBoundValue(top, program, pc[1])) break;
         pc += 2;
         continue;
-      case item::kOpSlotRef:
+      case kOpSlotRef:
         if (!operand) missingOperand(top);
         if (StackEntry* e = hot::pushed(top, kTypeSlotRef)) {
           e->integer = pc[1];
@@ -159,7 +157,7 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
           continue;
         }
         break;
-      case item::kOpInt:
+      case kOpInt:
         if (!operand) missingOperand(top);
         if (StackEntry* e = hot::pushed(top, kTypeInteger)) {
           e->integer = pc[1];
@@ -167,33 +165,33 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
           continue;
         }
         break;
-      case item::kOpNum:
+      case kOpNum:
         if (!operand) missingOperand(top);
         if (!hot::pushPoolNumber(top, pc[1])) break;
         pc += 2;
         continue;
-      case item::kOpOption1:
+      case kOpOption1:
         if (!operand) missingOperand(top);
         gRegs.option1 = pc[1];
         pc += 2;
         continue;
-      case item::kOpAdd:
-      case item::kOpPlus:
+      case kOpAdd:
+      case kOpPlus:
         if (!hot::addOrSubtract<false>(top)) break;
         ++pc;
         continue;
-      case item::kOpSub:
-      case item::kOpMinus:
+      case kOpSub:
+      case kOpMinus:
         if (!hot::addOrSubtract<true>(top)) break;
         ++pc;
         continue;
-      case item::kOpMul:
+      case kOpMul:
         if (!hot::multiply(top)) break;
         ++pc;
         continue;
 #define QUORIX_COMPARISON(relation)                                  \
-  case item::kOpGt + relation:                                       \
-  case item::kOpNgt + relation:                                      \
+  case kOpGt + relation:                                       \
+  case kOpNgt + relation:                                      \
     if (!hot::compareNumbers<relation>(top)) break;                     \
     ++pc;                                                            \
     continue;
@@ -208,9 +206,9 @@ inline ItemsEnd leave(StackEntry* top, ItemsEnd how) {
         break;
     }
     // The items that end a statement, each tested on its own.
-    if (code == item::kOpJumpFalse && hot::jumpFalse(top)) return leave(top, ItemsEnd::Statement);
-    if (code == item::kOpJump && hot::jump(top)) return leave(top, ItemsEnd::Statement);
-    if (code == kOpStore && hot::storeNumberToBound(top, program))
+    if (code == kOpJumpFalse && hot::jumpFalse(top)) return leave(top, ItemsEnd::Statement);
+    if (code == kOpJump && hot::jump(top)) return leave(top, ItemsEnd::Statement);
+    if (code == kStmtStore && hot::storeNumberToBound(top, program))
       return leave(top, ItemsEnd::Statement);
     gStack.top = top;
     ItemsEnd finished;
@@ -232,19 +230,27 @@ void setStatementHandler(int opcode, StatementHandler handler) {
     gHandlers[opcode - kFirstOpcode] = handler;
 }
 
+bool itemHandlerInstalled(int code) { return code >= 1 && code < kFirstOpcode && gItems[code]; }
+
+bool statementHandlerInstalled(int opcode) {
+  if (opcode < kFirstOpcode || opcode > kLastOpcode) return false;
+  const size_t at = static_cast<size_t>(opcode - kFirstOpcode);
+  return gHandlers[at] != kUnbuilt[at];
+}
+
 StatementHandler statementHandler(int opcode) {
   if (opcode < kFirstOpcode || opcode > kLastOpcode) return nullptr;
   return gHandlers[opcode - kFirstOpcode];
 }
 
-void operandWordsMissing() { raiseError(kErrorMalformed); }
+void operandWordsMissing() { raiseError(kErrMalformedCodeOrMissing); }
 
 int inlineStringWords(const int16_t* pos) {
   const char* bytes = reinterpret_cast<const char*>(pos);
   const char* end = reinterpret_cast<const char*>(gDispatch.statementEnd);
-  if (bytes >= end) raiseError(kErrorMalformed);
+  if (bytes >= end) raiseError(kErrMalformedCodeOrMissing);
   const void* nul = std::memchr(bytes, 0, static_cast<size_t>(end - bytes));
-  if (!nul) raiseError(kErrorMalformed);
+  if (!nul) raiseError(kErrMalformedCodeOrMissing);
   int length = static_cast<int>(static_cast<const char*>(nul) - bytes);
   return (length + 2) / 2;
 }
@@ -274,11 +280,11 @@ void dispatchStatements() {
     resetStatementCounters();
     const int16_t* s = gDispatch.ip;
     if (s < gDispatch.codeBase || gDispatch.codeEnd - s < 2)
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCodeOrMissing);
     const int length = static_cast<uint16_t>(s[0]);
     if (length == 2 && s[1] == kProgramEnd) return;
     if (length < 2 || gDispatch.codeEnd - s < length)
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCodeOrMissing);
     gDispatch.statementStart = s;
     gDispatch.statementEnd = s + length;
     gDispatch.ip = s + length;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/instruction_set.h"
+
 namespace quorix {
 
 constexpr int16_t kEndWord = -2;      // ends a statement or a block
@@ -33,13 +35,13 @@ using ItemHandler = const int16_t* (*)(const int16_t* operands);
 // Statement opcodes 69..199 return a status (see above).
 using StatementHandler = int (*)();
 
-constexpr int kFirstOpcode = 69;
-constexpr int kLastOpcode = 199;
-
 void setItemHandler(int code, ItemHandler handler);
 void setStatementHandler(int opcode, StatementHandler handler);
 // The handler installed for `opcode` (null outside 69..199).
 StatementHandler statementHandler(int opcode);
+// Whether a subsystem has installed the item's or the opcode's handler.
+bool itemHandlerInstalled(int code);
+bool statementHandlerInstalled(int opcode);
 // The statement name an opcode shows in messages.
 const char* statementName(int opcode);
 // Raises the error for an opcode whose statement this runtime lacks.

@@ -8,11 +8,12 @@
 #include "core/dates.h"
 #include "core/expression_settings.h"
 #include "core/number_text.h"
-#include "core/operand_errors.h"
 #include "vm/width_counters.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -72,7 +73,7 @@ const char* valueToText() {
       copyDisplay(e.text);
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrorBadType);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrTypeNotAcceptedOrNoTarget);
   }
   return gDisplay;
 }

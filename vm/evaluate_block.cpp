@@ -13,12 +13,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/operand_errors.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
-#include "ui/console.h"
+#include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -77,8 +78,8 @@ void fetchResult(StackEntry* result) {
   if (e.type < kTypeSlotRef || e.type > kTypePicture) {
     char text[40];
     std::snprintf(text, sizeof text, "\nGetop error %d.", e.type);
-    consoleStream(text);
-    raiseError(kErrorBadCode);
+    gMachineHooks.writeConsole(text);
+    raiseError(kErrMalformedCodeOrMissing);
   }
   *result = e;
 }
@@ -86,12 +87,12 @@ void fetchResult(StackEntry* result) {
 }  // namespace
 
 void EvaluateBlock(const int16_t* block, StackEntry* result) {
-  if (!block || block[0] != 10) raiseError(kErrorBadCode);
+  if (!block || block[0] != kOpBlock) raiseError(kErrMalformedCodeOrMissing);
   const int n = block[1];
-  if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrorBadCode);
+  if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrMalformedCodeOrMissing);
   const int depthBefore = gStack.depth();
   if (gBlockDepth >= kBlockDepthMax)
-    raiseErrorWithText("Expression blocks nested too deeply", kErrorBadCode);
+    raiseErrorWithText("Expression blocks nested too deeply", kErrMalformedCodeOrMissing);
   {
     BlockContext context;
     gDispatch.singleExpression = true;
@@ -101,7 +102,7 @@ void EvaluateBlock(const int16_t* block, StackEntry* result) {
   }
   if (result) {
     fetchResult(result);
-    if (gStack.depth() != depthBefore) raiseError(kErrorBadCode);
+    if (gStack.depth() != depthBefore) raiseError(kErrMalformedCodeOrMissing);
   }
 }
 

@@ -14,10 +14,6 @@ void initExpressions() {
   registerLogicalItems();
   registerBranchItems();
   registerRuntimeItems();
-  registerUnavailableFunctions();
-  registerDateFunctions();
-  registerTextFunctions();
-  registerConversionFunctions();
 }
 
 }  // namespace quorix

@@ -1,5 +1,5 @@
-// Installing the expression items and the built-in functions. Each
-// registration lives beside the items it installs.
+// Installing the expression items. Each registration lives beside the
+// items it installs.
 #pragma once
 
 namespace quorix {
@@ -15,9 +15,5 @@ void registerComparisonItems();  // 31-36, 49-66
 void registerLogicalItems();     // 37-39
 void registerBranchItems();      // 67, 68
 void registerRuntimeItems();     // 11-13, 17-20 traps, 30, 40, 571, 574
-void registerDateFunctions();
-void registerTextFunctions();
-void registerConversionFunctions();
-void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
 
 }  // namespace quorix

@@ -6,12 +6,13 @@
 
 #include "vm/expression_items.h"
 #include "core/expression_settings.h"
-#include "language/item_codes.h"
-#include "core/operand_errors.h"
 #include "vm/operands.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -76,7 +77,7 @@ bool popComparedNumber(int16_t* i, double* d) {
     *d = e.integer;
     return true;
   }
-  if (e.type != kTypeNumeric) raiseError(kErrorNotNumber);
+  if (e.type != kTypeNumeric) raiseError(kErrNotNumeric);
   *d = e.numeric;
   return false;
 }
@@ -104,7 +105,7 @@ void compareGeneric(Relation r) {
     case kTypeNumeric: return compareNumbers(r);
     case kTypeDate: return compareDates(r);
     case kTypeCharacter: return compareStrings(r);
-    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrorBadType);
+    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrTypeNotAcceptedOrNoTarget);
   }
 }
 
@@ -127,10 +128,10 @@ void registerFamily(int first) {
 }  // namespace
 
 void registerComparisonItems() {
-  registerFamily<compareGeneric>(item::kOpGt);
-  registerFamily<compareStrings>(item::kOpSgt);
-  registerFamily<compareDates>(item::kOpDgt);
-  registerFamily<compareNumbers>(item::kOpNgt);
+  registerFamily<compareGeneric>(kOpGt);
+  registerFamily<compareStrings>(kOpSgt);
+  registerFamily<compareDates>(kOpDgt);
+  registerFamily<compareNumbers>(kOpNgt);
 }
 
 }  // namespace quorix

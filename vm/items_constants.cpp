@@ -2,14 +2,14 @@
 #include <cstring>
 
 #include "vm/expression_items.h"
-#include "language/item_codes.h"
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -18,7 +18,7 @@ namespace {
 // A constant-pool offset with `size` bytes behind it, else error 44.
 const char* poolAt(int16_t offset, size_t size) {
   const size_t at = static_cast<uint16_t>(offset);
-  if (!gProgram || at + size > gProgram->pool.size()) raiseError(kErrorBadCode);
+  if (!gProgram || at + size > gProgram->pool.size()) raiseError(kErrMalformedCodeOrMissing);
   return gProgram->pool.data() + at;
 }
 
@@ -26,7 +26,7 @@ const char* poolAt(int16_t offset, size_t size) {
 const char* poolString(int16_t offset) {
   const char* p = poolAt(offset, 1);
   const size_t room = gProgram->pool.size() - static_cast<uint16_t>(offset);
-  if (!std::memchr(p, 0, room)) raiseError(kErrorBadCode);
+  if (!std::memchr(p, 0, room)) raiseError(kErrMalformedCodeOrMissing);
   return p;
 }
 
@@ -98,9 +98,9 @@ const int16_t* poolPicture(const int16_t* pos) {
 const int16_t* block(const int16_t* pos) {
   requireWords(pos, 1);
   const int n = pos[0];
-  if (n < 1) raiseError(kErrorBadCode);
+  if (n < 1) raiseError(kErrMalformedCodeOrMissing);
   requireWords(pos + 1, n);
-  if (pos[n] != kEndWord) raiseError(kErrorBadCode);
+  if (pos[n] != kEndWord) raiseError(kErrMalformedCodeOrMissing);
   pushEntry(kTypeExpression).block = pos - 1;
   return pos + 1 + n;
 }
@@ -129,20 +129,20 @@ const int16_t* option2(const int16_t* pos) {
 }  // namespace
 
 void registerConstantItems() {
-  setItemHandler(item::kOpSlotRef, slotRef);
-  setItemHandler(item::kOpPlaceholder, placeholder);
-  setItemHandler(item::kOpInt, integerConstant);
-  setItemHandler(item::kOpLogic, logicalConstant);
-  setItemHandler(item::kOpDate, dateConstant);
-  setItemHandler(item::kOpNum, poolNumber);
-  setItemHandler(item::kOpStr, poolText);
-  setItemHandler(item::kOpBlock, block);
-  setItemHandler(item::kOpText, text);
-  setItemHandler(item::kOpName, name);
-  setItemHandler(item::kOpPict, poolPicture);
-  setItemHandler(item::kOpNumInline, inlineNumber);
-  setItemHandler(item::kOpOption1, option1);
-  setItemHandler(item::kOpOption2, option2);
+  setItemHandler(kOpSlotRef, slotRef);
+  setItemHandler(kOpPlaceholder, placeholder);
+  setItemHandler(kOpInt, integerConstant);
+  setItemHandler(kOpLogic, logicalConstant);
+  setItemHandler(kOpDate, dateConstant);
+  setItemHandler(kOpNum, poolNumber);
+  setItemHandler(kOpStr, poolText);
+  setItemHandler(kOpBlock, block);
+  setItemHandler(kOpText, text);
+  setItemHandler(kOpName, name);
+  setItemHandler(kOpPict, poolPicture);
+  setItemHandler(kOpNumInline, inlineNumber);
+  setItemHandler(kOpOption1, option1);
+  setItemHandler(kOpOption2, option2);
 }
 
 }  // namespace quorix

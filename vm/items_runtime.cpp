@@ -4,12 +4,9 @@
 #include <cstring>
 
 #include "language/expression_compiler.h"
-#include <initializer_list>
 
 #include "vm/expression_items.h"
 #include "vm/function_table.h"
-#include "language/item_codes.h"
-#include "core/operand_errors.h"
 #include "vm/operands.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
@@ -17,6 +14,8 @@
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_hooks.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -28,7 +27,7 @@ namespace {
 constexpr size_t kNameKept = 11;
 constexpr size_t kAliasNameKept = 22;
 
-const int16_t* invalidItem(const int16_t*) { raiseError(kErrorBadCode); }
+const int16_t* invalidItem(const int16_t*) { raiseError(kErrMalformedCodeOrMissing); }
 
 const int16_t* call(const int16_t* pos) {
   requireWords(pos, 1);
@@ -62,11 +61,11 @@ const int16_t* macro(const int16_t* pos) {
 }  // namespace
 
 void registerRuntimeItems() {
-  for (int code : {11, 12, 13, 18, 19, 20}) setItemHandler(code, invalidItem);
-  setItemHandler(item::kOpCall, call);
-  setItemHandler(item::kOpTrap, trap);
-  setExpressionClauseItem(item::kOpToName, toName);
-  setExpressionClauseItem(item::kOpMacro, macro);
+  for (int code : kReservedItems) setItemHandler(code, invalidItem);
+  setItemHandler(kOpCall, call);
+  setItemHandler(kOpTrap, trap);
+  setExpressionClauseItem(kOpToName, toName);
+  setExpressionClauseItem(kOpMacro, macro);
 }
 
 }  // namespace quorix

@@ -3,15 +3,17 @@
 
 #include "vm/evaluate_block.h"
 #include "vm/expression_items.h"
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "vm/variable_values.h"
 #include "vm/width_counters.h"
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -28,24 +30,24 @@ constexpr int kPlaceUnknownType = 4;
 constexpr int kPointerHopsMax = 64;
 
 const char* memoText(VariableRecord* var) {
-  int error = kErrorBadCode;
+  int error = kErrMalformedCodeOrMissing;
   if (gValueLoaders.memoText) {
     if (const char* text = gValueLoaders.memoText(var, &error)) return text;
     raiseError(error);
   }
   if (var->area == kMemoryVarArea && var->data) return static_cast<const char*>(var->data);
-  raiseErrorWithText("Memo fields are not available in this runtime", kErrorBadCode);
+  raiseErrorWithText("Memo fields are not available in this runtime", kErrMalformedCodeOrMissing);
 }
 
 const uint8_t* pictureData(VariableRecord* var) {
   if (var->picture || var->area == kMemoryVarArea)
     return static_cast<const uint8_t*>(var->picture);
-  int error = kErrorBadCode;
+  int error = kErrMalformedCodeOrMissing;
   if (gValueLoaders.pictureData) {
     if (const uint8_t* data = gValueLoaders.pictureData(var, &error)) return data;
     raiseError(error);
   }
-  raiseErrorWithText("Picture fields are not available in this runtime", kErrorBadCode);
+  raiseErrorWithText("Picture fields are not available in this runtime", kErrMalformedCodeOrMissing);
 }
 
 const int16_t* varSlot(const int16_t* pos) {
@@ -56,7 +58,7 @@ const int16_t* varSlot(const int16_t* pos) {
                                                             : nullptr;
   // A bound slot is the common case inside a loop: no look-up.
   VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(slot);
-  if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrorNoVariable);
+  if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
   pushVariableValue(var, symbol);
   return pos + 1;
 }
@@ -64,7 +66,7 @@ const int16_t* varSlot(const int16_t* pos) {
 const int16_t* varName(const int16_t* pos) {
   const int words = inlineStringWords(pos);
   VariableRecord* var = findVariableByName(reinterpret_cast<const char*>(pos));
-  if (!var) raiseErrorWithVariable(nullptr, nullptr, kPlaceName, kErrorNoVariable);
+  if (!var) raiseErrorWithVariable(nullptr, nullptr, kPlaceName, kErrVariableNotFound);
   pushVariableValue(var, nullptr);
   return pos + words;
 }
@@ -90,12 +92,12 @@ void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
   }
   if (var->type == kTypeArray) {
     VariableRecord* element = selectArrayElement(var);
-    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
+    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
     var = element;
   }
   for (int hops = 0; var->type == kTypePointer && var->data; ++hops) {
     if (hops == kPointerHopsMax)
-      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
+      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
     var = static_cast<VariableRecord*>(var->data);
   }
   if (var->area != kMemoryVarArea && var->type != kTypeCharacter) refreshFieldValue(var);
@@ -136,12 +138,12 @@ void pushVariableValue(VariableRecord* var, const SymbolRecord* symbol) {
   const bool known = (var->type >= kTypeInteger && var->type <= kTypePicture) ||
                      var->type == kTypeNotInit;
   raiseErrorWithVariable(symbol, var, known ? kPlaceUnusable : kPlaceUnknownType,
-                         kErrorBadType);
+                         kErrTypeNotAcceptedOrNoTarget);
 }
 
 void registerVariableItems() {
-  setItemHandler(1, varSlot);
-  setItemHandler(2, varName);
+  setItemHandler(kOpVarSlot, varSlot);
+  setItemHandler(kOpVarName, varName);
 }
 
 }  // namespace quorix

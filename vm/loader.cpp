@@ -14,9 +14,8 @@
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
-#include "ui/console.h"
-#include "ui/frontend.h"
-#include "ui/keyboard.h"
+#include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -29,10 +28,6 @@ constexpr int kHeaderSize = 32;
 constexpr int kSymbolEntrySize = 10;
 constexpr int kProcedureEntrySize = 6;
 constexpr size_t kPathMax = 255;  // Linux paths outgrow the original 49
-constexpr int kErrorSubProgramDepth = 13;
-constexpr int kErrorSubProgramPlace = 15;
-constexpr int kErrorNotFound = 79;
-constexpr int kErrorReload = 12;
 
 struct ChainFrame {
   int returnPoint;  // word index into the caller's statement area
@@ -153,18 +148,12 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
   return true;
 }
 
-// A batch run has no one to press the key: take one only if it is there.
-void waitForKeyAfterMessage() {
-  if (batchMode()) pollKey();
-  else waitKey();
-}
-
 // Raises 15 when a work area would be left with a relation or filter that
 // the sub-program could not see.
 void checkWorkAreasForSubProgram() {
   if (!gWorkAreaSeam.blocksSubProgram) return;
   for (int area = 0; area < 10; ++area)
-    if (gWorkAreaSeam.blocksSubProgram(area)) raiseError(kErrorSubProgramPlace);
+    if (gWorkAreaSeam.blocksSubProgram(area)) raiseError(kErrProgramStartMisplaced);
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>>& compiledPrograms() {
@@ -283,9 +272,9 @@ int loadForRun(const std::string& path) {
     char message[400];
     std::snprintf(message, sizeof message, "\nThe overlay file %s does not exist.",
                   programFilePath(path).c_str());
-    consoleStream(message);
-    waitForKeyAfterMessage();
-    return kErrorNotFound;
+    gMachineHooks.writeConsole(message);
+    gMachineHooks.waitForKey();
+    return kErrNotFoundOrRenameFailed;
   }
   resetCallStack();
   gRegs.currentLine = 0;
@@ -294,12 +283,12 @@ int loadForRun(const std::string& path) {
 }
 
 void startSubProgram(const std::string& path) {
-  if (gChain.depth >= kChainFrames) raiseError(kErrorSubProgramDepth);
-  if (gCalls.depth > 0) raiseError(kErrorSubProgramPlace);
+  if (gChain.depth >= kChainFrames) raiseError(kErrProgramFilesTooDeep);
+  if (gCalls.depth > 0) raiseError(kErrProgramStartMisplaced);
   checkWorkAreasForSubProgram();
   // Load before anything changes, so a missing file leaves the caller intact.
   auto image = loadProgramFile(path);
-  if (!image) raiseErrorWithText(programFilePath(path), kErrorNotFound);
+  if (!image) raiseErrorWithText(programFilePath(path), kErrNotFoundOrRenameFailed);
   ChainFrame& f = gChain.frames[gChain.depth];
   f.variableMark = variableMark();
   f.flag = 0;
@@ -327,9 +316,9 @@ bool returnFromSubProgram() {
   // Check and load first; only then change state.
   checkWorkAreasForSubProgram();
   auto image = loadProgramFile(f.callerPath);
-  if (!image) raiseErrorWithText(f.callerPath, kErrorReload);
+  if (!image) raiseErrorWithText(f.callerPath, kErrCallerNotReloaded);
   if (f.returnPoint < 0 || static_cast<size_t>(f.returnPoint) >= image->code.size())
-    raiseError(kErrorReload);
+    raiseError(kErrCallerNotReloaded);
   --gChain.depth;
   gDispatch.continueFlag = 1;
   releaseVariablesAbove(f.variableMark);

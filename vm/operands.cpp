@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "vm/text_kind.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -37,7 +37,7 @@ void popNumber() {
       gOperands.rightDouble = e.numeric;
       return;
     case kTypeCharacter:
-      if (!e.text) raiseError(kErrorNullString);
+      if (!e.text) raiseError(kErrNullStringOrUnusableType);
       if (textKind(e.text) != kTypeNumeric) break;
       gOperands.poppedType = kTypeNumeric;
       gOperands.rightDouble = std::strtod(e.text, nullptr);
@@ -45,7 +45,7 @@ void popNumber() {
     default:
       break;
   }
-  raiseError(kErrorNotNumber);
+  raiseError(kErrNotNumeric);
 }
 
 int32_t popInteger32() {
@@ -68,8 +68,8 @@ void popDouble() {
 void popString() {
   StackEntry e = popEntry();
   if (e.type != kTypeCharacter && e.type != kTypeMemo)
-    raiseError(kErrorNotString);
-  if (!e.text) raiseError(kErrorNullString);
+    raiseError(kErrStringOrNameExpected);
+  if (!e.text) raiseError(kErrNullStringOrUnusableType);
   gOperands.poppedType = kTypeCharacter;
   gOperands.rightString = e.text;
   notePoppedString(e.text);
@@ -91,7 +91,7 @@ void popTwoStrings() {
 
 void popDate() {
   StackEntry e = popEntry();
-  if (e.type != kTypeDate) raiseError(kErrorNotDate);
+  if (e.type != kTypeDate) raiseError(kErrNotDate);
   gOperands.poppedType = kTypeDate;
   gOperands.rightDate = e.date;
 }

@@ -9,14 +9,12 @@
 #include "core/value_type.h"
 #include "vm/variables.h"
 #include "vm/variables_table.h"
-#include "ui/console.h"
+#include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kErrorNoMemory = 9;
-constexpr int kErrorArrayTooLarge = 130;
-constexpr int kErrorSubscript = 131;
 constexpr int kArrayColumnsMax = 255;
 
 }  // namespace
@@ -45,13 +43,13 @@ void repointArrayElements(VariableRecord* array) {
 }
 
 void declareArray(VariableRecord* var, int rows, int columns) {
-  if (rows < 1 || columns < 0) raiseError(kErrorSubscript);
+  if (rows < 1 || columns < 0) raiseError(kErrBadSubscriptRangeOrDimensions);
   long count = columns > 0 ? static_cast<long>(rows) * columns : rows;
   // The record keeps the columns in one byte.
   if (count * kVariableRecordDiskSize > kArrayBytesMax || columns > kArrayColumnsMax)
-    raiseError(kErrorArrayTooLarge);
+    raiseError(kErrArrayTooLargeOrOffset);
   auto* elements = new (std::nothrow) VariableRecord[static_cast<size_t>(count)]();
-  if (!elements) raiseError(kErrorNoMemory);
+  if (!elements) raiseError(kErrOutOfMemoryOrTableFull);
   freeVariableData(var);
   var->type = kTypeArray;
   var->width = static_cast<uint16_t>(rows);
@@ -70,7 +68,7 @@ void declareArray(VariableRecord* var, int rows, int columns) {
 
 VariableRecord* selectArrayElement(VariableRecord* array) {
   if (array->type != kTypeArray || !array->data) {
-    consoleStream("\nError, not an array");
+    gMachineHooks.writeConsole("\nError, not an array");
     return nullptr;
   }
   auto* elements = static_cast<VariableRecord*>(array->data);
@@ -79,11 +77,11 @@ VariableRecord* selectArrayElement(VariableRecord* array) {
   if (columns > 0) {
     long column = popInteger32();
     long row = popInteger32();
-    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrorSubscript);
+    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrBadSubscriptRangeOrDimensions);
     index = (row - 1) * columns + (column - 1);
   } else {
     long i = popInteger32();
-    if (i < 1 || i > rows) raiseError(kErrorSubscript);
+    if (i < 1 || i > rows) raiseError(kErrBadSubscriptRangeOrDimensions);
     index = i - 1;
   }
   return &elements[index];

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "vm/variable_error.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/statement_registers.h"
@@ -12,6 +13,7 @@
 #include "vm/variables.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -19,9 +21,6 @@ WorkAreaSeam gWorkAreaSeam;
 
 namespace {
 
-constexpr int kErrorNotFound = 2;
-constexpr int kErrorNoArea = 53;
-constexpr int kErrorTableFull = 114;
 constexpr int kLastTableArea = 10;
 constexpr int kAreaUnknown = -1;
 // Pointer chains longer than this are cycles.
@@ -58,7 +57,7 @@ int prefixArea(const char* text, size_t length) {
   if (length == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
     int area = std::toupper(static_cast<unsigned char>(text[0])) - 'A';
     // Twelve areas: A to J are the program's, K the engine's, L the memory.
-    if (area > kMemoryVarArea) raiseErrorWithText(std::string(text, length), kErrorNoArea);
+    if (area > kMemoryVarArea) raiseErrorWithText(std::string(text, length), kErrAliasOrAreaNotFound);
     return area;
   }
   char alias[kNameMax + 2] = {};
@@ -68,7 +67,7 @@ int prefixArea(const char* text, size_t length) {
   // MEMVAR-> names the memory variables, as it does in compiled code.
   if (std::strcmp(alias, "MEMVAR") == 0) return kMemoryVarArea;
   int area = findWorkAreaByAlias(alias);
-  if (area < 0) raiseErrorWithText(alias, kErrorNoArea);
+  if (area < 0) raiseErrorWithText(alias, kErrAliasOrAreaNotFound);
   return area;
 }
 
@@ -125,7 +124,7 @@ VariableRecord* createVariableForSlot(int slot) {
   char name[kNameMax + 1];
   normaliseVariableName(sym->name, name);
   VariableRecord* v = tryCreateRecord(name, slot);
-  if (!v) raiseError(kErrorTableFull);
+  if (!v) raiseError(kErrTooManyArraysOrVariables);
   sym->binding = v;
   if (sym->flags & kSymbolAreaAtRunTime) sym->area = kMemoryVarArea;
   return v;
@@ -141,7 +140,7 @@ VariableRecord* createVariableByName(const char* text) {
   normaliseVariableName(rest, name);
   if (!name[0]) return nullptr;
   VariableRecord* v = tryCreateRecord(name, -1);
-  if (!v) raiseError(kErrorTableFull);
+  if (!v) raiseError(kErrTooManyArraysOrVariables);
   return v;
 }
 
@@ -156,11 +155,11 @@ VariableRecord* resolveReferenceNoElement(const StackEntry& entry, int place, bo
   if (entry.type == kTypeSlotRef) {
     v = bindSlot(entry.integer);
     if (!v && create) v = createVariableForSlot(entry.integer);
-    if (!v) raiseErrorWithVariable(symbolAt(entry.integer), nullptr, place, kErrorNotFound);
+    if (!v) raiseErrorWithVariable(symbolAt(entry.integer), nullptr, place, kErrVariableNotFound);
   } else if (entry.type == kTypeVarName) {
     v = findVariableByName(entry.text);
     if (!v && create) v = createVariableByName(entry.text);
-    if (!v) raiseErrorWithText(entry.text ? entry.text : "", kErrorNotFound);
+    if (!v) raiseErrorWithText(entry.text ? entry.text : "", kErrVariableNotFound);
   } else if (entry.type == kTypePointer && entry.var) {
     v = entry.var;
   } else {
@@ -173,12 +172,12 @@ VariableRecord* resolveReference(const StackEntry& entry, int place, bool create
                                  int wrongTypeError) {
   VariableRecord* v = resolveReferenceNoElement(entry, place, create, wrongTypeError);
   for (int hops = 0; v->type == kTypePointer && v->data; ++hops) {
-    if (hops == kPointerHopsMax) raiseErrorWithVariable(nullptr, v, place, kErrorNotFound);
+    if (hops == kPointerHopsMax) raiseErrorWithVariable(nullptr, v, place, kErrVariableNotFound);
     v = static_cast<VariableRecord*>(v->data);
   }
   if (v->type == kTypeArray) {
     VariableRecord* e = selectArrayElement(v);
-    if (!e) raiseErrorWithVariable(nullptr, v, place, kErrorNotFound);
+    if (!e) raiseErrorWithVariable(nullptr, v, place, kErrVariableNotFound);
     v = e;
   }
   return v;

@@ -5,11 +5,10 @@
 
 #include "core/errors.h"
 #include "vm/variables_table.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 namespace {
-
-constexpr int kErrorPoolFull = 123;
 
 struct StringPool {
   std::vector<uint8_t> bytes;
@@ -94,10 +93,10 @@ void poolCompact() {
 char* poolAllocate(VariableRecord* owner, size_t n) {
   StringPool& p = pool();
   size_t cost = blockCost(n);
-  if (cost > 0xFFFF || cost > p.bytes.size()) raiseError(kErrorPoolFull);
+  if (cost > 0xFFFF || cost > p.bytes.size()) raiseError(kErrPoolOrConstantsFull);
   if (p.top + cost > p.bytes.size()) {
     poolCompact();
-    if (p.top + cost > p.bytes.size()) raiseError(kErrorPoolFull);
+    if (p.top + cost > p.bytes.size()) raiseError(kErrPoolOrConstantsFull);
   }
   uint8_t* header = p.bytes.data() + p.top;
   setOwnerAt(header, poolOwnerRef(owner));

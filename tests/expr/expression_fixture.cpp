@@ -6,7 +6,7 @@
 
 #include "vm/display_text.h"
 #include "language/expression_compiler.h"
-#include "vm/expression_items.h"
+#include "host/registration.h"
 #include "core/expression_settings.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
@@ -43,7 +43,7 @@ void resetDispatcher() {
 }  // namespace
 
 void ExpressionTest::SetUp() {
-  initExpressions();
+  registerRuntime();
   setErrorHook(throwingHook);
   resetExpressionSettings();
   resetDispatcher();

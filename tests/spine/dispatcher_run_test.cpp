@@ -57,7 +57,7 @@ const char* kTwoErrors =
 TEST_F(DispatcherRun, ErrorBoxShowsMessageAndProgramLine) {
   ProcessResult r = run(assemble("errs.fst", kTwoErrors), {"--answer", "ignore,ignore"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("Unsupported clause."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Clause or statement not supported."), std::string::npos) << r.err;
   EXPECT_EQ(count(r.err, "Program-ERRS, Line 3."), 1) << r.err;
   EXPECT_EQ(count(r.err, "Program-ERRS, Line 4."), 1) << r.err;
 }
@@ -164,7 +164,10 @@ TEST_F(DispatcherRun, MalformedCodeRaisesError44) {
     ASSERT_TRUE(w.build(bytes));
     ProcessResult r = run(writeProgram("bad.fst", bytes));
     EXPECT_EQ(r.status, 1) << c.what << "\n" << r.err;
-    EXPECT_NE(r.err.find("Malformed compiled code"), std::string::npos) << c.what << "\n" << r.err;
+    EXPECT_NE(r.err.find("Malformed code, or no key, memo file, feature or directory."),
+              std::string::npos)
+        << c.what << "\n"
+        << r.err;
   }
 }
 

@@ -9,9 +9,9 @@
 #include "core/value_type.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
-#include "vm/variables_name_tree.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
+#include "vm/variables_name_tree.h"
 #include "tests/variables/variables_fixture.h"
 
 namespace quorix {

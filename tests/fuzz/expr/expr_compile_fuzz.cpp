@@ -7,7 +7,8 @@
 
 #include "vm/display_text.h"
 #include "language/expression_compiler.h"
-#include "vm/expression_items.h"
+#include "vm/item_listing.h"
+#include "host/registration.h"
 #include "core/expression_settings.h"
 #include "vm/function_table.h"
 #include "language/tokenizer.h"
@@ -37,7 +38,7 @@ void define(const char* name, uint16_t type, const char* text, double number) {
 }
 
 bool setUp() {
-  initExpressions();
+  registerRuntime();
   setErrorHook(throwingHook);
   // The structure traps wait for a key; nothing here may wait.
   setBuiltin(193, refuse);

@@ -1,0 +1,19 @@
+#include "library/builtin_functions.h"
+
+#include "library/key_functions.h"
+#include "library/program_state_functions.h"
+#include "library/work_area_functions.h"
+
+namespace quorix {
+
+void registerBuiltinFunctions() {
+  registerUnavailableFunctions();
+  registerDateFunctions();
+  registerTextFunctions();
+  registerConversionFunctions();
+  registerProgramStateFunctions();
+  registerKeyFunctions();
+  registerWorkAreaFunctions();
+}
+
+}  // namespace quorix

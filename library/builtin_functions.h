@@ -1,0 +1,15 @@
+// Installing the built-in functions of this folder. Each registration
+// lives beside the functions it installs.
+#pragma once
+
+namespace quorix {
+
+// Everything below, once at start-up (before the first program runs).
+void registerBuiltinFunctions();
+
+void registerDateFunctions();
+void registerTextFunctions();
+void registerConversionFunctions();
+void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
+
+}  // namespace quorix
