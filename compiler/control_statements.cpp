@@ -28,10 +28,6 @@ const char* closerName(BlockKind kind) {
   return "";
 }
 
-constexpr int kOpNumericLt = 62;
-constexpr int kOpNumericGe = 63;
-constexpr int kOpStore = 70;
-
 // [OP_INT target][condition][OP_JUMPFALSE]: on false, go to `label`. The
 // type state cannot tell a comparison of texts from a text, so the
 // condition's type is the branch item's to check, at run time.
@@ -88,12 +84,13 @@ Block& open(Compilation& cx, BlockKind kind, size_t at) {
 int limitComparison(int state, bool upward) {
   int base;
   switch (state) {
-    case kStateNumeric: base = 61; break;
-    case kStateDate: base = 55; break;
-    case kStateCharacter: base = 49; break;
+    case kStateNumeric: base = kOpNgt; break;
+    case kStateDate: base = kOpDgt; break;
+    case kStateCharacter: base = kOpSgt; break;
     default: base = kOpGt; break;
   }
-  return base + (upward ? 3 : 2);
+  // Each family's fourth item is "<=", its third ">=".
+  return base + (upward ? kOpLe - kOpGt : kOpGe - kOpGt);
 }
 
 void testAgainstLimit(Code& code, const Block& b, int limitState, bool upward) {
@@ -226,7 +223,7 @@ void compileFor(Compilation& cx, Lexer& lexer) {
   init.op(kOpSlotRef, slot);
   compileExpression(cx, lexer, init);
   init.op(kOpOption1, 1);
-  init.op(kOpStore);
+  init.op(kStmtStore);
   if (!cx.clause(lexer, kClauseTo)) {
     cx.next(lexer, kContextClause);
     cx.fail(lexer.start(), "expected TO before " + cx.describe(lexer));
@@ -260,12 +257,12 @@ void compileFor(Compilation& cx, Lexer& lexer) {
     // (step >= 0 .AND. v <= limit) .OR. (step < 0 .AND. v >= limit)
     test.append(step);
     test.op(kOpInt, 0);
-    test.op(kOpNumericGe);
+    test.op(kOpNge);
     testAgainstLimit(test, loop, limitState, true);
     test.op(kOpAnd);
     test.append(step);
     test.op(kOpInt, 0);
-    test.op(kOpNumericLt);
+    test.op(kOpNlt);
     testAgainstLimit(test, loop, limitState, false);
     test.op(kOpAnd);
     test.op(kOpOr);
@@ -296,7 +293,7 @@ void compileNext(Compilation& cx, Lexer& lexer) {
   increment.append(loop.step);
   increment.op(loop.incrementOp);
   increment.op(kOpOption1, 1);
-  increment.op(kOpStore);
+  increment.op(kStmtStore);
   cx.emit(increment);
   emitJump(cx, loop.topLabel);
   cx.program.defineLabel(loop.endLabel);

@@ -9,30 +9,10 @@
 #include "compiler/text_operands.h"
 #include "compiler/work_area_operands.h"
 #include "language/keyword_codes.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
-
-constexpr int kOpGoTop = 79;
-constexpr int kOpSetFilter = 105;
-constexpr int kOpSetRelation = 107;
-constexpr int kOpSkip = 110;
-constexpr int kOpUseClose = 113;
-constexpr int kOpSelect = 120;
-constexpr int kOpListStructure = 128;
-constexpr int kOpUse = 155;
-constexpr int kOpClearRelations = 156;
-constexpr int kOpGo = 158;
-constexpr int kOpCloseDatabases = 159;
-constexpr int kOpCommit = 163;
-// Option word 1 of GO.
-constexpr int kGoTop = 1;
-constexpr int kGoBottom = 2;
-constexpr int kGoReread = 3;
-// Option word 1 of USE and of LIST / DISPLAY STRUCTURE.
-constexpr int kUseAlias = 1;
-constexpr int kStructureDisplay = 1;
-constexpr int kStructureToPrinter = 4;
 
 bool atStatementEnd(Compilation& cx, Lexer& lexer) {
   cx.next(lexer, kContextClause);
@@ -64,7 +44,7 @@ void setFilter(Compilation& cx, Lexer& lexer) {
     appendBlock(code, condition);
   }
   cx.expectEnd(lexer);
-  code.op(kOpSetFilter);
+  code.op(kStmtSetFilter);
   cx.emit(code);
 }
 
@@ -74,7 +54,7 @@ void setRelation(Compilation& cx, Lexer& lexer) {
   expectClause(cx, lexer, kClauseTo, "TO", "SET RELATION");
   if (atStatementEnd(cx, lexer)) {
     cx.expectEnd(lexer);
-    emitOpcode(cx, kOpClearRelations);
+    emitOpcode(cx, kStmtClearRelations);
     return;
   }
   Code code;
@@ -86,7 +66,7 @@ void setRelation(Compilation& cx, Lexer& lexer) {
     code.op(kClPending);
     appendBlock(code, expression);
     emitTargetArea(child, code);
-    code.op(kOpSetRelation);
+    code.op(kStmtSetRelation);
     cx.next(lexer, kContextFunction);
     if (!lexer.isChar(',')) {
       lexer.pushBack();
@@ -106,7 +86,7 @@ void compileUse(Compilation& cx, Lexer& lexer) {
   if (atStatementEnd(cx, lexer) || nextWordIs(cx, lexer, "IN")) {
     emitAreaOf(code, compileInClause(cx, lexer));
     cx.expectEnd(lexer);
-    code.op(kOpUseClose);
+    code.op(kStmtUseClose);
     cx.emit(code);
     return;
   }
@@ -138,10 +118,10 @@ void compileUse(Compilation& cx, Lexer& lexer) {
   if (!alias.empty()) {
     code.append(alias);
     code.op(kClText1);
-    code.op(kOpOption1, kUseAlias);
+    code.op(kOpOption1, kOptionAlias);
   }
-  code.op(kOpUse);
-  code.op(kOpGoTop);
+  code.op(kStmtUse);
+  code.op(kStmtGoTop);
   cx.emit(code);
 }
 
@@ -152,7 +132,7 @@ void compileSelect(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
   Code code;
   emitTargetArea(a, code);
-  code.op(kOpSelect);
+  code.op(kStmtSelect);
   cx.emit(code);
 }
 
@@ -172,7 +152,7 @@ void compileGo(Compilation& cx, Lexer& lexer) {
     code.op(kClNumberA);
   }
   cx.expectEnd(lexer);
-  code.op(kOpGo);
+  code.op(kStmtGo);
   cx.emit(code);
 }
 
@@ -183,7 +163,7 @@ void compileSkip(Compilation& cx, Lexer& lexer) {
   else compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
   code.op(kClNumberB);
-  code.op(kOpSkip);
+  code.op(kStmtSkip);
   cx.emit(code);
 }
 
@@ -193,7 +173,7 @@ void compileCommit(Compilation& cx, Lexer& lexer) {
   Code code;
   emitAreaOf(code, compileInClause(cx, lexer));
   cx.expectEnd(lexer);
-  code.op(kOpCommit);
+  code.op(kStmtCommit);
   cx.emit(code);
 }
 
@@ -201,7 +181,7 @@ void compileCommit(Compilation& cx, Lexer& lexer) {
 void compileClose(Compilation& cx, Lexer& lexer) {
   if (!cx.clause(lexer, kClauseDatabases)) notSupported(cx, lexer, "CLOSE");
   cx.expectEnd(lexer);
-  emitOpcode(cx, kOpCloseDatabases);
+  emitOpcode(cx, kStmtCloseDatabases);
 }
 
 bool compileDatabaseSet(Compilation& cx, Lexer& lexer) {
@@ -219,15 +199,15 @@ bool compileDatabaseSet(Compilation& cx, Lexer& lexer) {
 // LIST / DISPLAY STRUCTURE [TO PRINTER].
 bool compileListStructure(Compilation& cx, Lexer& lexer, bool display) {
   if (!cx.clause(lexer, kClauseStructure)) return false;
-  int option = display ? kStructureDisplay : 0;
+  int option = display ? kOptionDisplay : 0;
   if (cx.clause(lexer, kClauseTo)) {
     expectClause(cx, lexer, kClausePrinter, "PRINTER", "TO");
-    option |= kStructureToPrinter;
+    option |= kOptionToPrinter;
   }
   cx.expectEnd(lexer);
   Code code;
   if (option) code.op(kOpOption1, option);
-  code.op(kOpListStructure);
+  code.op(kStmtListStructure);
   cx.emit(code);
   return true;
 }

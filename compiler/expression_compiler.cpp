@@ -7,19 +7,10 @@
 #include "compiler/raised_errors.h"
 #include "core/value_settings.h"
 #include "language/function_descriptors.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 namespace {
-
-constexpr int kErrorBadCode = 44;
-constexpr int kErrorBadDate = 74;
-constexpr int kErrorNotLogical = 104;
-constexpr int kErrorBadFunctionEnd = 106;
-constexpr int kErrorNoExpression = 109;
-constexpr int kErrorNotString = 111;
-constexpr int kErrorTooComplex = 112;
-constexpr int kErrorTypeConflict = 113;
-constexpr int kErrorOpenString = 115;
 
 const char* stateName(int state) {
   switch (state) {
@@ -207,14 +198,14 @@ std::string describeRaised(const Compilation& cx, const RaisedError& e, const To
   const std::string at = tokenText(cx, t);
   const bool atEnd = at == "end of line";
   switch (e.number) {
-    case kErrorNotLogical:
+    case kErrNotLogicalOrInvalidArgument:
       return atEnd ? "expected an expression at the end of the line"
                    : "expected an expression before " + at;
-    case kErrorNoExpression:
+    case kErrExpressionSyntax:
       if (!e.description.empty()) return lowerFirst(e.description);
       return atEnd ? "expected an expression at the end of the line"
                    : "expected an expression before " + at;
-    case kErrorTypeConflict: {
+    case kErrTypeConflictNameOrParenthesis: {
       if (!e.description.empty()) return lowerFirst(e.description);
       const char* kind = nullptr;
       switch (t.tokenClass()) {
@@ -229,19 +220,19 @@ std::string describeRaised(const Compilation& cx, const RaisedError& e, const To
         return std::string(kind) + " cannot stand in a " + stateName(state) + " expression";
       return "expected ')' before " + at;
     }
-    case kErrorBadFunctionEnd:
+    case kErrCallOrSubscriptsNotClosed:
       if (t.tokenClass() == kTokenCharacter && t.value() == ',')
         return "too many arguments: expected ')' before ','";
       return "expected ')' to end the call before " + at;
-    case kErrorTooComplex:
+    case kErrExpressionTooLongOrDeep:
       return "expression nested too deeply";
-    case kErrorOpenString:
+    case kErrUnclosedString:
       return "string literal is not closed on its line";
-    case kErrorBadDate:
+    case kErrInvalidDate:
       return "this date is not valid";
-    case kErrorNotString:
+    case kErrStringOrNameExpected:
       return "the name after '&' must begin with a letter";
-    case kErrorBadCode:
+    case kErrMalformedCodeOrMissing:
       return t.tokenClass() == kTokenRelation ? "IN is not an operator of expressions"
                                               : "this expression cannot be compiled";
     default:

@@ -37,7 +37,6 @@ class Printer {
 
   const ProgramImage& image_;
   std::set<int> targets_;
-  const int16_t* jumpOperand_ = nullptr;  // OP_INT word printed as a label
   std::set<const int16_t*> labelWords_;
 };
 
@@ -113,7 +112,7 @@ const int16_t* Printer::item(const int16_t* p, const int16_t* end, std::string& 
   const int code = *p++;
   const ItemInfo* info = itemByCode(code);
   if (!info) {
-    out += (code >= 69 && code <= 199 ? "STMT " : "WORD ") + std::to_string(code);
+    out += (code >= kFirstOpcode && code <= kLastOpcode ? "STMT " : "WORD ") + std::to_string(code);
     return p;
   }
   out += info->name;

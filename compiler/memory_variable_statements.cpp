@@ -7,27 +7,12 @@
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kOpStore = 70;
-constexpr int kOpReleaseAll = 73;
-constexpr int kOpDec = 94;
-constexpr int kOpInc = 95;
-constexpr int kOpRestore = 100;
-constexpr int kOpSave = 102;
-constexpr int kOpReleaseList = 118;
-constexpr int kOpPublic = 121;
-constexpr int kOpPrivate = 122;
-constexpr int kOpDeclare = 170;
-constexpr int kOpListMemory = 177;
 constexpr int kListMax = 128;
-// Option word 1 of RELEASE ALL and SAVE.
-constexpr int kSelectAll = 0;
-constexpr int kSelectLike = 2;
-constexpr int kSelectExcept = 3;
-constexpr int kToPrinter = 4;
 
 int declaredDimensions(const Compilation& cx, const std::string& name) {
   auto it = cx.arrays.find(canonicalName(name));
@@ -126,12 +111,12 @@ void listMemory(Compilation& cx, Lexer& lexer, const char* statement) {
       cx.next(lexer, kContextClause);
       cx.fail(lexer.start(), "expected PRINTER after TO before " + cx.describe(lexer));
     }
-    option = kToPrinter;
+    option = kOptionToPrinter;
   }
   cx.expectEnd(lexer);
   Code code;
   code.op(kOpOption1, option);
-  code.op(kOpListMemory);
+  code.op(kStmtListMemory);
   cx.emit(code);
 }
 
@@ -170,26 +155,26 @@ void compileElementAssignment(Compilation& cx, Lexer& lexer) {
   compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
   code.op(kOpOption1, 1);
-  code.op(kOpStore);
+  code.op(kStmtStore);
   cx.emit(code);
 }
 
-void compilePublic(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kOpPublic, "PUBLIC"); }
+void compilePublic(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPublic, "PUBLIC"); }
 
 void compilePrivate(Compilation& cx, Lexer& lexer) {
-  nameList(cx, lexer, kOpPrivate, "PRIVATE");
+  nameList(cx, lexer, kStmtPrivate, "PRIVATE");
 }
 
 void compileRelease(Compilation& cx, Lexer& lexer) {
   if (!cx.clause(lexer, kClauseAll)) {
-    nameList(cx, lexer, kOpReleaseList, "RELEASE");
+    nameList(cx, lexer, kStmtReleaseList, "RELEASE");
     return;
   }
   Code code;
   const int selected = selection(cx, lexer, code);
   cx.expectEnd(lexer);
   code.op(kOpOption1, selected);
-  code.op(kOpReleaseAll);
+  code.op(kStmtReleaseAll);
   cx.emit(code);
 }
 
@@ -218,17 +203,17 @@ void compileDeclare(Compilation& cx, Lexer& lexer) {
                                  std::string(open == '[' ? "]" : ")") + "' before " +
                                  cx.describe(lexer));
     code.op(kOpSlotRef, slot);
-    code.op(kOpOption1, twoDimensions ? 1 : 0);
-    code.op(kOpDeclare);
+    code.op(kOpOption1, twoDimensions ? kOptionTwoDimensions : 0);
+    code.op(kStmtDeclare);
     cx.emit(code);
     cx.arrays[canonicalName(name)] = twoDimensions ? 2 : 1;
   } while (nextIsComma(cx, lexer));
   cx.expectEnd(lexer);
 }
 
-void compileInc(Compilation& cx, Lexer& lexer) { targetList(cx, lexer, kOpInc); }
+void compileInc(Compilation& cx, Lexer& lexer) { targetList(cx, lexer, kStmtInc); }
 
-void compileDec(Compilation& cx, Lexer& lexer) { targetList(cx, lexer, kOpDec); }
+void compileDec(Compilation& cx, Lexer& lexer) { targetList(cx, lexer, kStmtDec); }
 
 // SAVE TO file [ALL LIKE skeleton | ALL EXCEPT skeleton]: the skeleton lies
 // below the file name, which the clause item takes first.
@@ -246,7 +231,7 @@ void compileSave(Compilation& cx, Lexer& lexer) {
   code.append(file);
   code.op(kClFileMem);
   code.op(kOpOption1, selected);
-  code.op(kOpSave);
+  code.op(kStmtSave);
   cx.emit(code);
 }
 
@@ -261,8 +246,8 @@ void compileRestore(Compilation& cx, Lexer& lexer) {
   const bool additive = cx.clause(lexer, kClauseAdditive);
   cx.expectEnd(lexer);
   code.op(kClFileMem);
-  code.op(kOpOption1, additive ? 1 : 0);
-  code.op(kOpRestore);
+  code.op(kOpOption1, additive ? kOptionAdditive : 0);
+  code.op(kStmtRestore);
   cx.emit(code);
 }
 

@@ -6,26 +6,11 @@
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kOpPosition = 71;
-constexpr int kOpSay = 74;
-constexpr int kOpType = 76;
-constexpr int kOpBeep = 81;
-constexpr int kOpClear = 92;
-constexpr int kOpEject = 142;
-constexpr int kOpSetOption = 147;
-constexpr int kOpSetAlternate = 153;
-constexpr int kOpClearAll = 164;
-constexpr int kSayPicture = 1;
-constexpr int kToPrinter = 4;
-// Option word 1 of CLEAR.
-constexpr int kClearGets = 0;
-constexpr int kClearScreen = 1;
-constexpr int kClearGetsAndScreen = 3;
-constexpr int kClearMemory = 4;
 // Setting numbers of the SET option statement.
 constexpr int kSettingAlternate = 2;
 constexpr int kSettingConsole = 17;
@@ -74,7 +59,7 @@ void emitSetting(Compilation& cx, Lexer& lexer, int setting, int value) {
   Code code;
   code.op(kOpOption1, value);
   code.op(kOpInt, setting);
-  code.op(kOpSetOption);
+  code.op(kStmtSetOption);
   cx.emit(code);
 }
 
@@ -97,7 +82,7 @@ void setAlternate(Compilation& cx, Lexer& lexer) {
     code.op(kClFileTxt);
   }
   cx.expectEnd(lexer);
-  code.op(kOpSetAlternate);
+  code.op(kStmtSetAlternate);
   cx.emit(code);
 }
 
@@ -111,18 +96,18 @@ void compileAt(Compilation& cx, Lexer& lexer) {
   if (!lexer.isChar(','))
     cx.fail(lexer.start(), "expected ',' between row and column before " + cx.describe(lexer));
   compileExpression(cx, lexer, code);
-  code.op(kOpPosition);
+  code.op(kStmtPosition);
   if (!cx.clause(lexer, kClauseSay)) notSupported(cx, lexer, "@ ...");
   Code value;
   compileExpression(cx, lexer, value);
   if (cx.clause(lexer, kClausePicture)) {
     compileExpression(cx, lexer, code);
     code.op(kClText2);
-    code.op(kOpOption1, kSayPicture);
+    code.op(kOpOption1, kOptionPicture);
   }
   cx.expectEnd(lexer);
   code.append(value);
-  code.op(kOpSay);
+  code.op(kStmtSay);
   cx.emit(code);
 }
 
@@ -133,12 +118,12 @@ void compileType(Compilation& cx, Lexer& lexer) {
   int option = 0;
   if (cx.clause(lexer, kClauseTo)) {
     expectClause(cx, lexer, kClausePrinter, "PRINTER", "TO");
-    option = kToPrinter;
+    option = kOptionToPrinter;
   }
   cx.expectEnd(lexer);
   code.op(kClFileTxt);
   code.op(kOpOption1, option);
-  code.op(kOpType);
+  code.op(kStmtType);
   cx.emit(code);
 }
 
@@ -147,7 +132,7 @@ void compileClear(Compilation& cx, Lexer& lexer) {
   int option = kClearGetsAndScreen;
   if (cx.clause(lexer, kClauseAll)) {
     cx.expectEnd(lexer);
-    emitOpcode(cx, kOpClearAll);
+    emitOpcode(cx, kStmtClearAll);
     return;
   }
   if (cx.clause(lexer, kClauseScreen)) option = kClearScreen;
@@ -160,7 +145,7 @@ void compileClear(Compilation& cx, Lexer& lexer) {
   }
   Code code;
   code.op(kOpOption1, option);
-  code.op(kOpClear);
+  code.op(kStmtClear);
   cx.emit(code);
 }
 
@@ -172,7 +157,7 @@ void emitSettingExpression(Compilation& cx, Lexer& lexer, int setting, const cha
   cx.expectEnd(lexer);
   code.op(kClPopOption1);
   code.op(kOpInt, setting);
-  code.op(kOpSetOption);
+  code.op(kStmtSetOption);
   cx.emit(code);
 }
 
@@ -213,12 +198,12 @@ void compileSet(Compilation& cx, Lexer& lexer) {
 
 void compileEject(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
-  emitOpcode(cx, kOpEject);
+  emitOpcode(cx, kStmtEject);
 }
 
 void compileBeep(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
-  emitOpcode(cx, kOpBeep);
+  emitOpcode(cx, kStmtBeep);
 }
 
 }  // namespace quorix

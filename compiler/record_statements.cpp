@@ -8,14 +8,11 @@
 #include "compiler/scope_clauses.h"
 #include "compiler/work_area_operands.h"
 #include "language/keyword_codes.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kOpAppend = 90;
-constexpr int kOpReplace = 99;
-constexpr int kOpDeleteRecall = 129;
-constexpr int kRecall = 1;
 constexpr size_t kListMax = 128;
 
 // The field of a REPLACE pair: NAME or ALIAS->NAME as a slot reference.
@@ -41,8 +38,8 @@ void deleteOrRecall(Compilation& cx, Lexer& lexer, bool recall) {
   cx.expectEnd(lexer);
   Code code;
   emitScope(cx, s, code);
-  if (recall) code.op(kOpOption1, kRecall);
-  code.op(kOpDeleteRecall);
+  if (recall) code.op(kOpOption1, kOptionRecall);
+  code.op(kStmtDeleteRecall);
   cx.emit(code);
 }
 
@@ -55,7 +52,7 @@ void compileAppend(Compilation& cx, Lexer& lexer) {
   const int area = compileInClause(cx, lexer);
   cx.expectEnd(lexer);
   if (area >= 0) code.op(kClArea, area);
-  code.op(kOpAppend);
+  code.op(kStmtAppend);
   cx.emit(code);
 }
 
@@ -96,7 +93,7 @@ void compileReplace(Compilation& cx, Lexer& lexer) {
   }
   code.op(kClVarExprList, static_cast<int>(pairs.size()));
   emitScope(cx, s, code);
-  code.op(kOpReplace);
+  code.op(kStmtReplace);
   cx.emit(code);
 }
 

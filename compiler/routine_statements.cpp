@@ -5,23 +5,10 @@
 #include "compiler/statement_rules.h"
 #include "language/keyword_codes.h"
 #include "language/keywords.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
-
-constexpr int kOpReturn = 78;
-constexpr int kOpEvaluateAndDiscard = 91;
-constexpr int kOpDoRoutine = 117;
-constexpr int kOpParameter = 123;
-constexpr int kOpQuit = 137;
-constexpr int kOpOn = 165;
-constexpr int kOpRetry = 174;
-constexpr int kReturnToMaster = 16;
-
-// ON statement variants of the event routines.
-constexpr int kOnFirstFunctionKey = 0;  // F1; F10 is 9
-constexpr int kOnError = 10;
-constexpr int kOnEscape = 11;
 
 constexpr Keyword kLabelWord[] = {{"LABEL", 1}};
 constexpr KeywordTable kOnKeyWords{kLabelWord, 1};
@@ -66,7 +53,7 @@ void beginModule(Compilation& cx, const std::string& name) {
 void endModule(Compilation& cx) {
   Code code;
   if (cx.routine && cx.routine->kind == kKindFunction) code.op(kOpLogic, 0);
-  code.op(kOpReturn);
+  code.op(kStmtReturn);
   cx.emit(code);
 }
 
@@ -98,7 +85,7 @@ void compileParameters(Compilation& cx, Lexer& lexer) {
   for (size_t i = slots.size(); i > 0; --i) {
     Code code;
     code.op(kOpSlotRef, slots[i - 1]);
-    code.op(kOpParameter);
+    code.op(kStmtParameter);
     cx.emit(code);
   }
 }
@@ -114,14 +101,14 @@ void compileReturn(Compilation& cx, Lexer& lexer) {
     }
     cx.expectEnd(lexer);
     code.op(kOpOption1, kReturnToMaster);
-    code.op(kOpReturn);
+    code.op(kStmtReturn);
     cx.emit(code);
     return;
   }
   cx.next(lexer, kContextFunction);
   if (lexer.atTrueEnd()) {
     if (inFunction) cx.fail(at, "a FUNCTION must RETURN a value");
-    code.op(kOpReturn);
+    code.op(kStmtReturn);
     cx.emit(code);
     return;
   }
@@ -131,7 +118,7 @@ void compileReturn(Compilation& cx, Lexer& lexer) {
                                       : "the main program returns no value");
   compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
-  code.op(kOpReturn);
+  code.op(kStmtReturn);
   cx.emit(code);
 }
 
@@ -161,9 +148,9 @@ void compileDoRoutine(Compilation& cx, Lexer& lexer) {
   emitRoutineLookup(cx, code, r ? r->kind : kKindProcedure, name, count);
   if (r && r->kind == kKindFunction) {
     code.op(kClCallFunction);
-    code.op(kOpEvaluateAndDiscard);
+    code.op(kStmtEvaluateAndDiscard);
   } else {
-    code.op(kOpDoRoutine);
+    code.op(kStmtDoRoutine);
   }
   cx.emit(code);
 }
@@ -210,23 +197,23 @@ void compileOn(Compilation& cx, Lexer& lexer) {
     code.op(kOpStr, cx.program.string(name));
     code.op(kClLookUpRoutine);
     code.op(kOpOption1, variant);
-    code.op(kOpOption2, 1);
+    code.op(kOpOption2, kOnWithRoutine);
   } else {
     cx.expectEnd(lexer);
     code.op(kOpOption1, variant);
   }
-  code.op(kOpOn);
+  code.op(kStmtOn);
   cx.emit(code);
 }
 
 void compileRetry(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
-  emitOpcode(cx, kOpRetry);
+  emitOpcode(cx, kStmtRetry);
 }
 
 void compileQuit(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
-  emitOpcode(cx, kOpQuit);
+  emitOpcode(cx, kStmtQuit);
 }
 
 }  // namespace quorix

@@ -2,18 +2,10 @@
 
 #include "compiler/expression_compiler.h"
 #include "language/keyword_codes.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
-
-// Scope words of the walk the engine's statements share.
-constexpr int kScopeAll = 0;
-constexpr int kScopeNext = 1;
-constexpr int kScopeRecord = 4;
-constexpr int kScopeRest = 5;
-constexpr int kScopeWhile = 15;
-constexpr int kScopeCurrent = 90;
-constexpr int kOpGoTop = 79;
 
 struct ScopeWord {
   int clause;
@@ -64,7 +56,7 @@ void emitScope(Compilation& cx, const ScopeClauses& s, Code& out) {
     // The walk tests WHILE from the current record on; it has no count.
     if (scope == kScopeNext || scope == kScopeRecord)
       cx.fail(s.whileAt, "WHILE cannot be combined with NEXT or RECORD");
-    if (scope == kScopeAll) out.op(kOpGoTop);
+    if (scope == kScopeAll) out.op(kStmtGoTop);
     scope = kScopeWhile;
   } else if (scope < 0) {
     scope = s.hasFor ? kScopeAll : kScopeCurrent;

@@ -7,10 +7,6 @@
 namespace quorix {
 namespace {
 
-constexpr int kOpDisplayList = 69;
-constexpr int kOpStore = 70;
-constexpr int kOpEvaluateAndDiscard = 91;
-constexpr int kOpNewLine = 134;
 constexpr int kListMax = 128;
 
 int variableTarget(Compilation& cx, Lexer& lexer, const char* what) {
@@ -49,12 +45,12 @@ void displayList(Compilation& cx, Lexer& lexer, bool newLine) {
   cx.expectEnd(lexer);
   if (newLine) {
     Code lineBreak;
-    lineBreak.op(kOpNewLine);
+    lineBreak.op(kStmtNewLine);
     cx.emit(lineBreak);
   }
   if (count == 0) return;
   code.op(kClExprList, count);
-  code.op(kOpDisplayList);
+  code.op(kStmtPrintList);
   cx.emit(code);
 }
 
@@ -87,7 +83,7 @@ void compileStore(Compilation& cx, Lexer& lexer) {
   cx.expectEnd(lexer);
   code.append(value);
   code.op(kOpOption1, count);
-  code.op(kOpStore);
+  code.op(kStmtStore);
   cx.emit(code);
 }
 
@@ -98,7 +94,7 @@ void compileAssignment(Compilation& cx, Lexer& lexer) {
   compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
   code.op(kOpOption1, 1);
-  code.op(kOpStore);
+  code.op(kStmtStore);
   cx.emit(code);
 }
 
@@ -106,7 +102,7 @@ void compileCallStatement(Compilation& cx, Lexer& lexer) {
   Code code;
   compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
-  code.op(kOpEvaluateAndDiscard);
+  code.op(kStmtEvaluateAndDiscard);
   cx.emit(code);
 }
 

@@ -8,8 +8,8 @@
 #include <ctime>
 
 #include "core/value_settings.h"
-#include "core/operand_errors.h"
 #include "core/errors.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -136,7 +136,7 @@ bool tryDateFromYMD(int year, int month, int day, int32_t* out) {
 
 int32_t dateFromYMD(int year, int month, int day) {
   int32_t n;
-  if (!tryDateFromYMD(year, month, day, &n)) raiseError(kErrorBadDate);
+  if (!tryDateFromYMD(year, month, day, &n)) raiseError(kErrInvalidDate);
   return n;
 }
 
@@ -233,7 +233,7 @@ bool dateFromText(const ValueSettings& settings, const char* text, int32_t* out)
 
 int32_t dateFromTextOrRaise(const ValueSettings& settings, const char* text) {
   int32_t day;
-  if (!dateFromText(settings, text, &day)) raiseError(kErrorBadDate);
+  if (!dateFromText(settings, text, &day)) raiseError(kErrInvalidDate);
   return day;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/error_numbers.h"
 #include "core/paths.h"
 
 namespace quorix {

@@ -7,8 +7,6 @@
 
 namespace quorix {
 
-constexpr int kErrorCount = 148;
-
 // Number of the most recent error raised, or the status left by the most
 // recent failing file or table operation (ERROR(), ERRCODE()).
 int lastError();

@@ -3,10 +3,11 @@
 #pragma once
 #include <string>
 
+#include "core/error_numbers.h"
+
 namespace quorix {
 
 constexpr int kSearchDirectories = 10;
-constexpr int kErrorPathTooLong = 84;
 
 // The search directory `index` (0..9), "" when unset.
 const std::string& searchDirectory(int index);

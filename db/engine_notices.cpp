@@ -1,15 +1,12 @@
 #include "db/engine_notices.h"
 
+#include "core/error_numbers.h"
 #include "db/database.h"
 
 namespace quorix {
 
-namespace {
-constexpr int kErrNotEvaluable = 5;
-}  // namespace
-
 int evaluateBlock(const Database& db, const CompiledBlock& block, int area, BlockValue& out) {
-  if (!db.hooks.evaluate) return kErrNotEvaluable;
+  if (!db.hooks.evaluate) return kErrNotEvaluatedOrNotLogical;
   return db.hooks.evaluate(block, area, out);
 }
 

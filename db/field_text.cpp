@@ -183,30 +183,30 @@ std::string dateDisplayText(const Database& db, int32_t dayNumber) {
 }
 
 int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
-  if (w.readOnly) return kErrWriteFailed;
+  if (w.readOnly) return kErrFileWriteError;
   const bool isText = v.type == kTypeCharacter || v.type == kTypeMemo;
   switch (f.type) {
     case kTypeLogical:
       if (v.type == kTypeLogical) putLogical(f, v.logical);
       else if (isText) putLogical(f, !v.text.empty() && isTrueLetter(v.text[0]));
-      else return kErrWrongFieldType;
+      else return kErrTypeMismatchOrArrayElement;
       break;
     case kTypeDate:
       if (v.type == kTypeDate) {
         putDate(f, v.date);
       } else if (isText) {
         int32_t n = 0;
-        if (!dateFromText(w.database->values, v.text.c_str(), &n)) return kErrNotADate;
+        if (!dateFromText(w.database->values, v.text.c_str(), &n)) return kErrInvalidDate;
         putDate(f, n);
       } else {
-        return kErrWrongFieldType;
+        return kErrTypeMismatchOrArrayElement;
       }
       break;
     case kTypeNumeric:
       if (v.type == kTypeNumeric || v.type == kTypeInteger)
         putNumber(f, v.number);
       else if (isText) putNumber(f, std::strtod(v.text.c_str(), nullptr));
-      else return kErrWrongFieldType;
+      else return kErrTypeMismatchOrArrayElement;
       break;
     case kTypeCharacter:
       if (isText) {
@@ -221,18 +221,18 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
         formatNumberField(t, 17, w.database->settings.decimals, v.number);
         putText(f, t, 17);
       } else {
-        return kErrWrongFieldType;
+        return kErrTypeMismatchOrArrayElement;
       }
       break;
     case kTypeMemo:
-      if (!isText) return kErrMemoValueType;
+      if (!isText) return kErrMemoFieldOrBlockError;
       return storeMemoText(w, f, v.text.data(), v.text.size());
     case kTypePicture:
-      if (v.type != kTypePicture) return kErrPictureField;
+      if (v.type != kTypePicture) return kErrStoreMismatchOrNoReference;
       return storePicture(w, f, reinterpret_cast<const uint8_t*>(v.text.data()),
                           v.text.size());
     default:
-      return kErrWrongFieldType;
+      return kErrTypeMismatchOrArrayElement;
   }
   markStored(w, f);
   return 0;

@@ -107,7 +107,7 @@ int flushWindow(FileEntry& e) {
   }
   if (!writeAt(e.handle, e.buffer + e.dirtyBegin, e.dirtyEnd - e.dirtyBegin,
                e.bufferStart + e.dirtyBegin))
-    return kErrWriteFailed;
+    return kErrFileWriteError;
   e.dirtyBegin = e.dirtyEnd = 0;
   e.flags |= FM_CLEAN;
   return 0;
@@ -119,7 +119,7 @@ int fillWindow(FileEntry& e) {
   long long n = readAt(e.handle, e.buffer, e.bufferSize, e.position);
   if (n < 0) {
     e.bufferUsed = 0;
-    return kErrReadFailed;
+    return kErrFileReadError;
   }
   e.bufferStart = e.position;
   e.bufferUsed = static_cast<uint32_t>(n);
@@ -159,7 +159,7 @@ int takeEntry(int fd, const char* path, int flags) {
   }
   if (file < 0) {
     close(fd);
-    fileError = kErrNoHandles;
+    fileError = kErrTooManyFilesOrNotCreated;
     return -1;
   }
   FileEntry& e = gTable[file];
@@ -211,8 +211,8 @@ int fileCreate(const char* path, int flags) {
   std::string actual = resolvePathCase(path, true);
   int fd = open(actual.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) {
-    fileError = errno == EMFILE || errno == ENFILE ? kErrNoHandles
-                                                   : kErrFileGeneral;
+    fileError = errno == EMFILE || errno == ENFILE ? kErrTooManyFilesOrNotCreated
+                                                   : kErrFileNotCreatedOrOpened;
     return -1;
   }
   close(fd);
@@ -231,7 +231,7 @@ long fileRead(int file, void* to, long count) {
   fileError = 0;
   FileEntry* e = openEntry(file);
   if (!e || count < 0) {
-    fileError = kErrFileGeneral;
+    fileError = kErrFileNotCreatedOrOpened;
     return -1;
   }
   if ((e->flags & FM_READAHEAD) && e->buffer &&
@@ -259,7 +259,7 @@ long fileRead(int file, void* to, long count) {
   }
   long long n = readAt(e->handle, to, static_cast<size_t>(count), e->position);
   if (n < 0) {
-    fileError = kErrReadFailed;
+    fileError = kErrFileReadError;
     return -1;
   }
   if (n != count) fileError = kErrEndOfFile;
@@ -272,7 +272,7 @@ long fileWrite(int file, const void* from, long count) {
   fileError = 0;
   FileEntry* e = openEntry(file);
   if (!e || count < 0) {
-    fileError = kErrFileGeneral;
+    fileError = kErrFileNotCreatedOrOpened;
     return -1;
   }
   const auto* bytes = static_cast<const uint8_t*>(from);
@@ -308,7 +308,7 @@ long fileWrite(int file, const void* from, long count) {
     return count;
   }
   if (!writeAt(e->handle, bytes, static_cast<size_t>(count), e->position)) {
-    fileError = kErrWriteFailed;
+    fileError = kErrFileWriteError;
     return -1;
   }
   patchWindow(*e, bytes, e->position, count);
@@ -331,7 +331,7 @@ long long fileSize(int file) {
 long long fileSeek(int file, long long offset, int origin) {
   FileEntry* e = openEntry(file);
   if (!e) {
-    fileError = kErrFileGeneral;
+    fileError = kErrFileNotCreatedOrOpened;
     return -1;
   }
   long long base = 0;
@@ -339,7 +339,7 @@ long long fileSeek(int file, long long offset, int origin) {
   else if (origin == 2) base = fileSize(file);
   else if (origin != 0) base = -1;
   if (base < 0 || base + offset < 0) {
-    fileError = kErrSeekFailed;
+    fileError = kErrFileSeekError83;
     return -1;
   }
   // The window is kept; reads and writes decide whether it still serves.
@@ -350,13 +350,13 @@ long long fileSeek(int file, long long offset, int origin) {
 
 int fileFlush(int file) {
   FileEntry* e = openEntry(file);
-  if (!e) return kErrFileGeneral;
+  if (!e) return kErrFileNotCreatedOrOpened;
   return flushWindow(*e);
 }
 
 int fileDiscardBuffer(int file) {
   FileEntry* e = openEntry(file);
-  if (!e) return kErrFileGeneral;
+  if (!e) return kErrFileNotCreatedOrOpened;
   if (int err = flushWindow(*e)) return err;
   e->bufferUsed = 0;
   e->bufferStart = e->position;
@@ -388,7 +388,7 @@ void fileCloseAll() {
 
 int fileSetMode(int file, int flags) {
   FileEntry* e = openEntry(file);
-  if (!e) return kErrFileGeneral;
+  if (!e) return kErrFileNotCreatedOrOpened;
   bool wantBuffer = (flags & kBufferedModes) != 0;
   if (e->buffer) {
     // A failed flush keeps buffer and mode: the held bytes are not lost.
@@ -403,14 +403,14 @@ int fileSetMode(int file, int flags) {
 FileEntry* fileEntry(int file) { return openEntry(file); }
 
 int fileDelete(const char* path) {
-  return std::remove(resolvePathCase(path).c_str()) == 0 ? 0 : kErrFileNotFound;
+  return std::remove(resolvePathCase(path).c_str()) == 0 ? 0 : kErrNotFoundOrRenameFailed;
 }
 
 int fileRename(const char* oldPath, const char* newPath) {
   return std::rename(resolvePathCase(oldPath).c_str(),
                      resolvePathCase(newPath, true).c_str()) == 0
              ? 0
-             : kErrFileNotFound;
+             : kErrNotFoundOrRenameFailed;
 }
 
 }  // namespace quorix

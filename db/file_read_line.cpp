@@ -24,7 +24,7 @@ int fileReadLine(char* buffer, int limit, int file, bool expandTabs) {
     unsigned char c = 0;
     long n = fileRead(file, &c, 1);
     if (n < 0) {
-      setLastFileError(kErrReadFailed);
+      setLastFileError(kErrFileReadError);
       buffer[stored] = 0;
       return -1;
     }

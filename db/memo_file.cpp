@@ -24,8 +24,8 @@ bool isOpenEntry(const MemoFile* memo) {
 }
 
 int writeAtOffset(int file, long long offset, const void* bytes, long n) {
-  if (fileSeek(file, offset, 0) < 0) return kErrSeekFailed;
-  if (fileWrite(file, bytes, n) != n) return lastFileError() ? lastFileError() : kErrWriteFailed;
+  if (fileSeek(file, offset, 0) < 0) return kErrFileSeekError83;
+  if (fileWrite(file, bytes, n) != n) return lastFileError() ? lastFileError() : kErrFileWriteError;
   return 0;
 }
 
@@ -57,7 +57,7 @@ MemoFile* openMemo(const std::string& name, int flags) {
       break;
     }
   if (slot < 0) {
-    setLastFileError(kErrNoHandles);
+    setLastFileError(kErrTooManyFilesOrNotCreated);
     return nullptr;
   }
   gMemoNames[slot] = name;
@@ -66,7 +66,7 @@ MemoFile* openMemo(const std::string& name, int flags) {
   uint8_t word[4];
   if (fileRead(file, word, 4) != 4) {
     fileClose(file);
-    setLastFileError(kErrReadFailed);
+    setLastFileError(kErrFileReadError);
     return nullptr;
   }
   MemoFile& memo = gMemoFiles[slot];
@@ -77,10 +77,10 @@ MemoFile* openMemo(const std::string& name, int flags) {
 }
 
 int closeMemo(MemoFile* memo) {
-  if (!isOpenEntry(memo)) return 11;
+  if (!isOpenEntry(memo)) return kErrTableIndexOrMemoNotOpen;
   int result = 0;
   if (memo->nextFree != memo->nextFreeOnDisk) result = writeNextFree(*memo);
-  if (fileClose(memo->file) != 0 && result == 0) result = 8;
+  if (fileClose(memo->file) != 0 && result == 0) result = kErrFileNotClosed;
   *memo = MemoFile{};
   return result;
 }
@@ -92,7 +92,7 @@ int createMemo(const std::string& name) {
   writeLe32(image.data(), 1);
   image[kMemoBlockSize] = 0x1A;
   long n = fileWrite(file, image.data(), static_cast<long>(image.size()));
-  int err = n == static_cast<long>(image.size()) ? 0 : kErrWriteFailed;
+  int err = n == static_cast<long>(image.size()) ? 0 : kErrFileWriteError;
   fileClose(file);
   return err;
 }
@@ -102,13 +102,13 @@ int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
   out.clear();
   if (block == 0) return 0;
   if (fileSeek(memo.file, static_cast<long long>(block) * kMemoBlockSize, 0) < 0)
-    return kErrSeekFailed;
+    return kErrFileSeekError83;
   uint8_t chunk[kMemoBlockSize];
   // A text of exactly `limit` bytes still has its terminator right after
   // it, so one byte more than the limit is looked at.
   while (out.size() <= limit) {
     long n = fileRead(memo.file, chunk, kMemoBlockSize);
-    if (n < 0) return lastFileError() ? lastFileError() : kErrReadFailed;
+    if (n < 0) return lastFileError() ? lastFileError() : kErrFileReadError;
     size_t take =
         std::min<size_t>(static_cast<size_t>(n), limit + 1 - out.size());
     const void* end = std::memchr(chunk, 0x1A, take);
@@ -122,18 +122,18 @@ int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
   }
   if (out.size() <= limit) return 0;
   out.resize(limit);
-  return kErrBadMemo;
+  return kErrMemoFieldOrBlockError;
 }
 
 int readMemoBytes(MemoFile& memo, uint32_t block, size_t length,
                   std::string& out) {
   out.assign(length, '\0');
   if (fileSeek(memo.file, static_cast<long long>(block) * kMemoBlockSize, 0) < 0)
-    return kErrSeekFailed;
+    return kErrFileSeekError83;
   long n = fileRead(memo.file, out.data(), static_cast<long>(length));
   if (n != static_cast<long>(length)) {
     out.clear();
-    return kErrBadMemo;
+    return kErrMemoFieldOrBlockError;
   }
   return 0;
 }
@@ -150,7 +150,7 @@ int writeMemoData(MemoFile& memo, const uint8_t* data, size_t length,
                          kTerminators, 2);
   }
   long long end = fileSeek(memo.file, 0, 2);
-  if (end < 0) return kErrSeekFailed;
+  if (end < 0) return kErrFileSeekError83;
   uint32_t start = appendBlock(memo, end);
   long long at = static_cast<long long>(start) * kMemoBlockSize;
   if (end < at) {

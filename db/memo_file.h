@@ -7,16 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/error_numbers.h"
+
 namespace quorix {
 
 constexpr int kMemoBlockSize = 512;
 constexpr int kMemoFiles = 10;
 constexpr int kMemoTextMax = 5000;
-constexpr int kErrNoMemoFile = 44;
-constexpr int kErrBadMemo = 97;
-constexpr int kErrMemoTooLong = 124;
-constexpr int kErrPictureField = 110;
-constexpr int kErrMemoValueType = 97;
 
 struct MemoFile {
   int file = -1;

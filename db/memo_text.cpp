@@ -35,9 +35,9 @@ void markChanged(WorkArea& w, VariableRecord& f) {
 
 int loadHeld(WorkArea& w, VariableRecord& f, bool picture) {
   if (heldMemo(w, f)) return 0;
-  if (!w.memoFile) return kErrNoMemoFile;
+  if (!w.memoFile) return kErrMalformedCodeOrMissing;
   long block = fieldBlockNumber(f);
-  if (block < 0) return kErrBadMemo;
+  if (block < 0) return kErrMemoFieldOrBlockError;
   if (block == 0) return 0;
   std::string bytes;
   int err = 0;
@@ -46,7 +46,7 @@ int loadHeld(WorkArea& w, VariableRecord& f, bool picture) {
     if (err == 0) {
       size_t total = static_cast<uint8_t>(bytes[0]) |
                      static_cast<uint8_t>(bytes[1]) << 8;
-      if (total < 2) return kErrBadMemo;
+      if (total < 2) return kErrMemoFieldOrBlockError;
       err = readMemoBytes(*w.memoFile, static_cast<uint32_t>(block), total,
                           bytes);
     }
@@ -80,9 +80,9 @@ int memoValue(WorkArea& w, VariableRecord& f, std::string& text) {
 
 int storeMemoText(WorkArea& w, VariableRecord& f, const char* text,
                   size_t length) {
-  if (length > kMemoTextMax) return kErrMemoTooLong;
-  if (w.readOnly) return kErrWriteFailed;
-  if (!w.memoFile) return kErrNoMemoFile;
+  if (length > kMemoTextMax) return kErrTooLongForMemo;
+  if (w.readOnly) return kErrFileWriteError;
+  if (!w.memoFile) return kErrMalformedCodeOrMissing;
   HeldMemo* held = heldMemo(w, f);
   if (held) {
     if (held->bytes.size() == length &&
@@ -109,17 +109,17 @@ int pictureValue(WorkArea& w, VariableRecord& f, std::string& picture) {
 
 int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture,
                  size_t length) {
-  if (f.type != kTypePicture) return kErrPictureField;
-  if (w.readOnly) return kErrWriteFailed;
-  if (!w.memoFile) return kErrNoMemoFile;
-  if (length < 2 || length > 0xFFFF) return kErrBadMemo;
+  if (f.type != kTypePicture) return kErrStoreMismatchOrNoReference;
+  if (w.readOnly) return kErrFileWriteError;
+  if (!w.memoFile) return kErrMalformedCodeOrMissing;
+  if (length < 2 || length > 0xFFFF) return kErrMemoFieldOrBlockError;
   HeldMemo& h = holdFor(w, f);
   h.bytes.assign(reinterpret_cast<const char*>(picture), length);
   // Bytes 12..15 are handles that mean nothing once stored.
   for (size_t i = 12; i < 16 && i < length; ++i) h.bytes[i] = 0;
   showHeld(f, h);
   long block = fieldBlockNumber(f);
-  if (block < 0) return kErrBadMemo;
+  if (block < 0) return kErrMemoFieldOrBlockError;
   auto b = static_cast<uint32_t>(block);
   if (int err = writeMemoData(*w.memoFile,
                               reinterpret_cast<const uint8_t*>(h.bytes.data()),
@@ -143,7 +143,7 @@ int writeRecordMemos(WorkArea& w) {
       putBlockNumber(f, 0);
     } else {
       long block = fieldBlockNumber(f);
-      if (block < 0) return kErrBadMemo;
+      if (block < 0) return kErrMemoFieldOrBlockError;
       auto b = static_cast<uint32_t>(block);
       if (int err = writeMemoData(
               *w.memoFile, reinterpret_cast<const uint8_t*>(held->bytes.data()),

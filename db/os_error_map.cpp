@@ -8,19 +8,19 @@ int openErrorNumber(int osError) {
   switch (osError) {
     case ENOENT:
     case ENOTDIR:
-      return kErrFileNotFound;
+      return kErrNotFoundOrRenameFailed;
     case EMFILE:
     case ENFILE:
-      return kErrNoHandles;
+      return kErrTooManyFilesOrNotCreated;
     case EAGAIN:
 #if EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK:
 #endif
     case ETXTBSY:
     case EDEADLK:
-      return kErrLockConflict;
+      return kErrLockedByAnotherUser;
     default:
-      return kErrFileGeneral;
+      return kErrFileNotCreatedOrOpened;
   }
 }
 

@@ -33,7 +33,7 @@ int conditionHolds(WorkArea& w, bool& holds) {
   BlockValue v;
   if (evaluateBlock(*w.database, w.filter->condition, w.areaNumber, v) != 0 ||
       v.type != kTypeLogical)
-    return kErrNotEvaluable;
+    return kErrNotEvaluatedOrNotLogical;
   holds = v.logical;
   return 0;
 }
@@ -76,7 +76,7 @@ int beginningOfFileState(WorkArea& w, int depth = 0) {
   clearRecordState(w);
   if (depth < kMaxRelationDepth)
     forEachChild(w, [depth](WorkArea& c) { beginningOfFileState(c, depth + 1); });
-  return kErrBeginOfFile;
+  return kErrBeginningOfFile;
 }
 
 int emptyState(WorkArea& w) {
@@ -100,7 +100,7 @@ int skipLoop(WorkArea& w, int direction, bool keyedAsPlain = false) {
       uint32_t record = 0;
       int r = direction > 0 ? index->next(record) : index->previous(record);
       if (r == kErrEndOfFile) return endOfFileState(w);
-      if (r == kErrBeginOfFile || r == kErrIndexEmpty)
+      if (r == kErrBeginningOfFile || r == kErrKeyNotFoundOrEmpty)
         return beginningOfFileState(w);
       if (r != 0) return r;
       if (int err = readRecord(w, record)) return err;
@@ -113,7 +113,7 @@ int skipLoop(WorkArea& w, int direction, bool keyedAsPlain = false) {
     }
     if (deletedHidden(w)) continue;
     bool holds = true;
-    if (conditionHolds(w, holds) != 0) return kErrNotEvaluable;
+    if (conditionHolds(w, holds) != 0) return kErrNotEvaluatedOrNotLogical;
     if (!holds) {
       if (keyedFilter(w) && !keyedAsPlain)
         return direction > 0 ? endOfFileState(w) : beginningOfFileState(w);
@@ -132,7 +132,7 @@ int settlePending(WorkArea& w) {
 int seekKeyedFilter(WorkArea& w, uint32_t& record) {
   BlockValue key;
   if (evaluateBlock(*w.database, w.filter->key, w.areaNumber, key) != 0)
-    return kErrKeyNotEvaluable;
+    return kErrInvalidKeyOrDamagedIndex;
   return controllingIndex(w)->seek(key, record);
 }
 
@@ -153,7 +153,7 @@ int goTop(WorkArea& w) {
   if (TableIndex* index = controllingIndex(w)) {
     uint32_t record = 0;
     int r = keyedFilter(w) ? seekKeyedFilter(w, record) : index->first(record);
-    if (r == kErrIndexEmpty && !keyedFilter(w)) return emptyState(w);
+    if (r == kErrKeyNotFoundOrEmpty && !keyedFilter(w)) return emptyState(w);
     if (r == kErrEndOfFile && keyedFilter(w)) {
       endOfFileState(w);
       return r;
@@ -177,7 +177,7 @@ int goBottom(WorkArea& w) {
   if (TableIndex* index = controllingIndex(w)) {
     uint32_t record = 0;
     int r = index->last(record);
-    if (r == kErrIndexEmpty) return emptyState(w);
+    if (r == kErrKeyNotFoundOrEmpty) return emptyState(w);
     if (r != 0) return r;
     if (int err = readRecord(w, record)) return err;
   } else if (int err = readRecord(w, w.recordCount)) {
@@ -205,10 +205,10 @@ int skipForward(WorkArea& w) {
 
 int skipBackward(WorkArea& w) {
   if (int err = settlePending(w)) return err;
-  if (w.recordCount == 0) return kErrBeginOfFile;
+  if (w.recordCount == 0) return kErrBeginningOfFile;
   if (w.bof && !w.appendPending) {
     if (int err = leaveRecord(w)) return err;
-    return kErrBeginOfFile;
+    return kErrBeginningOfFile;
   }
   if (w.eof && !keyedFilter(w)) {
     if (int err = leaveRecord(w)) return err;
@@ -232,7 +232,7 @@ int gotoRecord(WorkArea& w, uint32_t n) {
   if (int err = leaveRecord(w)) return err;
   if (int err = readRecord(w, n)) return err;
   if (TableIndex* index = controllingIndex(w))
-    if (index->reposition(n) != 0) return kErrKeyNotEvaluable;
+    if (index->reposition(n) != 0) return kErrInvalidKeyOrDamagedIndex;
   return 0;
 }
 
@@ -251,14 +251,14 @@ int followRelations(WorkArea& w) {
     if (!child) continue;
     BlockValue v;
     if (evaluateBlock(*w.database, r.expression, w.areaNumber, v) != 0) {
-      result = kErrNotEvaluable;
+      result = kErrNotEvaluatedOrNotLogical;
       break;
     }
     int err = 0;
     if (r.keyed) {
       TableIndex* index = controllingIndex(*child);
       if (!index) {
-        err = kErrNoIndexKey;
+        err = kErrMalformedCodeOrMissing;
       } else {
         uint32_t record = 0;
         if (leaveRecord(*child) != 0) break;
@@ -287,12 +287,12 @@ void setFilter(WorkArea& w, std::unique_ptr<TableFilter> filter) {
 
 int setRelation(WorkArea& w, int child, const CompiledBlock& expression,
                 int valueType, bool keyed) {
-  if (child < 0 || child > kTargetArea) return kErrBadArea;
-  if (child == w.areaNumber) return kErrRelationSelf;
-  if (!workArea(*w.database, child)) return kErrNoTable;
+  if (child < 0 || child > kTargetArea) return kErrAliasOrAreaNotFound;
+  if (child == w.areaNumber) return kErrSameWorkAreaOrArray;
+  if (!workArea(*w.database, child)) return kErrTableIndexOrMemoNotOpen;
   if (valueType != kTypeInteger && valueType != kTypeNumeric &&
       valueType != kTypeCharacter)
-    return kErrRelationType;
+    return kErrRelationExpressionType;
   for (Relation& r : w.relations)
     if (r.child == child) {
       r.expression = expression;

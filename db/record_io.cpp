@@ -26,9 +26,9 @@ bool writeBehindActive(const WorkArea& w) {
 }
 
 int writeAt(int file, long long offset, const void* bytes, long n) {
-  if (fileSeek(file, offset, 0) < 0) return kErrSeekFailed;
+  if (fileSeek(file, offset, 0) < 0) return kErrFileSeekError83;
   if (fileWrite(file, bytes, n) != n)
-    return lastFileError() ? lastFileError() : kErrWriteFailed;
+    return lastFileError() ? lastFileError() : kErrFileWriteError;
   return 0;
 }
 
@@ -66,7 +66,7 @@ long long recordOffset(const WorkArea& w, uint32_t n) {
 }
 
 int readRecordBytes(WorkArea& w, uint32_t n) {
-  if (fileSeek(w.tableFile, recordOffset(w, n), 0) < 0) return kErrSeekFailed;
+  if (fileSeek(w.tableFile, recordOffset(w, n), 0) < 0) return kErrFileSeekError83;
   long want = static_cast<long>(w.recordLength());
   long got = fileRead(w.tableFile, w.recordBuffer.data(), want);
   if (got == want) return 0;
@@ -98,8 +98,8 @@ int writeRecordCount(WorkArea& w) {
 int refreshRecordCount(WorkArea& w) {
   if (int err = fileDiscardBuffer(w.tableFile)) return err;
   uint8_t count[4];
-  if (fileSeek(w.tableFile, 4, 0) < 0) return kErrSeekFailed;
-  if (fileRead(w.tableFile, count, 4) != 4) return kErrReadFailed;
+  if (fileSeek(w.tableFile, 4, 0) < 0) return kErrFileSeekError83;
+  if (fileRead(w.tableFile, count, 4) != 4) return kErrFileReadError;
   uint32_t onDisk = readLe32(count);
   long long size = fileSize(w.tableFile);
   uint64_t present = size > w.headerLength
@@ -134,8 +134,8 @@ int readCurrent(WorkArea& w, uint32_t n) {
 }
 
 int readRecord(WorkArea& w, uint32_t n) {
-  if (n < 1) return kErrBeginOfFile;
-  if (n > w.recordCount) return kErrRecordRange;
+  if (n < 1) return kErrBeginningOfFile;
+  if (n > w.recordCount) return kErrNotFoundOrRenameFailed;
   return readCurrent(w, n);
 }
 
@@ -149,7 +149,7 @@ int leaveRecord(WorkArea& w) {
 
 int flushRecord(WorkArea& w, bool writeHeader) {
   if (w.readOnly && (w.appendPending || (w.changeFlags & kRecordChanged)))
-    return kErrWriteFailed;
+    return kErrFileWriteError;
   if ((w.changeFlags & kMemoChanged) && (w.recordCount > 0 || w.appendPending)) {
     if (int err = writeRecordMemos(w)) return err;
     w.changeFlags |= kRecordChanged;
@@ -184,7 +184,7 @@ int flushRecord(WorkArea& w, bool writeHeader) {
 }
 
 int appendBlank(WorkArea& w, bool blankBuffer) {
-  if (w.readOnly) return kErrWriteFailed;
+  if (w.readOnly) return kErrFileWriteError;
   if (int err = leaveRecord(w)) return err;
   w.appendPending = true;
   w.changeFlags |= kRecordChanged;
@@ -214,7 +214,7 @@ int cancelAppend(WorkArea& w) {
 
 int setDeleted(WorkArea& w, bool deleted) {
   if (!w.appendPending && (w.eof || w.bof)) return boundaryState(w);
-  if (w.readOnly) return kErrWriteFailed;
+  if (w.readOnly) return kErrFileWriteError;
   char mark = deleted ? '*' : ' ';
   if (w.recordBuffer[0] == mark) return 0;
   w.recordBuffer[0] = static_cast<uint8_t>(mark);
@@ -231,7 +231,7 @@ RecordInfo recordInfo(const WorkArea* w) {
 
 int boundaryState(const WorkArea& w) {
   if (w.eof) return kErrEndOfFile;
-  if (w.bof) return kErrBeginOfFile;
+  if (w.bof) return kErrBeginningOfFile;
   return 0;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 int setLock(const WorkArea& w, short type, long long start, long long length) {
   const FileEntry* e = fileEntry(w.tableFile);
-  if (!e) return kErrNoTable;
+  if (!e) return kErrTableIndexOrMemoNotOpen;
   struct flock fl {};
   fl.l_type = type;
   fl.l_whence = SEEK_SET;
@@ -26,8 +26,8 @@ int setLock(const WorkArea& w, short type, long long start, long long length) {
   for (;;) {
     if (fcntl(e->handle, F_OFD_SETLK, &fl) == 0) return 0;
     if (errno == EINTR) continue;
-    return errno == EAGAIN || errno == EACCES ? kErrLockConflict
-                                              : kErrFileGeneral;
+    return errno == EAGAIN || errno == EACCES ? kErrLockedByAnotherUser
+                                              : kErrFileNotCreatedOrOpened;
   }
 }
 

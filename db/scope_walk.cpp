@@ -14,7 +14,7 @@ int test(const WorkArea& w, const CompiledBlock& condition, bool& holds) {
   if (condition.empty()) return 0;
   BlockValue v;
   if (evaluateBlock(*w.database, condition, w.areaNumber, v) != 0 || v.type != kTypeLogical)
-    return kErrNotEvaluable;
+    return kErrNotEvaluatedOrNotLogical;
   holds = v.logical;
   return 0;
 }

@@ -3,20 +3,12 @@
 #pragma once
 #include <cstdint>
 
+#include "core/statement_options.h"
 #include "db/compiled_block.h"
 
 namespace quorix {
 
 struct WorkArea;
-
-enum ScopeCode : int {
-  kScopeAll = 0,
-  kScopeNext = 1,
-  kScopeRecord = 4,
-  kScopeRest = 5,
-  kScopeWhile = 15,
-  kScopeCurrent = 90,
-};
 
 struct ScopeWalk {
   int scope = kScopeCurrent;

@@ -27,11 +27,11 @@ bool decodeDescriptor(const uint8_t* d, FieldDescriptor& f) {
 }  // namespace
 
 int parseTableHeader(const uint8_t* bytes, size_t size, TableHeader& out) {
-  if (size < kHeaderPrefix) return kErrNotATable;
+  if (size < kHeaderPrefix) return kErrInvalidTableHeader;
   TableHeader h;
   h.version = bytes[0];
   if (h.version != kVersionPlain && h.version != kVersionWithMemo)
-    return kErrNotATable;
+    return kErrInvalidTableHeader;
   h.year = bytes[1];
   h.month = bytes[2];
   h.day = bytes[3];
@@ -44,17 +44,17 @@ int parseTableHeader(const uint8_t* bytes, size_t size, TableHeader& out) {
   size_t offset = kHeaderPrefix;
   int sum = 0;
   while (static_cast<int>(h.fields.size()) < kMaxFields) {
-    if (offset >= limit) return kErrNotATable;  // no terminator
+    if (offset >= limit) return kErrInvalidTableHeader;  // no terminator
     if (bytes[offset] == kDescriptorEnd) break;
-    if (offset + kDescriptorSize > limit) return kErrNotATable;
+    if (offset + kDescriptorSize > limit) return kErrInvalidTableHeader;
     FieldDescriptor f{};
-    if (!decodeDescriptor(bytes + offset, f)) return kErrNotATable;
+    if (!decodeDescriptor(bytes + offset, f)) return kErrInvalidTableHeader;
     sum += f.width;
     h.fields.push_back(f);
     offset += kDescriptorSize;
   }
-  if (h.fields.empty()) return kErrNotATable;
-  if (sum > kMaxRecordWidth || h.recordLength != sum + 1) return kErrNotATable;
+  if (h.fields.empty()) return kErrInvalidTableHeader;
+  if (sum > kMaxRecordWidth || h.recordLength != sum + 1) return kErrInvalidTableHeader;
   out = std::move(h);
   return 0;
 }

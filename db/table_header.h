@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/error_numbers.h"
+
 namespace quorix {
 
 constexpr uint8_t kVersionPlain = 0x03;
@@ -16,7 +18,6 @@ constexpr int kMaxFields = 128;
 constexpr int kMaxFieldWidth = 254;
 constexpr int kMaxRecordWidth = 4000;  // sum of the field widths
 constexpr uint8_t kDescriptorEnd = 0x0D;
-constexpr int kErrNotATable = 42;
 
 struct FieldDescriptor {
   char name[11];       // upper case, NUL-terminated

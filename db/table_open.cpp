@@ -60,15 +60,15 @@ void takeAlias(WorkArea& w) {
 
 int readHeader(WorkArea& w, TableHeader& header) {
   uint8_t prefix[kHeaderPrefix];
-  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrSeekFailed;
+  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrFileSeekError83;
   if (fileRead(w.tableFile, prefix, kHeaderPrefix) != kHeaderPrefix)
-    return kErrNotATable;
+    return kErrInvalidTableHeader;
   uint16_t length = readLe16(prefix + 8);
-  if (length < kHeaderPrefix + 1) return kErrNotATable;
+  if (length < kHeaderPrefix + 1) return kErrInvalidTableHeader;
   std::vector<uint8_t> bytes(length);
-  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrSeekFailed;
+  if (fileSeek(w.tableFile, 0, 0) < 0) return kErrFileSeekError83;
   if (fileRead(w.tableFile, bytes.data(), length) != length)
-    return kErrNotATable;
+    return kErrInvalidTableHeader;
   return parseTableHeader(bytes.data(), bytes.size(), header);
 }
 
@@ -99,7 +99,7 @@ int openMemoFor(WorkArea& w) {
   if (w.memoFile) return 0;
   // Only a missing memo file is replaced by an empty one: any other failure
   // (no handle, a lock, no permission) would otherwise truncate the texts.
-  if (lastFileError() != kErrFileNotFound || w.readOnly) return lastFileError();
+  if (lastFileError() != kErrNotFoundOrRenameFailed || w.readOnly) return lastFileError();
   if (int err = createMemo(memoName)) return err;
   w.memoFile = openMemo(memoName, flags);
   return w.memoFile ? 0 : lastFileError();
@@ -124,7 +124,7 @@ void todayForHeader(uint8_t& year, uint8_t& month, uint8_t& day) {
 }
 
 int openTable(Database& db, int slot, const std::string& name) {
-  if (slot < 0 || slot > kTargetArea) return kErrBadArea;
+  if (slot < 0 || slot > kTargetArea) return kErrAliasOrAreaNotFound;
   if (db.areas[slot]) {
     if (int err = closeTable(db, slot)) return err;
   }
@@ -134,7 +134,7 @@ int openTable(Database& db, int slot, const std::string& name) {
   w->fileName = name;
   w->areaNumber = slot;
   w->tableFile = fileOpen(w->fileName.c_str(), openMode);
-  if (w->tableFile < 0 && lastFileError() == kErrFileGeneral &&
+  if (w->tableFile < 0 && lastFileError() == kErrFileNotCreatedOrOpened &&
       (openMode & (FM_WRITE | FM_READWRITE))) {
     // A file or directory that refuses writing still opens for reading.
     w->tableFile = fileOpen(w->fileName.c_str(), openMode & ~(FM_WRITE | FM_READWRITE));
@@ -206,7 +206,7 @@ int closeTable(Database& db, int slot) {
     int err = rewriteHeader(*w);
     if (result == 0) result = err;
   }
-  if (fileClose(w->tableFile) != 0 && result == 0) result = kErrCloseFailed;
+  if (fileClose(w->tableFile) != 0 && result == 0) result = kErrFileNotClosed;
   w->tableFile = -1;
   delete w;
   db.areas[slot] = nullptr;
@@ -219,13 +219,13 @@ void closeAllTables(Database& db) {
 
 int createTable(Database& db, int slot, const std::string& name,
                 const std::vector<FieldSpec>& specs) {
-  if (slot < 0 || slot > kTargetArea) return kErrBadArea;
-  if (specs.empty() || specs.size() > kMaxFields) return kErrNotATable;
+  if (slot < 0 || slot > kTargetArea) return kErrAliasOrAreaNotFound;
+  if (specs.empty() || specs.size() > kMaxFields) return kErrInvalidTableHeader;
   TableHeader header;
   int sum = 0;
   for (const FieldSpec& s : specs) {
     FieldDescriptor d{};
-    if (s.name.empty() || s.name.size() > 10) return kErrNotATable;
+    if (s.name.empty() || s.name.size() > 10) return kErrInvalidTableHeader;
     for (size_t i = 0; i < s.name.size(); ++i)
       d.name[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(s.name[i])));
     d.typeLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(s.typeLetter)));
@@ -242,13 +242,13 @@ int createTable(Database& db, int slot, const std::string& name,
       default: break;
     }
     if (width < 1 || width > kMaxFieldWidth || decimals < 0 || decimals > 255)
-      return kErrNotATable;
+      return kErrInvalidTableHeader;
     d.width = static_cast<uint8_t>(width);
     d.decimals = static_cast<uint8_t>(decimals);
     sum += width;
     header.fields.push_back(d);
   }
-  if (sum > kMaxRecordWidth) return kErrNotATable;
+  if (sum > kMaxRecordWidth) return kErrInvalidTableHeader;
   todayForHeader(header.year, header.month, header.day);
   std::vector<uint8_t> bytes = encodeTableHeader(header);
   if (db.areas[slot]) {
@@ -259,7 +259,7 @@ int createTable(Database& db, int slot, const std::string& name,
   long n = fileWrite(file, bytes.data(), static_cast<long>(bytes.size()));
   int closeResult = fileClose(file);
   if (n != static_cast<long>(bytes.size()) || closeResult != 0)
-    return kErrWriteFailed;
+    return kErrFileWriteError;
   if (header.version == kVersionWithMemo) {
     if (int err = createMemo(memoNameFor(name))) return err;
   }

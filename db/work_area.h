@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "db/compiled_block.h"
 #include "db/database.h"
 #include "db/memo_text.h"
@@ -27,22 +28,6 @@ constexpr int kAliasMax = 11;
 constexpr uint8_t kRecordChanged = 0x02;
 constexpr uint8_t kMemoChanged = 0x40;
 constexpr uint8_t kMemoHeld = 0x80;
-
-// Error numbers of this layer.
-constexpr int kErrNotEvaluable = 5;
-constexpr int kErrOutOfMemory = 9;
-constexpr int kErrCloseFailed = 8;
-constexpr int kErrNoTable = 11;
-constexpr int kErrNoIndexKey = 44;
-constexpr int kErrBadArea = 53;
-constexpr int kErrNotADate = 74;
-constexpr int kErrRecordRange = 79;
-constexpr int kErrIndexEmpty = 85;
-constexpr int kErrAlreadyOpen = 87;
-constexpr int kErrKeyNotEvaluable = 92;
-constexpr int kErrRelationSelf = 94;
-constexpr int kErrWrongFieldType = 99;
-constexpr int kErrRelationType = 100;
 
 struct Relation {
   int child = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/run_cycle.h"
+#include "core/unwind.h"
 #include "ui/frontend.h"
 #include "ui/key_notation.h"
 
@@ -85,7 +86,11 @@ int main(int argc, char** argv) {
       return 64;
     }
   }
-  quorix::setFrontendOptions(options);
+  try {
+    quorix::setFrontendOptions(options);
+  } catch (const quorix::ProcessExit& exit) {
+    return exit.status;  // keys it cannot read end the run before it starts
+  }
   if (options.batch) return quorix::runProgramCycle(program);
   QApplication app(argc, argv);
   return quorix::runProgramCycle(program);

@@ -6,20 +6,15 @@
 
 #include "core/dates.h"
 #include "language/function_descriptors.h"
-#include "language/item_codes.h"
 #include "language/keywords.h"
-#include "core/operand_errors.h"
 #include "core/errors.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
 namespace {
 
-constexpr int kErrorFieldExpected = 64;
-constexpr int kErrorBadFunctionEnd = 106;
-constexpr int kErrorNoExpression = 109;
-constexpr int kErrorTypeConflict = 113;
-constexpr int kErrorTooComplex = 112;
 // Parentheses, arguments and subscripts may nest this deep; deeper text
 // would only exhaust the machine stack.
 constexpr int kNestingMax = 64;
@@ -52,14 +47,14 @@ void ExpressionCompiler::compileExpression() {
   const KeywordContext context = t_.context();
   t_.setContext(kContextFunction);
   const int first = t_.next();
-  if (first == kTokenEnd || first == kTokenCtrlZ) raiseError(kErrorNoExpression);
+  if (first == kTokenEnd || first == kTokenCtrlZ) raiseError(kErrExpressionSyntax);
   t_.unread();
   expression();
   t_.setContext(context);
 }
 
 void ExpressionCompiler::require(bool allowed) {
-  if (!allowed) raiseError(kErrorTypeConflict);
+  if (!allowed) raiseError(kErrTypeConflictNameOrParenthesis);
 }
 
 // expression: operand ((AND | OR) operand)*, left to right at one level.
@@ -67,7 +62,7 @@ void ExpressionCompiler::expression() {
   struct Nesting {
     explicit Nesting(int& depth) : depth_(depth) {
       if (++depth_ > kNestingMax)
-        raiseErrorWithText("Expression nested too deeply", kErrorTooComplex);
+        raiseErrorWithText("Expression nested too deeply", kErrExpressionTooLongOrDeep);
     }
     ~Nesting() { --depth_; }
     int& depth_;
@@ -77,7 +72,7 @@ void ExpressionCompiler::expression() {
   for (;;) {
     const int cls = t_.next();
     if (cls == kTokenLogicWord && (t_.value() == kLogicAnd || t_.value() == kLogicOr)) {
-      const int16_t op = t_.value() == kLogicAnd ? item::kOpAnd : item::kOpOr;
+      const int16_t op = t_.value() == kLogicAnd ? kOpAnd : kOpOr;
       state_ = kStateUnknown;
       operand();
       out_.word(op);
@@ -92,7 +87,7 @@ void ExpressionCompiler::expression() {
 void ExpressionCompiler::operand() {
   if (t_.next() == kTokenLogicWord && t_.value() == kLogicNot) {
     comparison();
-    out_.word(item::kOpNot);
+    out_.word(kOpNot);
     return;
   }
   t_.unread();
@@ -115,15 +110,15 @@ void ExpressionCompiler::comparison() {
     case kRelLessEqual: offset = 3; break;
     case kRelEqual: offset = 4; break;
     case kRelNotEqual: offset = 5; break;
-    default: raiseError(kErrorBadCode);  // IN
+    default: raiseError(kErrMalformedCodeOrMissing);  // IN
   }
   substring();
   int16_t first;
   switch (state_) {
-    case kStateCharacter: first = item::kOpSgt; break;
-    case kStateNumeric: case 5: first = item::kOpNgt; break;
-    case kStateDate: first = item::kOpDgt; break;
-    default: first = item::kOpGt; break;
+    case kStateCharacter: first = kOpSgt; break;
+    case kStateNumeric: case 5: first = kOpNgt; break;
+    case kStateDate: first = kOpDgt; break;
+    default: first = kOpGt; break;
   }
   out_.word(static_cast<int16_t>(first + offset));
 }
@@ -133,7 +128,7 @@ void ExpressionCompiler::substring() {
   sum();
   while (t_.next() == kTokenArithmetic && t_.value() == kSymDollar) {
     sum();
-    out_.word(item::kOpContains);
+    out_.word(kOpContains);
   }
   t_.unread();
 }
@@ -144,7 +139,7 @@ void ExpressionCompiler::sum() {
   term();
   for (;;) {
     const int cls = t_.next();
-    if (cls == kTokenArithmetic && t_.value() == kSymOpen) raiseError(kErrorTypeConflict);
+    if (cls == kTokenArithmetic && t_.value() == kSymOpen) raiseError(kErrTypeConflictNameOrParenthesis);
     if (cls != kTokenArithmetic || (t_.value() != kSymPlus && t_.value() != kSymMinus)) {
       t_.unread();
       return;
@@ -154,17 +149,17 @@ void ExpressionCompiler::sum() {
     switch (state_) {
       case kStateNumeric:
       case 5:
-        out_.word(plus ? item::kOpAdd : item::kOpSub);
+        out_.word(plus ? kOpAdd : kOpSub);
         break;
       case kStateCharacter:
-        out_.word(plus ? item::kOpConcat : item::kOpConcatTrim);
+        out_.word(plus ? kOpConcat : kOpConcatTrim);
         break;
       case kStateDate:
-        out_.word(plus ? item::kOpDateAdd : item::kOpDateSub);
+        out_.word(plus ? kOpDateAdd : kOpDateSub);
         if (!plus) state_ = kStateNumeric;
         break;
       default:
-        out_.word(plus ? item::kOpPlus : item::kOpMinus);
+        out_.word(plus ? kOpPlus : kOpMinus);
         break;
     }
   }
@@ -177,9 +172,9 @@ void ExpressionCompiler::term() {
     if (t_.next() != kTokenArithmetic) break;
     int16_t op;
     switch (t_.value()) {
-      case kSymTimes: op = item::kOpMul; break;
-      case kSymDivide: op = item::kOpDiv; break;
-      case kSymBackslash: op = item::kOpMod; break;
+      case kSymTimes: op = kOpMul; break;
+      case kSymDivide: op = kOpDiv; break;
+      case kSymBackslash: op = kOpMod; break;
       default: op = 0; break;
     }
     if (!op) break;
@@ -194,7 +189,7 @@ void ExpressionCompiler::power() {
   unary();
   if (t_.next() == kTokenArithmetic && t_.value() == kSymPower) {
     power();
-    out_.word(item::kOpPow);
+    out_.word(kOpPow);
     return;
   }
   t_.unread();
@@ -211,7 +206,7 @@ void ExpressionCompiler::unary() {
     }
     t_.unread();
     primary();
-    if (minus) out_.word(item::kOpNeg);
+    if (minus) out_.word(kOpNeg);
     return;
   }
   t_.unread();
@@ -224,7 +219,7 @@ void ExpressionCompiler::numberLiteral(bool negative) {
   double value = std::strtod(t_.text(), nullptr);
   if (negative) value = -value;
   if (integerLiteral(t_.text(), value)) {
-    out_.word(item::kOpInt);
+    out_.word(kOpInt);
     out_.word(static_cast<int16_t>(value));
   } else {
     out_.number(value);
@@ -238,7 +233,7 @@ void ExpressionCompiler::primary() {
       if (t_.value() != kSymOpen) break;
       expression();
       if (t_.next() != kTokenArithmetic || t_.value() != kSymClose)
-        raiseError(kErrorTypeConflict);
+        raiseError(kErrTypeConflictNameOrParenthesis);
       return;
     case kTokenString:
       require(state_ == kStateUnknown || state_ == kStateCharacter);
@@ -250,15 +245,15 @@ void ExpressionCompiler::primary() {
       return;
     case kTokenLogical:
       require(state_ == kStateUnknown || state_ == kStateLogical);
-      out_.word(item::kOpLogic);
+      out_.word(kOpLogic);
       out_.word(static_cast<int16_t>(t_.value()));
       state_ = kStateLogical;
       return;
     case kTokenDate: {
       require(state_ == kStateUnknown || state_ == kStateDate || state_ == kStateNumeric);
       int32_t day;
-      if (!dateFromText(values_, t_.text(), &day)) raiseError(kErrorBadDate);
-      out_.word(item::kOpDate);
+      if (!dateFromText(values_, t_.text(), &day)) raiseError(kErrInvalidDate);
+      out_.word(kOpDate);
       out_.word(static_cast<int16_t>(day & 0xFFFF));
       out_.word(static_cast<int16_t>(static_cast<uint32_t>(day) >> 16));
       state_ = kStateDate;
@@ -282,7 +277,7 @@ void ExpressionCompiler::primary() {
     default:
       break;
   }
-  raiseError(kErrorNotLogical);
+  raiseError(kErrNotLogicalOrInvalidArgument);
 }
 
 void ExpressionCompiler::identifier() {
@@ -297,7 +292,7 @@ void ExpressionCompiler::identifier() {
     subscriptsOrCall(name, next == '[');
     return;
   }
-  if (!out_.nameAllowed(name)) raiseError(kErrorFieldExpected);
+  if (!out_.nameAllowed(name)) raiseError(kErrIndexNonFieldOrPastTable);
   out_.variable(name);
 }
 
@@ -308,21 +303,21 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
   const int dimensions = out_.arrayDimensions(name);
   if (bracket || dimensions > 0) {
     if (dimensions == 0)
-      raiseErrorWithText(std::string(name) + " is not an array", kErrorTypeConflict);
+      raiseErrorWithText(std::string(name) + " is not an array", kErrTypeConflictNameOrParenthesis);
     t_.setCursor(t_.cursor() + 1);
     const char close = bracket ? ']' : ')';
     for (int i = 0; i < dimensions; ++i) {
       if (i > 0 && (t_.next() != kTokenCharacter || t_.value() != ',')) {
         raiseErrorWithText(std::string(name) + " takes " + std::to_string(dimensions) +
                                " subscripts",
-                           kErrorNoExpression);
+                           kErrExpressionSyntax);
       }
       argument();
     }
     const int cls = t_.next();
     const bool closed = close == ']' ? cls == kTokenCharacter && t_.value() == ']'
                                      : cls == kTokenArithmetic && t_.value() == kSymClose;
-    if (!closed) raiseError(kErrorBadFunctionEnd);
+    if (!closed) raiseError(kErrCallOrSubscriptsNotClosed);
     state_ = saved;
     out_.variable(name);
     return;
@@ -337,13 +332,13 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
       const int cls = t_.next();
       if (cls == kTokenCharacter && t_.value() == ',') continue;
       if (cls == kTokenArithmetic && t_.value() == kSymClose) break;
-      raiseError(kErrorBadFunctionEnd);
+      raiseError(kErrCallOrSubscriptsNotClosed);
     }
   }
   state_ = saved;
   if (!out_.userFunction(name, count))
     raiseErrorWithText(std::string(name) + "() is not a function, procedure or array",
-                       kErrorTypeConflict);
+                       kErrTypeConflictNameOrParenthesis);
 }
 
 void ExpressionCompiler::argument() {
@@ -361,7 +356,7 @@ void ExpressionCompiler::functionCall(int index) {
   const bool fits = before == kStateUnknown || cls == kClassAny || cls == before ||
                     (cls == kStateNumeric && before == kStateDate) ||
                     (cls == kStateDate && before == kStateNumeric);
-  if (!fits) raiseError(kErrorTypeConflict);
+  if (!fits) raiseError(kErrTypeConflictNameOrParenthesis);
   char scratch[32];
   const char* name = functionName(index, scratch);
   t_.next();  // "(": a function name is one only when it follows
@@ -372,13 +367,13 @@ void ExpressionCompiler::functionCall(int index) {
   auto missing = [&] {
     raiseErrorWithText(std::string(name) + "() needs " + std::to_string(d.fixed) +
                            (d.fixed == 1 ? " argument" : " arguments"),
-                       kErrorNoExpression);
+                       kErrExpressionSyntax);
   };
   for (int i = 0; i < d.fixed; ++i) {
     if (i > 0) {
       t_.next();
       if (isClose()) missing();
-      if (!isComma()) raiseError(kErrorNoExpression);
+      if (!isComma()) raiseError(kErrExpressionSyntax);
     }
     t_.next();
     if (isClose()) missing();
@@ -391,7 +386,7 @@ void ExpressionCompiler::functionCall(int index) {
       t_.next();
       if (isClose()) break;
       if (given > 0 || d.fixed > 0) {
-        if (!isComma()) raiseError(kErrorNoExpression);
+        if (!isComma()) raiseError(kErrExpressionSyntax);
         t_.next();
         // f(a, ) gives no optional argument.
         if (isClose()) break;
@@ -401,13 +396,13 @@ void ExpressionCompiler::functionCall(int index) {
       ++given;
     }
     t_.unread();
-    out_.word(item::kOpInt);
+    out_.word(kOpInt);
     out_.word(static_cast<int16_t>(d.fixed + given));
   }
-  out_.word(item::kOpCall);
+  out_.word(kOpCall);
   out_.word(d.implementation);
   t_.next();
-  if (!isClose()) raiseError(kErrorBadFunctionEnd);
+  if (!isClose()) raiseError(kErrCallOrSubscriptsNotClosed);
   if (before != kStateUnknown && cls != kClassAny) {
     state_ = before == kStateDate && cls == kStateNumeric ? kStateDate : cls;
   } else {
@@ -424,7 +419,7 @@ void ExpressionCompiler::macro(const char* from) {
   t_.readMacroText(true, text);
   int pieces = 0;
   auto join = [&] {
-    if (pieces++ > 0) out_.word(item::kOpConcat);
+    if (pieces++ > 0) out_.word(kOpConcat);
   };
   const char* literal = text;
   const char* p = text;
@@ -433,7 +428,7 @@ void ExpressionCompiler::macro(const char* from) {
       ++p;
       continue;
     }
-    if (!isLetter(p[1])) raiseError(kErrorNotString);
+    if (!isLetter(p[1])) raiseError(kErrStringOrNameExpected);
     if (p > literal) {
       out_.text(literal, static_cast<int>(p - literal));
       join();
@@ -442,7 +437,7 @@ void ExpressionCompiler::macro(const char* from) {
     while (isNameChar(*q)) ++q;
     std::string name(p + 1, q);
     if (*q == '.') ++q;  // a point ends the name and is dropped
-    if (!out_.nameAllowed(name.c_str())) raiseError(kErrorFieldExpected);
+    if (!out_.nameAllowed(name.c_str())) raiseError(kErrIndexNonFieldOrPastTable);
     out_.variable(name.c_str());
     join();
     p = literal = q;
@@ -451,7 +446,7 @@ void ExpressionCompiler::macro(const char* from) {
     out_.text(literal, static_cast<int>(p - literal));
     join();
   }
-  out_.word(item::kOpMacro);
+  out_.word(kOpMacro);
 }
 
 }  // namespace quorix

@@ -2,7 +2,6 @@
 // index that OP_CALL carries, the fixed and optional argument counts and
 // the static result class that the expression compiler checks.
 #include <cstdio>
-
 #include "language/function_descriptors.h"
 
 namespace quorix {

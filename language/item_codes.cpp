@@ -4,8 +4,6 @@
 
 namespace quorix {
 
-using namespace item;
-
 namespace {
 
 struct ItemInfo {
@@ -14,70 +12,29 @@ struct ItemInfo {
   OperandShape shape;
 };
 
-const ItemInfo kItems[] = {
-    {kOpVarSlot, "OP_VARSLOT", OperandShape::Word},
-    {kOpVarName, "OP_VARNAME", OperandShape::InlineText},
-    {kOpSlotRef, "OP_SLOTREF", OperandShape::Word},
-    {kOpPlaceholder, "OP_PLACEHOLDER", OperandShape::Word},
-    {kOpInt, "OP_INT", OperandShape::Word},
-    {kOpLogic, "OP_LOGIC", OperandShape::Word},
-    {kOpDate, "OP_DATE", OperandShape::DateWords},
-    {kOpNum, "OP_NUM", OperandShape::Word},
-    {kOpStr, "OP_STR", OperandShape::Word},
-    {kOpBlock, "OP_BLOCK", OperandShape::Block},
-    {kOpText, "OP_TEXT", OperandShape::InlineText},
-    {kOpName, "OP_NAME", OperandShape::InlineText},
-    {kOpPict, "OP_PICT", OperandShape::Word},
-    {kOpNumInline, "OP_NUMINLINE", OperandShape::Double},
-    {kOpSub, "OP_SUB", OperandShape::None},
-    {kOpAdd, "OP_ADD", OperandShape::None},
-    {kOpDiv, "OP_DIV", OperandShape::None},
-    {kOpMul, "OP_MUL", OperandShape::None},
-    {kOpMod, "OP_MOD", OperandShape::None},
-    {kOpPow, "OP_POW", OperandShape::None},
-    {kOpNeg, "OP_NEG", OperandShape::None},
-    {kOpPlus, "OP_PLUS", OperandShape::None},
-    {kOpMinus, "OP_MINUS", OperandShape::None},
-    {kOpCall, "OP_CALL", OperandShape::Word},
-    {kOpGt, "OP_GT", OperandShape::None},
-    {kOpLt, "OP_LT", OperandShape::None},
-    {kOpGe, "OP_GE", OperandShape::None},
-    {kOpLe, "OP_LE", OperandShape::None},
-    {kOpEq, "OP_EQ", OperandShape::None},
-    {kOpNe, "OP_NE", OperandShape::None},
-    {kOpNot, "OP_NOT", OperandShape::None},
-    {kOpAnd, "OP_AND", OperandShape::None},
-    {kOpOr, "OP_OR", OperandShape::None},
-    {kOpTrap, "OP_TRAP", OperandShape::None},
-    {kOpContains, "OP_CONTAINS", OperandShape::None},
-    {kOpConcat, "OP_CONCAT", OperandShape::None},
-    {kOpConcatTrim, "OP_CONCAT_TRIM", OperandShape::None},
-    {kOpOption1, "OP_OPTION1", OperandShape::Word},
-    {kOpOption2, "OP_OPTION2", OperandShape::Word},
-    {kOpDateAdd, "OP_DATE_ADD", OperandShape::None},
-    {kOpDateSub, "OP_DATE_SUB", OperandShape::None},
-    {kOpSgt, "OP_SGT", OperandShape::None},
-    {kOpSlt, "OP_SLT", OperandShape::None},
-    {kOpSge, "OP_SGE", OperandShape::None},
-    {kOpSle, "OP_SLE", OperandShape::None},
-    {kOpSeq, "OP_SEQ", OperandShape::None},
-    {kOpSne, "OP_SNE", OperandShape::None},
-    {kOpDgt, "OP_DGT", OperandShape::None},
-    {kOpDlt, "OP_DLT", OperandShape::None},
-    {kOpDge, "OP_DGE", OperandShape::None},
-    {kOpDle, "OP_DLE", OperandShape::None},
-    {kOpDeq, "OP_DEQ", OperandShape::None},
-    {kOpDne, "OP_DNE", OperandShape::None},
-    {kOpNgt, "OP_NGT", OperandShape::None},
-    {kOpNlt, "OP_NLT", OperandShape::None},
-    {kOpNge, "OP_NGE", OperandShape::None},
-    {kOpNle, "OP_NLE", OperandShape::None},
-    {kOpNeq, "OP_NEQ", OperandShape::None},
-    {kOpNne, "OP_NNE", OperandShape::None},
-    {kOpJumpFalse, "OP_JUMPFALSE", OperandShape::None},
-    {kOpJump, "OP_JUMP", OperandShape::None},
-    {kOpToName, "OP_TONAME", OperandShape::None},
-    {kOpMacro, "OP_MACRO", OperandShape::None},
+// The words an operand takes, whatever a listing reads into them.
+constexpr OperandShape layout(Operands operands) {
+  switch (operands) {
+    case Operands::kNone: return OperandShape::None;
+    case Operands::kWord:
+    case Operands::kSlot:
+    case Operands::kPoolString:
+    case Operands::kPoolDouble: return OperandShape::Word;
+    case Operands::kDate: return OperandShape::DateWords;
+    case Operands::kInlineString: return OperandShape::InlineText;
+    case Operands::kInlineDouble: return OperandShape::Double;
+    case Operands::kBlock: return OperandShape::Block;
+    case Operands::kBlockItem: return OperandShape::InlineBlock;
+  }
+  return OperandShape::Invalid;
+}
+
+constexpr ItemInfo kItems[] = {
+#define QUORIX_ITEM(code, name, listing, operands) \
+  {kOp##name, listing, layout(Operands::k##operands)},
+#define QUORIX_CLAUSE(code, name, listing, operands) \
+  {kCl##name, listing, layout(Operands::k##operands)},
+#include "core/instruction_set.def"
 };
 
 const ItemInfo* find(int code) {

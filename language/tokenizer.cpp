@@ -3,14 +3,12 @@
 #include <cstring>
 
 #include "language/keywords.h"
-#include "core/operand_errors.h"
 #include "core/errors.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
 namespace {
-
-constexpr int kErrorOpenString = 115;
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -223,7 +221,7 @@ int Tokenizer::readString(char close) {
   const char* from = cursor_ + 1;
   const char* p = from;
   while (*p != close) {
-    if (isLineEnd(*p)) raiseError(kErrorOpenString);
+    if (isLineEnd(*p)) raiseError(kErrUnclosedString);
     ++p;
   }
   setText(from, static_cast<int>(p - from), false);
@@ -235,7 +233,7 @@ int Tokenizer::readDate() {
   const char* from = cursor_ + 1;
   const char* p = from;
   while (*p != '}') {
-    if (isLineEnd(*p)) raiseError(kErrorBadDate);
+    if (isLineEnd(*p)) raiseError(kErrInvalidDate);
     ++p;
   }
   setText(from, static_cast<int>(p - from), false);

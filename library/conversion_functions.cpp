@@ -8,11 +8,11 @@
 #include "library/builtin_functions.h"
 #include "vm/function_table.h"
 #include "core/number_text.h"
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -99,7 +99,7 @@ void fnToInt(Runtime& rt, int) {
     case kTypeDate:
       pushInteger(rt.stack, static_cast<int16_t>(static_cast<uint32_t>(e.date) & 0xFFFF));
       return;
-    default: raiseError(kErrorNotConvertible);
+    default: raiseError(kErrTypeMismatchOrArrayElement);
   }
 }
 
@@ -109,7 +109,7 @@ void fnToNum(Runtime& rt, int) {
     case kTypeInteger: pushNumeric(rt.stack, e.integer); return;
     case kTypeNumeric: pushNumeric(rt.stack, e.numeric); return;
     case kTypeDate: pushNumeric(rt.stack, e.date); return;
-    default: raiseError(kErrorNotConvertible);
+    default: raiseError(kErrTypeMismatchOrArrayElement);
   }
 }
 
@@ -123,7 +123,7 @@ void fnToDate(Runtime& rt, int) {
       return;
     }
     case kTypeDate: pushDate(rt.stack, e.date); return;
-    default: raiseError(kErrorNotConvertible);
+    default: raiseError(kErrTypeMismatchOrArrayElement);
   }
 }
 
@@ -144,7 +144,7 @@ void fnEmpty(Runtime& rt, int) {
     case kTypeNumeric: pushLogical(rt.stack, e.numeric == 0.0); return;
     case kTypeCharacter: pushLogical(rt.stack, !e.text || blankText(e.text)); return;
     case kTypePicture: pushLogical(rt.stack, e.picture == nullptr); return;
-    default: raiseError(kErrorBadType);
+    default: raiseError(kErrTypeNotAcceptedOrNoTarget);
   }
 }
 
@@ -167,7 +167,7 @@ char typeLetter(int type) {
 void fnType(Runtime& rt, int) {
   StackEntry e = popEntry(rt.stack);
   char letter[2] = {0, 0};
-  if (e.type == kTypeExpression || e.type == kTypePicture) raiseError(kErrorBadType);
+  if (e.type == kTypeExpression || e.type == kTypePicture) raiseError(kErrTypeNotAcceptedOrNoTarget);
   letter[0] = typeLetter(e.type);
   if (e.type == kTypeCharacter && e.text) {
     if (VariableRecord* v = findVariableByName(rt, e.text)) letter[0] = typeLetter(v->type);
@@ -209,7 +209,7 @@ void fnIif(Runtime& rt, int count) {
     case kTypeLogical: return fnIifl(rt, count);
     case kTypeDate: return fnIifDate(rt, count);
     case kTypeCharacter: return fnIifc(rt, count);
-    default: raiseError(kErrorNullString);
+    default: raiseError(kErrNullStringOrUnusableType);
   }
 }
 

@@ -2,7 +2,6 @@
 // RECLEN/RECSIZE, FCOUNT, EOF, BOF, DELETED, FOUND, LUPDATE, and the locks
 // FLOCK, LOCK/RLOCK, which really lock (see record_locks.h).
 #include "library/work_area_functions.h"
-
 #include "core/dates.h"
 #include "db/work_area.h"
 #include "db/work_area_queries.h"
@@ -35,7 +34,7 @@ int areaArgument(Runtime& rt, int count, bool outOfRangeIsFirst) {
 }
 
 int openArea(const Runtime& rt, int area) {
-  if (!workArea(rt.database, area)) raiseError(kErrNoTable);
+  if (!workArea(rt.database, area)) raiseError(kErrTableIndexOrMemoNotOpen);
   return area;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "db/file_layer.h"
 #include "core/paths.h"
 #include "statements/statement_context.h"
@@ -11,8 +12,6 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrorAlternate = 38;
-constexpr int kErrorWrite = 26;
 constexpr int kAlternateDirectory = 2;
 constexpr int kTabStop = 4;
 
@@ -40,14 +39,14 @@ int alternateOpen(AlternateFile& alternate, const char* name) {
   alternateClose(alternate);
   std::string raw = name ? name : "";
   while (!raw.empty() && raw.back() == ' ') raw.pop_back();
-  if (raw.empty()) return kErrorAlternate;
+  if (raw.empty()) return kErrTooManyFilesOrNotCreated;
   std::string path = buildPath(raw, ".TXT", kAlternateDirectory, sizeof alternate.path - 1);
-  if (path.size() > kFileNameMax - 1) return kErrorAlternate;
+  if (path.size() > kFileNameMax - 1) return kErrTooManyFilesOrNotCreated;
   path = resolveCaseInsensitive(path);
-  if (path.size() >= sizeof alternate.path) return kErrorAlternate;
+  if (path.size() >= sizeof alternate.path) return kErrTooManyFilesOrNotCreated;
   std::memcpy(alternate.path, path.c_str(), path.size() + 1);
   int file = fileCreate(alternate.path, FM_READWRITE);
-  if (file < 0) return kErrorAlternate;
+  if (file < 0) return kErrTooManyFilesOrNotCreated;
   alternate.handle = static_cast<int16_t>(file);
   alternate.row = alternate.column = 0;
   return 0;
@@ -63,16 +62,16 @@ int alternateWrite(AlternateFile& alternate, int row, int col, const char* text,
   if (alternate.handle < 0) return 0;
   if (length > kAlternatePieceMax) length = kAlternatePieceMax;
   while (alternate.row < row) {
-    if (!writeRaw(alternate, "\r\n", 2)) return kErrorWrite;
+    if (!writeRaw(alternate, "\r\n", 2)) return kErrFileWriteError;
     ++alternate.row;
     alternate.column = 0;
   }
   while (alternate.column < col) {
-    if (!writeRaw(alternate, " ", 1)) return kErrorWrite;
+    if (!writeRaw(alternate, " ", 1)) return kErrFileWriteError;
     ++alternate.column;
   }
   for (int i = 0; i < length; ++i) advance(alternate, text[i]);
-  return writeRaw(alternate, text, length) ? 0 : kErrorWrite;
+  return writeRaw(alternate, text, length) ? 0 : kErrFileWriteError;
 }
 
 void alternateMoveTo(StatementContext& sc, int row, int col) {

@@ -9,6 +9,7 @@
 #include "vm/loader.h"
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
+#include "core/instruction_set.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"
 #include "ui/message_boxes.h"
@@ -47,10 +48,11 @@ void showNoOpTrap(Runtime& rt) {
 }
 
 void registerInterpreterStatements() {
-  for (int opcode : {101, 103, 114, 136, 157, 175, 198}) setStatementHandler(opcode, opNothing);
-  setStatementHandler(91, opEvaluateAndDiscard);
-  setStatementHandler(188, opDoProgram);
-  setStatementHandler(192, opTrap);
+  for (const StatementInfo& s : kStatements)
+    if (s.availability == Availability::kNoOp) setStatementHandler(s.opcode, opNothing);
+  setStatementHandler(kStmtEvaluateAndDiscard, opEvaluateAndDiscard);
+  setStatementHandler(kStmtDoProgram, opDoProgram);
+  setStatementHandler(kStmtTrap, opTrap);
 }
 
 }  // namespace quorix

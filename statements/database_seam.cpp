@@ -5,6 +5,7 @@
 #include <string>
 
 #include "statements/database_statements.h"
+#include "core/error_numbers.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_file.h"
@@ -23,8 +24,6 @@
 namespace quorix {
 
 namespace {
-
-constexpr int kErrNoIndex = 82;
 
 // Blocks run with the area they belong to as the clause area, so that
 // their field names find that area's fields; restored however the
@@ -58,7 +57,7 @@ void refreshField(Runtime&, VariableRecord* field) { loadFieldValue(*field); }
 
 int storeField(Runtime& rt, VariableRecord* field, const StackEntry& value) {
   WorkArea* w = workArea(rt.database, field->area);
-  if (!w) return kErrNoTable;
+  if (!w) return kErrTableIndexOrMemoNotOpen;
   return storeFieldValue(*w, *field, blockValueFromEntry(value));
 }
 
@@ -71,14 +70,14 @@ bool blocksSubProgram(Runtime& rt, int area) {
 
 int noIndexExpression(Runtime& rt, int area, const int16_t*) {
   WorkArea* w = workArea(rt.database, area);
-  if (!w) return kErrNoTable;
-  return kErrNoIndex;
+  if (!w) return kErrTableIndexOrMemoNotOpen;
+  return kErrNoIndexOpen;
 }
 
 const char* memoText(Runtime& rt, VariableRecord* var, int* error) {
   WorkArea* w = workArea(rt.database, var->area);
   if (!w) {
-    *error = kErrNoTable;
+    *error = kErrTableIndexOrMemoNotOpen;
     return nullptr;
   }
   std::string ignored;
@@ -93,7 +92,7 @@ const char* memoText(Runtime& rt, VariableRecord* var, int* error) {
 const uint8_t* pictureData(Runtime& rt, VariableRecord* var, int* error) {
   WorkArea* w = workArea(rt.database, var->area);
   if (!w) {
-    *error = kErrNoTable;
+    *error = kErrTableIndexOrMemoNotOpen;
     return nullptr;
   }
   std::string ignored;
@@ -103,7 +102,7 @@ const uint8_t* pictureData(Runtime& rt, VariableRecord* var, int* error) {
   }
   HeldMemo* held = heldMemo(*w, *var);
   if (!held) {
-    *error = kErrBadMemo;
+    *error = kErrMemoFieldOrBlockError;
     return nullptr;
   }
   return reinterpret_cast<const uint8_t*>(held->bytes.data());

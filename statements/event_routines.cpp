@@ -6,6 +6,9 @@
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "ui/console.h"
 #include "statements/statement_context.h"
 
@@ -13,9 +16,6 @@ namespace quorix {
 
 namespace {
 
-constexpr int kOpOn = 165;
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorOnVariant = 120;
 constexpr int kSpareVariant = 12;
 
 OnVariant gVariants[kOnVariants];
@@ -26,7 +26,7 @@ int setEventRoutine(Runtime& rt) {
   int entry = 0;
   if (rt.regs.option2 != 0) {
     StackEntry e = popEntry(rt.stack);
-    if (e.type != kTypeInteger) raiseError(kErrorMalformed);
+    if (e.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
     entry = e.integer;
   }
   const int variant = rt.regs.option1;
@@ -38,14 +38,14 @@ int setEventRoutine(Runtime& rt) {
 
 int opOn(Runtime& rt) {
   const int variant = rt.regs.option1;
-  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrorOnVariant);
+  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrVariantOrLayoutNotSupported);
   return gVariants[variant](rt);
 }
 
 }  // namespace
 
 void runErrorRoutineOfProgram(Runtime& rt) {
-  const int entry = statementContext(rt).events.entries[kEventOnError];
+  const int entry = statementContext(rt).events.entries[kOnError];
   if (!entry || rt.dispatch.continueFlag != 1) return;
   // The routine handles this error: its description must not stick to the
   // next one.
@@ -63,8 +63,8 @@ bool runKeyRoutine(Runtime& rt, int key) {
   if (rt.dispatch.continueFlag == 0) return false;
   const EventRoutines& events = statementContext(rt).events;
   int entry = 0;
-  if (key == kEscapeKey && events.entries[kEventOnEscape])
-    entry = events.entries[kEventOnEscape];
+  if (key == kEscapeKey && events.entries[kOnEscape])
+    entry = events.entries[kOnEscape];
   else if (key >= kFirstFunctionKey && key < kFirstFunctionKey + 10)
     entry = events.entries[key - kFirstFunctionKey];
   if (!entry) return false;
@@ -77,7 +77,7 @@ bool runKeyRoutine(Runtime& rt, int key) {
 
 void registerEventRoutines() {
   for (int v = 0; v <= kSpareVariant; ++v) setOnVariant(v, setEventRoutine);
-  setStatementHandler(kOpOn, opOn);
+  setStatementHandler(kStmtOn, opOn);
 }
 
 }  // namespace quorix

@@ -10,8 +10,6 @@ namespace quorix {
 struct Runtime;
 
 constexpr int kEventEntries = 12;
-constexpr int kEventOnError = 10;
-constexpr int kEventOnEscape = 11;
 constexpr int kFirstFunctionKey = 550;  // F1; F10 is 559
 constexpr int kEscapeKey = 27;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "db/file_layer.h"
 #include "core/dates.h"
 #include "core/errors.h"
@@ -22,10 +23,6 @@
 namespace quorix {
 namespace {
 
-constexpr int kErrorNoMemory = 9;
-constexpr int kErrorSignature = 70;
-constexpr int kErrorNotFound = 79;
-
 // Closes the file however the statement ends.
 struct OpenFile {
   int number;
@@ -35,7 +32,7 @@ struct OpenFile {
 };
 
 [[noreturn]] void damaged(const std::string& name) {
-  raiseErrorWithText(name + ": damaged entry", kErrorSignature);
+  raiseErrorWithText(name + ": damaged entry", kErrWrongSignatureOrDamagedEntry);
 }
 
 std::string trimmed(const std::string& s) {
@@ -112,12 +109,12 @@ int restoreStatement(Runtime& rt) {
   const std::string name = rt.regs.fileName;
   const std::string path = resolveCaseInsensitive(name);
   OpenFile file{fileOpen(path.c_str(), 0)};
-  if (file.number < 0) raiseErrorWithText(name, kErrorNotFound);
+  if (file.number < 0) raiseErrorWithText(name, kErrNotFoundOrRenameFailed);
   const long long size = fileSize(file.number);
   uint8_t signature[sizeof kMemoryFileSignature];
   if (fileRead(file.number, signature, sizeof signature) != sizeof signature ||
       std::memcmp(signature, kMemoryFileSignature, sizeof signature) != 0)
-    raiseErrorWithText(name, kErrorSignature);
+    raiseErrorWithText(name, kErrWrongSignatureOrDamagedEntry);
   // Only a readable file replaces the variables.
   if (!additive) releaseAllVariables(rt);
   long long position = sizeof signature;
@@ -140,7 +137,7 @@ int restoreStatement(Runtime& rt) {
     VariableRecord* v = findMemoryVariable(rt, entry.name);
     const bool created = v == nullptr;
     if (created) v = tryCreateRecord(rt, entry.name, -1);
-    if (!v) raiseError(kErrorNoMemory);
+    if (!v) raiseError(kErrOutOfMemoryOrTableFull);
     if (!storeEntry(rt, v, entry, bytes)) damaged(name);
     if (created) v->flags = entry.flags & kFlagPublic;
     v->area = kMemoryVarArea;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/statement_options.h"
 #include "db/file_layer.h"
 #include "core/dates.h"
 #include "core/paths.h"
@@ -18,8 +19,6 @@
 namespace quorix {
 namespace {
 
-constexpr int kSelectLike = 2;
-constexpr int kSelectExcept = 3;
 
 // The value bytes of a savable variable: exactly width bytes of text (the
 // picture data for a Picture).

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "db/file_layer.h"
 #include "vm/display_text.h"
 #include "vm/evaluate_block.h"
@@ -28,19 +31,14 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrorAlternate = 38;
-constexpr int kErrorNotFound = 79;
 constexpr int kTypeLineMax = 99;
 constexpr int kSayPictureWidth = 17;
 constexpr int kUserAreas = 10;
-constexpr int kOptionPicture = 0x01;
-constexpr int kOptionToPrinter = 0x04;
-constexpr int kErrorNotAvailable = 145;
 
 // Pictures are drawn by the picture windows, which this runtime does not
 // have yet.
 [[noreturn]] void pictureNotAvailable() {
-  raiseErrorWithText("Showing a picture is not available in this runtime", kErrorNotAvailable);
+  raiseErrorWithText("Showing a picture is not available in this runtime", kErrUnsupportedClauseOrStatement);
 }
 
 // A Memo value of a ? list: the lines after its first, written under it
@@ -88,7 +86,7 @@ int opPrintList(Runtime& rt) {
     widths[i] = rt.widths;
   }
   // Each expression leaves exactly its one value.
-  if (rt.stack.top - values != count) raiseError(44);
+  if (rt.stack.top - values != count) raiseError(kErrMalformedCodeOrMissing);
   StatementContext& sc = statementContext(rt);
   const int memoWidth = sc.output.memoWidth;
   std::vector<MemoTail> tails;
@@ -175,16 +173,22 @@ int opType(Runtime& rt) {
   StatementContext& sc = statementContext(rt);
   PrintSwitchGuard guard(sc.printer);
   int file = fileOpen(path.c_str(), FM_READAHEAD);
-  if (file < 0) raiseErrorWithText(name, lastFileError() ? lastFileError() : kErrorNotFound);
+  if (file < 0) raiseErrorWithText(name, lastFileError() ? lastFileError() : kErrNotFoundOrRenameFailed);
   if (rt.regs.option1 & kOptionToPrinter) {
     sc.printer.printOn = 1;
     printerEnsureOpen(sc);
   }
+  // The file as it stands now, the alternate output written so far
+  // included: TYPE of the alternate file would otherwise read back the
+  // lines it writes into it, without end.
+  if (sc.alternate.handle >= 0) fileFlush(sc.alternate.handle);
+  const long long size = fileSize(file);
   int result = 0;
   try {
     outputNewline(sc);
     char line[kTypeLineMax + 2];
-    while ((result = fileReadLine(line, kTypeLineMax, file, true)) > 0) {
+    while (fileSeek(file, 0, 1) < size &&
+           (result = fileReadLine(line, kTypeLineMax, file, true)) > 0) {
       size_t n = std::strlen(line);
       line[n] = '\n';
       line[n + 1] = 0;
@@ -235,15 +239,15 @@ int opClearAll(Runtime& rt) {
 // Opcode 92, by option word 1.
 int opClear(Runtime& rt) {
   switch (rt.regs.option1) {
-    case 0:  // CLEAR GETS
+    case kClearGets:  // CLEAR GETS
       break;
-    case 1:
+    case kClearScreen:
       clearScreen();
       break;
-    case 3:
+    case kClearGetsAndScreen:
       clearScreen();
       break;
-    case 4:
+    case kClearMemory:
       releaseAllVariables(rt);
       break;
     default:
@@ -272,7 +276,7 @@ int opSetAlternate(Runtime& rt) {
     alternateClose(alternate);
     return 0;
   }
-  if (alternateOpen(alternate, name.c_str()) != 0) raiseErrorWithText(name, kErrorAlternate);
+  if (alternateOpen(alternate, name.c_str()) != 0) raiseErrorWithText(name, kErrTooManyFilesOrNotCreated);
   return 0;
 }
 
@@ -285,18 +289,18 @@ void closeOutputFiles(Runtime& rt) {
 }
 
 void registerOutputStatements() {
-  setStatementHandler(69, opPrintList);
-  setStatementHandler(71, opPosition);
-  setStatementHandler(74, opSay);
-  setStatementHandler(76, opType);
-  setStatementHandler(81, opBeep);
-  setStatementHandler(82, opClearScreen);
-  setStatementHandler(84, opClearScreen);
-  setStatementHandler(92, opClear);
-  setStatementHandler(134, opNewline);
-  setStatementHandler(142, opEject);
-  setStatementHandler(153, opSetAlternate);
-  setStatementHandler(164, opClearAll);
+  setStatementHandler(kStmtPrintList, opPrintList);
+  setStatementHandler(kStmtPosition, opPosition);
+  setStatementHandler(kStmtSay, opSay);
+  setStatementHandler(kStmtType, opType);
+  setStatementHandler(kStmtBeep, opBeep);
+  setStatementHandler(kStmtClearScreen, opClearScreen);
+  setStatementHandler(kStmtClearScreen84, opClearScreen);
+  setStatementHandler(kStmtClear, opClear);
+  setStatementHandler(kStmtNewLine, opNewline);
+  setStatementHandler(kStmtEject, opEject);
+  setStatementHandler(kStmtSetAlternate, opSetAlternate);
+  setStatementHandler(kStmtClearAll, opClearAll);
 }
 
 }  // namespace quorix

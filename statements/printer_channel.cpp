@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/error_numbers.h"
 #include "db/file_layer.h"
 #include "statements/statement_context.h"
 #include "ui/console_state.h"
@@ -12,8 +13,6 @@
 namespace quorix {
 
 namespace {
-
-constexpr int kErrorPrinterFile = 34;
 
 void blankLines(StatementContext& sc, int n) {
   PrinterChannel& printer = sc.printer;
@@ -50,14 +49,14 @@ int printerOpen(StatementContext& sc) {
   printer.prow = printer.pcol = 0;
   const char* target = std::getenv(kPrinterFileSetting);
   if (!target || !*target || std::strlen(target) >= sizeof printer.path)
-    return kErrorPrinterFile;
+    return kErrPrinterPortOrUnusable;
   std::strcpy(printer.path, target);
   int file = fileOpen(printer.path, FM_READWRITE);
   if (file >= 0) {
     fileSeek(file, 0, 2);
   } else {
     file = fileCreate(printer.path, FM_READWRITE);
-    if (file < 0) return kErrorPrinterFile;
+    if (file < 0) return kErrPrinterPortOrUnusable;
   }
   printer.handle = static_cast<int16_t>(file);
   printer.failed = 0;

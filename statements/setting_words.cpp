@@ -4,6 +4,7 @@
 // knows where they are.
 #include "statements/setting_words.h"
 
+#include "core/instruction_set.h"
 #include "core/value_settings.h"
 #include "vm/operands.h"
 #include "vm/dispatcher.h"
@@ -24,7 +25,7 @@ void apply(Runtime& rt, int number, int16_t value) {
   switch (number) {
     case 0: rt.database.settings.openMode = value; break;
     case 1: sc.printer.leftMargin = value; break;
-    case 5: statementNotAvailable(147);  // SET COLOR comes with the colour texts
+    case 5: statementNotAvailable(kStmtSetOption);  // SET COLOR comes with the colour texts
     case 8: sc.printer.topMargin = value; break;
     case 9: colors.colorSay = static_cast<uint16_t>(value); break;
     case 10: colors.colorEnhanced = static_cast<uint16_t>(value); break;
@@ -74,6 +75,6 @@ int16_t settingWord(const StatementContext& sc, int number) {
   return number >= 0 && number < kSettingCount ? sc.settings.words[number] : 0;
 }
 
-void registerSettingStatement() { setStatementHandler(147, opSetOption); }
+void registerSettingStatement() { setStatementHandler(kStmtSetOption, opSetOption); }
 
 }  // namespace quorix

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "statements/database_statements.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "db/engine_notices.h"
 #include "db/os_error_map.h"
 #include "db/path_case.h"
@@ -22,7 +25,6 @@ namespace quorix {
 
 namespace {
 
-constexpr int kErrIndexBeyondTable = 64;
 constexpr int kFallbackArea = 8;  // SELECT of an area that does not exist
 
 // The same file, however the two names spell it.
@@ -39,10 +41,10 @@ bool sameFile(const std::string& a, const std::string& b) {
 // taken for success.
 int goTopRaising(WorkArea& w) {
   int r = goTop(w);
-  if (r == 0 || r == kErrEndOfFile || r == kErrBeginOfFile) return 0;
-  if (r == kErrRecordRange && !w.indexes.empty()) {
+  if (r == 0 || r == kErrEndOfFile || r == kErrBeginningOfFile) return 0;
+  if (r == kErrNotFoundOrRenameFailed && !w.indexes.empty()) {
     w.indexes.clear();
-    raiseErrorWithText(w.fileName, kErrIndexBeyondTable);
+    raiseErrorWithText(w.fileName, kErrIndexNonFieldOrPastTable);
   }
   raiseErrorWithText(w.fileName, r);
 }
@@ -57,13 +59,13 @@ int opGoTop(Runtime& rt) {
 int opGo(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   switch (rt.regs.option1) {
-    case 1:
+    case kGoTop:
       goTopRaising(w);
       return 0;
-    case 2:
+    case kGoBottom:
       raiseUnlessBoundary(w, goBottom(w));
       return 0;
-    case 3:
+    case kGoReread:
       if (w.appendPending) {
         raiseUnlessBoundary(w, cancelAppend(w));
         raiseUnlessBoundary(w, goBottom(w));
@@ -77,7 +79,7 @@ int opGo(Runtime& rt) {
   int32_t n = rt.regs.numberA;
   if (w.appendPending) raiseUnlessBoundary(w, leaveRecord(w));
   if (n < 1 || static_cast<uint32_t>(n) > w.recordCount)
-    raiseErrorWithText(w.fileName, kErrRecordRange);
+    raiseErrorWithText(w.fileName, kErrNotFoundOrRenameFailed);
   raiseUnlessBoundary(w, gotoRecord(w, static_cast<uint32_t>(n)));
   return 0;
 }
@@ -89,7 +91,7 @@ int opSkip(Runtime& rt) {
 }
 
 void applyAlias(const StatementRegisters& regs, WorkArea& w) {
-  if (!(regs.option1 & 1) || !regs.text1[0]) return;
+  if (!(regs.option1 & kOptionAlias) || !regs.text1[0]) return;
   size_t n = 0;
   for (const char* p = regs.text1; *p && n < kAliasMax; ++p)
     if (*p != ' ') w.alias[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
@@ -100,7 +102,7 @@ void applyAlias(const StatementRegisters& regs, WorkArea& w) {
 // option word 1 bit 0 says that text register 1 holds an alias.
 int opUse(Runtime& rt) {
   int area = rt.regs.clauseArea;
-  if (area < 0 || area > kTargetArea) raiseError(kErrBadArea);
+  if (area < 0 || area > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
   std::string name = rt.regs.fileName;
   if (WorkArea* w = workArea(rt.database, area); w && sameFile(w->fileName, name)) {
     raiseOnError(*w, leaveRecord(*w));
@@ -115,7 +117,7 @@ int opUse(Runtime& rt) {
   for (int other = 0; other < kUserAreas; ++other)
     if (other != area)
       if (WorkArea* o = workArea(rt.database, other); o && sameFile(o->fileName, name))
-        raiseErrorWithText(name, kErrAlreadyOpen);
+        raiseErrorWithText(name, kErrFileOpenInWorkArea);
   if (workArea(rt.database, area)) {
     int err = closeTable(rt.database, area);
     if (err) raiseErrorWithText(name, err);
@@ -189,9 +191,9 @@ int opSetFilter(Runtime& rt) {
 int opSetRelation(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   int child = rt.regs.targetArea;
-  if (child < 0 || child > kTargetArea) raiseError(kErrBadArea);
-  if (child == w.areaNumber) raiseError(kErrRelationSelf);
-  if (!workArea(rt.database, child)) raiseError(kErrNoTable);
+  if (child < 0 || child > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
+  if (child == w.areaNumber) raiseError(kErrSameWorkAreaOrArray);
+  if (!workArea(rt.database, child)) raiseError(kErrTableIndexOrMemoNotOpen);
   CompiledBlock expression = copyBlock(rt.regs.pending);
   BlockValue value;
   evaluateBlock(rt.database, expression, w.areaNumber, value);
@@ -223,18 +225,18 @@ int opDropAppend(Runtime& rt) {
 }  // namespace
 
 void registerAreaStatements() {
-  setStatementHandler(79, opGoTop);
-  setStatementHandler(110, opSkip);
-  setStatementHandler(105, opSetFilter);
-  setStatementHandler(107, opSetRelation);
-  setStatementHandler(113, opUseClose);
-  setStatementHandler(120, opSelect);
-  setStatementHandler(151, opDropAppend);
-  setStatementHandler(155, opUse);
-  setStatementHandler(156, opClearRelations);
-  setStatementHandler(158, opGo);
-  setStatementHandler(159, opCloseDatabases);
-  setStatementHandler(163, opCommit);
+  setStatementHandler(kStmtGoTop, opGoTop);
+  setStatementHandler(kStmtSkip, opSkip);
+  setStatementHandler(kStmtSetFilter, opSetFilter);
+  setStatementHandler(kStmtSetRelation, opSetRelation);
+  setStatementHandler(kStmtUseClose, opUseClose);
+  setStatementHandler(kStmtSelect, opSelect);
+  setStatementHandler(kStmtDropAppend, opDropAppend);
+  setStatementHandler(kStmtUse, opUse);
+  setStatementHandler(kStmtClearRelations, opClearRelations);
+  setStatementHandler(kStmtGo, opGo);
+  setStatementHandler(kStmtCloseDatabases, opCloseDatabases);
+  setStatementHandler(kStmtCommit, opCommit);
 }
 
 }  // namespace quorix

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "statements/database_statements.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
@@ -25,8 +28,6 @@
 namespace quorix {
 
 namespace {
-
-constexpr int kErrReplaceType = 75;
 
 // The scope, FOR and WHILE operands of the statement.
 ScopeWalk scopeFromRegisters(const Runtime& rt) {
@@ -81,14 +82,14 @@ void walkScope(Runtime& rt, WorkArea& w, Work work) {
 int opAppend(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   if (rt.regs.option2 != 0)
-    raiseErrorWithText("full-screen APPEND is not available", kErrNoIndexKey);
+    raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCodeOrMissing);
   raiseOnError(w, appendBlank(w));
   return 0;
 }
 
 void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEntry& entry) {
   WorkArea* target = workArea(rt.database, field.area);
-  if (!target || field.area > kTargetArea) raiseError(kErrWrongFieldType);
+  if (!target || field.area > kTargetArea) raiseError(kErrTypeMismatchOrArrayElement);
   StackEntry e{};
   EvaluateBlock(rt, entry.block, &e);
   BlockValue v = blockValueFromEntry(e);
@@ -104,7 +105,7 @@ void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEn
     case kTypePicture:
       break;
     default:
-      raiseError(kErrReplaceType);
+      raiseError(kErrNullStringOrUnusableType);
   }
   raiseOnError(*target, storeFieldValue(*target, field, v));
 }
@@ -141,10 +142,10 @@ int opDeleteRecall(Runtime& rt) {
 // the printer.
 int opListStructure(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
-  bool display = (rt.regs.option1 & 1) != 0;
+  bool display = (rt.regs.option1 & kOptionDisplay) != 0;
   StatementContext& sc = statementContext(rt);
   PrintSwitchGuard restore(sc.printer);
-  if (rt.regs.option1 & 4) {
+  if (rt.regs.option1 & kOptionToPrinter) {
     sc.printer.printOn = 1;
     printerEnsureOpen(sc);
   }
@@ -160,10 +161,10 @@ int opListStructure(Runtime& rt) {
 }  // namespace
 
 void registerRecordStatements() {
-  setStatementHandler(90, opAppend);
-  setStatementHandler(99, opReplace);
-  setStatementHandler(128, opListStructure);
-  setStatementHandler(129, opDeleteRecall);
+  setStatementHandler(kStmtAppend, opAppend);
+  setStatementHandler(kStmtReplace, opReplace);
+  setStatementHandler(kStmtListStructure, opListStructure);
+  setStatementHandler(kStmtDeleteRecall, opDeleteRecall);
 }
 
 }  // namespace quorix

@@ -1,6 +1,7 @@
 #include "statements/statement_support.h"
 
 #include "statements/database_statements.h"
+#include "core/instruction_set.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
 #include "core/errors.h"
@@ -11,12 +12,12 @@ namespace quorix {
 
 WorkArea& clauseTable(Runtime& rt) {
   WorkArea* w = workArea(rt.database, rt.regs.clauseArea);
-  if (!w || rt.regs.clauseArea > kTargetArea) raiseError(kErrNoTable);
+  if (!w || rt.regs.clauseArea > kTargetArea) raiseError(kErrTableIndexOrMemoNotOpen);
   return *w;
 }
 
 void raiseUnlessBoundary(const WorkArea& w, int result) {
-  if (result == 0 || result == kErrEndOfFile || result == kErrBeginOfFile) return;
+  if (result == 0 || result == kErrEndOfFile || result == kErrBeginningOfFile) return;
   setLastError(result);
   raiseErrorWithText(w.fileName, result);
 }
@@ -28,7 +29,7 @@ void raiseOnError(const WorkArea& w, int result) {
 }
 
 CompiledBlock copyBlock(const int16_t* block) {
-  if (!block || block[0] != 10 || block[1] < 1) return {};
+  if (!block || block[0] != kOpBlock || block[1] < 1) return {};
   return CompiledBlock(block, block + block[1] + 2);
 }
 

@@ -17,22 +17,17 @@
 #include "vm/variables_arrays.h"
 #include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "vm/runtime.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kErrorNotFound = 2;
-constexpr int kErrorNoOperand = 72;
-constexpr int kErrorBadValue = 76;
-constexpr int kErrorReleaseElement = 99;
-constexpr int kErrorCannotCreate = 101;
-constexpr int kErrorNotSlot = 110;
 constexpr int kPlaceTarget = 11;
 constexpr int kPlaceStore = 15;
 // Release selections as the compiler sets option word 1.
-constexpr int kSelectLike = 2;
-constexpr int kSelectExcept = 3;
 constexpr const char* kProductVariable = "ZARVON";
 
 bool isReference(const StackEntry& e) {
@@ -41,13 +36,13 @@ bool isReference(const StackEntry& e) {
 
 int popCount(Runtime& rt) {
   int32_t n = popInteger32(rt);
-  if (n < 0 || n > kListMax) raiseError(kErrorNoOperand);
+  if (n < 0 || n > kListMax) raiseError(kErrOperandMissingOrWrongKind);
   return static_cast<int>(n);
 }
 
 StackEntry popSlot(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
-  if (e.type != kTypeSlotRef) raiseError(kErrorNotSlot);
+  if (e.type != kTypeSlotRef) raiseError(kErrStoreMismatchOrNoReference);
   return e;
 }
 
@@ -71,7 +66,7 @@ int opStore(Runtime& rt) {
     case kTypeCharacter: case kTypeMemo: case kTypeExpression: case kTypePicture:
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrorBadValue);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
   }
   // A pushed Numeric variable decides the decimals, 0 included.
   const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
@@ -80,9 +75,9 @@ int opStore(Runtime& rt) {
   // held across the creation of the next one.
   for (int i = 0; i < targets; ++i) {
     StackEntry target = popEntry(rt.stack);
-    if (!isReference(target)) raiseError(kErrorNoOperand);
+    if (!isReference(target)) raiseError(kErrOperandMissingOrWrongKind);
     VariableRecord* v = boundTarget(rt, target);
-    if (!v) v = resolveReference(rt, target, kPlaceTarget, true, kErrorNoOperand);
+    if (!v) v = resolveReference(rt, target, kPlaceTarget, true, kErrOperandMissingOrWrongKind);
     assignValue(rt, v, value, decimals);
   }
   return 0;
@@ -97,7 +92,7 @@ int opPublic(Runtime& rt) {
   for (int n = popCount(rt); n > 0; --n) {
     StackEntry slot = popSlot(rt);
     if (!rt.program || slot.integer < 0 || slot.integer >= rt.program->symbolCount)
-      raiseError(kErrorCannotCreate);
+      raiseError(kErrNotCreatedOrIndexFailure);
     SymbolRecord& sym = rt.program->symbols[static_cast<size_t>(slot.integer)];
     VariableRecord* v = findMemoryVariable(rt, sym.name);
     if (!v) v = createVariableForSlot(rt, slot.integer);
@@ -115,7 +110,7 @@ int opPrivate(Runtime& rt) {
   for (int n = popCount(rt); n > 0; --n) {
     StackEntry slot = popSlot(rt);
     VariableRecord* v = createVariableForSlot(rt, slot.integer);
-    if (!v) raiseError(kErrorCannotCreate);
+    if (!v) raiseError(kErrNotCreatedOrIndexFailure);
     assignLogicalStart(rt, v);
     v->flags &= static_cast<uint8_t>(~kFlagPublic);
   }
@@ -131,10 +126,10 @@ int opReleaseList(Runtime& rt) {
     VariableRecord* v = nullptr;
     if (e.type == kTypeSlotRef) v = bindSlot(rt, e.integer);
     else if (e.type == kTypeVarName) v = findVariableByName(rt, e.text);
-    else raiseError(kErrorNotSlot);
+    else raiseError(kErrStoreMismatchOrNoReference);
     if (!v || v->area != kMemoryVarArea) continue;
     if (tableIndex(rt.variables, v) < 0)
-      raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorReleaseElement);
+      raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrTypeMismatchOrArrayElement);
     dropSlotBinding(rt, v);
     releaseRecord(rt.variables, v);
     released = true;
@@ -163,11 +158,11 @@ int opDeclare(Runtime& rt) {
   int32_t columns = 0;
   if (rt.regs.option1) columns = popInteger32(rt);
   int32_t rows = popInteger32(rt);
-  VariableRecord* v = resolveReferenceNoElement(rt, ref, kPlaceTarget, true, kErrorNotSlot);
+  VariableRecord* v = resolveReferenceNoElement(rt, ref, kPlaceTarget, true, kErrStoreMismatchOrNoReference);
   for (int hops = 0; v->type == kTypePointer && v->data && hops < 64; ++hops)
     v = static_cast<VariableRecord*>(v->data);
   if (v->area != kMemoryVarArea || tableIndex(rt.variables, v) < 0)
-    raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorCannotCreate);
+    raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrNotCreatedOrIndexFailure);
   declareArray(rt.variables, v, rows, rt.regs.option1 ? columns : 0);
   return 0;
 }
@@ -176,9 +171,9 @@ int opDeclare(Runtime& rt) {
 void step(Runtime& rt, int delta) {
   for (int n = rt.regs.option1; n > 0; --n) {
     StackEntry e = popEntry(rt.stack);
-    if (!isReference(e)) raiseError(kErrorNotSlot);
-    VariableRecord* v = resolveReference(rt, e, kPlaceTarget, false, kErrorNotSlot);
-    if (!v) raiseError(kErrorNotFound);
+    if (!isReference(e)) raiseError(kErrStoreMismatchOrNoReference);
+    VariableRecord* v = resolveReference(rt, e, kPlaceTarget, false, kErrStoreMismatchOrNoReference);
+    if (!v) raiseError(kErrVariableNotFound);
     refreshFieldValue(rt, v);
     StackEntry next{};
     next.type = v->type;
@@ -194,7 +189,7 @@ void step(Runtime& rt, int delta) {
         next.numeric = v->value.numeric + delta;
         break;
       default:
-        raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrorNotSlot);
+        raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrStoreMismatchOrNoReference);
     }
     assignValue(rt, v, next, v->decimals);
   }
@@ -212,17 +207,17 @@ int opInc(Runtime& rt) {
 }  // namespace
 
 void registerVariableStatements() {
-  setStatementHandler(70, opStore);
-  setStatementHandler(73, opReleaseAll);
-  setStatementHandler(94, opDec);
-  setStatementHandler(95, opInc);
-  setStatementHandler(118, opReleaseList);
-  setStatementHandler(121, opPublic);
-  setStatementHandler(122, opPrivate);
-  setStatementHandler(170, opDeclare);
-  setStatementHandler(100, restoreStatement);
-  setStatementHandler(102, saveStatement);
-  setStatementHandler(177, listMemoryStatement);
+  setStatementHandler(kStmtStore, opStore);
+  setStatementHandler(kStmtReleaseAll, opReleaseAll);
+  setStatementHandler(kStmtDec, opDec);
+  setStatementHandler(kStmtInc, opInc);
+  setStatementHandler(kStmtReleaseList, opReleaseList);
+  setStatementHandler(kStmtPublic, opPublic);
+  setStatementHandler(kStmtPrivate, opPrivate);
+  setStatementHandler(kStmtDeclare, opDeclare);
+  setStatementHandler(kStmtRestore, restoreStatement);
+  setStatementHandler(kStmtSave, saveStatement);
+  setStatementHandler(kStmtListMemory, listMemoryStatement);
 }
 
 void registerVariableAndOutputStatements() {

@@ -13,12 +13,12 @@
 #include "vm/variables.h"
 #include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
 
 constexpr int kContentsMax = 25;
-constexpr int kOptionToPrinter = 0x04;
 
 }  // namespace
 

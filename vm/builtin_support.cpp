@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -27,7 +27,7 @@ double popNumberArgument(Runtime& rt) {
 
 bool popLogicalArgument(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
-  if (e.type != kTypeLogical) raiseError(kErrorNotLogical);
+  if (e.type != kTypeLogical) raiseError(kErrNotLogicalOrInvalidArgument);
   return e.integer != 0;
 }
 

@@ -16,6 +16,9 @@
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "vm/variables_compaction.h"
 #include "vm/runtime.h"
 
@@ -24,12 +27,6 @@ namespace quorix {
 namespace {
 
 constexpr int16_t kFrameTag = 117;
-constexpr int kReturnToMaster = 16;
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorMissingOperand = 72;
-constexpr int kErrorNotSlot = 110;
-constexpr int kErrorParameterType = 76;
-constexpr int kErrorNoVariable = 101;
 constexpr int kPlaceParameter = 20;
 
 // A bounded copy of a module name; every call and return makes two, so a
@@ -42,7 +39,7 @@ void copyModuleName(char* to, size_t size, const char* from) {
 
 int entryFromStack(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
-  if (e.type != kTypeInteger) raiseError(kErrorMalformed);
+  if (e.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
   return e.integer;
 }
 
@@ -105,21 +102,21 @@ int opErrorReturn(Runtime& rt) { ignoreAction(rt); }
 // Opcode 123: one parameter, the last one first.
 int opParameter(Runtime& rt) {
   StackEntry slot = popEntry(rt.stack);
-  if (slot.type != kTypeSlotRef) raiseError(kErrorNotSlot);
+  if (slot.type != kTypeSlotRef) raiseError(kErrStoreMismatchOrNoReference);
   int floor = rt.calls.depth > 0 ? rt.calls.argumentFloor[rt.calls.depth - 1] : -1;
   if (floor >= 0 && rt.stack.depth() <= floor)
     raiseErrorWithText("the routine declares more parameters than the call passes",
-                       kErrorMissingOperand);
+                       kErrOperandMissingOrWrongKind);
   StackEntry value = popEntry(rt.stack);
   switch (value.type) {
     case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
     case kTypeCharacter: case kTypeMemo: case kTypePointer:
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrorParameterType);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrTypeNotAcceptedOrNoTarget);
   }
   VariableRecord* v = createVariableForSlot(rt, slot.integer);
-  if (!v) raiseError(kErrorNoVariable);
+  if (!v) raiseError(kErrNotCreatedOrIndexFailure);
   if (value.type == kTypePointer) {
     v->type = kTypePointer;
     v->data = value.var;
@@ -247,8 +244,8 @@ void resetCallStack(CallStack& calls) {
 }
 
 void callRoutine(Runtime& rt, int entry) {
-  if (rt.calls.depth >= kCallFrames) raiseError(kErrorCallDepth);
-  if (entry <= 0 || entry >= rt.dispatch.codeEnd - rt.dispatch.codeBase) raiseError(kErrorMalformed);
+  if (rt.calls.depth >= kCallFrames) raiseError(kErrCallsTooDeep);
+  if (entry <= 0 || entry >= rt.dispatch.codeEnd - rt.dispatch.codeBase) raiseError(kErrMalformedCodeOrMissing);
   CallFrame& f = rt.calls.frames[rt.calls.depth];
   f.returnPoint = rt.dispatch.ip;
   f.callingStatement = rt.dispatch.statementStart;
@@ -316,13 +313,13 @@ void recoverNestedRuns(Runtime& rt) {
 }
 
 void registerControlStatements() {
-  setStatementHandler(78, opReturn);
-  setStatementHandler(117, opDo);
-  setStatementHandler(123, opParameter);
-  setStatementHandler(137, opQuit);
-  setStatementHandler(149, opQuit);
-  setStatementHandler(166, opErrorReturn);
-  setStatementHandler(174, opRetry);
+  setStatementHandler(kStmtReturn, opReturn);
+  setStatementHandler(kStmtDoRoutine, opDo);
+  setStatementHandler(kStmtParameter, opParameter);
+  setStatementHandler(kStmtQuit, opQuit);
+  setStatementHandler(kStmtQuit149, opQuit);
+  setStatementHandler(kStmtErrorReturn, opErrorReturn);
+  setStatementHandler(kStmtRetry, opRetry);
 }
 
 }  // namespace quorix

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/error_numbers.h"
+
 namespace quorix {
 
 struct CompactionMap;
 struct Runtime;
 
 constexpr int kCallFrames = 24;
-constexpr int kErrorCallDepth = 14;
 
 struct CallFrame {
   const int16_t* returnPoint;       // instruction pointer at the call

@@ -18,20 +18,15 @@
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "vm/call_stack.h"
 #include "vm/expression_items.h"
 #include "vm/runtime.h"
 
 namespace quorix {
 namespace {
-
-constexpr int kErrorMalformed = 44;
-constexpr int kErrorNotFound = 2;
-constexpr int kErrorNoBlock = 72;
-constexpr int kErrorNoTable = 11;
-constexpr int kErrorAlias = 53;
-constexpr int kErrorUnsupported = 145;
-constexpr int kErrorNoRoutine = 133;
 
 void copyText(char* dest, size_t size, const char* src) {
   size_t n = std::min(std::strlen(src), size - 1);
@@ -42,11 +37,11 @@ void copyText(char* dest, size_t size, const char* src) {
 // An inline block item [10][n][..][-2]; returns the position after it.
 const int16_t* inlineBlock(Runtime& rt, const int16_t* pos, const int16_t** out) {
   requireWords(rt, pos, 2);
-  if (pos[0] != 10) raiseError(kErrorNoBlock);
+  if (pos[0] != kOpBlock) raiseError(kErrOperandMissingOrWrongKind);
   int n = pos[1];
-  if (n < 1) raiseError(kErrorMalformed);
+  if (n < 1) raiseError(kErrMalformedCodeOrMissing);
   requireWords(rt, pos, n + 2);
-  if (pos[n + 1] != -2) raiseError(kErrorMalformed);
+  if (pos[n + 1] != -2) raiseError(kErrMalformedCodeOrMissing);
   *out = pos;
   return pos + 2 + n;
 }
@@ -115,169 +110,182 @@ void lookUpRoutine(Runtime& rt, const int16_t* site, bool* startSubProgram) {
       return;
     }
   }
-  raiseErrorWithText(name, kErrorNoRoutine);
+  raiseErrorWithText(name, kErrNotRoutineOrProgram);
 }
 
 }  // namespace
 
+bool clauseItemRuns(int code) {
+  switch (code) {
+    case kOpToName:
+    case kOpMacro:
+#define QUORIX_CLAUSE(code, name, listing, operands) case kCl##name:
+#define QUORIX_SPARE_CLAUSE(code, name) case kCl##name:
+#include "core/instruction_set.def"
+      return true;
+    default:
+      return false;
+  }
+}
+
 const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
   switch (code) {
-    case 500:
-    case 501:
+    case kClTrap:
+    case kClTrap2:
       noOpTrap(rt);
       return pc;
-    case 502:
+    case kClOption3:
       requireWords(rt, pc, 1);
       rt.regs.option3 = pc[0];
       return pc + 1;
-    case 503: case 504: case 505: case 522: case 523:
-      return pc;
-    case 506:
+    case kClPopOption2:
       rt.regs.option2 = static_cast<int16_t>(popInteger32(rt));
       return pc;
-    case 507:
-      rt.regs.target = popReference(rt, 11, false, kErrorMalformed);
+    case kClTarget:
+      rt.regs.target = popReference(rt, 11, false, kErrMalformedCodeOrMissing);
       return pc;
-    case 508:
+    case kClArea:
       requireWords(rt, pc, 1);
       rt.regs.clauseArea = pc[0] == -1 ? rt.regs.defaultArea : pc[0];
       return pc + 1;
-    case 509:
+    case kClTargetArea:
       requireWords(rt, pc, 1);
       rt.regs.targetArea = pc[0];
       return pc + 1;
-    case 510:
+    case kClScopeWord:
       requireWords(rt, pc, 1);
       rt.regs.wordRegister = pc[0];
       return pc + 1;
-    case 511:
+    case kClNumberA:
       rt.regs.numberA = popInteger32(rt);
       return pc;
-    case 512:
+    case kClVarArea:
       requireWords(rt, pc, 1);
       rt.regs.variableArea = pc[0] == -1 ? kMemoryVarArea : pc[0];
       return pc + 1;
-    case 513: {
+    case kClReference: {
       StackEntry& e = peekEntry(rt.stack);
-      VariableRecord* v = resolveReference(rt, e, 14, false, kErrorMalformed);
+      VariableRecord* v = resolveReference(rt, e, 14, false, kErrMalformedCodeOrMissing);
       popEntry(rt.stack);
       pushEntry(rt.stack, kTypePointer).var = v;
       return pc;
     }
-    case 514:
+    case kClPopOption1:
       popInteger(rt);
       rt.regs.option1 = rt.operands.rightInt;
       return pc;
-    case 515: {
+    case kClIndexBlock: {
       const int16_t* block;
       const int16_t* next = inlineBlock(rt, pc, &block);
       int error = rt.workAreas.storeIndexExpression(rt, rt.regs.clauseArea, block);
-      if (error) raiseError(error == kErrorNoTable ? kErrorNoTable : error);
+      if (error) raiseError(error == kErrTableIndexOrMemoNotOpen ? kErrTableIndexOrMemoNotOpen : error);
       return next;
     }
-    case 516:
-      raiseError(kErrorUnsupported);
-    case 517:
+    case kClUnsupported:
+      raiseError(kErrUnsupportedClauseOrStatement);
+    case kClText1:
       copyText(rt.regs.text1, kTextRegisterMax, valueToText(rt));
       return pc;
-    case 519:
+    case kClText2:
       copyText(rt.regs.text2, kTextRegisterMax, valueToText(rt));
       return pc;
-    case 518:
+    case kClNumberB:
       rt.regs.numberB = popInteger32(rt);
       return pc;
-    case 520:
+    case kClTextDrop:
       valueToText(rt);
       return pc;
-    case 521:
+    case kClClearTarget:
       rt.regs.target = nullptr;
       return pc;
-    case 524:
+    case kClRightDouble:
       rt.regs.rightDouble = popAsDouble(rt);
       return pc;
-    case 525:
+    case kClLeftDouble:
       rt.regs.leftDouble = popAsDouble(rt);
       return pc;
-    case 526:
+    case kClSpareString:
       rt.regs.spareString = popText(rt);
       return pc;
-    case 527:
+    case kClModule:
       copyText(rt.regs.moduleName, sizeof rt.regs.moduleName, popText(rt));
       return pc;
-    case 528:
+    case kClLine:
       requireWords(rt, pc, 1);
       rt.regs.currentLine = pc[0];
       return pc + 1;
-    case 550: buildFileName(rt, rt.regs.fileName, ".DBF", 0); return pc;
-    case 551: buildFileName(rt, rt.regs.fileName2, ".NDX", 1); return pc;
-    case 552: buildFileName(rt, rt.regs.fileName, ".TXT", 2); return pc;
-    case 553: buildFileName(rt, rt.regs.fileName, ".MEM", 3); return pc;
-    case 554: copyText(rt.regs.fileName, kFileNameMax, popText(rt)); return pc;
-    case 555: buildFileName(rt, rt.regs.fileName, ".DAT", 5); return pc;
-    case 557: buildFileName(rt, rt.regs.fileName, "", 7); return pc;
-    case 558: buildFileName(rt, rt.regs.fileName, ".FRM", 3); return pc;
-    case 529:
+    case kClFileDbf: buildFileName(rt, rt.regs.fileName, ".DBF", 0); return pc;
+    case kClFileNdx: buildFileName(rt, rt.regs.fileName2, ".NDX", 1); return pc;
+    case kClFileTxt: buildFileName(rt, rt.regs.fileName, ".TXT", 2); return pc;
+    case kClFileMem: buildFileName(rt, rt.regs.fileName, ".MEM", 3); return pc;
+    case kClFileRaw: copyText(rt.regs.fileName, kFileNameMax, popText(rt)); return pc;
+    case kClFileDat: buildFileName(rt, rt.regs.fileName, ".DAT", 5); return pc;
+    case kClFileAny: buildFileName(rt, rt.regs.fileName, "", 7); return pc;
+    case kClFileFrm: buildFileName(rt, rt.regs.fileName, ".FRM", 3); return pc;
+    case kClArgCount:
       return argumentCountItem(rt, pc);
-    case 556: case 559: case 560: case 561: case 562: case 563: case 572:
+    // The codes without effect.
+#define QUORIX_SPARE_CLAUSE(code, name) case kCl##name:
+#include "core/instruction_set.def"
       return pc;
-    case 564: {
+    case kClAliasArea: {
       std::string alias = popText(rt);
       while (!alias.empty() && alias.back() == ' ') alias.pop_back();
       for (auto& c : alias) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       int area = rt.workAreas.findAreaByAlias(rt, alias.c_str());
-      if (area < 0) raiseErrorWithText(alias, kErrorAlias);
+      if (area < 0) raiseErrorWithText(alias, kErrAliasOrAreaNotFound);
       rt.regs.targetArea = static_cast<int16_t>(area);
       return pc;
     }
-    case 565: {
+    case kClVarExprList: {
       requireWords(rt, pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = 0; i < n; ++i) {
         StackEntry block = popEntry(rt.stack);
-        if (block.type != kTypeExpression) raiseError(kErrorNoBlock);
+        if (block.type != kTypeExpression) raiseError(kErrOperandMissingOrWrongKind);
         rt.regs.expressions[i] = {block.block, static_cast<uint16_t>(block.block[1])};
-        rt.regs.variables[i] = popReference(rt, 12, false, kErrorNoBlock);
+        rt.regs.variables[i] = popReference(rt, 12, false, kErrOperandMissingOrWrongKind);
       }
       rt.regs.expressions[n] = {nullptr, 0};
       rt.regs.variables[n] = nullptr;
       return pc + 1;
     }
-    case 566: {
+    case kClExprList: {
       requireWords(rt, pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = n - 1; i >= 0; --i) {
         StackEntry block = popEntry(rt.stack);
-        if (block.type != kTypeExpression) raiseError(kErrorNoBlock);
+        if (block.type != kTypeExpression) raiseError(kErrOperandMissingOrWrongKind);
         rt.regs.expressions[i] = {block.block, static_cast<uint16_t>(block.block[1])};
       }
       rt.regs.expressions[n] = {nullptr, 0};
       return pc + 1;
     }
-    case 567:
+    case kClPending:
       return inlineBlock(rt, pc, &rt.regs.pending);
-    case 568: {
+    case kClVarList: {
       requireWords(rt, pc, 1);
       int n = pc[0];
-      if (n < 0 || n > kListMax) raiseError(kErrorMalformed);
+      if (n < 0 || n > kListMax) raiseError(kErrMalformedCodeOrMissing);
       for (int i = n - 1; i >= 0; --i)
-        rt.regs.variables[i] = popReference(rt, 13, true, kErrorNoBlock);
+        rt.regs.variables[i] = popReference(rt, 13, true, kErrOperandMissingOrWrongKind);
       rt.regs.variables[n] = nullptr;
       return pc + 1;
     }
-    case 569:
+    case kClFile2Copy:
       copyText(rt.regs.fileName2, kFileNameMax, rt.regs.fileName);
       return pc;
-    case 570:
+    case kClPending2:
       return inlineBlock(rt, pc, &rt.regs.pending2);
-    case 571:
-    case 574:
-      return code == 571 ? toNameItem(rt, pc) : macroItem(rt, pc);
-    case 573:
+    case kOpToName:
+    case kOpMacro:
+      return code == kOpToName ? toNameItem(rt, pc) : macroItem(rt, pc);
+    case kClClearPending:
       rt.regs.pending = nullptr;
       return pc;
-    case 575:
+    case kClFieldList:
       if (rt.regs.option1 != 0) {
         for (int i = 0; rt.regs.variables[i] && rt.regs.fieldCount < kListMax; ++i)
           rt.regs.fields[rt.regs.fieldCount++] = rt.regs.variables[i];
@@ -289,23 +297,23 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
         rt.regs.variables[0] = nullptr;
       }
       return pc;
-    case 576:
+    case kClCallFunction:
       callFunctionNested(rt);
       return pc;
-    case 577: {
+    case kClLookUpRoutine: {
       bool start = false;
       lookUpRoutine(rt, pc, &start);
       return start ? nullptr : pc;
     }
     default:
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCodeOrMissing);
   }
 }
 
 void resetScopeRegisters(StatementRegisters& regs) {
   regs.pending = nullptr;
   regs.pending2 = nullptr;
-  regs.wordRegister = 90;
+  regs.wordRegister = kScopeCurrent;
   regs.numberA = 0;
   regs.target = nullptr;
   regs.variables[0] = nullptr;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "vm/hot_items.h"
-#include "language/item_codes.h"
 #include "core/errors.h"
 #include "core/unwind.h"
 #include "vm/clause_items.h"
@@ -16,17 +15,25 @@
 #include "vm/statement_registers.h"
 #include "vm/statement_hooks.h"
 #include "vm/store_fast_path.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
 namespace {
 
-constexpr int kErrorMalformed = 44;
-
 [[noreturn]] int unbuiltItem(int code);
 
-
 ItemHandler gItems[kFirstOpcode];  // 0..68; zero = not yet provided
+
+// Without a limit the count starts where no run reaches zero.
+uint64_t gStatementsLeft = UINT64_MAX;
+void (*gBudgetSpent)() = nullptr;
+
+[[gnu::noinline, gnu::cold]] void statementBudgetSpent() {
+  gStatementsLeft = UINT64_MAX;
+  if (gBudgetSpent) gBudgetSpent();
+}
 
 template <int Opcode>
 int unbuiltStatement(Runtime&) {
@@ -38,22 +45,22 @@ constexpr std::array<StatementHandler, sizeof...(I)> unbuiltTable(std::index_seq
   return {&unbuiltStatement<kFirstOpcode + static_cast<int>(I)>...};
 }
 
+using StatementTable = std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1>;
+constexpr StatementTable kUnbuilt =
+    unbuiltTable(std::make_index_sequence<kLastOpcode - kFirstOpcode + 1>());
+
 // Every opcode starts with a handler that names its statement in an error;
 // each subsystem installs its real handlers at start-up.
-std::array<StatementHandler, kLastOpcode - kFirstOpcode + 1> gHandlers =
-    unbuiltTable(std::make_index_sequence<kLastOpcode - kFirstOpcode + 1>());
+StatementTable gHandlers = kUnbuilt;
 
 [[noreturn]] int unbuiltItem(int code) {
   raiseErrorWithText("Expression item " + std::to_string(code) +
                          " is not available in this runtime",
-                     kErrorMalformed);
+                     kErrMalformedCodeOrMissing);
 }
 
 // How one pass over a statement's items ended.
 enum class ItemsEnd { Statement, Stop };
-
-constexpr int kLineItem = 528;
-constexpr int kOpStore = 70;
 
 // The item at `pc` by its handler; out of line, so that the item loop
 // keeps its registers. Returns true when the statement or the run has
@@ -66,11 +73,11 @@ constexpr int kOpStore = 70;
     if (!h) unbuiltItem(code);
     pc = h(rt, pc + 1);
     // The branches end the statement at the position they leave.
-    return code == item::kOpJumpFalse || code == item::kOpJump;
+    return code == kOpJumpFalse || code == kOpJump;
   }
   if (code >= kFirstOpcode && code <= kLastOpcode) {
     int status = gHandlers[code - kFirstOpcode](rt);
-    if (code <= kOpStore) return true;
+    if (code <= kStmtStore) return true;
     if (status == kStatusStop) {
       finished = ItemsEnd::Stop;
       return true;
@@ -88,7 +95,7 @@ constexpr int kOpStore = 70;
     }
     return false;
   }
-  raiseError(kErrorMalformed);
+  raiseError(kErrMalformedCodeOrMissing);
 }
 
 // Each pass of the item loop either runs a hot item itself or hands the
@@ -110,7 +117,7 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
 
 [[noreturn]] void malformed(Runtime& rt, StackEntry* top) {
   rt.stack.top = top;
-  raiseError(kErrorMalformed);
+  raiseError(kErrMalformedCodeOrMissing);
 }
 
 // `rt` is taken once here and handed down, so that it stays in a register
@@ -130,19 +137,19 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
     // The end word and the line item, which every statement has, are
     // tested before the switch: its jump is then left to the items.
     if (code == kEndWord) return leave(rt, top, ItemsEnd::Statement);
-    if (code == kLineItem) {
+    if (code == kClLine) {
       if (!operand) missingOperand(rt, top);
       rt.regs.currentLine = pc[1];
       pc += 2;
       continue;
     }
     switch (code) {
-      case item::kOpVarSlot:
+      case kOpVarSlot:
         if (!operand) missingOperand(rt, top);
         if (!hot::pushBoundValue(rt, top, program, pc[1])) break;
         pc += 2;
         continue;
-      case item::kOpSlotRef:
+      case kOpSlotRef:
         if (!operand) missingOperand(rt, top);
         if (StackEntry* e = hot::pushed(rt, top, kTypeSlotRef)) {
           e->integer = pc[1];
@@ -150,7 +157,7 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
           continue;
         }
         break;
-      case item::kOpInt:
+      case kOpInt:
         if (!operand) missingOperand(rt, top);
         if (StackEntry* e = hot::pushed(rt, top, kTypeInteger)) {
           e->integer = pc[1];
@@ -158,33 +165,33 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
           continue;
         }
         break;
-      case item::kOpNum:
+      case kOpNum:
         if (!operand) missingOperand(rt, top);
         if (!hot::pushPoolNumber(rt, top, program, pc[1])) break;
         pc += 2;
         continue;
-      case item::kOpOption1:
+      case kOpOption1:
         if (!operand) missingOperand(rt, top);
         rt.regs.option1 = pc[1];
         pc += 2;
         continue;
-      case item::kOpAdd:
-      case item::kOpPlus:
+      case kOpAdd:
+      case kOpPlus:
         if (!hot::addOrSubtract<false>(rt, top)) break;
         ++pc;
         continue;
-      case item::kOpSub:
-      case item::kOpMinus:
+      case kOpSub:
+      case kOpMinus:
         if (!hot::addOrSubtract<true>(rt, top)) break;
         ++pc;
         continue;
-      case item::kOpMul:
+      case kOpMul:
         if (!hot::multiply(rt, top)) break;
         ++pc;
         continue;
 #define QUORIX_COMPARISON(relation)                                  \
-  case item::kOpGt + relation:                                       \
-  case item::kOpNgt + relation:                                      \
+  case kOpGt + relation:                                       \
+  case kOpNgt + relation:                                      \
     if (!hot::compareNumbers<relation>(rt, top)) break;                 \
     ++pc;                                                            \
     continue;
@@ -199,10 +206,10 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         break;
     }
     // The items that end a statement, each tested on its own.
-    if (code == item::kOpJumpFalse && hot::jumpFalse(rt, top))
+    if (code == kOpJumpFalse && hot::jumpFalse(rt, top))
       return leave(rt, top, ItemsEnd::Statement);
-    if (code == item::kOpJump && hot::jump(rt, top)) return leave(rt, top, ItemsEnd::Statement);
-    if (code == kOpStore && hot::storeNumberToBound(rt, top, program))
+    if (code == kOpJump && hot::jump(rt, top)) return leave(rt, top, ItemsEnd::Statement);
+    if (code == kStmtStore && hot::storeNumberToBound(rt, top, program))
       return leave(rt, top, ItemsEnd::Statement);
     rt.stack.top = top;
     ItemsEnd finished;
@@ -224,14 +231,27 @@ void setStatementHandler(int opcode, StatementHandler handler) {
     gHandlers[opcode - kFirstOpcode] = handler;
 }
 
-void operandWordsMissing() { raiseError(kErrorMalformed); }
+bool itemHandlerInstalled(int code) { return code >= 1 && code < kFirstOpcode && gItems[code]; }
+
+bool statementHandlerInstalled(int opcode) {
+  if (opcode < kFirstOpcode || opcode > kLastOpcode) return false;
+  const size_t at = static_cast<size_t>(opcode - kFirstOpcode);
+  return gHandlers[at] != kUnbuilt[at];
+}
+
+StatementHandler statementHandler(int opcode) {
+  if (opcode < kFirstOpcode || opcode > kLastOpcode) return nullptr;
+  return gHandlers[opcode - kFirstOpcode];
+}
+
+void operandWordsMissing() { raiseError(kErrMalformedCodeOrMissing); }
 
 int inlineStringWords(const Runtime& rt, const int16_t* pos) {
   const char* bytes = reinterpret_cast<const char*>(pos);
   const char* end = reinterpret_cast<const char*>(rt.dispatch.statementEnd);
-  if (bytes >= end) raiseError(kErrorMalformed);
+  if (bytes >= end) raiseError(kErrMalformedCodeOrMissing);
   const void* nul = std::memchr(bytes, 0, static_cast<size_t>(end - bytes));
-  if (!nul) raiseError(kErrorMalformed);
+  if (!nul) raiseError(kErrMalformedCodeOrMissing);
   int length = static_cast<int>(static_cast<const char*>(nul) - bytes);
   return (length + 2) / 2;
 }
@@ -240,6 +260,11 @@ void attachProgramCode(Runtime& rt) {
   rt.dispatch.codeBase = rt.program->code.data();
   rt.dispatch.codeEnd = rt.dispatch.codeBase + rt.program->code.size();
   rt.dispatch.ip = rt.dispatch.codeBase;
+}
+
+void setStatementBudget(uint64_t statements, void (*spent)()) {
+  gStatementsLeft = statements ? statements : UINT64_MAX;
+  gBudgetSpent = spent;
 }
 
 void dispatchStatements(Runtime& rt) {
@@ -258,15 +283,16 @@ void dispatchStatements(Runtime& rt) {
     resetStatementCounters(rt);
     const int16_t* s = dispatch.ip;
     if (s < dispatch.codeBase || dispatch.codeEnd - s < 2)
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCodeOrMissing);
     const int length = static_cast<uint16_t>(s[0]);
     if (length == 2 && s[1] == kProgramEnd) return;
     if (length < 2 || dispatch.codeEnd - s < length)
-      raiseError(kErrorMalformed);
+      raiseError(kErrMalformedCodeOrMissing);
     dispatch.statementStart = s;
     dispatch.statementEnd = s + length;
     dispatch.ip = s + length;
     regs.option1 = regs.option2 = 0;
+    if (--gStatementsLeft == 0) [[unlikely]] statementBudgetSpent();
     if (runItems(rt, s + 1) == ItemsEnd::Stop) return;
   }
 }

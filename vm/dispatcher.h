@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/instruction_set.h"
+
 namespace quorix {
 
 struct Runtime;
@@ -25,6 +27,7 @@ struct DispatcherState {
   const int16_t* resumeIp = nullptr;
   int continueFlag = 1;
   int nestingDepth = 0;  // dispatcher runs active (outermost = 1)
+  int blockDepth = 0;    // EvaluateBlock runs active
 };
 
 // Expression items 1..68 take the position of their first operand word and
@@ -33,11 +36,13 @@ using ItemHandler = const int16_t* (*)(Runtime& rt, const int16_t* operands);
 // Statement opcodes 69..199 return a status (see above).
 using StatementHandler = int (*)(Runtime& rt);
 
-constexpr int kFirstOpcode = 69;
-constexpr int kLastOpcode = 199;
-
 void setItemHandler(int code, ItemHandler handler);
 void setStatementHandler(int opcode, StatementHandler handler);
+// The handler installed for `opcode` (null outside 69..199).
+StatementHandler statementHandler(int opcode);
+// Whether a subsystem has installed the item's or the opcode's handler.
+bool itemHandlerInstalled(int code);
+bool statementHandlerInstalled(int opcode);
 // The statement name an opcode shows in messages.
 const char* statementName(int opcode);
 // Raises the error for an opcode whose statement this runtime lacks.
@@ -60,5 +65,11 @@ int inlineStringWords(const Runtime& rt, const int16_t* pos);
 
 // Sets the code area bounds for the current program image.
 void attachProgramCode(Runtime& rt);
+
+// A limit on the statements that may still start, for runs that must end
+// whatever the program does (the fuzz targets); 0 is no limit, the
+// default. When the last one starts, `spent` is called, and it must not
+// return (it throws, say, after cleaning up).
+void setStatementBudget(uint64_t statements, void (*spent)());
 
 }  // namespace quorix

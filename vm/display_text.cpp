@@ -8,13 +8,13 @@
 #include "core/dates.h"
 #include "core/value_settings.h"
 #include "core/number_text.h"
-#include "core/operand_errors.h"
 #include "vm/width_counters.h"
 #include "core/errors.h"
 #include "vm/variable_error.h"
 #include "vm/evaluation_stack.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -77,7 +77,7 @@ const char* valueToText(Runtime& rt) {
       copyDisplay(display, e.text);
       break;
     default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrorBadType);
+      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrTypeNotAcceptedOrNoTarget);
   }
   return display;
 }

@@ -13,17 +13,24 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/operand_errors.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
 #include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 #include "vm/runtime.h"
 
 namespace quorix {
 
 namespace {
+
+// Blocks nest through expression variables, macros and user functions,
+// each bounded by a limit of its own; a block whose own items evaluate it
+// again, as only damaged code has, would nest until the machine stack
+// runs out.
+constexpr int kBlockDepthMax = 256;
 
 class BlockContext {
  public:
@@ -34,6 +41,7 @@ class BlockContext {
         option2_(rt.regs.option2),
         exceptions_(std::uncaught_exceptions()) {
     DispatcherState& dispatch = rt.dispatch;
+    ++dispatch.blockDepth;
     // An error inside a block that a statement's handler evaluates resumes
     // after that statement, whatever nested runs the block started.
     if (!dispatch.singleExpression && !dispatch.resumeStart) {
@@ -45,6 +53,7 @@ class BlockContext {
   ~BlockContext() {
     const bool unwinding = std::uncaught_exceptions() > exceptions_;
     DispatcherState& dispatch = rt_.dispatch;
+    --dispatch.blockDepth;
     dispatch.ip = saved_.ip;
     dispatch.statementStart = saved_.statementStart;
     dispatch.statementEnd = saved_.statementEnd;
@@ -74,7 +83,7 @@ void fetchResult(Runtime& rt, StackEntry* result) {
     char text[40];
     std::snprintf(text, sizeof text, "\nGetop error %d.", e.type);
     rt.hooks.writeConsole(text);
-    raiseError(kErrorBadCode);
+    raiseError(kErrMalformedCodeOrMissing);
   }
   *result = e;
 }
@@ -82,10 +91,12 @@ void fetchResult(Runtime& rt, StackEntry* result) {
 }  // namespace
 
 void EvaluateBlock(Runtime& rt, const int16_t* block, StackEntry* result) {
-  if (!block || block[0] != 10) raiseError(kErrorBadCode);
+  if (!block || block[0] != kOpBlock) raiseError(kErrMalformedCodeOrMissing);
   const int n = block[1];
-  if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrorBadCode);
+  if (n < 1 || block[1 + n] != kEndWord) raiseError(kErrMalformedCodeOrMissing);
   const int depthBefore = rt.stack.depth();
+  if (rt.dispatch.blockDepth >= kBlockDepthMax)
+    raiseErrorWithText("Expression blocks nested too deeply", kErrMalformedCodeOrMissing);
   {
     BlockContext context(rt);
     rt.dispatch.singleExpression = true;
@@ -95,7 +106,7 @@ void EvaluateBlock(Runtime& rt, const int16_t* block, StackEntry* result) {
   }
   if (result) {
     fetchResult(rt, result);
-    if (rt.stack.depth() != depthBefore) raiseError(kErrorBadCode);
+    if (rt.stack.depth() != depthBefore) raiseError(kErrMalformedCodeOrMissing);
   }
 }
 

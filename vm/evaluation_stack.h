@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include "core/value_type.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 
@@ -25,8 +26,6 @@ struct StackEntry {
 };
 
 constexpr int kStackEntries = 256;
-// Error raised when a statement pushes more than the stack holds.
-constexpr int kErrorStackFull = 9;
 
 struct EvaluationStack {
   StackEntry entries[kStackEntries];

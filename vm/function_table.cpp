@@ -5,10 +5,10 @@
 #include <string>
 
 #include "language/keywords.h"
-#include "core/operand_errors.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_hooks.h"
+#include "core/error_numbers.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -21,7 +21,7 @@ BuiltinFunction gBuiltins[kFunctionCount];
   char scratch[32];
   raiseErrorWithText(std::string("Function ") + functionName(index, scratch) +
                          "() is not available in this runtime",
-                     kErrorBadCode);
+                     kErrMalformedCodeOrMissing);
 }
 
 // The argument count a caller pushed, checked against the descriptor so that
@@ -29,12 +29,12 @@ BuiltinFunction gBuiltins[kFunctionCount];
 int popArgumentCount(Runtime& rt, int index) {
   const FunctionDescriptor& d = kFunctionDescriptors[index];
   StackEntry e = popEntry(rt.stack);
-  if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrorBadCode);
+  if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrMalformedCodeOrMissing);
   if (e.integer > d.fixed + d.optional) {
     char scratch[32];
     raiseErrorWithText(std::string("Too many arguments for ") +
                            functionName(index, scratch) + "()",
-                       kErrorTooManyArguments);
+                       kErrTooManyArguments);
   }
   if (rt.stack.depth() < e.integer) stackUnderflow();
   return e.integer;
@@ -53,7 +53,7 @@ void setBuiltinByName(const char* name, BuiltinFunction function) {
 }
 
 void callBuiltin(Runtime& rt, int index) {
-  if (index < 0 || index >= kFunctionCount) raiseError(kErrorBadCode);
+  if (index < 0 || index >= kFunctionCount) raiseError(kErrMalformedCodeOrMissing);
   const FunctionDescriptor& d = kFunctionDescriptors[index];
   const int count = d.optional > 0 ? popArgumentCount(rt, index) : d.fixed;
   BuiltinFunction f = gBuiltins[index];

@@ -14,22 +14,6 @@
 
 namespace quorix {
 
-namespace {
-
-
-// The few clause items that run-time compiled code uses.
-const char* clauseName(int code) {
-  switch (code) {
-    case 502: return "CL_OPTION3";
-    case 529: return "CL_ARGCOUNT";
-    case 576: return "CL_CALL_FUNCTION";
-    case 577: return "CL_LOOKUP_ROUTINE";
-    default: return nullptr;
-  }
-}
-
-}  // namespace
-
 std::string quoteListingText(const char* s, size_t n) {
   std::string out = "\"";
   for (size_t i = 0; i < n; ++i) {
@@ -60,7 +44,6 @@ std::string listItems(const int16_t* items, int count) {
     const int code = items[i++];
     char line[64];
     const char* name = itemName(code);
-    if (!name) name = clauseName(code);
     if (!name) {
       std::snprintf(line, sizeof line, "WORD %d\n", code);
       out += line;
@@ -68,14 +51,12 @@ std::string listItems(const int16_t* items, int count) {
     }
     out += name;
     const int left = count - i;
-    OperandShape shape = itemOperandShape(code);
-    if (code == 502 || code == 529) shape = OperandShape::Word;
-    switch (shape) {
+    switch (itemOperandShape(code)) {
       case OperandShape::Word:
         if (left < 1) break;
         std::snprintf(line, sizeof line, " %d", items[i]);
         out += line;
-        if (code == item::kOpCall) {
+        if (code == kOpCall) {
           char scratch[32];
           out += std::string(" ; ") + functionName(items[i], scratch);
         }
@@ -106,8 +87,13 @@ std::string listItems(const int16_t* items, int count) {
         i += static_cast<int>(n + 2) / 2;
         break;
       }
+      case OperandShape::InlineBlock:
+        // The block's own OP_BLOCK word, then the block as below.
+        if (left < 2 || items[i] != kOpBlock) break;
+        ++i;
+        [[fallthrough]];
       case OperandShape::Block: {
-        if (left < 1) break;
+        if (count - i < 1) break;
         const int n = items[i];
         ++i;
         const int inner = n - 1 < count - i ? n - 1 : count - i;

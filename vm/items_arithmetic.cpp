@@ -8,19 +8,19 @@
 
 #include "vm/arithmetic.h"
 #include "vm/expression_items.h"
-#include "language/item_codes.h"
-#include "core/operand_errors.h"
 #include "vm/operands.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 #include "vm/runtime.h"
 
 namespace quorix {
 
 namespace {
 
-struct Operands {
+struct ArithmeticOperands {
   bool integers;  // both Integer: left/right hold the values
   int32_t left, right;
   double leftDouble, rightDouble;
@@ -38,12 +38,12 @@ void popArithmetic(Runtime& rt, bool* isInteger, int32_t* i, double* d) {
     *isInteger = false;
     *d = e.numeric;
   } else {
-    raiseError(kErrorNotNumber);
+    raiseError(kErrNotNumeric);
   }
 }
 
-Operands popOperands(Runtime& rt) {
-  Operands o{};
+ArithmeticOperands popOperands(Runtime& rt) {
+  ArithmeticOperands o{};
   bool rightInt = false, leftInt = false;
   popArithmetic(rt, &rightInt, &o.right, &o.rightDouble);
   popArithmetic(rt, &leftInt, &o.left, &o.leftDouble);
@@ -70,20 +70,20 @@ int32_t clampDay(int64_t n) {
 }
 
 void divide(Runtime& rt) {
-  Operands o = popOperands(rt);
+  ArithmeticOperands o = popOperands(rt);
   if (o.integers) {
-    if (o.right == 0) raiseError(kErrorDivideByZero);
+    if (o.right == 0) raiseError(kErrDivisionByZero);
     if (o.left % o.right == 0) {
       pushWide(rt.stack, o.left / o.right);
       return;
     }
   }
-  if (o.rightDouble == 0.0) raiseError(kErrorDivideByZero);
+  if (o.rightDouble == 0.0) raiseError(kErrDivisionByZero);
   pushNumeric(rt.stack, o.leftDouble / o.rightDouble);
 }
 
 void multiply(Runtime& rt) {
-  Operands o = popOperands(rt);
+  ArithmeticOperands o = popOperands(rt);
   if (o.integers) {
     if (std::abs(o.left) < 178 && std::abs(o.right) < 178) {
       pushInteger(rt.stack, static_cast<int16_t>(o.left * o.right));
@@ -100,19 +100,19 @@ void multiply(Runtime& rt) {
 }
 
 void remainder(Runtime& rt) {
-  Operands o = popOperands(rt);
+  ArithmeticOperands o = popOperands(rt);
   // A zero divisor is an error like division by zero, never a crash or NaN.
   if (o.integers) {
-    if (o.right == 0) raiseError(kErrorDivideByZero);
+    if (o.right == 0) raiseError(kErrDivisionByZero);
     pushWide(rt.stack, o.left % o.right);
     return;
   }
-  if (o.rightDouble == 0.0) raiseError(kErrorDivideByZero);
+  if (o.rightDouble == 0.0) raiseError(kErrDivisionByZero);
   pushNumeric(rt.stack, std::fmod(o.leftDouble, o.rightDouble));
 }
 
 void power(Runtime& rt) {
-  Operands o = popOperands(rt);
+  ArithmeticOperands o = popOperands(rt);
   pushNumeric(rt.stack, std::pow(o.leftDouble, o.rightDouble));
 }
 
@@ -158,7 +158,7 @@ bool dateInvolved(Runtime& rt) {
 
 void addValues(Runtime& rt) {
   if (dateInvolved(rt)) return addDays(rt);
-  Operands o = popOperands(rt);
+  ArithmeticOperands o = popOperands(rt);
   if (o.integers)
     pushWide(rt.stack, static_cast<int64_t>(o.left) + o.right);
   else
@@ -167,7 +167,7 @@ void addValues(Runtime& rt) {
 
 void subtractValues(Runtime& rt) {
   if (dateInvolved(rt)) return subtractDates(rt);
-  Operands o = popOperands(rt);
+  ArithmeticOperands o = popOperands(rt);
   if (o.integers)
     pushWide(rt.stack, static_cast<int64_t>(o.left) - o.right);
   else
@@ -187,24 +187,24 @@ void subtractDates(Runtime& rt) {
     pushNumeric(rt.stack, static_cast<double>(rt.operands.leftDate) - rt.operands.rightDate);
     return;
   }
-  if (!isNumber(top)) raiseError(kErrorNotDate);
+  if (!isNumber(top)) raiseError(kErrNotDate);
   const int32_t days = popDays(rt);
   popDate(rt);
   pushDate(rt.stack, clampDay(static_cast<int64_t>(rt.operands.rightDate) - days));
 }
 
 void registerArithmeticItems() {
-  setItemHandler(item::kOpSub, run<subtractValues>);
-  setItemHandler(item::kOpAdd, run<addValues>);
-  setItemHandler(item::kOpDiv, run<divide>);
-  setItemHandler(item::kOpMul, run<multiply>);
-  setItemHandler(item::kOpMod, run<remainder>);
-  setItemHandler(item::kOpPow, run<power>);
-  setItemHandler(item::kOpNeg, run<negate>);
-  setItemHandler(item::kOpPlus, run<genericPlus>);
-  setItemHandler(item::kOpMinus, run<genericMinus>);
-  setItemHandler(item::kOpDateAdd, run<addDays>);
-  setItemHandler(item::kOpDateSub, run<subtractDates>);
+  setItemHandler(kOpSub, run<subtractValues>);
+  setItemHandler(kOpAdd, run<addValues>);
+  setItemHandler(kOpDiv, run<divide>);
+  setItemHandler(kOpMul, run<multiply>);
+  setItemHandler(kOpMod, run<remainder>);
+  setItemHandler(kOpPow, run<power>);
+  setItemHandler(kOpNeg, run<negate>);
+  setItemHandler(kOpPlus, run<genericPlus>);
+  setItemHandler(kOpMinus, run<genericMinus>);
+  setItemHandler(kOpDateAdd, run<addDays>);
+  setItemHandler(kOpDateSub, run<subtractDates>);
 }
 
 }  // namespace quorix

@@ -6,13 +6,13 @@
 
 #include "vm/expression_items.h"
 #include "core/value_settings.h"
-#include "language/item_codes.h"
-#include "core/operand_errors.h"
 #include "vm/operands.h"
 #include "core/errors.h"
 #include "vm/variable_error.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -78,7 +78,7 @@ bool popComparedNumber(Runtime& rt, int16_t* i, double* d) {
     *d = e.integer;
     return true;
   }
-  if (e.type != kTypeNumeric) raiseError(kErrorNotNumber);
+  if (e.type != kTypeNumeric) raiseError(kErrNotNumeric);
   *d = e.numeric;
   return false;
 }
@@ -106,7 +106,7 @@ void compareGeneric(Runtime& rt, Relation r) {
     case kTypeNumeric: return compareNumbers(rt, r);
     case kTypeDate: return compareDates(rt, r);
     case kTypeCharacter: return compareStrings(rt, r);
-    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrorBadType);
+    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrTypeNotAcceptedOrNoTarget);
   }
 }
 
@@ -129,10 +129,10 @@ void registerFamily(int first) {
 }  // namespace
 
 void registerComparisonItems() {
-  registerFamily<compareGeneric>(item::kOpGt);
-  registerFamily<compareStrings>(item::kOpSgt);
-  registerFamily<compareDates>(item::kOpDgt);
-  registerFamily<compareNumbers>(item::kOpNgt);
+  registerFamily<compareGeneric>(kOpGt);
+  registerFamily<compareStrings>(kOpSgt);
+  registerFamily<compareDates>(kOpDgt);
+  registerFamily<compareNumbers>(kOpNgt);
 }
 
 }  // namespace quorix

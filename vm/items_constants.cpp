@@ -2,8 +2,6 @@
 #include <cstring>
 
 #include "vm/expression_items.h"
-#include "language/item_codes.h"
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
@@ -11,6 +9,8 @@
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -19,7 +19,7 @@ namespace {
 // A constant-pool offset with `size` bytes behind it, else error 44.
 const char* poolAt(const Runtime& rt, int16_t offset, size_t size) {
   const size_t at = static_cast<uint16_t>(offset);
-  if (!rt.program || at + size > rt.program->pool.size()) raiseError(kErrorBadCode);
+  if (!rt.program || at + size > rt.program->pool.size()) raiseError(kErrMalformedCodeOrMissing);
   return rt.program->pool.data() + at;
 }
 
@@ -27,7 +27,7 @@ const char* poolAt(const Runtime& rt, int16_t offset, size_t size) {
 const char* poolString(const Runtime& rt, int16_t offset) {
   const char* p = poolAt(rt, offset, 1);
   const size_t room = rt.program->pool.size() - static_cast<uint16_t>(offset);
-  if (!std::memchr(p, 0, room)) raiseError(kErrorBadCode);
+  if (!std::memchr(p, 0, room)) raiseError(kErrMalformedCodeOrMissing);
   return p;
 }
 
@@ -85,19 +85,23 @@ const int16_t* poolText(Runtime& rt, const int16_t* pos) {
   return pos + 1;
 }
 
+// A picture starts with its size in bytes, which the stores copy: all of
+// it must lie inside the pool.
 const int16_t* poolPicture(Runtime& rt, const int16_t* pos) {
   requireWords(rt, pos, 1);
+  uint16_t size;
+  std::memcpy(&size, poolAt(rt, pos[0], sizeof size), sizeof size);
   pushEntry(rt.stack, kTypePicture).picture =
-      reinterpret_cast<const uint8_t*>(poolAt(rt, pos[0], 1));
+      reinterpret_cast<const uint8_t*>(poolAt(rt, pos[0], size < sizeof size ? sizeof size : size));
   return pos + 1;
 }
 
 const int16_t* block(Runtime& rt, const int16_t* pos) {
   requireWords(rt, pos, 1);
   const int n = pos[0];
-  if (n < 1) raiseError(kErrorBadCode);
+  if (n < 1) raiseError(kErrMalformedCodeOrMissing);
   requireWords(rt, pos + 1, n);
-  if (pos[n] != kEndWord) raiseError(kErrorBadCode);
+  if (pos[n] != kEndWord) raiseError(kErrMalformedCodeOrMissing);
   pushEntry(rt.stack, kTypeExpression).block = pos - 1;
   return pos + 1 + n;
 }
@@ -128,20 +132,20 @@ const int16_t* option2(Runtime& rt, const int16_t* pos) {
 }  // namespace
 
 void registerConstantItems() {
-  setItemHandler(item::kOpSlotRef, slotRef);
-  setItemHandler(item::kOpPlaceholder, placeholder);
-  setItemHandler(item::kOpInt, integerConstant);
-  setItemHandler(item::kOpLogic, logicalConstant);
-  setItemHandler(item::kOpDate, dateConstant);
-  setItemHandler(item::kOpNum, poolNumber);
-  setItemHandler(item::kOpStr, poolText);
-  setItemHandler(item::kOpBlock, block);
-  setItemHandler(item::kOpText, text);
-  setItemHandler(item::kOpName, name);
-  setItemHandler(item::kOpPict, poolPicture);
-  setItemHandler(item::kOpNumInline, inlineNumber);
-  setItemHandler(item::kOpOption1, option1);
-  setItemHandler(item::kOpOption2, option2);
+  setItemHandler(kOpSlotRef, slotRef);
+  setItemHandler(kOpPlaceholder, placeholder);
+  setItemHandler(kOpInt, integerConstant);
+  setItemHandler(kOpLogic, logicalConstant);
+  setItemHandler(kOpDate, dateConstant);
+  setItemHandler(kOpNum, poolNumber);
+  setItemHandler(kOpStr, poolText);
+  setItemHandler(kOpBlock, block);
+  setItemHandler(kOpText, text);
+  setItemHandler(kOpName, name);
+  setItemHandler(kOpPict, poolPicture);
+  setItemHandler(kOpNumInline, inlineNumber);
+  setItemHandler(kOpOption1, option1);
+  setItemHandler(kOpOption2, option2);
 }
 
 }  // namespace quorix

@@ -1,11 +1,11 @@
 // Logical items 37 to 39 (no short-circuit: both operands are already
 // evaluated when the operator runs) and the branch items 67 and 68.
 #include "vm/expression_items.h"
-#include "language/item_codes.h"
-#include "core/operand_errors.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -14,7 +14,7 @@ namespace {
 
 bool popLogical(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
-  if (e.type != kTypeLogical) raiseError(kErrorNotLogical);
+  if (e.type != kTypeLogical) raiseError(kErrNotLogicalOrInvalidArgument);
   return e.integer != 0;
 }
 
@@ -40,14 +40,14 @@ const int16_t* logicalOr(Runtime& rt, const int16_t* pos) {
 // The value a branch tests: Logical or Integer.
 int16_t popBranchValue(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
-  if (e.type != kTypeLogical && e.type != kTypeInteger) raiseError(kErrorBadBranch);
+  if (e.type != kTypeLogical && e.type != kTypeInteger) raiseError(kErrBranchTestNotLogical);
   return e.integer;
 }
 
 // Targets count words from the start of the statement area.
 void jumpTo(Runtime& rt, int16_t target) {
   const int16_t* to = rt.dispatch.codeBase + static_cast<uint16_t>(target);
-  if (!rt.dispatch.codeBase || to >= rt.dispatch.codeEnd) raiseError(kErrorBadCode);
+  if (!rt.dispatch.codeBase || to >= rt.dispatch.codeEnd) raiseError(kErrMalformedCodeOrMissing);
   rt.dispatch.ip = to;
 }
 
@@ -55,7 +55,7 @@ const int16_t* jumpFalse(Runtime& rt, const int16_t* pos) {
   const int16_t condition = popBranchValue(rt);
   StackEntry target = popEntry(rt.stack);
   if (condition != 0) return pos;
-  if (target.type != kTypeInteger) raiseError(kErrorBadCode);
+  if (target.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
   jumpTo(rt, target.integer);
   return pos;
 }
@@ -68,14 +68,14 @@ const int16_t* jump(Runtime& rt, const int16_t* pos) {
 }  // namespace
 
 void registerLogicalItems() {
-  setItemHandler(item::kOpNot, logicalNot);
-  setItemHandler(item::kOpAnd, logicalAnd);
-  setItemHandler(item::kOpOr, logicalOr);
+  setItemHandler(kOpNot, logicalNot);
+  setItemHandler(kOpAnd, logicalAnd);
+  setItemHandler(kOpOr, logicalOr);
 }
 
 void registerBranchItems() {
-  setItemHandler(item::kOpJumpFalse, jumpFalse);
-  setItemHandler(item::kOpJump, jump);
+  setItemHandler(kOpJumpFalse, jumpFalse);
+  setItemHandler(kOpJump, jump);
 }
 
 }  // namespace quorix

@@ -3,12 +3,9 @@
 // macro items 571 and 574.
 #include <cstring>
 
-#include <initializer_list>
 
 #include "vm/expression_items.h"
 #include "vm/function_table.h"
-#include "language/item_codes.h"
-#include "core/operand_errors.h"
 #include "vm/operands.h"
 #include "vm/temporaries.h"
 #include "core/errors.h"
@@ -18,6 +15,8 @@
 #include "vm/runtime.h"
 #include "vm/runtime_compiler.h"
 #include "vm/statement_hooks.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -29,7 +28,7 @@ namespace {
 constexpr size_t kNameKept = 11;
 constexpr size_t kAliasNameKept = 22;
 
-const int16_t* invalidItem(Runtime&, const int16_t*) { raiseError(kErrorBadCode); }
+const int16_t* invalidItem(Runtime&, const int16_t*) { raiseError(kErrMalformedCodeOrMissing); }
 
 const int16_t* call(Runtime& rt, const int16_t* pos) {
   requireWords(rt, pos, 1);
@@ -63,9 +62,9 @@ const int16_t* macroItem(Runtime& rt, const int16_t* pos) {
 }
 
 void registerRuntimeItems() {
-  for (int code : {11, 12, 13, 18, 19, 20}) setItemHandler(code, invalidItem);
-  setItemHandler(item::kOpCall, call);
-  setItemHandler(item::kOpTrap, trap);
+  for (int code : kReservedItems) setItemHandler(code, invalidItem);
+  setItemHandler(kOpCall, call);
+  setItemHandler(kOpTrap, trap);
 }
 
 }  // namespace quorix

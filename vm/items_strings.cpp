@@ -2,12 +2,12 @@
 #include <cstring>
 
 #include "vm/expression_items.h"
-#include "language/item_codes.h"
 #include "vm/operands.h"
 #include "core/strings.h"
 #include "vm/temporaries.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "core/instruction_set.h"
 #include "vm/arithmetic.h"
 #include "vm/runtime.h"
 
@@ -57,9 +57,9 @@ const int16_t* concatTrim(Runtime& rt, const int16_t* pos) {
 }  // namespace
 
 void registerStringItems() {
-  setItemHandler(item::kOpContains, contains);
-  setItemHandler(item::kOpConcat, concat);
-  setItemHandler(item::kOpConcatTrim, concatTrim);
+  setItemHandler(kOpContains, contains);
+  setItemHandler(kOpConcat, concat);
+  setItemHandler(kOpConcatTrim, concatTrim);
 }
 
 }  // namespace quorix

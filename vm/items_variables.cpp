@@ -3,7 +3,6 @@
 
 #include "vm/evaluate_block.h"
 #include "vm/expression_items.h"
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "vm/variable_values.h"
 #include "vm/width_counters.h"
@@ -13,6 +12,8 @@
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -28,7 +29,7 @@ constexpr int kPlaceUnknownType = 4;
 constexpr int kPointerHopsMax = 64;
 
 const char* memoText(Runtime& rt, VariableRecord* var) {
-  int error = kErrorBadCode;
+  int error = kErrMalformedCodeOrMissing;
   if (const char* text = rt.valueLoaders.memoText(rt, var, &error)) return text;
   raiseError(error);
 }
@@ -36,7 +37,7 @@ const char* memoText(Runtime& rt, VariableRecord* var) {
 const uint8_t* pictureData(Runtime& rt, VariableRecord* var) {
   if (var->picture || var->area == kMemoryVarArea)
     return static_cast<const uint8_t*>(var->picture);
-  int error = kErrorBadCode;
+  int error = kErrMalformedCodeOrMissing;
   if (const uint8_t* data = rt.valueLoaders.pictureData(rt, var, &error)) return data;
   raiseError(error);
 }
@@ -49,7 +50,7 @@ const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
       program && slot >= 0 && slot < program->symbolCount ? &program->symbols[slot] : nullptr;
   // A bound slot is the common case inside a loop: no look-up.
   VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(rt, slot);
-  if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrorNoVariable);
+  if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
   pushVariableValue(rt, var, symbol);
   return pos + 1;
 }
@@ -57,7 +58,7 @@ const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
 const int16_t* varName(Runtime& rt, const int16_t* pos) {
   const int words = inlineStringWords(rt, pos);
   VariableRecord* var = findVariableByName(rt, reinterpret_cast<const char*>(pos));
-  if (!var) raiseErrorWithVariable(nullptr, nullptr, kPlaceName, kErrorNoVariable);
+  if (!var) raiseErrorWithVariable(nullptr, nullptr, kPlaceName, kErrVariableNotFound);
   pushVariableValue(rt, var, nullptr);
   return pos + words;
 }
@@ -83,12 +84,12 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
   }
   if (var->type == kTypeArray) {
     VariableRecord* element = selectArrayElement(rt, var);
-    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
+    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
     var = element;
   }
   for (int hops = 0; var->type == kTypePointer && var->data; ++hops) {
     if (hops == kPointerHopsMax)
-      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrorBadType);
+      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
     var = static_cast<VariableRecord*>(var->data);
   }
   if (var->area != kMemoryVarArea && var->type != kTypeCharacter) refreshFieldValue(rt, var);
@@ -129,12 +130,12 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
   const bool known = (var->type >= kTypeInteger && var->type <= kTypePicture) ||
                      var->type == kTypeNotInit;
   raiseErrorWithVariable(symbol, var, known ? kPlaceUnusable : kPlaceUnknownType,
-                         kErrorBadType);
+                         kErrTypeNotAcceptedOrNoTarget);
 }
 
 void registerVariableItems() {
-  setItemHandler(1, varSlot);
-  setItemHandler(2, varName);
+  setItemHandler(kOpVarSlot, varSlot);
+  setItemHandler(kOpVarName, varName);
 }
 
 }  // namespace quorix

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "vm/variables_compaction.h"
 #include "vm/work_area_seam.h"
 #include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -25,10 +27,6 @@ constexpr int kHeaderSize = 32;
 constexpr int kSymbolEntrySize = 10;
 constexpr int kProcedureEntrySize = 6;
 constexpr size_t kPathMax = 255;  // Linux paths outgrow the original 49
-constexpr int kErrorSubProgramDepth = 13;
-constexpr int kErrorSubProgramPlace = 15;
-constexpr int kErrorNotFound = 79;
-constexpr int kErrorReload = 12;
 
 uint16_t u16(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
@@ -46,6 +44,15 @@ bool fail(std::string* why, const char* reason) {
 // after the pool makes every in-bounds offset terminate.
 bool poolOffsetValid(const ProgramImage& image, uint16_t offset) {
   return offset < image.pool.size() - 1;
+}
+
+// A symbol names a variable or field. A name with nothing but blanks,
+// which variable names lose at the end, would stand for no variable, and
+// an empty record name marks a released variable.
+bool symbolNameValid(const char* name) {
+  for (; *name; ++name)
+    if (*name != ' ') return true;
+  return false;
 }
 
 bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* why) {
@@ -87,6 +94,8 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
     if (!poolOffsetValid(image, nameOffset)) return fail(why, "symbol name outside the pool");
     if (aliasOffset != -1 && !poolOffsetValid(image, static_cast<uint16_t>(aliasOffset)))
       return fail(why, "symbol alias outside the pool");
+    if (!symbolNameValid(image.pool.data() + nameOffset))
+      return fail(why, "symbol name is empty or blank");
     SymbolRecord& s = image.symbols[i];
     s.name = image.pool.data() + nameOffset;
     s.alias = aliasOffset == -1 ? nullptr : image.pool.data() + static_cast<uint16_t>(aliasOffset);
@@ -129,12 +138,20 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
 // the sub-program could not see.
 void checkWorkAreasForSubProgram(Runtime& rt) {
   for (int area = 0; area < 10; ++area)
-    if (rt.workAreas.blocksSubProgram(rt, area)) raiseError(kErrorSubProgramPlace);
+    if (rt.workAreas.blocksSubProgram(rt, area)) raiseError(kErrProgramStartMisplaced);
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>>& compiledPrograms() {
   static std::vector<std::pair<std::string, std::vector<uint8_t>>> programs;
   return programs;
+}
+
+// The statement registers that point into code (the expression list, the
+// FOR and WHILE blocks) must not outlive the image that holds it: a later
+// statement that reads them without setting them would read freed code.
+void dropCodeRegisters(Runtime& rt) {
+  rt.regs.expressions[0] = {nullptr, 0};
+  rt.regs.pending = rt.regs.pending2 = nullptr;
 }
 
 }  // namespace
@@ -190,7 +207,13 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::stri
       if (why) *why = "cannot open";
       return nullptr;
     }
-    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+      file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+      // A directory opens, and only reading it fails.
+      if (why) *why = "cannot read";
+      return nullptr;
+    }
   }
   auto image = std::make_unique<ProgramImage>();
   image->path = path;
@@ -200,12 +223,14 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::stri
 
 void installProgram(Runtime& rt, std::unique_ptr<ProgramImage> image) {
   image->variableMark = variableMark(rt);
+  dropCodeRegisters(rt);
   rt.program = std::move(image);
   ++rt.programGeneration;
   attachProgramCode(rt);
 }
 
 void releaseProgram(Runtime& rt) {
+  dropCodeRegisters(rt);
   rt.program.reset();
   ++rt.programGeneration;
 }
@@ -234,7 +259,7 @@ int loadForRun(Runtime& rt, const std::string& path) {
                   programFilePath(path).c_str());
     rt.hooks.writeConsole(message);
     rt.hooks.waitForKey();
-    return kErrorNotFound;
+    return kErrNotFoundOrRenameFailed;
   }
   resetCallStack(rt.calls);
   rt.regs.currentLine = 0;
@@ -244,12 +269,12 @@ int loadForRun(Runtime& rt, const std::string& path) {
 
 void startSubProgram(Runtime& rt, const std::string& path) {
   ChainTable& chain = rt.chain;
-  if (chain.depth >= kChainFrames) raiseError(kErrorSubProgramDepth);
-  if (rt.calls.depth > 0) raiseError(kErrorSubProgramPlace);
+  if (chain.depth >= kChainFrames) raiseError(kErrProgramFilesTooDeep);
+  if (rt.calls.depth > 0) raiseError(kErrProgramStartMisplaced);
   checkWorkAreasForSubProgram(rt);
   // Load before anything changes, so a missing file leaves the caller intact.
   auto image = loadProgramFile(path);
-  if (!image) raiseErrorWithText(programFilePath(path), kErrorNotFound);
+  if (!image) raiseErrorWithText(programFilePath(path), kErrNotFoundOrRenameFailed);
   ChainFrame& f = chain.frames[chain.depth];
   f.variableMark = variableMark(rt);
   f.flag = 0;
@@ -278,9 +303,9 @@ bool returnFromSubProgram(Runtime& rt) {
   // Check and load first; only then change state.
   checkWorkAreasForSubProgram(rt);
   auto image = loadProgramFile(f.callerPath);
-  if (!image) raiseErrorWithText(f.callerPath, kErrorReload);
+  if (!image) raiseErrorWithText(f.callerPath, kErrCallerNotReloaded);
   if (f.returnPoint < 0 || static_cast<size_t>(f.returnPoint) >= image->code.size())
-    raiseError(kErrorReload);
+    raiseError(kErrCallerNotReloaded);
   --chain.depth;
   rt.dispatch.continueFlag = 1;
   releaseVariablesAbove(rt, f.variableMark);

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/operand_errors.h"
 #include "vm/temporaries.h"
 #include "vm/text_kind.h"
 #include "core/errors.h"
+#include "core/error_numbers.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -24,8 +24,8 @@ int32_t truncateTo32(double x) {
 // Numeric text popped as a number; out of line, so that the pops of
 // numbers keep no register for it.
 [[gnu::noinline]] void numberFromText(Runtime& rt, const char* text) {
-  if (!text) raiseError(kErrorNullString);
-  if (textKind(rt.values, text) != kTypeNumeric) raiseError(kErrorNotNumber);
+  if (!text) raiseError(kErrNullStringOrUnusableType);
+  if (textKind(rt.values, text) != kTypeNumeric) raiseError(kErrNotNumeric);
   rt.operands.poppedType = kTypeNumeric;
   rt.operands.rightDouble = std::strtod(text, nullptr);
 }
@@ -49,7 +49,7 @@ void popNumber(Runtime& rt) {
     default:
       break;
   }
-  raiseError(kErrorNotNumber);
+  raiseError(kErrNotNumeric);
 }
 
 int32_t popInteger32(Runtime& rt) {
@@ -72,8 +72,8 @@ void popDouble(Runtime& rt) {
 void popString(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
   if (e.type != kTypeCharacter && e.type != kTypeMemo)
-    raiseError(kErrorNotString);
-  if (!e.text) raiseError(kErrorNullString);
+    raiseError(kErrStringOrNameExpected);
+  if (!e.text) raiseError(kErrNullStringOrUnusableType);
   rt.operands.poppedType = kTypeCharacter;
   rt.operands.rightString = e.text;
   notePoppedString(rt, e.text);
@@ -95,7 +95,7 @@ void popTwoStrings(Runtime& rt) {
 
 void popDate(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
-  if (e.type != kTypeDate) raiseError(kErrorNotDate);
+  if (e.type != kTypeDate) raiseError(kErrNotDate);
   rt.operands.poppedType = kTypeDate;
   rt.operands.rightDate = e.date;
 }

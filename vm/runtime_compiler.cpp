@@ -7,24 +7,19 @@
 
 #include "vm/evaluate_block.h"
 #include "language/expression_compiler.h"
-#include "language/item_codes.h"
 #include "core/errors.h"
 #include "vm/dispatcher.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "core/value_type.h"
 #include "vm/variables.h"
+#include "core/error_numbers.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
 namespace {
 
-constexpr int kErrorBufferFull = 112;
-constexpr int kErrorTrailingText = 104;
-constexpr int16_t kClauseOption3 = 502;
-constexpr int16_t kClauseLookUpRoutine = 577;
-constexpr int16_t kClauseArgumentCount = 529;
-constexpr int16_t kClauseCallFunction = 576;
 
 class RuntimeEmitter : public ExpressionEmitter {
  public:
@@ -37,18 +32,18 @@ class RuntimeEmitter : public ExpressionEmitter {
   }
 
   void variable(const char* name) override {
-    word(item::kOpVarName);
+    word(kOpVarName);
     inlineBytes(name, static_cast<int>(std::strlen(name)));
   }
 
   void text(const char* bytes, int length) override {
-    word(item::kOpText);
+    word(kOpText);
     inlineBytes(bytes, length);
   }
 
   void number(double value) override {
     room(5);
-    b_.words[b_.count++] = item::kOpNumInline;
+    b_.words[b_.count++] = kOpNumInline;
     std::memcpy(&b_.words[b_.count], &value, sizeof value);
     b_.count += 4;
   }
@@ -67,12 +62,12 @@ class RuntimeEmitter : public ExpressionEmitter {
     for (const ProcedureRecord& p : rt_.program->procedures) {
       if (p.entry == 0 || std::strcmp(p.name, name) != 0) continue;
       text(name, static_cast<int>(std::strlen(name)));
-      word(kClauseOption3);
+      word(kClOption3);
       word(static_cast<int16_t>(p.kind));
-      word(kClauseLookUpRoutine);
-      word(kClauseArgumentCount);
+      word(kClLookUpRoutine);
+      word(kClArgCount);
       word(static_cast<int16_t>(count));
-      word(kClauseCallFunction);
+      word(kClCallFunction);
       return true;
     }
     return false;
@@ -85,7 +80,7 @@ class RuntimeEmitter : public ExpressionEmitter {
  private:
   // Every item must leave room for the end word.
   void room(int words) {
-    if (b_.count + words > kCodeBufferWords - 1) raiseError(kErrorBufferFull);
+    if (b_.count + words > kCodeBufferWords - 1) raiseError(kErrExpressionTooLongOrDeep);
   }
 
   void inlineBytes(const char* bytes, int length) {
@@ -106,7 +101,7 @@ class MacroLevel {
  public:
   explicit MacroLevel(MacroBuffers& macros) : macros_(macros) {
     if (macros_.depth >= kMacroDepthMax)
-      raiseErrorWithText("Macros nested too deeply", kErrorBufferFull);
+      raiseErrorWithText("Macros nested too deeply", kErrExpressionTooLongOrDeep);
     ++macros_.depth;
   }
   ~MacroLevel() { --macros_.depth; }
@@ -130,7 +125,7 @@ void compileText(Runtime& rt, const char* text, CodeBuffer& buffer, int fieldAre
   if (end != kTokenEnd && end != kTokenCtrlZ)
     raiseErrorWithText(std::string("Unexpected \"") + tokens.text() +
                            "\" after the expression",
-                       kErrorTrailingText);
+                       kErrNotLogicalOrInvalidArgument);
   // Block completion: the count word covers the items and the end word.
   buffer.words[0] = 10;
   buffer.words[1] = static_cast<int16_t>(buffer.count - 1);

@@ -1,13 +1,14 @@
+#include "core/error_numbers.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
 
 namespace quorix {
 
 void stackOverflow() {
-  raiseErrorWithText("The evaluation stack is full", kErrorStackFull);
+  raiseErrorWithText("The evaluation stack is full", kErrOutOfMemoryOrTableFull);
 }
 
 // Popping an empty stack means the code is malformed.
-void stackUnderflow() { raiseError(44); }
+void stackUnderflow() { raiseError(kErrMalformedCodeOrMissing); }
 
 }  // namespace quorix

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "core/variable_record.h"
+#include "core/statement_options.h"
 
 namespace quorix {
 
@@ -25,7 +26,7 @@ struct StatementRegisters {
   int16_t option3 = 0;       // also the type of the last value made text
   int32_t numberA = 0;
   int32_t numberB = 0;
-  int16_t wordRegister = 90;  // record scope word
+  int16_t wordRegister = kScopeCurrent;  // record scope word
   char fileName[kFileNameMax] = {};
   char fileName2[kFileNameMax] = {};
   char text1[kTextRegisterMax] = {};

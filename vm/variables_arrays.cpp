@@ -10,14 +10,12 @@
 #include "vm/variables.h"
 #include "vm/variables_table.h"
 #include "vm/machine_hooks.h"
+#include "core/error_numbers.h"
 #include "vm/runtime.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kErrorNoMemory = 9;
-constexpr int kErrorArrayTooLarge = 130;
-constexpr int kErrorSubscript = 131;
 constexpr int kArrayColumnsMax = 255;
 
 }  // namespace
@@ -46,13 +44,13 @@ void repointArrayElements(VariableRecord* array) {
 }
 
 void declareArray(VariableTable& t, VariableRecord* var, int rows, int columns) {
-  if (rows < 1 || columns < 0) raiseError(kErrorSubscript);
+  if (rows < 1 || columns < 0) raiseError(kErrBadSubscriptRangeOrDimensions);
   long count = columns > 0 ? static_cast<long>(rows) * columns : rows;
   // The record keeps the columns in one byte.
   if (count * kVariableRecordDiskSize > kArrayBytesMax || columns > kArrayColumnsMax)
-    raiseError(kErrorArrayTooLarge);
+    raiseError(kErrArrayTooLargeOrOffset);
   auto* elements = new (std::nothrow) VariableRecord[static_cast<size_t>(count)]();
-  if (!elements) raiseError(kErrorNoMemory);
+  if (!elements) raiseError(kErrOutOfMemoryOrTableFull);
   freeVariableData(t, var);
   var->type = kTypeArray;
   var->width = static_cast<uint16_t>(rows);
@@ -80,11 +78,11 @@ VariableRecord* selectArrayElement(Runtime& rt, VariableRecord* array) {
   if (columns > 0) {
     long column = popInteger32(rt);
     long row = popInteger32(rt);
-    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrorSubscript);
+    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrBadSubscriptRangeOrDimensions);
     index = (row - 1) * columns + (column - 1);
   } else {
     long i = popInteger32(rt);
-    if (i < 1 || i > rows) raiseError(kErrorSubscript);
+    if (i < 1 || i > rows) raiseError(kErrBadSubscriptRangeOrDimensions);
     index = i - 1;
   }
   return &elements[index];

@@ -13,15 +13,13 @@
 #include "vm/variables.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
+#include "core/error_numbers.h"
 #include "vm/runtime.h"
 
 namespace quorix {
 
 namespace {
 
-constexpr int kErrorNotFound = 2;
-constexpr int kErrorNoArea = 53;
-constexpr int kErrorTableFull = 114;
 constexpr int kLastTableArea = 10;
 constexpr int kAreaUnknown = -1;
 // Pointer chains longer than this are cycles.
@@ -58,7 +56,7 @@ int prefixArea(Runtime& rt, const char* text, size_t length) {
   if (length == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
     int area = std::toupper(static_cast<unsigned char>(text[0])) - 'A';
     // Twelve areas: A to J are the program's, K the engine's, L the memory.
-    if (area > kMemoryVarArea) raiseErrorWithText(std::string(text, length), kErrorNoArea);
+    if (area > kMemoryVarArea) raiseErrorWithText(std::string(text, length), kErrAliasOrAreaNotFound);
     return area;
   }
   char alias[kNameMax + 2] = {};
@@ -68,7 +66,7 @@ int prefixArea(Runtime& rt, const char* text, size_t length) {
   // MEMVAR-> names the memory variables, as it does in compiled code.
   if (std::strcmp(alias, "MEMVAR") == 0) return kMemoryVarArea;
   int area = rt.workAreas.findAreaByAlias(rt, alias);
-  if (area < 0) raiseErrorWithText(alias, kErrorNoArea);
+  if (area < 0) raiseErrorWithText(alias, kErrAliasOrAreaNotFound);
   return area;
 }
 
@@ -125,7 +123,7 @@ VariableRecord* createVariableForSlot(Runtime& rt, int slot) {
   char name[kNameMax + 1];
   normaliseVariableName(sym->name, name);
   VariableRecord* v = tryCreateRecord(rt, name, slot);
-  if (!v) raiseError(kErrorTableFull);
+  if (!v) raiseError(kErrTooManyArraysOrVariables);
   sym->binding = v;
   if (sym->flags & kSymbolAreaAtRunTime) sym->area = kMemoryVarArea;
   return v;
@@ -141,7 +139,7 @@ VariableRecord* createVariableByName(Runtime& rt, const char* text) {
   normaliseVariableName(rest, name);
   if (!name[0]) return nullptr;
   VariableRecord* v = tryCreateRecord(rt, name, -1);
-  if (!v) raiseError(kErrorTableFull);
+  if (!v) raiseError(kErrTooManyArraysOrVariables);
   return v;
 }
 
@@ -155,11 +153,11 @@ VariableRecord* resolveReferenceNoElement(Runtime& rt, const StackEntry& entry, 
   if (entry.type == kTypeSlotRef) {
     v = bindSlot(rt, entry.integer);
     if (!v && create) v = createVariableForSlot(rt, entry.integer);
-    if (!v) raiseErrorWithVariable(symbolAt(rt, entry.integer), nullptr, place, kErrorNotFound);
+    if (!v) raiseErrorWithVariable(symbolAt(rt, entry.integer), nullptr, place, kErrVariableNotFound);
   } else if (entry.type == kTypeVarName) {
     v = findVariableByName(rt, entry.text);
     if (!v && create) v = createVariableByName(rt, entry.text);
-    if (!v) raiseErrorWithText(entry.text ? entry.text : "", kErrorNotFound);
+    if (!v) raiseErrorWithText(entry.text ? entry.text : "", kErrVariableNotFound);
   } else if (entry.type == kTypePointer && entry.var) {
     v = entry.var;
   } else {
@@ -172,12 +170,12 @@ VariableRecord* resolveReference(Runtime& rt, const StackEntry& entry, int place
                                  int wrongTypeError) {
   VariableRecord* v = resolveReferenceNoElement(rt, entry, place, create, wrongTypeError);
   for (int hops = 0; v->type == kTypePointer && v->data; ++hops) {
-    if (hops == kPointerHopsMax) raiseErrorWithVariable(nullptr, v, place, kErrorNotFound);
+    if (hops == kPointerHopsMax) raiseErrorWithVariable(nullptr, v, place, kErrVariableNotFound);
     v = static_cast<VariableRecord*>(v->data);
   }
   if (v->type == kTypeArray) {
     VariableRecord* e = selectArrayElement(rt, v);
-    if (!e) raiseErrorWithVariable(nullptr, v, place, kErrorNotFound);
+    if (!e) raiseErrorWithVariable(nullptr, v, place, kErrVariableNotFound);
     v = e;
   }
   return v;

@@ -185,6 +185,10 @@ bool removeAt(VariableRecord*& p, VariableRecord* n) {
 void NameTree::insert(VariableRecord* record) {
   record->left = record->right = nullptr;
   record->balance = 0;
+  // An empty name marks a released record: the table passes such records
+  // over when it releases and reuses their place, so one linked here would
+  // be linked again under itself and make every walk endless.
+  if (!record->name[0]) return;
   insertAt(root, record);
 }
 

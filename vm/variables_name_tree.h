@@ -10,7 +10,8 @@ namespace quorix {
 struct NameTree {
   VariableRecord* root = nullptr;
   // Records are ordered by name, then by their address, which is their
-  // creation order inside the one block of the variable table.
+  // creation order inside the one block of the variable table. A record
+  // with an empty name (a released one) is never linked.
   void insert(VariableRecord* record);
   void remove(VariableRecord* record);
   // The most recently created record named `name` (normalised), or null.

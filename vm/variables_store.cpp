@@ -14,16 +14,12 @@
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
+#include "core/error_numbers.h"
 #include "vm/runtime.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kErrorNoMemory = 9;
-constexpr int kErrorBadValue = 76;
-constexpr int kErrorCannotStore = 101;
-constexpr int kErrorStoreType = 110;
-constexpr int kErrorPoolFull = 123;
 constexpr int kPlaceStore = 15;
 constexpr uint32_t kPictureMax = 65520;
 
@@ -45,9 +41,9 @@ char* bufferFor(VariableTable& t, VariableRecord* v, uint8_t type, size_t need) 
   size_t keep = capacity ? capacity - 1 : 0;
   // Pool buffers belong to table records and array elements; a buffer no
   // record owns would be dropped by the next compaction.
-  if (poolOwnerRef(t, v) == 0) raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrorCannotStore);
+  if (poolOwnerRef(t, v) == 0) raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrNotCreatedOrIndexFailure);
   freeVariableData(t, v);
-  if (need > 0xFFF0) raiseError(kErrorPoolFull);
+  if (need > 0xFFF0) raiseError(kErrPoolOrConstantsFull);
   char* data = poolAllocate(t, v, std::max(keep, need));
   v->type = type;
   v->data = data;
@@ -123,12 +119,12 @@ void storeExpression(Runtime& rt, VariableRecord* var, const int16_t* block) {
 void storePicture(Runtime& rt, VariableRecord* var, const uint8_t* data, uint32_t size) {
   // An element's picture member holds its array: no room for picture data.
   if (var->balance == static_cast<int8_t>(kArrayElementMark) && tableIndex(rt.variables, var) < 0)
-    raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrorBadValue);
+    raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
   uint8_t* copy = nullptr;
   if (data && size) {
-    if (size > kPictureMax) raiseError(kErrorBadValue);
+    if (size > kPictureMax) raiseError(kErrTypeNotAcceptedOrNoTarget);
     copy = new (std::nothrow) uint8_t[size];
-    if (!copy) raiseError(kErrorNoMemory);
+    if (!copy) raiseError(kErrOutOfMemoryOrTableFull);
     std::memcpy(copy, data, size);
   }
   freeVariableData(rt.variables, var);
@@ -148,7 +144,7 @@ void assignValue(Runtime& rt, VariableRecord* var, const StackEntry& value, int 
   if (var->area != kMemoryVarArea) {
     // A table field keeps its type; the engine converts the value to text.
     if (!fieldTakes(var->type, value.type))
-      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrorStoreType);
+      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrStoreMismatchOrNoReference);
     if (int error = rt.workAreas.storeField(rt, var, value)) raiseError(error);
     return;
   }
@@ -181,7 +177,7 @@ void assignValue(Runtime& rt, VariableRecord* var, const StackEntry& value, int 
       return;
     }
     default:
-      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrorBadValue);
+      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
   }
 }
 

@@ -5,11 +5,10 @@
 
 #include "core/errors.h"
 #include "vm/variables_table.h"
+#include "core/error_numbers.h"
 
 namespace quorix {
 namespace {
-
-constexpr int kErrorPoolFull = 123;
 
 uint32_t ownerAt(const uint8_t* header) {
   uint32_t v;
@@ -82,10 +81,10 @@ void poolCompact(VariableTable& t) {
 char* poolAllocate(VariableTable& t, VariableRecord* owner, size_t n) {
   StringPool& p = t.pool;
   size_t cost = blockCost(n);
-  if (cost > 0xFFFF || cost > p.bytes.size()) raiseError(kErrorPoolFull);
+  if (cost > 0xFFFF || cost > p.bytes.size()) raiseError(kErrPoolOrConstantsFull);
   if (p.top + cost > p.bytes.size()) {
     poolCompact(t);
-    if (p.top + cost > p.bytes.size()) raiseError(kErrorPoolFull);
+    if (p.top + cost > p.bytes.size()) raiseError(kErrPoolOrConstantsFull);
   }
   uint8_t* header = p.bytes.data() + p.top;
   setOwnerAt(header, poolOwnerRef(t, owner));

@@ -42,7 +42,7 @@ TEST_F(FileLayerTest, OneOpenMoreThanTheTableHoldsFailsAndClosesItsHandle) {
   }
   int before = openDescriptors();
   EXPECT_EQ(fileOpen(p.c_str(), 1), -1);
-  EXPECT_EQ(lastFileError(), kErrNoHandles);
+  EXPECT_EQ(lastFileError(), kErrTooManyFilesOrNotCreated);
   EXPECT_EQ(openDescriptors(), before);
   // Once the hint has reached the end, the lowest free entry comes back.
   fileClose(3);
@@ -66,7 +66,7 @@ TEST_F(FileLayerTest, CloseOfAnInvalidNumberDoesNothing) {
 
 TEST_F(FileLayerTest, OpenErrorsAreMapped) {
   EXPECT_EQ(fileOpen(path("missing").c_str(), 3), -1);
-  EXPECT_EQ(lastFileError(), kErrFileNotFound);
+  EXPECT_EQ(lastFileError(), kErrNotFoundOrRenameFailed);
   struct Case { int osError, number; } cases[] = {
       {ENOENT, 79}, {EMFILE, 38}, {ENFILE, 38}, {EAGAIN, 29},
       {EACCES, 10}, {EIO, 10},    {ENOSPC, 10},
@@ -236,7 +236,7 @@ TEST_F(FileLayerTest, NamesAreFoundWhateverTheirCase) {
   fileClose(f);
   EXPECT_EQ(sizeOf(path("Data/NEW.DBF")), 0);
   EXPECT_EQ(fileOpen((dir_ + "/DATA/NONE.DBF").c_str(), 1), -1);
-  EXPECT_EQ(lastFileError(), kErrFileNotFound);
+  EXPECT_EQ(lastFileError(), kErrNotFoundOrRenameFailed);
   EXPECT_EQ(fileDelete((dir_ + "/DATA/NEW.DBF").c_str()), 0);
   EXPECT_EQ(sizeOf(path("Data/NEW.DBF")), -1);
 }

@@ -126,9 +126,9 @@ TEST_F(MemoTest, LimitsAndBadData) {
   BlockValue v;
   v.type = kTypeCharacter;
   v.text = sample(5001);
-  EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrMemoTooLong);
+  EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrTooLongForMemo);
   v.type = kTypeNumeric;
-  EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrBadMemo);
+  EXPECT_EQ(storeFieldValue(w, field(w, "TEXT"), v), kErrMemoFieldOrBlockError);
   put(w, "TEXT", std::string("x"));
   ASSERT_EQ(flushRecord(w, true), 0);
   ASSERT_EQ(closeTable(db_, 0), 0);
@@ -140,12 +140,12 @@ TEST_F(MemoTest, LimitsAndBadData) {
   WorkArea& r = open("NOTES.DBF");
   ASSERT_EQ(goTop(r), 0);
   std::string text;
-  EXPECT_EQ(memoValue(r, field(r, "TEXT"), text), kErrBadMemo);
+  EXPECT_EQ(memoValue(r, field(r, "TEXT"), text), kErrMemoFieldOrBlockError);
   EXPECT_EQ(text.size(), 5000u);
   // A block number that is not a number.
   std::memcpy(field(r, "TEXT").data, "   12x    ", 10);
   releaseRecordMemos(r);
-  EXPECT_EQ(memoValue(r, field(r, "TEXT"), text), kErrBadMemo);
+  EXPECT_EQ(memoValue(r, field(r, "TEXT"), text), kErrMemoFieldOrBlockError);
 }
 
 TEST_F(MemoTest, MissingMemoFileIsCreatedEmpty) {
@@ -177,7 +177,7 @@ TEST_F(MemoTest, PictureDataThroughTheBlockLayer) {
   std::string expected = picture;
   for (int i = 12; i < 16; ++i) expected[i] = 0;  // handles are not kept
   EXPECT_EQ(back, expected);
-  EXPECT_EQ(storePicture(r, field(r, "IMG"), nullptr, 0), kErrBadMemo);
+  EXPECT_EQ(storePicture(r, field(r, "IMG"), nullptr, 0), kErrMemoFieldOrBlockError);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(TableHeader, DamagedHeadersAreRejected) {
     std::vector<uint8_t> bytes = sampleBytes();
     c.damage(bytes);
     TableHeader out;
-    EXPECT_EQ(parseTableHeader(bytes.data(), bytes.size(), out), kErrNotATable)
+    EXPECT_EQ(parseTableHeader(bytes.data(), bytes.size(), out), kErrInvalidTableHeader)
         << c.what;
   }
 }
@@ -96,7 +96,7 @@ TEST(TableHeader, RecordsWiderThan4000BytesAreRejected) {
   }
   std::vector<uint8_t> bytes = encodeTableHeader(h);
   TableHeader out;
-  EXPECT_EQ(parseTableHeader(bytes.data(), bytes.size(), out), kErrNotATable);
+  EXPECT_EQ(parseTableHeader(bytes.data(), bytes.size(), out), kErrInvalidTableHeader);
 }
 
 // Random damage never reads outside the bytes given (checked by the
@@ -111,7 +111,7 @@ TEST(TableHeader, RandomDamageGivesAnErrorOrASoundHeader) {
     if (rng() % 4 == 0) bytes.resize(rng() % bytes.size());
     TableHeader out;
     int r = parseTableHeader(bytes.data(), bytes.size(), out);
-    ASSERT_TRUE(r == 0 || r == kErrNotATable);
+    ASSERT_TRUE(r == 0 || r == kErrInvalidTableHeader);
     if (r == 0) {
       int sum = 0;
       for (const auto& f : out.fields) {
@@ -131,10 +131,10 @@ TEST_F(DamagedTableFile, OpensWithErrorAndLeavesTheSlotEmpty) {
   std::vector<uint8_t> bytes = sampleBytes();
   bytes[32 + 16] = 255;
   writeFile(path("BAD.DBF"), std::string(bytes.begin(), bytes.end()));
-  EXPECT_EQ(openTable(db_, 0, path("BAD.DBF")), kErrNotATable);
+  EXPECT_EQ(openTable(db_, 0, path("BAD.DBF")), kErrInvalidTableHeader);
   EXPECT_EQ(db_.areas[0], nullptr);
   writeFile(path("SHORT.DBF"), "\x03\x01\x02");
-  EXPECT_EQ(openTable(db_, 0, path("SHORT.DBF")), kErrNotATable);
+  EXPECT_EQ(openTable(db_, 0, path("SHORT.DBF")), kErrInvalidTableHeader);
   EXPECT_EQ(openTable(db_, 0, path("NONE.DBF")), 79);
 }
 

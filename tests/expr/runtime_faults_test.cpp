@@ -100,10 +100,10 @@ TEST_F(ExpressionTest, RunTimeNamesAreCutSafely) {
         {"SHORT", "SHORT"},
         {"CUSTOMERS->LASTNAMES", "CUSTOMERS->LASTNAMES"},
         {"CUSTOMERS->LASTNAMEXXXXXXXXX", "CUSTOMERS->LASTNAMEXXX"}}) {
-    std::vector<int16_t> block = {10, 0, item::kOpText};
+    std::vector<int16_t> block = {10, 0, kOpText};
     auto words = inlineText(text);
     block.insert(block.end(), words.begin(), words.end());
-    block.push_back(item::kOpToName);
+    block.push_back(kOpToName);
     block.push_back(kEndWord);
     block[1] = static_cast<int16_t>(block.size() - 2);
     rt.stack.reset();
@@ -115,12 +115,12 @@ TEST_F(ExpressionTest, RunTimeNamesAreCutSafely) {
 }
 
 TEST_F(ExpressionTest, MalformedBlocksAndItemsRaise44) {
-  EXPECT_EQ(runItems(rt, {item::kOpInt}).error, 44);          // operand missing
+  EXPECT_EQ(runItems(rt, {kOpInt}).error, 44);          // operand missing
   EXPECT_EQ(runItems(rt, {11}).error, 44);
   EXPECT_EQ(runItems(rt, {19}).error, 44);
-  EXPECT_EQ(runItems(rt, {item::kOpCall, 999}).error, 44);
-  EXPECT_EQ(runItems(rt, {item::kOpNum, 0}).error, 44);       // no constant pool
-  EXPECT_EQ(runItems(rt, {item::kOpBlock, 5, 1}).error, 44);  // runs past the block
+  EXPECT_EQ(runItems(rt, {kOpCall, 999}).error, 44);
+  EXPECT_EQ(runItems(rt, {kOpNum, 0}).error, 44);       // no constant pool
+  EXPECT_EQ(runItems(rt, {kOpBlock, 5, 1}).error, 44);  // runs past the block
   const int16_t bad[] = {11, 1, kEndWord};
   try {
     EvaluateBlock(rt, bad);
@@ -128,7 +128,7 @@ TEST_F(ExpressionTest, MalformedBlocksAndItemsRaise44) {
   } catch (const ExpressionError& e) {
     EXPECT_EQ(e.number, 44);
   }
-  const int16_t noEnd[] = {10, 2, item::kOpInt, 1};
+  const int16_t noEnd[] = {10, 2, kOpInt, 1};
   try {
     EvaluateBlock(rt, noEnd);
     ADD_FAILURE();
@@ -141,17 +141,17 @@ TEST_F(ExpressionTest, BranchesCheckTheirValueAndTarget) {
   int16_t code[8] = {};
   rt.dispatch.codeBase = code;
   rt.dispatch.codeEnd = code + 8;
-  EXPECT_EQ(runItems(rt, {item::kOpInt, 3, item::kOpLogic, 0, item::kOpJumpFalse}).error, 0);
+  EXPECT_EQ(runItems(rt, {kOpInt, 3, kOpLogic, 0, kOpJumpFalse}).error, 0);
   EXPECT_EQ(rt.dispatch.ip, nullptr);  // the block's caller keeps its own position
-  EXPECT_EQ(runItems(rt, {item::kOpInt, 3, item::kOpInt, 1, item::kOpJumpFalse}).error, 0);
+  EXPECT_EQ(runItems(rt, {kOpInt, 3, kOpInt, 1, kOpJumpFalse}).error, 0);
   rt.stack.reset();
-  EXPECT_EQ(runItems(rt, {item::kOpInt, 3, item::kOpText, 'x', item::kOpJumpFalse}).error,
+  EXPECT_EQ(runItems(rt, {kOpInt, 3, kOpText, 'x', kOpJumpFalse}).error,
             96);
   rt.stack.reset();
-  EXPECT_EQ(runItems(rt, {item::kOpInt, 9, item::kOpLogic, 0, item::kOpJumpFalse}).error,
+  EXPECT_EQ(runItems(rt, {kOpInt, 9, kOpLogic, 0, kOpJumpFalse}).error,
             44);  // outside the statement area
   rt.stack.reset();
-  EXPECT_EQ(runItems(rt, {item::kOpInt, 100, item::kOpJump}).error, 44);
+  EXPECT_EQ(runItems(rt, {kOpInt, 100, kOpJump}).error, 44);
   rt.dispatch.codeBase = rt.dispatch.codeEnd = nullptr;
 }
 
@@ -162,7 +162,7 @@ TEST_F(ExpressionTest, EvaluateBlockRestoresTheOuterStatement) {
   rt.dispatch.ip = statement + 6;
   rt.regs.option1 = 7;
   rt.regs.option2 = 8;
-  const int16_t block[] = {10, 5, item::kOpOption1, 1, item::kOpInt, 4, kEndWord};
+  const int16_t block[] = {10, 5, kOpOption1, 1, kOpInt, 4, kEndWord};
   StackEntry result{};
   EvaluateBlock(rt, block, &result);
   EXPECT_EQ(result.type, kTypeInteger);
@@ -177,7 +177,7 @@ TEST_F(ExpressionTest, EvaluateBlockRestoresTheOuterStatement) {
 
   // An error inside leaves the resume pair naming the outer statement for
   // the recovery point, and everything else restored.
-  const int16_t failing[] = {10, 4, item::kOpInt, 1, 11, kEndWord};
+  const int16_t failing[] = {10, 4, kOpInt, 1, 11, kEndWord};
   try {
     EvaluateBlock(rt, failing);
     ADD_FAILURE();
@@ -192,7 +192,7 @@ TEST_F(ExpressionTest, EvaluateBlockRestoresTheOuterStatement) {
 }
 
 TEST_F(ExpressionTest, BlockResultMustLeaveTheStackBalanced) {
-  const int16_t two[] = {10, 5, item::kOpInt, 1, item::kOpInt, 2, kEndWord};
+  const int16_t two[] = {10, 5, kOpInt, 1, kOpInt, 2, kEndWord};
   StackEntry result{};
   try {
     EvaluateBlock(rt, two, &result);

@@ -1,25 +1,74 @@
-# Runs one program of this folder and compares what it did with the
-# expectations beside it (see CMakeLists.txt). With the environment variable
-# QUORIX_UPDATE_EXPECTED=1 it writes the expectations from the run instead.
+# Runs one program test and compares what the run did with the
+# expectations beside the program (PROGRAM is NAME.prg, NAME.lst or
+# NAME.fst; a listing and the sub_*.lst beside it are assembled into the
+# run's directory first, and run from there):
+#   NAME.out      standard output (required, unless NAME.pending)
+#   NAME.status   exit status (default 0)
+#   NAME.err      standard error (without it the run must write nothing
+#                 there); here and in the standard output the paths of the
+#                 program's folder and of the run's directory are left out
+#   NAME.files/   the files the run must leave in its directory, byte for
+#                 byte (default: none); when it holds printer.txt, printer
+#                 output goes to that file
+#   NAME.keys     keys to type (--keys); NAME.answer box answers (--answer);
+#                 NAME.stdin the run's standard input (default: empty)
+#   NAME.tables   tables written into the directory before the run (see
+#                 make_tables.cpp); they may be left changed
+#   NAME.given/   files copied into the directory before the run; like the
+#                 tables they are compared only when NAME.files has them
+#   NAME.then.prg a second program run in the same directory afterwards, to
+#                 show what the first left in its tables (closing a table
+#                 stamps today's date, so tables cannot be compared byte for
+#                 byte); it must end with status 0 and no standard error, and
+#                 its output follows the first run's in NAME.out
+#
+# A statement or function this runtime lacks yet stops a program with
+# "... is not available in this runtime". That fails the test, unless
+# NAME.pending names what is missing as the message does: a statement by
+# its name (USE, INDEX ON), a function with its parentheses (SEEK()), an
+# expression item as "Expression item N". The test then passes only when the
+# run stops on exactly that, and nothing else is compared; once the
+# runtime has it, the test fails until NAME.pending is removed and the
+# expectations are written.
+#
+# With the environment variable QUORIX_UPDATE_EXPECTED=1 the expectations
+# are written from the run instead.
 get_filename_component(dir ${PROGRAM} DIRECTORY)
-get_filename_component(name ${PROGRAM} NAME_WE)
+get_filename_component(name ${PROGRAM} NAME_WLE)
 set(base ${dir}/${name})
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
-# NAME.tables describes tables that make_tables writes into the directory
-# before the run. The program may change them (and closing a table stamps
-# today's date), so they are compared only when NAME.files lists them.
-set(fixtures "")
+# Files made before the run: the program may change them, so they are
+# compared only when NAME.files lists them.
+if(IS_DIRECTORY ${base}.given)
+  file(COPY ${base}.given/ DESTINATION ${WORK_DIR})
+endif()
 if(EXISTS ${base}.tables)
   execute_process(COMMAND ${MAKE_TABLES} ${base}.tables ${WORK_DIR}
     RESULT_VARIABLE made ERROR_VARIABLE made_err)
   if(NOT made EQUAL 0)
     message(FATAL_ERROR "${name}.tables: ${made_err}")
   endif()
-  file(GLOB fixtures RELATIVE ${WORK_DIR} ${WORK_DIR}/*)
 endif()
+set(run ${PROGRAM})
+if(PROGRAM MATCHES "\\.lst$")
+  file(GLOB listings ${dir}/sub_*.lst)
+  foreach(listing ${PROGRAM} ${listings})
+    get_filename_component(listed ${listing} NAME_WLE)
+    execute_process(COMMAND ${QUORIXC} --asm ${listing} -o ${WORK_DIR}/${listed}.fst
+      RESULT_VARIABLE assembled ERROR_VARIABLE asm_err)
+    if(NOT assembled EQUAL 0)
+      message(FATAL_ERROR "${listed}.lst: ${asm_err}")
+    endif()
+  endforeach()
+  # Named from the run's directory: the program directory, and with it
+  # the sub-programs' paths, stay short (the file name register holds 70
+  # bytes).
+  set(run ./${name}.fst)
+endif()
+file(GLOB_RECURSE fixtures RELATIVE ${WORK_DIR} ${WORK_DIR}/*)
 
 set(args --batch)
 if(EXISTS ${base}.keys)
@@ -32,6 +81,10 @@ if(EXISTS ${base}.answer)
   string(REGEX REPLACE "\n$" "" answer "${answer}")
   list(APPEND args --answer "${answer}")
 endif()
+set(input /dev/null)
+if(EXISTS ${base}.stdin)
+  set(input ${base}.stdin)
+endif()
 
 # A program whose expected files include printer.txt prints into it.
 set(launch ${QUORIX})
@@ -39,16 +92,61 @@ if(EXISTS ${base}.files/printer.txt)
   set(launch ${CMAKE_COMMAND} -E env QUORIX_PRINTER_FILE=printer.txt ${QUORIX})
 endif()
 
-execute_process(COMMAND ${launch} ${args} ${PROGRAM}
-  WORKING_DIRECTORY ${WORK_DIR}
+execute_process(COMMAND ${launch} ${args} ${run}
+  WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE ${input}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status
   TIMEOUT 30)
-string(REPLACE "${dir}/" "" err "${err}")
+# The program's folder (and the run's directory, where a listing runs) is
+# left out, also in the upper case the loader gives program paths.
+foreach(folder ${dir} ${WORK_DIR})
+  string(TOUPPER "${folder}/" upper)
+  foreach(text out err)
+    string(REPLACE "${folder}/" "" ${text} "${${text}}")
+    string(REPLACE "${upper}" "" ${text} "${${text}}")
+  endforeach()
+endforeach()
 
-if(err MATCHES "is not available in this runtime")
-  string(REGEX MATCH "[^\n]*is not available in this runtime" missing "${err}")
-  message("quorix-program-skipped: ${missing}")
+set(failures "")
+if(EXISTS ${base}.then.prg)
+  execute_process(COMMAND ${QUORIX} --batch ${base}.then.prg
+    WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE /dev/null
+    OUTPUT_VARIABLE then_out ERROR_VARIABLE then_err RESULT_VARIABLE then_status
+    TIMEOUT 30)
+  string(APPEND out "${then_out}")
+  if(NOT then_status STREQUAL "0" OR NOT then_err STREQUAL "")
+    string(APPEND failures "${name}.then.prg ended with status ${then_status}:\n${then_err}\n")
+  endif()
+endif()
+
+# What a "not available" message names: a statement, a function or an item.
+set(missing "")
+string(REGEX MATCH "[^\n]*is not available in this runtime" missing_line "${err}")
+if(missing_line MATCHES "Statement (.*) \\(opcode [0-9]+\\) is not available")
+  set(missing "${CMAKE_MATCH_1}")
+elseif(missing_line MATCHES "Function (.*\\(\\)) is not available")
+  set(missing "${CMAKE_MATCH_1}")
+elseif(missing_line MATCHES "(Expression item [0-9]+) is not available")
+  set(missing "${CMAKE_MATCH_1}")
+elseif(missing_line)
+  set(missing "${missing_line}")
+endif()
+if(EXISTS ${base}.pending)
+  file(STRINGS ${base}.pending pending LIMIT_COUNT 1)
+  string(STRIP "${pending}" pending)
+  if(missing STREQUAL "")
+    message(FATAL_ERROR "${name}.pending names ${pending}, but the run did not stop on "
+      "anything missing: remove ${name}.pending and write the expectations.\n"
+      "standard error:\n${err}")
+  elseif(NOT missing STREQUAL pending)
+    message(FATAL_ERROR "${name}.pending names ${pending}, but the run stopped on: "
+      "${missing_line}")
+  endif()
+  message("pending: ${name} stops on ${pending}, as ${name}.pending says")
   return()
+endif()
+if(NOT missing STREQUAL "")
+  message(FATAL_ERROR "${name} stopped on something this runtime lacks:\n"
+    "${missing_line}\nA test fails on it unless ${name}.pending names it (${missing}).")
 endif()
 
 if("$ENV{QUORIX_UPDATE_EXPECTED}" STREQUAL "1")
@@ -63,19 +161,28 @@ if("$ENV{QUORIX_UPDATE_EXPECTED}" STREQUAL "1")
   else()
     file(WRITE ${base}.err "${err}")
   endif()
-  file(GLOB written RELATIVE ${WORK_DIR} ${WORK_DIR}/*)
+  # The files written, and of the files made before the run those that
+  # NAME.files already has.
+  file(GLOB_RECURSE written RELATIVE ${WORK_DIR} ${WORK_DIR}/*)
+  set(kept_fixtures "")
+  foreach(f ${fixtures})
+    if(EXISTS ${base}.files/${f})
+      list(APPEND kept_fixtures ${f})
+    endif()
+  endforeach()
   if(fixtures)
     list(REMOVE_ITEM written ${fixtures})
   endif()
+  list(APPEND written ${kept_fixtures})
   file(REMOVE_RECURSE ${base}.files)
   foreach(f ${written})
-    file(COPY ${WORK_DIR}/${f} DESTINATION ${base}.files)
+    get_filename_component(sub ${f} DIRECTORY)
+    file(COPY ${WORK_DIR}/${f} DESTINATION ${base}.files/${sub})
   endforeach()
   message("updated the expectations of ${name}")
   return()
 endif()
 
-set(failures "")
 file(READ ${base}.out expected_out)
 if(NOT out STREQUAL expected_out)
   file(WRITE ${WORK_DIR}.actual.out "${out}")
@@ -125,5 +232,5 @@ foreach(f ${written})
 endforeach()
 
 if(failures)
-  message(FATAL_ERROR "${name}.prg:\n${failures}")
+  message(FATAL_ERROR "${name}:\n${failures}")
 endif()

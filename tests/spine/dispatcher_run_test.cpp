@@ -1,5 +1,6 @@
 // End to end: programs built from listings run with quorix --batch.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -56,7 +57,7 @@ const char* kTwoErrors =
 TEST_F(DispatcherRun, ErrorBoxShowsMessageAndProgramLine) {
   ProcessResult r = run(assemble("errs.fst", kTwoErrors), {"--answer", "ignore,ignore"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("Unsupported clause."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Clause or statement not supported."), std::string::npos) << r.err;
   EXPECT_EQ(count(r.err, "Program-ERRS, Line 3."), 1) << r.err;
   EXPECT_EQ(count(r.err, "Program-ERRS, Line 4."), 1) << r.err;
 }
@@ -120,6 +121,14 @@ TEST_F(DispatcherRun, MissingProgramFile) {
   EXPECT_NE(r.out.find("NOPE.FST does not exist."), std::string::npos) << r.out;
 }
 
+// A directory opens like a file; only reading it fails.
+TEST_F(DispatcherRun, DirectoryGivenAsTheProgramFailsToLoad) {
+  ASSERT_EQ(mkdir((dir_ + "/prog.fst").c_str(), 0755), 0);
+  ProcessResult r = run(dir_ + "/prog.fst");
+  EXPECT_EQ(r.status, 4) << r.err;
+  EXPECT_NE(r.out.find("PROG.FST does not exist."), std::string::npos) << r.out;
+}
+
 TEST_F(DispatcherRun, TruncatedProgramFailsCleanly) {
   std::vector<uint8_t> bytes;
   std::string diagnostics;
@@ -155,7 +164,10 @@ TEST_F(DispatcherRun, MalformedCodeRaisesError44) {
     ASSERT_TRUE(w.build(bytes));
     ProcessResult r = run(writeProgram("bad.fst", bytes));
     EXPECT_EQ(r.status, 1) << c.what << "\n" << r.err;
-    EXPECT_NE(r.err.find("Malformed compiled code"), std::string::npos) << c.what << "\n" << r.err;
+    EXPECT_NE(r.err.find("Malformed code, or no key, memo file, feature or directory."),
+              std::string::npos)
+        << c.what << "\n"
+        << r.err;
   }
 }
 

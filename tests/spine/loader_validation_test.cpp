@@ -33,6 +33,11 @@ void put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
 uint16_t get16(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
 }
+// Overwrites the first bytes of symbol `index`'s name in the pool.
+void setName(std::vector<uint8_t>& b, int index, const char* text) {
+  size_t at = get16(b, 10) + get16(b, get16(b, 6) + 10 * static_cast<size_t>(index));
+  for (size_t i = 0; i == 0 || text[i]; ++i) b[at + i] = static_cast<uint8_t>(text[i]);
+}
 
 TEST(Loader, AcceptsAValidProgram) {
   std::string why;
@@ -66,6 +71,9 @@ TEST(Loader, RefusesDamagedFiles) {
       {"statement area past the end", [](auto& b) { put16(b, 18, 0xFFF0); }},
       {"negative statement offset", [](auto& b) { put16(b, 22, 0x8000); }},
       {"empty statement area", [](auto& b) { put16(b, 18, 0); }},
+      // An empty or blank name stands for no variable.
+      {"empty symbol name", [](auto& b) { setName(b, 0, "\0"); }},
+      {"blank symbol name", [](auto& b) { setName(b, 1, "    "); }},
   };
   for (const Damage& d : cases) {
     std::vector<uint8_t> bytes = validProgram();

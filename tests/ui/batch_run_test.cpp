@@ -1,5 +1,9 @@
-// Batch mode end to end: the probe program runs front-end calls, and its
-// stdout, stderr and exit status are checked.
+// Batch mode end to end for the front-end calls that no statement of a
+// program reaches yet (the confirm and save boxes, the file chooser's
+// modes, the OEM code page, progress), and for the order of console text
+// and boxes in one log: the probe program runs the calls, and its stdout,
+// stderr and exit status are checked. What a program can show is in
+// tests/programs/batch.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -57,24 +61,6 @@ TEST(BatchRun, Cases) {
     std::string err;  // exact stderr
   };
   const Case cases[] = {
-      {"console text and positioned output",
-       {"--", "write:\\r\\nHello", "at:5,10", "write:Name:", "at:5,20", "write:Age:",
-        "stream:\\r\\nPress any key"},
-       "", 0, "\nHello\n          Name:     Age:\nPress any key\n", ""},
-      {"keys from the script, then none left",
-       {"--keys", "a{F2}{Ctrl+Home}", "--", "key", "key", "key", "poll", "key", "write:never"},
-       "", 2, "",
-       "key=97\nkey=551\nkey=539\npoll=0\nquorix: no key left for a key wait; ending the run\n"},
-      {"keys from stdin lines",
-       {"--", "key", "key", "key", "key", "poll"},
-       "x{Esc}\ny", 0, "", "key=120\nkey=27\nkey=13\nkey=121\npoll=0\n"},
-      {"stdin with a bad key name skips it",
-       {"--", "key", "key"},
-       "{Nope}\nz\n", 0, "",
-       "quorix: stdin keys: unknown key name in keys: {Nope}\nkey=122\nkey=13\n"},
-      {"a bad --keys ends the run at once",
-       {"--keys", "{Nope}", "--", "write:never"}, "", 2, "",
-       "quorix: --keys: unknown key name in keys: {Nope}\n"},
       {"boxes take answers in turn; OK-only boxes take none",
        {"--answer", "retry", "--answer", "ok", "--", "error:Disk full", "choice:Variable not found|Line 3",
         "confirm:Sure?", "save:EDIT", "choice:Again|Line 4"},
@@ -84,9 +70,6 @@ TEST(BatchRun, Cases) {
        "[!!! Please Confirm !!!] Sure?\n  answer: OK\nconfirm=1\n"
        "[EDIT] Save changes in this file?\n  answer: Cancel (no answer left)\nsave=2\n"
        "[!!! Error !!!] Again\nLine 4\n  answer: Abort (no answer left)\nchoice=1\n"},
-      {"an answer that fits no button takes the default",
-       {"--answer", "yes", "--", "confirm:Sure?"}, "", 0, "",
-       "[!!! Please Confirm !!!] Sure?\n  answer: Cancel (answer \"yes\" names no button of this box)\nconfirm=0\n"},
       {"file chooser: pattern relists, empty asks again, then a path",
        {"--answer", "*.DBF", "--answer", "", "--answer", "/data/CUST.DBF", "--", "choose:2"},
        "", 0, "",

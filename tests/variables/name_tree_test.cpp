@@ -57,6 +57,20 @@ TEST(NameTree, SameNameGoesRightAndPrefixSortsFirst) {
   EXPECT_GE(checkNameTree(tree.root), 0);
 }
 
+// An empty name marks a released record, which the table reuses without
+// unlinking it: linked, it would end up under itself.
+TEST(NameTree, RecordWithAnEmptyNameIsNeverLinked) {
+  std::vector<VariableRecord> block(2);
+  std::strcpy(block[0].name, "A");
+  NameTree tree;
+  tree.insert(&block[0]);
+  tree.insert(&block[1]);
+  EXPECT_EQ(tree.root, &block[0]);
+  EXPECT_EQ(block[0].left, nullptr);
+  EXPECT_EQ(block[0].right, nullptr);
+  EXPECT_EQ(tree.findNewest(""), nullptr);
+}
+
 TEST(NameTree, HeightStaysLogarithmic) {
   std::vector<VariableRecord> block(1000);
   NameTree tree;

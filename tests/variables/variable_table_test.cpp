@@ -11,6 +11,7 @@
 #include "vm/variables_arrays.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
+#include "vm/variables_name_tree.h"
 #include "tests/variables/variables_fixture.h"
 
 namespace quorix {
@@ -70,6 +71,21 @@ TEST_F(VariableTableTest, SlotBindingIsCachedOnlyForTheSlotThatBoundFirst) {
   releaseAllVariables(rt);
   EXPECT_EQ(rt.program->symbols[0].binding, nullptr);
   EXPECT_EQ(bindSlot(rt, 0), nullptr);
+}
+
+// A slot with an empty name (the loader refuses one; an image built in
+// memory may still have it) makes a record that its routine's return
+// passes over; the next variable takes its place, and the tree stays sound.
+TEST_F(VariableTableTest, EmptyNamedRecordLeavesTheTreeSoundWhenItsPlaceIsReused) {
+  installSymbols({"", "X"});
+  numeric("A", 1, 0);
+  const int mark = variableMark(rt);
+  createVariableForSlot(rt, 0);
+  releaseVariablesAbove(rt, mark);
+  VariableRecord* x = createVariableForSlot(rt, 1);
+  EXPECT_GE(checkNameTree(rt.variables.tree.root), 0);
+  EXPECT_EQ(findMemoryVariable(rt, "X"), x);
+  EXPECT_NE(findMemoryVariable(rt, "A"), nullptr);
 }
 
 TEST_F(VariableTableTest, FullTableRaises114) {

@@ -1,0 +1,60 @@
+// What the compiler tells a statement's handler through option words 1 and
+// 2 (items 45, 46) and the scope word (item 510). The compiler sets these
+// values and the handlers read them; where a handler tests for any value
+// other than 0, the compiler's value is named all the same.
+#pragma once
+
+namespace quorix {
+
+// Option word 1 bits.
+constexpr int kOptionPicture = 0x01;    // SAY: a PICTURE template in text register 2
+constexpr int kOptionDisplay = 0x01;    // LIST/DISPLAY STRUCTURE: DISPLAY, a pause per screenful
+constexpr int kOptionAlias = 0x01;      // USE: text register 1 holds an ALIAS
+constexpr int kOptionToPrinter = 0x04;  // TYPE, LIST/DISPLAY MEMORY and STRUCTURE: TO PRINTER
+
+// Option word 1 switches: the handler takes any value but 0.
+constexpr int kOptionRecall = 1;         // DELETE/RECALL: RECALL
+constexpr int kOptionAdditive = 1;       // RESTORE FROM: ADDITIVE
+constexpr int kOptionTwoDimensions = 1;  // DECLARE: a second subscript follows the first
+
+// Option word 1 of RETURN: TO MASTER, back to the outermost routine.
+constexpr int kReturnToMaster = 16;
+
+// Option word 1 of CLEAR; any other value clears ALL.
+constexpr int kClearGets = 0;
+constexpr int kClearScreen = 1;
+constexpr int kClearGetsAndScreen = 3;  // CLEAR alone
+constexpr int kClearMemory = 4;
+
+// Option word 1 of GO; 0 takes the record number from number register A.
+constexpr int kGoTop = 1;
+constexpr int kGoBottom = 2;
+constexpr int kGoReread = 3;  // GO alone: read the current record again
+
+// Option word 1 of RELEASE ALL and SAVE: which variables, by a skeleton on
+// the stack for LIKE and EXCEPT.
+constexpr int kSelectAll = 0;
+constexpr int kSelectLike = 2;
+constexpr int kSelectExcept = 3;
+
+// Option word 1 of ON: the variant, which is also the event routine's
+// entry in the event table.
+constexpr int kOnFirstFunctionKey = 0;  // F1; F10 is 9
+constexpr int kOnError = 10;
+constexpr int kOnEscape = 11;
+// Option word 2 of ON for the event routines: the routine's entry point is
+// on the stack; without it the routine is removed.
+constexpr int kOnWithRoutine = 1;
+
+// The scope word of the record scope (item 510) and the statements that walk
+// it; FOR and WHILE conditions come as pending blocks.
+enum ScopeCode : int {
+  kScopeAll = 0,
+  kScopeNext = 1,     // NEXT n: the count in number register A
+  kScopeRecord = 4,   // RECORD n
+  kScopeRest = 5,
+  kScopeWhile = 15,   // from the current record while the condition holds
+  kScopeCurrent = 90, // no scope: the current record
+};
+
+}  // namespace quorix

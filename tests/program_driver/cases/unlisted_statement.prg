@@ -1,0 +1,1 @@
+Statement USE (opcode 155) is not available in this runtime

@@ -1,0 +1,2 @@
+* An unknown key name in --keys ends the run before the program starts.
+? "never"

@@ -1,0 +1,3 @@
+* USE of a table that is not there names the file in the error box.
+USE none
+? "went on"

@@ -1,0 +1,7 @@
+* The module name follows calls and returns.
+? PROCNAME()
+DO SUB
+? PROCNAME()
+PROCEDURE SUB
+? PROCNAME()
+RETURN
