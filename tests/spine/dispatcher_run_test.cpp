@@ -169,5 +169,22 @@ TEST_F(DispatcherRun, StackOverflowIsAnOrderlyError) {
   EXPECT_LT(r.status, 128) << "crashed";
 }
 
+// A picture value (here from the constant pool) is shown by the picture
+// windows, which this runtime lacks: SAY and ? stop with that error
+// instead of writing nothing, and the program goes on after each.
+TEST_F(DispatcherRun, ShowingAPictureIsNotAvailable) {
+  ProcessResult r = run(assemble("pict.fst",
+                                 "  CL_LINE 1 OP_PICT 0 STMT 74\n"
+                                 "  CL_LINE 2 OP_BLOCK { OP_PICT 0 } CL_EXPR_LIST 1 STMT 69\n"
+                                 "  CL_LINE 3 OP_BLOCK { OP_STR \"after\" } CL_EXPR_LIST 1 STMT 69\n"
+                                 "  END\n"),
+                        {"--answer", "ignore,ignore"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count(r.err, "Showing a picture is not available in this runtime"), 2) << r.err;
+  EXPECT_EQ(count(r.err, "Program-PICT, Line 1."), 1) << r.err;
+  EXPECT_EQ(count(r.err, "Program-PICT, Line 2."), 1) << r.err;
+  EXPECT_NE(r.out.find("after"), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace quorix
