@@ -181,5 +181,26 @@ TEST_F(DispatcherRun, StackOverflowIsAnOrderlyError) {
   EXPECT_LT(r.status, 128) << "crashed";
 }
 
+// A picture value (here from the constant pool) is shown by the picture
+// windows, which this runtime lacks: SAY and ? stop with that error
+// instead of writing nothing, and the program goes on after each. The
+// pool string at offset 1 stands in for a picture: its first two bytes
+// give a size of 261 bytes, all inside the pool.
+TEST_F(DispatcherRun, ShowingAPictureIsNotAvailable) {
+  const std::string picture = "\\x05\\x01" + std::string(300, 'A');
+  ProcessResult r = run(assemble("pict.fst",
+                                 "  CL_LINE 1 OP_STR \"" + picture + "\" STMT 91\n"
+                                 "  CL_LINE 2 OP_PICT 1 STMT 74\n"
+                                 "  CL_LINE 3 OP_BLOCK { OP_PICT 1 } CL_EXPR_LIST 1 STMT 69\n"
+                                 "  CL_LINE 4 OP_BLOCK { OP_STR \"after\" } CL_EXPR_LIST 1 STMT 69\n"
+                                 "  END\n"),
+                        {"--answer", "ignore,ignore"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count(r.err, "Showing a picture is not available in this runtime"), 2) << r.err;
+  EXPECT_EQ(count(r.err, "Program-PICT, Line 2."), 1) << r.err;
+  EXPECT_EQ(count(r.err, "Program-PICT, Line 3."), 1) << r.err;
+  EXPECT_NE(r.out.find("after"), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace quorix
