@@ -48,12 +48,6 @@ uint16_t FstWriter::addDouble(double value) {
   return static_cast<uint16_t>(at);
 }
 
-uint16_t FstWriter::addRaw(const std::vector<uint8_t>& bytes) {
-  size_t at = pool_.size();
-  pool_.insert(pool_.end(), bytes.begin(), bytes.end());
-  return static_cast<uint16_t>(at);
-}
-
 int FstWriter::findSymbol(const std::string& name, int16_t area,
                           const std::string& alias) const {
   for (size_t i = 0; i < symbols_.size(); ++i)

@@ -31,8 +31,6 @@ class FstWriter {
   // Pool offsets of constants; equal constants share one entry.
   uint16_t addString(const std::string& text);
   uint16_t addDouble(double value);
-  // Raw pool bytes at the end of the pool (for exact reproduction).
-  uint16_t addRaw(const std::vector<uint8_t>& bytes);
 
   int addSymbol(const FstSymbol& symbol);  // returns the slot
   int findSymbol(const std::string& name, int16_t area, const std::string& alias) const;

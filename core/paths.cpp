@@ -108,11 +108,6 @@ std::string fileBaseName(const std::string& path) {
   return base;
 }
 
-std::string directoryPart(const std::string& path) {
-  size_t slash = path.find_last_of("\\/:");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string upperAscii(std::string text) {
   for (auto& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);

@@ -26,10 +26,8 @@ std::string resolveCaseInsensitive(const std::string& path);
 bool fileExists(const std::string& path);
 
 // File-name helpers shared across the runtime: the name without directory
-// and extension, the directory part (up to and including the last
-// separator), and the ASCII upper-casing used for all paths.
+// and extension, and the ASCII upper-casing used for all paths.
 std::string fileBaseName(const std::string& path);
-std::string directoryPart(const std::string& path);
 std::string upperAscii(std::string text);
 
 // The program's installed data directory (where "ERR.DAT" lives).

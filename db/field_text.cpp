@@ -45,20 +45,6 @@ uint8_t fieldTypeFromLetter(char letter) {
   }
 }
 
-char letterFromFieldType(uint8_t type) {
-  switch (type) {
-    case kTypeCharacter: return 'C';
-    case kTypeNumeric:
-    case kTypeInteger: return 'N';
-    case kTypeLogical: return 'L';
-    case kTypeDate: return 'D';
-    case kTypeMemo: return 'M';
-    case kTypePicture: return 'P';
-    case kTypeExpression: return 'E';
-    default: return '?';
-  }
-}
-
 std::string fieldText(const VariableRecord& f) {
   return std::string(bytesOf(f), f.width);
 }

@@ -14,7 +14,6 @@ struct WorkArea;
 
 // The value type code of a descriptor's type letter (0xFF if unknown).
 uint8_t fieldTypeFromLetter(char letter);
-char letterFromFieldType(uint8_t type);
 
 std::string fieldText(const VariableRecord& f);  // the raw bytes
 double fieldNumber(const VariableRecord& f);     // blank or "***" give 0

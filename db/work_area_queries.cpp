@@ -49,6 +49,4 @@ bool areaFileLock(const Database& db, int area) {
   return !w || lockFile(*w) == 0;
 }
 
-int selectedArea(const Database& db) { return db.currentArea; }
-
 }  // namespace quorix

@@ -20,7 +20,5 @@ bool areaFound(const Database& db, int area);
 // another program or area holds them.
 bool areaRecordLock(const Database& db, int area);
 bool areaFileLock(const Database& db, int area);
-// The selected area (0..10).
-int selectedArea(const Database& db);
 
 }  // namespace quorix

@@ -23,7 +23,6 @@ struct PlatformWindow {
 };
 
 PlatformWindow* findWindow(WindowId window);
-MessageQueue& threadQueue();
 // While a modal dialog runs, the windows beneath it take no input.
 int& modalDepth();
 

@@ -81,7 +81,6 @@ PlatformWindow* findWindow(WindowId window) {
   return it == system().windows.end() ? nullptr : it->second.get();
 }
 
-MessageQueue& threadQueue() { return system().queue; }
 int& modalDepth() { return system().modalDepth; }
 VirtualScreen* virtualScreen() { return system().screen; }
 const FrameMetrics& frameMetrics() { return system().metrics; }
@@ -147,19 +146,6 @@ WindowId createWindow(const std::string& title, const WindowStyle& style,
   return id;
 }
 
-void destroyWindow(WindowId window) {
-  WindowSystem& ws = system();
-  PlatformWindow* found = findWindow(window);
-  if (!found) return;
-  sendMessage(window, kWmDestroy, 0, 0);
-  delete found->frame;
-  ws.windows.erase(window);
-  ws.queue.discardWindow(window);
-  if (ws.main == window) ws.main = 0;
-}
-
-bool isWindow(WindowId window) { return findWindow(window) != nullptr; }
-
 void setWindowTitle(WindowId window, const std::string& title) {
   if (PlatformWindow* found = findWindow(window)) {
     found->title = title;
@@ -191,13 +177,6 @@ void clientOrigin(WindowId window, int& x, int& y) {
   }
 }
 
-void setFocusWindow(WindowId window) {
-  if (PlatformWindow* found = findWindow(window)) {
-    found->frame->raise();
-    found->frame->client()->setFocus();
-  }
-}
-
 void setMainWindow(WindowId window) { system().main = window; }
 WindowId mainWindow() { return system().main; }
 
@@ -211,10 +190,6 @@ intptr_t sendMessage(WindowId window, unsigned message, uintptr_t wParam, intptr
   PlatformWindow* found = findWindow(window);
   if (!found || !found->proc) return 0;
   return found->proc(window, message, wParam, lParam);
-}
-
-void queueSentMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  system().queue.queueSent(Message{window, message, wParam, lParam});
 }
 
 namespace {
@@ -320,17 +295,6 @@ void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb) {
                    toColor(fillRgb));
   painter.end();
   showSurfaceChange(*found, surface.rect());
-}
-
-void surfaceInvert(WindowId window, int x, int y, int width, int height) {
-  PlatformWindow* found = findWindow(window);
-  if (!found || width <= 0 || height <= 0) return;
-  QRect rect = QRect(x, y, width, height).intersected(found->surface.rect());
-  for (int row = rect.top(); row <= rect.bottom(); ++row) {
-    QRgb* line = reinterpret_cast<QRgb*>(found->surface.scanLine(row));
-    for (int col = rect.left(); col <= rect.right(); ++col) line[col] ^= 0x00FFFFFF;
-  }
-  showSurfaceChange(*found, rect);
 }
 
 void beep() {

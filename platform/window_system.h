@@ -42,14 +42,11 @@ void setScreenTitle(const std::string& title);
 
 WindowId createWindow(const std::string& title, const WindowStyle& style,
                       const WindowRect& outer, WindowProc proc);
-void destroyWindow(WindowId window);
-bool isWindow(WindowId window);
 void setWindowTitle(WindowId window, const std::string& title);
 std::string windowTitle(WindowId window);
 void clientSize(WindowId window, int& width, int& height);
 // The client area's top-left corner on the virtual screen.
 void clientOrigin(WindowId window, int& x, int& y);
-void setFocusWindow(WindowId window);
 // The window that gets the close request of the host's own close button.
 void setMainWindow(WindowId window);
 WindowId mainWindow();
@@ -58,9 +55,6 @@ WindowId mainWindow();
 // serve sent messages, so window procedures run inside them.
 bool postMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam);
 intptr_t sendMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam);
-// A message sent from outside the current call chain: served by the next
-// peek or get, before posted messages are looked at.
-void queueSentMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam);
 bool peekMessage(Message& out, unsigned first, unsigned last, bool remove);
 // Blocks until a message is waiting.
 void waitMessage();
@@ -78,7 +72,6 @@ void surfaceText(WindowId window, int x, int y, const std::u32string& text, int 
                  int cellHeight, uint32_t foreground, uint32_t background);
 // Moves the pixels from `top` down by `dy` up, filling the freed strip.
 void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb);
-void surfaceInvert(WindowId window, int x, int y, int width, int height);
 
 void beep();
 

@@ -76,14 +76,4 @@ void outputNewline(StatementContext& sc) {
   outputChar(sc, '\n', colorSlots().colorStandard);
 }
 
-void outputNumber(StatementContext& sc, int row, int col, int width, long value) {
-  char text[32];
-  if (width < 1) width = 1;
-  if (width > 20) width = 20;
-  int n = std::snprintf(text, sizeof text, "%*ld", width, value);
-  // A number wider than its field shows its last digits, as a counter would.
-  const char* shown = n > width ? text + (n - width) : text;
-  outputAt(sc, row, col, shown, width, colorSlots().colorStandard);
-}
-
 }  // namespace quorix

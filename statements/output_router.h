@@ -37,7 +37,5 @@ void outputNewline(StatementContext& sc);
 // (print switch) or the alternate file, in that order.
 int outputRow(const StatementContext& sc);
 int outputColumn(const StatementContext& sc);
-// A number right-aligned in a field of `width`, in the standard colour.
-void outputNumber(StatementContext& sc, int row, int col, int width, long value);
 
 }  // namespace quorix

@@ -42,7 +42,6 @@ constexpr std::array<char16_t, 128> kOemHigh = {
 }  // namespace
 
 void setOemCodePage(bool oem) { gOem = oem; }
-bool oemCodePage() { return gOem; }
 
 char32_t codePageToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;

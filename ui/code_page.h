@@ -7,7 +7,6 @@
 namespace quorix {
 
 void setOemCodePage(bool oem);
-bool oemCodePage();
 
 // The Unicode character of a byte in the current code page; control bytes
 // stay themselves.

@@ -63,7 +63,6 @@ ConsoleRecord& currentConsole() {
 }
 
 void consoleSetAttribute(int attr) { gConsole.out.attr = static_cast<uint8_t>(attr); }
-int consoleAttribute() { return gConsole.out.attr; }
 void consoleSetOutputSwitch(bool on) { gConsole.out.outputOn = on; }
 bool consoleOutputSwitch() { return gConsole.out.outputOn; }
 

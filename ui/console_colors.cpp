@@ -45,9 +45,4 @@ void resetDefaultColors(uint32_t windowRgb, uint32_t textRgb) {
   gColorSlots = ColorSlots{standard, standard, enhanced, enhanced, enhanced};
 }
 
-uint8_t reduceProgramColor(uint8_t attr) {
-  if (gColorDisplay) return attr;
-  return (attr & 0x0F) < 4 ? 0x0F : 0xF0;
-}
-
 }  // namespace quorix

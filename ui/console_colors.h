@@ -30,7 +30,5 @@ uint32_t backgroundRgb(uint8_t attr);
 uint8_t attributeFromSystemColors(uint32_t windowRgb, uint32_t textRgb);
 // Sets the slots to the display's defaults.
 void resetDefaultColors(uint32_t windowRgb = 0xFFFFFF, uint32_t textRgb = 0x000000);
-// The reduction a colour set by the program passes through.
-uint8_t reduceProgramColor(uint8_t attr);
 
 }  // namespace quorix

@@ -15,7 +15,6 @@ ConsoleRecord& currentConsole();
 
 // The attribute of the text that follows (the current attribute).
 void consoleSetAttribute(int attr);
-int consoleAttribute();
 
 // The console output switch: off, output only moves the cursor.
 void consoleSetOutputSwitch(bool on);

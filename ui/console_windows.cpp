@@ -27,8 +27,6 @@ void registerConsoleWindow(platform::WindowId window, ConsoleRecord* record) {
   registry()[window] = record;
 }
 
-void unregisterConsoleWindow(platform::WindowId window) { registry().erase(window); }
-
 ConsoleRecord* consoleOfWindow(platform::WindowId window) {
   auto it = registry().find(window);
   return it == registry().end() ? nullptr : it->second;

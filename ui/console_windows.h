@@ -10,7 +10,6 @@ namespace quorix {
 struct ConsoleRecord;
 
 void registerConsoleWindow(platform::WindowId window, ConsoleRecord* record);
-void unregisterConsoleWindow(platform::WindowId window);
 ConsoleRecord* consoleOfWindow(platform::WindowId window);
 // The window of a record, or 0 (batch mode, or a record without a window).
 platform::WindowId windowOfConsole(const ConsoleRecord& record);

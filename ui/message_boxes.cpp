@@ -54,24 +54,6 @@ bool confirmBox(const std::string& text) {
   return showBox(kConfirmCaption, text, ButtonSet::kOkCancel, BoxIcon::kStop) == kButtonOk;
 }
 
-void successBox() {
-  showBox("  ", stringTableText(3), ButtonSet::kOk, BoxIcon::kExclamation, true);
-}
-
-bool warningBox(const std::string& caption, const std::string& text, int icon) {
-  // The icon number n is the style's icon field (n << 4): 1 stop,
-  // 2 question, 3 exclamation, 4 information.
-  BoxIcon shown = BoxIcon::kNone;
-  switch (icon & 0x0F) {
-    case 1: shown = BoxIcon::kStop; break;
-    case 2: shown = BoxIcon::kQuestion; break;
-    case 3: shown = BoxIcon::kExclamation; break;
-    case 4: shown = BoxIcon::kInformation; break;
-    default: break;
-  }
-  return showBox(caption, text, ButtonSet::kOkCancel, shown) == kButtonOk;
-}
-
 void messageBox2(const std::string& line1, const std::string& line2) {
   showBox(kErrorCaption, twoLines(line1, line2, " \n"), ButtonSet::kOk, BoxIcon::kExclamation);
 }
@@ -84,8 +66,6 @@ int saveChangesBox(const std::string& caption) {
 void fileErrorBox(int error, const std::string& path) {
   messageBox2(errorTextOf(error), "File " + path);
 }
-
-void noMemoryBox() { messageBox2(stringTableText(1), stringTableText(2)); }
 
 int chooseFile(int mode, const std::string& prompt, bool allowNew, std::string& result) {
   const char* pattern = "*.PRG";

@@ -10,12 +10,9 @@ void errorBox(const std::string& text);
 int choiceBox(const std::string& line1, const std::string& line2);  // ChoiceAnswer
 int confirmBox2(const std::string& line1, const std::string& line2); // 1 OK, 0 Cancel
 bool confirmBox(const std::string& text);
-void successBox();
-bool warningBox(const std::string& caption, const std::string& text, int icon);
 void messageBox2(const std::string& line1, const std::string& line2);
 int saveChangesBox(const std::string& caption);  // 6 yes, 7 no, 2 cancel
 void fileErrorBox(int error, const std::string& path);
-void noMemoryBox();
 
 // The string table of message texts loaded by number.
 const char* stringTableText(int number);

@@ -229,12 +229,6 @@ void installProgram(Runtime& rt, std::unique_ptr<ProgramImage> image) {
   attachProgramCode(rt);
 }
 
-void releaseProgram(Runtime& rt) {
-  dropCodeRegisters(rt);
-  rt.program.reset();
-  ++rt.programGeneration;
-}
-
 int findProcedureIndex(const Runtime& rt, const char* name, int kind) {
   if (!rt.program) return -1;
   const std::vector<ProcedureRecord>& procedures = rt.program->procedures;
@@ -244,11 +238,6 @@ int findProcedureIndex(const Runtime& rt, const char* name, int kind) {
       return static_cast<int>(i);
   }
   return -1;
-}
-
-int findProcedure(const Runtime& rt, const char* name, int kind) {
-  const int i = findProcedureIndex(rt, name, kind);
-  return i < 0 ? 0 : rt.program->procedures[static_cast<size_t>(i)].entry;
 }
 
 int loadForRun(Runtime& rt, const std::string& path) {

@@ -51,7 +51,6 @@ std::string programFilePath(const std::string& name);
 // Makes `image` current (releasing the old one) and points the dispatcher at
 // its first statement.
 void installProgram(Runtime& rt, std::unique_ptr<ProgramImage> image);
-void releaseProgram(Runtime& rt);
 
 // Load for run: load, and on success reset the call stack and install. On
 // failure prints "\nThe overlay file %s does not exist.", waits for a key and

@@ -108,24 +108,4 @@ void popTwoDates(Runtime& rt) {
   rt.operands.rightDate = right;
 }
 
-void popTwoNumbers(Runtime& rt) {
-  popNumber(rt);
-  const uint16_t rightType = rt.operands.poppedType;
-  const int16_t rightInt = rt.operands.rightInt;
-  const double rightDouble = rt.operands.rightDouble;
-  popNumber(rt);
-  const uint16_t leftType = rt.operands.poppedType;
-  rt.operands.leftInt = rt.operands.rightInt;
-  rt.operands.leftDouble = rt.operands.rightDouble;
-  rt.operands.rightInt = rightInt;
-  rt.operands.rightDouble = rightDouble;
-  if (leftType == kTypeInteger && rightType == kTypeInteger) {
-    rt.operands.poppedType = kTypeInteger;
-    return;
-  }
-  if (leftType == kTypeInteger) rt.operands.leftDouble = rt.operands.leftInt;
-  if (rightType == kTypeInteger) rt.operands.rightDouble = rt.operands.rightInt;
-  rt.operands.poppedType = kTypeNumeric;
-}
-
 }  // namespace quorix

@@ -25,7 +25,6 @@ void popString(Runtime& rt);     // Character or Memo; else 111, null 75
 void popTwoStrings(Runtime& rt);
 void popDate(Runtime& rt);       // else error 4
 void popTwoDates(Runtime& rt);
-void popTwoNumbers(Runtime& rt);
 
 // Next buffer of the temporary ring (256 bytes).
 char* takeTemporary(Runtime& rt);

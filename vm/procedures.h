@@ -5,9 +5,6 @@ namespace quorix {
 
 struct Runtime;
 
-// Entry point of the first procedure record named `name` (exact match) of
-// `kind` with a non-zero entry; 0 when none.
-int findProcedure(const Runtime& rt, const char* name, int kind);
 // The same look-up as the record's index in the image; -1 when none.
 int findProcedureIndex(const Runtime& rt, const char* name, int kind);
 
