@@ -16,7 +16,7 @@ TableHeader sampleHeader(int fields = 3) {
   TableHeader h;
   for (int i = 0; i < fields; ++i) {
     FieldDescriptor d{};
-    std::snprintf(d.name, sizeof d.name, "F%d", i);
+    std::snprintf(d.name, sizeof d.name, "F%d", i % 1000);
     d.typeLetter = 'C';
     d.width = 10;
     h.fields.push_back(d);

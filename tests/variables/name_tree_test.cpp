@@ -75,7 +75,7 @@ TEST(NameTree, HeightStaysLogarithmic) {
   std::vector<VariableRecord> block(1000);
   NameTree tree;
   for (size_t i = 0; i < block.size(); ++i) {
-    std::snprintf(block[i].name, sizeof block[i].name, "V%04zu", i);
+    std::snprintf(block[i].name, sizeof block[i].name, "V%04zu", i % 10000);
     tree.insert(&block[i]);
   }
   int height = checkNameTree(tree.root);
