@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -98,9 +99,17 @@ void freeBuffer(FileEntry& e) {
   e.dirtyBegin = e.dirtyEnd = 0;
 }
 
+// The window's valid bytes fit its buffer, and the changed span lies
+// inside them: a flush writes nothing the window does not hold.
+[[maybe_unused]] bool windowSound(const FileEntry& e) {
+  return e.bufferUsed <= e.bufferSize && e.dirtyBegin <= e.dirtyEnd &&
+         e.dirtyEnd <= e.bufferUsed && (e.buffer || e.bufferUsed == 0);
+}
+
 // Writes the changed span of the window. On failure the window is kept as
 // it was, so nothing is lost and a later flush may succeed.
 int flushWindow(FileEntry& e) {
+  assert(windowSound(e));
   if (!e.buffer || !isDirty(e)) {
     e.flags |= FM_CLEAN;
     return 0;
@@ -125,6 +134,7 @@ int fillWindow(FileEntry& e) {
   e.bufferUsed = static_cast<uint32_t>(n);
   e.bufferPos = 0;
   e.flags |= FM_CLEAN;
+  assert(windowSound(e));
   return 0;
 }
 
@@ -137,6 +147,7 @@ bool insideWindow(const FileEntry& e, int64_t from, int64_t count) {
 // they overlap, so later reads from the window see it.
 void patchWindow(FileEntry& e, const uint8_t* bytes, int64_t from,
                  int64_t count) {
+  assert(windowSound(e));
   if (!e.buffer || e.bufferUsed == 0) return;
   int64_t lo = std::max(from, e.bufferStart);
   int64_t hi = std::min(from + count,
@@ -305,6 +316,7 @@ long fileWrite(int file, const void* from, long count) {
     e->position += count;
     e->bufferPos = e->position - e->bufferStart;
     e->flags &= ~FM_CLEAN;
+    assert(windowSound(*e));
     return count;
   }
   if (!writeAt(e->handle, bytes, static_cast<size_t>(count), e->position)) {

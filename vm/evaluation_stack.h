@@ -4,6 +4,7 @@
 // typed entries, and a push past its room raises a runtime error instead of
 // damaging memory.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include "core/value_type.h"
 #include "core/error_numbers.h"
@@ -39,7 +40,14 @@ struct EvaluationStack {
 [[noreturn]] void stackOverflow();
 [[noreturn]] void stackUnderflow();
 
+// The stack top never leaves the array: every push and pop checks its own
+// end, so a top outside it means memory was overwritten.
+inline bool stackTopInBounds(const EvaluationStack& stack) {
+  return stack.top >= stack.entries && stack.top <= stack.entries + kStackEntries;
+}
+
 inline StackEntry& pushEntry(EvaluationStack& stack, uint16_t type) {
+  assert(stackTopInBounds(stack));
   if (stack.top == stack.entries + kStackEntries) stackOverflow();
   StackEntry& e = *stack.top++;
   e.type = type;
@@ -47,6 +55,7 @@ inline StackEntry& pushEntry(EvaluationStack& stack, uint16_t type) {
 }
 
 inline StackEntry& popEntry(EvaluationStack& stack) {
+  assert(stackTopInBounds(stack));
   if (stack.top == stack.entries) stackUnderflow();
   return *--stack.top;
 }

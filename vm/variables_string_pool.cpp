@@ -1,5 +1,6 @@
 #include "vm/variables_string_pool.h"
 
+#include <cassert>
 #include <cstring>
 #include <vector>
 
@@ -22,8 +23,13 @@ uint16_t sizeAt(const uint8_t* header) {
   return v;
 }
 
-uint8_t* headerOf(const void* data) {
-  return const_cast<uint8_t*>(static_cast<const uint8_t*>(data)) - kPoolHeaderBytes;
+// The header of a block the pool handed out: it lies inside the pool,
+// below the top, and its size covers the data behind it.
+uint8_t* headerOf([[maybe_unused]] const StringPool& p, const void* data) {
+  uint8_t* header = const_cast<uint8_t*>(static_cast<const uint8_t*>(data)) - kPoolHeaderBytes;
+  assert(header >= p.bytes.data() && header + kPoolHeaderBytes <= p.bytes.data() + p.top);
+  assert(header + sizeAt(header) <= p.bytes.data() + p.top);
+  return header;
 }
 
 // A request for n bytes takes n + 8 bytes when n is even and n + 7 when it
@@ -92,22 +98,23 @@ char* poolAllocate(VariableTable& t, VariableRecord* owner, size_t n) {
   std::memcpy(header + 4, &size, 2);
   std::memset(header + kPoolHeaderBytes, 0, cost - kPoolHeaderBytes);
   p.top += cost;
+  assert(p.top <= p.bytes.size());
   return reinterpret_cast<char*>(header + kPoolHeaderBytes);
 }
 
 void poolFree(VariableTable& t, void* data) {
   if (!data || !poolContains(t, data)) return;
-  setOwnerAt(headerOf(data), 0);
+  setOwnerAt(headerOf(t.pool, data), 0);
 }
 
 size_t poolCapacity(const VariableTable& t, const void* data) {
   if (!data || !poolContains(t, data)) return 0;
-  return sizeAt(headerOf(data)) - kPoolHeaderBytes;
+  return sizeAt(headerOf(t.pool, data)) - kPoolHeaderBytes;
 }
 
 void poolSetOwner(VariableTable& t, void* data, const VariableRecord* owner) {
   if (!data || !poolContains(t, data)) return;
-  setOwnerAt(headerOf(data), poolOwnerRef(t, owner));
+  setOwnerAt(headerOf(t.pool, data), poolOwnerRef(t, owner));
 }
 
 PoolUsage poolUsage(const VariableTable& t) {
