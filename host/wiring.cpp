@@ -61,6 +61,9 @@ std::string errorTextForBoxes(int number) {
   return errorMessage();
 }
 
+
+}  // namespace
+
 void fillHandlerTables() {
   static bool done = false;
   if (done) return;
@@ -74,8 +77,6 @@ void fillHandlerTables() {
   registerDatabaseStatements();
   registerSettingStatement();
 }
-
-}  // namespace
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {
   fillHandlerTables();

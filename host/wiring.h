@@ -16,6 +16,10 @@ struct StatementContext;
 // the progress of long operations) reach this `rt` until the next call.
 void wireRuntime(Runtime& rt, StatementContext& statements);
 
+// Fills the handler tables of all layers, once; later calls do nothing,
+// so a handler replaced afterwards (a test's or a fuzz target's) stays.
+void fillHandlerTables();
+
 // The names of the hooks of `rt` and of the layers below that are not
 // installed; empty when every one is.
 std::vector<std::string> missingHooks(const Runtime& rt);

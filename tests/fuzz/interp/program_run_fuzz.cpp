@@ -23,12 +23,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "core/errors.h"
-#include "host/registration.h"
+#include "core/instruction_set.h"
+#include "host/wiring.h"
 #include "host/run_cycle.h"
 #include "core/termination.h"
 #include "vm/dispatcher.h"
 #include "vm/loader.h"
+#include "vm/runtime.h"
 #include "vm/statement_registers.h"
 #include "ui/frontend.h"
 
@@ -37,11 +40,10 @@ namespace {
 using namespace quorix;
 
 constexpr uint64_t kStatementBudget = 5000;
-constexpr int kErrorNotFound = 79;
 constexpr const char* kProgram = "FUZZ.FST";
 
 // The statements that open, read or write a file by its name register.
-constexpr int kFileStatements[] = {76, 100, 102, 153, 155, 188};
+constexpr int kFileStatements[] = {kStmtType, kStmtRestore, kStmtSave, kStmtSetAlternate, kStmtUse, kStmtDoProgram};
 
 std::string gScratch;  // with its slash
 struct GivenFile {
@@ -63,10 +65,10 @@ bool staysInScratch(const char* name) {
 }
 
 template <int Opcode>
-int confined() {
-  if (!staysInScratch(gRegs.fileName) || !staysInScratch(gRegs.fileName2))
-    raiseErrorWithText(gRegs.fileName, kErrorNotFound);
-  return gOriginal[Opcode]();
+int confined(Runtime& rt) {
+  if (!staysInScratch(rt.regs.fileName) || !staysInScratch(rt.regs.fileName2))
+    raiseErrorWithText(rt.regs.fileName, kErrNotFoundOrRenameFailed);
+  return gOriginal[Opcode](rt);
 }
 
 template <size_t... I>
@@ -111,7 +113,7 @@ bool setUp() {
     if (bytes.empty()) std::abort();
     gGiven.push_back({name, bytes});
   }
-  registerRuntime();
+  fillHandlerTables();
   confineFileStatements(std::make_index_sequence<std::size(kFileStatements)>());
   return true;
 }
