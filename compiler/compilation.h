@@ -61,8 +61,7 @@ struct StatementError {
 
 class Compilation {
  public:
-  Compilation(const std::string& fileName, const SourceText& source,
-              const std::string& moduleName);
+  Compilation(const std::string& fileName, const SourceText& source, const std::string& moduleName);
 
   Diagnostics diagnostics;
   ProgramBuilder program;

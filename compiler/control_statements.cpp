@@ -55,8 +55,7 @@ Block& closeTo(Compilation& cx, BlockKind kind, const char* statement, size_t at
   if (i == 0) cx.fail(at, std::string(statement) + " without " + openerName(kind));
   while (cx.blocks.size() > i) {
     const Block& inner = cx.blocks.back();
-    cx.error(inner.pos, std::string(openerName(inner.kind)) + " without " +
-                            closerName(inner.kind));
+    cx.error(inner.pos, std::string(openerName(inner.kind)) + " without " + closerName(inner.kind));
     cx.blocks.pop_back();
   }
   return cx.blocks.back();
@@ -109,8 +108,8 @@ void compileIf(Compilation& cx, Lexer& lexer) {
 
 void compileElse(Compilation& cx, Lexer& lexer) {
   Block& b = closeTo(cx, BlockKind::kIf, "ELSE", lexer.start());
-  if (b.hasElse) cx.fail(lexer.start(), "a second ELSE for the IF at line " +
-                                            std::to_string(b.pos.line));
+  if (b.hasElse)
+    cx.fail(lexer.start(), "a second ELSE for the IF at line " + std::to_string(b.pos.line));
   b.hasElse = true;
   cx.expectEnd(lexer);
   emitJump(cx, b.endLabel);
@@ -280,8 +279,7 @@ void compileNext(Compilation& cx, Lexer& lexer) {
   if (lexer.tokenClass() == kTokenIdentifier) {
     if (canonicalName(lexer.text()) != loop.variable)
       cx.warn(lexer.start(), "NEXT names '" + lexer.raw() + "' but the FOR at line " +
-                                 std::to_string(loop.pos.line) + " counts '" + loop.variable +
-                                 "'");
+                                 std::to_string(loop.pos.line) + " counts '" + loop.variable + "'");
   } else {
     lexer.pushBack();
   }

@@ -8,8 +8,8 @@
 #include "compiler/scope_clauses.h"
 #include "compiler/text_operands.h"
 #include "compiler/work_area_operands.h"
-#include "language/keyword_codes.h"
 #include "core/statement_options.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {
@@ -106,8 +106,9 @@ void compileUse(Compilation& cx, Lexer& lexer) {
       continue;
     }
     if (cx.clause(lexer, kClauseIndex)) {
-      cx.fail(lexer.start(), "USE ... INDEX is not supported by this compiler yet: index "
-                             "files come with the index statements");
+      cx.fail(lexer.start(),
+              "USE ... INDEX is not supported by this compiler yet: index "
+              "files come with the index statements");
     }
     break;
   }
@@ -159,8 +160,10 @@ void compileGo(Compilation& cx, Lexer& lexer) {
 // SKIP [n]: n records forward, or back when n is negative; 1 by default.
 void compileSkip(Compilation& cx, Lexer& lexer) {
   Code code;
-  if (atStatementEnd(cx, lexer)) code.op(kOpInt, 1);
-  else compileExpression(cx, lexer, code);
+  if (atStatementEnd(cx, lexer))
+    code.op(kOpInt, 1);
+  else
+    compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
   code.op(kClNumberB);
   code.op(kStmtSkip);

@@ -14,7 +14,10 @@ class Diagnostics {
   Diagnostics(std::string fileName, const SourceText& source)
       : fileName_(std::move(fileName)), source_(source) {}
 
-  void error(SourcePos at, const std::string& message) { report(at, "error", message); ++errors_; }
+  void error(SourcePos at, const std::string& message) {
+    report(at, "error", message);
+    ++errors_;
+  }
   void warning(SourcePos at, const std::string& message) { report(at, "warning", message); }
   // A message about the file as a whole (no line to show).
   void fileError(const std::string& message);

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "compiler/raised_errors.h"
+#include "core/error_numbers.h"
 #include "core/value_settings.h"
 #include "language/function_descriptors.h"
-#include "core/error_numbers.h"
 
 namespace quorix {
 namespace {
@@ -26,13 +26,18 @@ const char* stateName(int state) {
 // word (names, texts and numbers reach the emitter's own calls).
 int operandWords(int code) {
   switch (code) {
-    case kOpInt: case kOpLogic: case kOpCall: case kOpVarSlot: case kOpStr: case kOpNum:
-    case kOpOption1: case kOpOption2: case kClOption3: case kClArgCount:
-      return 1;
-    case kOpDate:
-      return 2;
-    default:
-      return 0;
+    case kOpInt:
+    case kOpLogic:
+    case kOpCall:
+    case kOpVarSlot:
+    case kOpStr:
+    case kOpNum:
+    case kOpOption1:
+    case kOpOption2:
+    case kClOption3:
+    case kClArgCount: return 1;
+    case kOpDate: return 2;
+    default: return 0;
   }
 }
 
@@ -51,8 +56,7 @@ int maximumArguments(int implementation, const char** name) {
 
 class CompiledEmitter : public ExpressionEmitter {
  public:
-  CompiledEmitter(Compilation& cx, Lexer& lexer, Code& out)
-      : cx_(cx), lexer_(lexer), out_(out) {}
+  CompiledEmitter(Compilation& cx, Lexer& lexer, Code& out) : cx_(cx), lexer_(lexer), out_(out) {}
 
   void word(int16_t w) override {
     const size_t at = out_.words.size();
@@ -102,8 +106,8 @@ class CompiledEmitter : public ExpressionEmitter {
       cx_.fail(at, "'" + std::string(name) +
                        "' is neither a built-in function nor a FUNCTION of this file");
     if (r->kind != kKindFunction)
-      cx_.fail(at, "'" + std::string(name) +
-                       "' is a PROCEDURE and gives no value; call it with DO");
+      cx_.fail(at,
+               "'" + std::string(name) + "' is a PROCEDURE and gives no value; call it with DO");
     checkArgumentCount(cx_, *r, count, at);
     Code call;
     emitRoutineLookup(cx_, call, r->kind, canonical, count);
@@ -216,22 +220,17 @@ std::string describeRaised(const Compilation& cx, const RaisedError& e, const To
         case kTokenFunction: kind = "the value of this function"; break;
         default: break;
       }
-      if (kind)
-        return std::string(kind) + " cannot stand in a " + stateName(state) + " expression";
+      if (kind) return std::string(kind) + " cannot stand in a " + stateName(state) + " expression";
       return "expected ')' before " + at;
     }
     case kErrCallOrSubscriptsNotClosed:
       if (t.tokenClass() == kTokenCharacter && t.value() == ',')
         return "too many arguments: expected ')' before ','";
       return "expected ')' to end the call before " + at;
-    case kErrExpressionTooLongOrDeep:
-      return "expression nested too deeply";
-    case kErrUnclosedString:
-      return "string literal is not closed on its line";
-    case kErrInvalidDate:
-      return "this date is not valid";
-    case kErrStringOrNameExpected:
-      return "the name after '&' must begin with a letter";
+    case kErrExpressionTooLongOrDeep: return "expression nested too deeply";
+    case kErrUnclosedString: return "string literal is not closed on its line";
+    case kErrInvalidDate: return "this date is not valid";
+    case kErrStringOrNameExpected: return "the name after '&' must begin with a letter";
     case kErrMalformedCodeOrMissing:
       return t.tokenClass() == kTokenRelation ? "IN is not an operator of expressions"
                                               : "this expression cannot be compiled";
@@ -296,8 +295,7 @@ void compileReferenceArgument(Compilation& cx, Lexer& lexer, Code& out) {
   compileExpression(cx, lexer, out);
 }
 
-void emitRoutineLookup(Compilation& cx, Code& out, int kind, const std::string& name,
-                       int count) {
+void emitRoutineLookup(Compilation& cx, Code& out, int kind, const std::string& name, int count) {
   out.op(kClOption3, kind);
   out.op(kOpStr, cx.program.string(name));
   out.op(kClLookUpRoutine);

@@ -31,8 +31,7 @@ void compileReferenceArgument(Compilation& cx, Lexer& lexer, Code& out);
 // The items before a routine call whose `count` arguments are pushed:
 // the kind for the lookup, the name, item 577 and the argument count
 // (item 529). Item 576 or opcode 117 follows.
-void emitRoutineLookup(Compilation& cx, Code& out, int kind, const std::string& name,
-                       int count);
+void emitRoutineLookup(Compilation& cx, Code& out, int kind, const std::string& name, int count);
 
 // Rejects a call with more arguments than the routine's PARAMETERS take;
 // warns about fewer (the run time would stop with an error).

@@ -48,8 +48,7 @@ uint16_t FstWriter::addDouble(double value) {
   return static_cast<uint16_t>(at);
 }
 
-int FstWriter::findSymbol(const std::string& name, int16_t area,
-                          const std::string& alias) const {
+int FstWriter::findSymbol(const std::string& name, int16_t area, const std::string& alias) const {
   for (size_t i = 0; i < symbols_.size(); ++i)
     if (symbols_[i].name == name && symbols_[i].area == area && symbols_[i].alias == alias)
       return static_cast<int>(i);

@@ -5,9 +5,11 @@ namespace {
 
 // Every item with a name, as listings print and read it.
 constexpr ItemInfo kItems[] = {
+// clang-format off
 #define QUORIX_ITEM(code, name, listing, operands) {kOp##name, listing, Operands::k##operands},
 #define QUORIX_CLAUSE(code, name, listing, operands) {kCl##name, listing, Operands::k##operands},
 #include "core/instruction_set.def"
+    // clang-format on
 };
 
 }  // namespace

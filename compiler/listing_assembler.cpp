@@ -52,7 +52,7 @@ class Assembler {
   bool ok_ = true;
   FstWriter writer_;
   std::map<std::string, int> labels_;
-  std::vector<Fixup> fixups_;       // code words that hold a label's index
+  std::vector<Fixup> fixups_;  // code words that hold a label's index
   std::vector<Fixup> procedureFixups_;
   // Statements are assembled into a buffer whose final position is known
   // only when the statement is complete.
@@ -64,17 +64,31 @@ std::vector<Token> Assembler::tokenize(const std::string& line) {
   size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
-    if (std::isspace(static_cast<unsigned char>(c)) || c == ',') { ++i; continue; }
+    if (std::isspace(static_cast<unsigned char>(c)) || c == ',') {
+      ++i;
+      continue;
+    }
     if (c == ';') break;
-    if (c == '{') { out.push_back({Token::kOpen, "{"}); ++i; continue; }
-    if (c == '}') { out.push_back({Token::kClose, "}"}); ++i; continue; }
+    if (c == '{') {
+      out.push_back({Token::kOpen, "{"});
+      ++i;
+      continue;
+    }
+    if (c == '}') {
+      out.push_back({Token::kClose, "}"});
+      ++i;
+      continue;
+    }
     if (c == '"') {
       std::string s;
       ++i;
       bool closed = false;
       while (i < line.size()) {
         char d = line[i++];
-        if (d == '"') { closed = true; break; }
+        if (d == '"') {
+          closed = true;
+          break;
+        }
         if (d == '\\' && i < line.size()) {
           char e = line[i++];
           switch (e) {
@@ -103,8 +117,10 @@ std::vector<Token> Assembler::tokenize(const std::string& line) {
       ++i;
     std::string word = line.substr(start, i - start);
     if (word[0] == '@') {
-      if (word.back() == ':') out.push_back({Token::kLabelDef, word.substr(1, word.size() - 2)});
-      else out.push_back({Token::kLabelRef, word.substr(1)});
+      if (word.back() == ':')
+        out.push_back({Token::kLabelDef, word.substr(1, word.size() - 2)});
+      else
+        out.push_back({Token::kLabelRef, word.substr(1)});
     } else if (std::isdigit(static_cast<unsigned char>(word[0])) ||
                ((word[0] == '-' || word[0] == '+') && word.size() > 1)) {
       char* end = nullptr;
@@ -189,14 +205,9 @@ size_t Assembler::item(const std::vector<Token>& t, size_t pos, std::vector<int1
   }
   out.push_back(static_cast<int16_t>(info->code));
   switch (info->operands) {
-    case Operands::kNone:
-      return pos;
-    case Operands::kWord:
-      out.push_back(wordOperand(t[pos], out));
-      return pos + 1;
-    case Operands::kSlot:
-      out.push_back(static_cast<int16_t>(slotOperand(t[pos])));
-      return pos + 1;
+    case Operands::kNone: return pos;
+    case Operands::kWord: out.push_back(wordOperand(t[pos], out)); return pos + 1;
+    case Operands::kSlot: out.push_back(static_cast<int16_t>(slotOperand(t[pos]))); return pos + 1;
     case Operands::kInlineString:
       if (t[pos].kind != Token::kString) error("expected a string");
       inlineString(t[pos].text, out);
@@ -223,8 +234,7 @@ size_t Assembler::item(const std::vector<Token>& t, size_t pos, std::vector<int1
       for (uint16_t w : words) out.push_back(static_cast<int16_t>(w));
       return pos + 1;
     }
-    case Operands::kBlock:
-      return block(t, pos, out);
+    case Operands::kBlock: return block(t, pos, out);
     case Operands::kBlockItem:
       // The clause item carries a whole block item: 10, count, items, -2.
       out.push_back(kOpBlock);

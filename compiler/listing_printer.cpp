@@ -12,7 +12,6 @@
 namespace quorix {
 namespace {
 
-
 std::string formatDouble(double v) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.17g", v);
@@ -63,7 +62,10 @@ void Printer::findTargets() {
   const int16_t* s = base;
   while (end - s >= 2) {
     int n = static_cast<uint16_t>(s[0]);
-    if (n == 2 && s[1] == -1) { s += 2; continue; }
+    if (n == 2 && s[1] == -1) {
+      s += 2;
+      continue;
+    }
     if (n < 2 || end - s < n) break;
     // Walk the items, remembering OP_INT positions.
     const int16_t* p = s + 1;
@@ -89,7 +91,9 @@ void Printer::findTargets() {
       if (!info) continue;
       switch (info->operands) {
         case Operands::kNone: break;
-        case Operands::kWord: case Operands::kSlot: case Operands::kPoolString:
+        case Operands::kWord:
+        case Operands::kSlot:
+        case Operands::kPoolString:
         case Operands::kPoolDouble: ++p; break;
         case Operands::kDate: p += 2; break;
         case Operands::kInlineDouble: p += 4; break;
@@ -122,8 +126,7 @@ const int16_t* Printer::item(const int16_t* p, const int16_t* end, std::string& 
     return end;
   };
   switch (info->operands) {
-    case Operands::kNone:
-      return p;
+    case Operands::kNone: return p;
     case Operands::kWord:
       if (p >= end) return raw(p);
       out += " " + (labelWords_.count(p) ? labelOr(*p) : std::to_string(*p));

@@ -6,8 +6,8 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
-#include "language/keyword_codes.h"
 #include "core/statement_options.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {
@@ -22,8 +22,8 @@ int declaredDimensions(const Compilation& cx, const std::string& name) {
 // A name of a list: its slot.
 int listedVariable(Compilation& cx, Lexer& lexer, const char* statement) {
   if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
-    cx.fail(lexer.start(), std::string("expected a variable name after ") + statement +
-                               " before " + cx.describe(lexer));
+    cx.fail(lexer.start(), std::string("expected a variable name after ") + statement + " before " +
+                               cx.describe(lexer));
   const int slot = cx.program.variableSlot(lexer.text());
   if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a variable name");
   return slot;
@@ -65,8 +65,7 @@ int selection(Compilation& cx, Lexer& lexer, Code& skeleton) {
   return kSelectAll;
 }
 
-void subscripts(Compilation& cx, Lexer& lexer, const std::string& name, int dimensions,
-                Code& out) {
+void subscripts(Compilation& cx, Lexer& lexer, const std::string& name, int dimensions, Code& out) {
   const bool bracket = lexer.following() == '[';
   lexer.reset(lexer.resume() + 1);
   for (int i = 0; i < dimensions; ++i) {
@@ -161,9 +160,7 @@ void compileElementAssignment(Compilation& cx, Lexer& lexer) {
 
 void compilePublic(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPublic, "PUBLIC"); }
 
-void compilePrivate(Compilation& cx, Lexer& lexer) {
-  nameList(cx, lexer, kStmtPrivate, "PRIVATE");
-}
+void compilePrivate(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPrivate, "PRIVATE"); }
 
 void compileRelease(Compilation& cx, Lexer& lexer) {
   if (!cx.clause(lexer, kClauseAll)) {

@@ -5,8 +5,8 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
-#include "language/keyword_codes.h"
 #include "core/statement_options.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {
@@ -30,9 +30,8 @@ constexpr SwitchSetting kSwitchSettings[] = {
     {kClauseExact, 12, "SET EXACT"},       {kClauseConfirm, 16, "SET CONFIRM"},
     {kClauseUnique, 18, "SET UNIQUE"},     {kClauseCentury, 22, "SET CENTURY"},
     {kClauseDeleted, 26, "SET DELETED"},   {kClauseFixed, 27, "SET FIXED"},
-    {kClauseSoftseek, 39, "SET SOFTSEEK"},
-    {kClauseBell, 43, "SET BELL"},         {kClauseBusy, 51, "SET BUSY"},
-    {kClauseCaret, 49, "SET CARET"},
+    {kClauseSoftseek, 39, "SET SOFTSEEK"}, {kClauseBell, 43, "SET BELL"},
+    {kClauseBusy, 51, "SET BUSY"},         {kClauseCaret, 49, "SET CARET"},
 };
 
 // SET DATE keywords and their format numbers.
@@ -50,8 +49,8 @@ int onOrOff(Compilation& cx, Lexer& lexer, const char* after) {
   if (cx.clause(lexer, kClauseOn)) return 1;
   if (cx.clause(lexer, kClauseOff)) return 0;
   cx.next(lexer, kContextClause);
-  cx.fail(lexer.start(), std::string("expected ON or OFF after ") + after + " before " +
-                             cx.describe(lexer));
+  cx.fail(lexer.start(),
+          std::string("expected ON or OFF after ") + after + " before " + cx.describe(lexer));
 }
 
 void emitSetting(Compilation& cx, Lexer& lexer, int setting, int value) {
@@ -135,9 +134,12 @@ void compileClear(Compilation& cx, Lexer& lexer) {
     emitOpcode(cx, kStmtClearAll);
     return;
   }
-  if (cx.clause(lexer, kClauseScreen)) option = kClearScreen;
-  else if (cx.clause(lexer, kClauseGets)) option = kClearGets;
-  else if (cx.clause(lexer, kClauseMemory)) option = kClearMemory;
+  if (cx.clause(lexer, kClauseScreen))
+    option = kClearScreen;
+  else if (cx.clause(lexer, kClauseGets))
+    option = kClearGets;
+  else if (cx.clause(lexer, kClauseMemory))
+    option = kClearMemory;
   cx.next(lexer, kContextClause);
   if (!lexer.atTrueEnd()) {
     lexer.pushBack();
@@ -174,8 +176,10 @@ void compileSet(Compilation& cx, Lexer& lexer) {
     for (const DateFormatName& f : kDateFormats)
       if (cx.clause(lexer, f.clause)) return emitSetting(cx, lexer, kSettingDateFormat, f.format);
     cx.next(lexer, kContextClause);
-    cx.fail(lexer.start(), "expected AMERICAN, ANSI, BRITISH, FRENCH, GERMAN or ITALIAN "
-                           "after SET DATE before " + cx.describe(lexer));
+    cx.fail(lexer.start(),
+            "expected AMERICAN, ANSI, BRITISH, FRENCH, GERMAN or ITALIAN "
+            "after SET DATE before " +
+                cx.describe(lexer));
   }
   if (cx.clause(lexer, kClauseAlternate)) return setAlternate(cx, lexer);
   if (cx.clause(lexer, kClauseConsole))
@@ -187,8 +191,8 @@ void compileSet(Compilation& cx, Lexer& lexer) {
     if (cx.clause(lexer, kClausePrinter)) return emitSetting(cx, lexer, kSettingDevice, 1);
     if (cx.clause(lexer, kClauseScreen)) return emitSetting(cx, lexer, kSettingDevice, 0);
     cx.next(lexer, kContextClause);
-    cx.fail(lexer.start(), "expected PRINTER or SCREEN after SET DEVICE TO before " +
-                               cx.describe(lexer));
+    cx.fail(lexer.start(),
+            "expected PRINTER or SCREEN after SET DEVICE TO before " + cx.describe(lexer));
   }
   if (cx.clause(lexer, kClauseMemowidth))
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");

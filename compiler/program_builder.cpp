@@ -67,8 +67,10 @@ int ProgramBuilder::variableSlot(const std::string& identifier) {
     std::string alias = canonicalName(identifier.substr(0, arrow));
     name = identifier.substr(arrow + 2);
     if (!isNameText(alias)) return -1;
-    if (alias == "M" || alias == "MEMVAR") symbol.area = 11;
-    else symbol.alias = alias;
+    if (alias == "M" || alias == "MEMVAR")
+      symbol.area = 11;
+    else
+      symbol.alias = alias;
   }
   if (!isNameText(name)) return -1;
   symbol.name = canonicalName(name);

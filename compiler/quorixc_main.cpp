@@ -9,31 +9,31 @@
 
 #include "compiler/listing.h"
 #include "compiler/source_compiler.h"
+#include "core/errors.h"
+#include "core/unwind.h"
 #include "language/expression_compiler.h"
 #include "vm/item_listing.h"
 #include "vm/runtime.h"
 #include "vm/work_area_seam.h"
-#include "core/errors.h"
-#include "core/unwind.h"
 
 namespace {
 
 void printHelp() {
-  std::cout <<
-      "Usage: quorixc FILE.PRG [-o FILE.FST]   compile xBase source\n"
-      "       quorixc --asm LISTING -o FILE.FST  build a program from a listing\n"
-      "       quorixc --list FILE.FST            print a program's listing\n"
-      "       quorixc --expr TEXT                print the items an expression compiles to\n"
-      "\n"
-      "Options:\n"
-      "  -o FILE     the program file to write (default: the source's name with .fst)\n"
-      "  --help      show this text\n"
-      "  --version   show the version\n"
-      "\n"
-      "Diagnostics are printed as file:line:col: error: message, with the line and\n"
-      "a caret. The exit status is 0 on success, 1 when the input had errors and 2\n"
-      "for usage or file errors. The listing format is described in\n"
-      "docs/listing-format.md.\n";
+  std::cout
+      << "Usage: quorixc FILE.PRG [-o FILE.FST]   compile xBase source\n"
+         "       quorixc --asm LISTING -o FILE.FST  build a program from a listing\n"
+         "       quorixc --list FILE.FST            print a program's listing\n"
+         "       quorixc --expr TEXT                print the items an expression compiles to\n"
+         "\n"
+         "Options:\n"
+         "  -o FILE     the program file to write (default: the source's name with .fst)\n"
+         "  --help      show this text\n"
+         "  --version   show the version\n"
+         "\n"
+         "Diagnostics are printed as file:line:col: error: message, with the line and\n"
+         "a caret. The exit status is 0 on success, 1 when the input had errors and 2\n"
+         "for usage or file errors. The listing format is described in\n"
+         "docs/listing-format.md.\n";
 }
 
 bool readFile(const std::string& path, std::string& text) {
@@ -45,7 +45,8 @@ bool readFile(const std::string& path, std::string& text) {
 
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 

@@ -7,8 +7,8 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/scope_clauses.h"
 #include "compiler/work_area_operands.h"
-#include "language/keyword_codes.h"
 #include "core/statement_options.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

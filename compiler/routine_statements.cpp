@@ -3,9 +3,9 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
+#include "core/statement_options.h"
 #include "language/keyword_codes.h"
 #include "language/keywords.h"
-#include "core/statement_options.h"
 
 namespace quorix {
 namespace {
@@ -28,10 +28,10 @@ void beginRoutine(Compilation& cx, Lexer& lexer, const char* statement) {
   const Routine* r = cx.findRoutine(name);
   if (!r || r->pos.line != cx.lineNumber()) {
     // A second routine of one name: compile it, but nothing calls it.
-    if (r) cx.error(cx.pos(at), "'" + name + "' is already defined at line " +
-                                    std::to_string(r->pos.line));
-    cx.strayRoutines.push_back(
-        Routine{name, kKindProcedure, 0, cx.pos(at), cx.program.newLabel()});
+    if (r)
+      cx.error(cx.pos(at),
+               "'" + name + "' is already defined at line " + std::to_string(r->pos.line));
+    cx.strayRoutines.push_back(Routine{name, kKindProcedure, 0, cx.pos(at), cx.program.newLabel()});
     r = &cx.strayRoutines.back();
   }
   cx.routine = r;
@@ -114,8 +114,8 @@ void compileReturn(Compilation& cx, Lexer& lexer) {
   }
   lexer.pushBack();
   if (!inFunction)
-    cx.fail(lexer.start(), cx.routine ? "a PROCEDURE returns no value"
-                                      : "the main program returns no value");
+    cx.fail(lexer.start(),
+            cx.routine ? "a PROCEDURE returns no value" : "the main program returns no value");
   compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
   code.op(kStmtReturn);
@@ -143,8 +143,10 @@ void compileDoRoutine(Compilation& cx, Lexer& lexer) {
   }
   cx.expectEnd(lexer);
   const Routine* r = cx.findRoutine(name);
-  if (r) checkArgumentCount(cx, *r, count, nameAt);
-  else cx.programFiles.push_back(name);
+  if (r)
+    checkArgumentCount(cx, *r, count, nameAt);
+  else
+    cx.programFiles.push_back(name);
   emitRoutineLookup(cx, code, r ? r->kind : kKindProcedure, name, count);
   if (r && r->kind == kKindFunction) {
     code.op(kClCallFunction);
@@ -167,7 +169,8 @@ void compileOn(Compilation& cx, Lexer& lexer) {
       cx.next(lexer, kContextClause);
     const std::string key = lexer.text();
     int number = 0;
-    if (key.size() >= 2 && key[0] == 'F' && key.find_first_not_of("0123456789", 1) == std::string::npos)
+    if (key.size() >= 2 && key[0] == 'F' &&
+        key.find_first_not_of("0123456789", 1) == std::string::npos)
       number = std::stoi(key.substr(1, 3));
     if (lexer.tokenClass() != kTokenIdentifier || number < 1 || number > 10)
       cx.fail(lexer.start(), "ON KEY needs a function key, F1 to F10, not " + cx.describe(lexer));

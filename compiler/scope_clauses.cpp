@@ -1,8 +1,8 @@
 #include "compiler/scope_clauses.h"
 
 #include "compiler/expression_compiler.h"
-#include "language/keyword_codes.h"
 #include "core/statement_options.h"
+#include "language/keyword_codes.h"
 
 namespace quorix {
 namespace {

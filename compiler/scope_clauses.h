@@ -9,7 +9,7 @@ namespace quorix {
 struct ScopeClauses {
   int scope = -1;  // the scope word of ALL, NEXT, RECORD or REST; -1 none
   size_t scopeAt = 0;
-  Code count;      // NEXT and RECORD: the count, pushed
+  Code count;  // NEXT and RECORD: the count, pushed
   bool hasFor = false;
   Code forCondition;
   bool hasWhile = false;

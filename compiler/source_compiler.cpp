@@ -55,9 +55,9 @@ bool compileText(const std::string& text, const std::string& fileName,
     } catch (const StatementError& e) {
       cx.diagnostics.error(cx.pos(e.offset), e.message);
     } catch (const RaisedError& e) {
-      cx.diagnostics.error(cx.pos(lexer.tokenizerOffset()),
-                           "this statement cannot be compiled (error " +
-                               std::to_string(e.number) + ")");
+      cx.diagnostics.error(
+          cx.pos(lexer.tokenizerOffset()),
+          "this statement cannot be compiled (error " + std::to_string(e.number) + ")");
     }
   }
   closeOpenBlocks(cx);
@@ -75,8 +75,8 @@ bool compileText(const std::string& text, const std::string& fileName,
 
 // Compiles `path` and, through the loader's in-memory programs, the
 // source files of the program files it runs.
-bool compileTree(const std::string& path, std::vector<uint8_t>& program,
-                 std::string& diagnostics, std::set<std::string>& seen) {
+bool compileTree(const std::string& path, std::vector<uint8_t>& program, std::string& diagnostics,
+                 std::set<std::string>& seen) {
   std::string text;
   if (!readFile(path, text)) {
     diagnostics += path + ": error: cannot read the file\n";

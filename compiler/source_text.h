@@ -16,9 +16,7 @@ struct SourcePos {
 struct LogicalLine {
   std::string text;            // the statement; continuation ";" replaced by a blank
   std::vector<SourcePos> map;  // position of every byte of text, and one past its end
-  SourcePos at(size_t offset) const {
-    return map[offset < map.size() ? offset : map.size() - 1];
-  }
+  SourcePos at(size_t offset) const { return map[offset < map.size() ? offset : map.size() - 1]; }
 };
 
 class SourceText {

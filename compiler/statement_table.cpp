@@ -110,8 +110,10 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
     if (assignment || call) {
       checkCaseBody(cx, -1, first);
       lexer.reset(first);
-      if (assignment) compileAssignment(cx, lexer);
-      else compileCallStatement(cx, lexer);
+      if (assignment)
+        compileAssignment(cx, lexer);
+      else
+        compileCallStatement(cx, lexer);
       return;
     }
     lexer.reset(first);

@@ -9,9 +9,7 @@ namespace {
 
 constexpr int kProgramAreas = 10;
 
-bool isNameChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -41,8 +39,7 @@ AreaOperand compileAreaOperand(Compilation& cx, Lexer& lexer, const char* what) 
   lexer.reset(end);
   if (word.find_first_not_of("0123456789") == std::string::npos) {
     const int n = word.size() > 2 ? 0 : std::stoi(word);
-    if (n < 1 || n > kProgramAreas)
-      cx.fail(at, "work areas are numbered 1 to 10, not " + word);
+    if (n < 1 || n > kProgramAreas) cx.fail(at, "work areas are numbered 1 to 10, not " + word);
     r.area = n - 1;
   } else if (word.size() == 1 && word[0] >= 'A' && word[0] < 'A' + kProgramAreas) {
     r.area = word[0] - 'A';
@@ -65,8 +62,9 @@ int compileInClause(Compilation& cx, Lexer& lexer) {
   const size_t at = lexer.resume();
   const AreaOperand a = compileAreaOperand(cx, lexer, "after IN");
   if (a.area < 0)
-    cx.fail(at, "IN takes an area number (1 to 10) or letter (A to J); select an area by "
-                "its alias with SELECT");
+    cx.fail(at,
+            "IN takes an area number (1 to 10) or letter (A to J); select an area by "
+            "its alias with SELECT");
   return a.area;
 }
 

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/value_settings.h"
-#include "core/errors.h"
 #include "core/error_numbers.h"
+#include "core/errors.h"
+#include "core/value_settings.h"
 
 namespace quorix {
 
 namespace {
 
-const char* const kMonths[] = {"January", "February", "March",     "April",
-                               "May",     "June",     "July",      "August",
-                               "September", "October", "November", "December"};
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
 const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                              "Thursday", "Friday", "Saturday"};
 
@@ -103,15 +103,13 @@ bool readCompact(const char* text, int32_t* out) {
 
 void blankText(bool century, int format, char* out) {
   char sep = format == 3 || format == 5 ? '.' : format == 4 ? '-' : '/';
-  std::snprintf(out, kDateTextMax, century ? "  %c  %c    " : "  %c  %c  ", sep,
-                sep);
+  std::snprintf(out, kDateTextMax, century ? "  %c  %c    " : "  %c  %c  ", sep, sep);
 }
 
 void upperMonth3(int month, char* out) {
   const char* name = monthName(month);
   int i = 0;
-  for (; i < 3 && name[i]; ++i)
-    out[i] = static_cast<char>(name[i] >= 'a' ? name[i] - 32 : name[i]);
+  for (; i < 3 && name[i]; ++i) out[i] = static_cast<char>(name[i] >= 'a' ? name[i] - 32 : name[i]);
   out[i] = 0;
 }
 
@@ -168,24 +166,24 @@ void dateToText(const ValueSettings& settings, int32_t n, int format, char* out)
   upperMonth3(c.month, mon);
   switch (format) {
     case 1:
-      std::snprintf(out, kDateTextMax, century ? "%02d/%02d/%04d" : "%02d/%02d/%02d",
-                    c.day, c.month, yy);
+      std::snprintf(out, kDateTextMax, century ? "%02d/%02d/%04d" : "%02d/%02d/%02d", c.day,
+                    c.month, yy);
       break;
     case 2:
-      std::snprintf(out, kDateTextMax, century ? "%04d/%02d/%02d" : "%02d/%02d/%02d",
-                    yy, c.month, c.day);
+      std::snprintf(out, kDateTextMax, century ? "%04d/%02d/%02d" : "%02d/%02d/%02d", yy, c.month,
+                    c.day);
       break;
     case 3:
-      std::snprintf(out, kDateTextMax, century ? "%04d.%02d.%02d" : "%02d.%02d.%02d",
-                    yy, c.month, c.day);
+      std::snprintf(out, kDateTextMax, century ? "%04d.%02d.%02d" : "%02d.%02d.%02d", yy, c.month,
+                    c.day);
       break;
     case 4:
-      std::snprintf(out, kDateTextMax, century ? "%02d-%02d-%04d" : "%02d-%02d-%02d",
-                    c.day, c.month, yy);
+      std::snprintf(out, kDateTextMax, century ? "%02d-%02d-%04d" : "%02d-%02d-%02d", c.day,
+                    c.month, yy);
       break;
     case 5:
-      std::snprintf(out, kDateTextMax, century ? "%02d.%02d.%04d" : "%02d.%02d.%02d",
-                    c.day, c.month, yy);
+      std::snprintf(out, kDateTextMax, century ? "%02d.%02d.%04d" : "%02d.%02d.%02d", c.day,
+                    c.month, yy);
       break;
     case 6: {
       // Packed decimal: one byte per two digits.
@@ -209,8 +207,8 @@ void dateToText(const ValueSettings& settings, int32_t n, int format, char* out)
     case 12: std::snprintf(out, kDateTextMax, "%02d %s %02d", c.day, mon, yy); break;
     case 13: std::snprintf(out, kDateTextMax, "%02d %s %d", c.day, mon, c.year); break;
     default:
-      std::snprintf(out, kDateTextMax, century ? "%02d/%02d/%04d" : "%02d/%02d/%02d",
-                    c.month, c.day, yy);
+      std::snprintf(out, kDateTextMax, century ? "%02d/%02d/%04d" : "%02d/%02d/%02d", c.month,
+                    c.day, yy);
       break;
   }
 }
@@ -244,25 +242,18 @@ int dayOfWeek(int year, int month, int day) {
     --year;
   }
   int century = year / 100, inCentury = year % 100;
-  int h = (13 * m - 1) / 5 + day + inCentury + inCentury / 4 + century / 4 -
-          2 * century;
+  int h = (13 * m - 1) / 5 + day + inCentury + inCentury / 4 + century / 4 - 2 * century;
   h %= 7;
   if (h < 0) h += 7;
   return h + 1;
 }
 
-const char* monthName(int month) {
-  return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
-}
+const char* monthName(int month) { return month >= 1 && month <= 12 ? kMonths[month - 1] : ""; }
 
-const char* dayName(int weekday) {
-  return weekday >= 1 && weekday <= 7 ? kDays[weekday - 1] : "";
-}
+const char* dayName(int weekday) { return weekday >= 1 && weekday <= 7 ? kDays[weekday - 1] : ""; }
 
 TimeOfDay currentTime() { return gTimeSource(); }
-void setTimeSourceForTesting(TimeOfDay (*source)()) {
-  gTimeSource = source ? source : systemTime;
-}
+void setTimeSourceForTesting(TimeOfDay (*source)()) { gTimeSource = source ? source : systemTime; }
 CalendarDate currentDate() { return gDateSource(); }
 void setDateSourceForTesting(CalendarDate (*source)()) {
   gDateSource = source ? source : systemDate;
@@ -291,21 +282,18 @@ void timeText(int format, char* out) {
     case 1: std::snprintf(out, size, "%02d%02d%02d", t.hours, t.minutes, t.seconds); break;
     case 2: std::snprintf(out, size, "%02d:%02d:%02d", t.hours, t.minutes, t.seconds); break;
     case 3:
-      std::snprintf(out, size, "%02d%02d%02d%02d", t.hours, t.minutes, t.seconds,
-                    t.hundredths);
+      std::snprintf(out, size, "%02d%02d%02d%02d", t.hours, t.minutes, t.seconds, t.hundredths);
       break;
     case 4:
-      std::snprintf(out, size, "%02d:%02d:%02d.%02d", t.hours, t.minutes, t.seconds,
-                    t.hundredths);
+      std::snprintf(out, size, "%02d:%02d:%02d.%02d", t.hours, t.minutes, t.seconds, t.hundredths);
       break;
     case 5: std::snprintf(out, size, "%02d:%02d", t.hours, t.minutes); break;
     case 6:
-      std::snprintf(out, size, "%02d:%02d:%02d %s", twelveHour(t.hours), t.minutes,
-                    t.seconds, meridian(t.hours));
+      std::snprintf(out, size, "%02d:%02d:%02d %s", twelveHour(t.hours), t.minutes, t.seconds,
+                    meridian(t.hours));
       break;
     case 7:
-      std::snprintf(out, size, "%02d:%02d %s", twelveHour(t.hours), t.minutes,
-                    meridian(t.hours));
+      std::snprintf(out, size, "%02d:%02d %s", twelveHour(t.hours), t.minutes, meridian(t.hours));
       break;
     default: out[0] = 0; break;
   }

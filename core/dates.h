@@ -38,8 +38,8 @@ int32_t dateFromTextOrRaise(const ValueSettings& settings, const char* text);
 
 // 1 (Sunday) to 7 (Saturday).
 int dayOfWeek(int year, int month, int day);
-const char* monthName(int month);    // "January".., "" outside 1..12
-const char* dayName(int weekday);    // 1 = "Sunday".., "" outside 1..7
+const char* monthName(int month);  // "January".., "" outside 1..12
+const char* dayName(int weekday);  // 1 = "Sunday".., "" outside 1..7
 
 struct TimeOfDay {
   int hours, minutes, seconds, hundredths;

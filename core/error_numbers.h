@@ -6,8 +6,10 @@
 
 namespace quorix {
 
+// clang-format off
 #define QUORIX_ERROR(number, name, fatal, text) constexpr int kErr##name = number;
 #include "core/error_numbers.def"
+// clang-format on
 
 enum class ErrorSeverity : uint8_t {
   kRecoverable,
@@ -21,8 +23,10 @@ struct ErrorMessage {
 };
 
 inline constexpr ErrorMessage kErrorMessages[] = {
+// clang-format off
 #define QUORIX_ERROR(number, name, fatal, text) {kErr##name, ErrorSeverity::k##fatal, text},
 #include "core/error_numbers.def"
+    // clang-format on
 };
 
 constexpr int kErrorCount = static_cast<int>(std::size(kErrorMessages));

@@ -24,7 +24,6 @@ bool errorText(int number);
 // The message buffer filled by the last errorText().
 const std::string& errorMessage();
 
-
 // The error routine's hook for the program's ON ERROR routine; installed by
 // the call machinery. Returns only when no routine is set or it may not run.
 using ErrorHook = void (*)(int number);
@@ -42,6 +41,5 @@ std::string takeErrorDescription();
 using ErrorRoutine = void (*)(int number, bool fatal);
 void setErrorRoutine(ErrorRoutine routine);
 bool errorRoutineInstalled();
-
 
 }  // namespace quorix

@@ -28,12 +28,14 @@ enum class Availability : uint8_t {
 
 // kOp... expression items, kStmt... statement opcodes, kCl... clause items.
 enum InstructionCode : int16_t {
+// clang-format off
 #define QUORIX_ITEM(code, name, listing, operands) kOp##name = code,
 #define QUORIX_RESERVED_ITEM(code, name) kOp##name = code,
 #define QUORIX_STATEMENT(code, name, message, availability) kStmt##name = code,
 #define QUORIX_CLAUSE(code, name, listing, operands) kCl##name = code,
 #define QUORIX_SPARE_CLAUSE(code, name) kCl##name = code,
 #include "core/instruction_set.def"
+  // clang-format on
 };
 
 // The ranges that tell items, statement opcodes and clause items apart.
@@ -49,15 +51,19 @@ struct StatementInfo {
 };
 
 inline constexpr StatementInfo kStatements[] = {
+// clang-format off
 #define QUORIX_STATEMENT(code, name, message, availability) \
   {kStmt##name, message, Availability::k##availability},
 #include "core/instruction_set.def"
+    // clang-format on
 };
 
 // The item codes that valid code never holds.
 inline constexpr int16_t kReservedItems[] = {
+// clang-format off
 #define QUORIX_RESERVED_ITEM(code, name) kOp##name,
 #include "core/instruction_set.def"
+    // clang-format on
 };
 
 }  // namespace quorix

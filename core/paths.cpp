@@ -57,7 +57,8 @@ std::string buildPath(const std::string& rawName, const char* extension, int dir
   if (!dir.empty() && name.find('/') == std::string::npos) path = withSlash(dir);
   path += name;
   if (!hasExtension(path) && extension) path += extension;
-  for (auto& c : path) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  for (auto& c : path)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   if (path.size() > maxLength) raiseErrorWithText(path, kErrPathTooLongOrNoDirectory);
   return path;
 }

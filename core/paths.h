@@ -16,8 +16,8 @@ void setSearchDirectory(int index, const std::string& dir);
 // Builds the path for `name`: default extension appended when the name has
 // none, the search directory put in front when the name has no directory.
 // The result is cut-free: a path longer than `maxLength` raises 84.
-std::string buildPath(const std::string& name, const char* defaultExtension,
-                      int directory, size_t maxLength = 69);
+std::string buildPath(const std::string& name, const char* defaultExtension, int directory,
+                      size_t maxLength = 69);
 
 // The existing file whose name matches `path` ignoring case (each component),
 // or `path` itself when none matches.

@@ -50,11 +50,11 @@ constexpr int kOnWithRoutine = 1;
 // it; FOR and WHILE conditions come as pending blocks.
 enum ScopeCode : int {
   kScopeAll = 0,
-  kScopeNext = 1,     // NEXT n: the count in number register A
-  kScopeRecord = 4,   // RECORD n
+  kScopeNext = 1,    // NEXT n: the count in number register A
+  kScopeRecord = 4,  // RECORD n
   kScopeRest = 5,
-  kScopeWhile = 15,   // from the current record while the condition holds
-  kScopeCurrent = 90, // no scope: the current record
+  kScopeWhile = 15,    // from the current record while the condition holds
+  kScopeCurrent = 90,  // no scope: the current record
 };
 
 }  // namespace quorix

@@ -8,10 +8,10 @@ namespace quorix {
 
 // Exit statuses: a normal end and QUIT give 0, everything else non-zero.
 constexpr int kExitNormal = 0;
-constexpr int kExitAborted = 1;      // Abort in the error box, "Terminated!!"
-constexpr int kExitNoInput = 2;      // batch mode ran out of keys
-constexpr int kExitFatal = 3;        // a fatal error
-constexpr int kExitNotLoaded = 4;    // the program file could not be loaded
+constexpr int kExitAborted = 1;    // Abort in the error box, "Terminated!!"
+constexpr int kExitNoInput = 2;    // batch mode ran out of keys
+constexpr int kExitFatal = 3;      // a fatal error
+constexpr int kExitNotLoaded = 4;  // the program file could not be loaded
 constexpr int kExitSystemError = 255;
 
 // Closes tables, files, windows and the rest, writes `message` (if any) on the

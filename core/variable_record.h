@@ -7,8 +7,8 @@
 
 namespace quorix {
 
-constexpr int kNameMax = 10;          // variable and field names
-constexpr int kMemoryVarArea = 11;    // owner area of memory variables
+constexpr int kNameMax = 10;        // variable and field names
+constexpr int kMemoryVarArea = 11;  // owner area of memory variables
 constexpr uint8_t kFlagPublic = 0x04;
 constexpr uint8_t kFlagModified = 0x02;
 constexpr uint8_t kArrayElementMark = '3';  // tree byte of array elements
@@ -23,14 +23,14 @@ struct VariableRecord {
   uint8_t area;             // 0..10 table field, 11 memory variable
   VariableRecord* left;     // name tree (memory variables only)
   VariableRecord* right;
-  void* data;      // text buffer, block copy, referenced variable, elements;
-                   // for a field, its bytes inside the record buffer
-  void* picture;   // picture data / memo text held in memory / array of element
+  void* data;           // text buffer, block copy, referenced variable, elements;
+                        // for a field, its bytes inside the record buffer
+  void* picture;        // picture data / memo text held in memory / array of element
   int16_t bindingSlot;  // program slot that bound this record, -1 for none
   union {
-    int16_t integer;    // Integer and Logical
-    int32_t date;       // Date day number
-    double numeric;     // Numeric
+    int16_t integer;  // Integer and Logical
+    int32_t date;     // Date day number
+    double numeric;   // Numeric
     uint32_t pictureSize;
     uint16_t dimensions;  // Array: 1 or 2
   } value;

@@ -6,22 +6,20 @@
 #include <cstring>
 
 #include "core/dates.h"
-#include "db/day_number.h"
+#include "core/value_type.h"
 #include "db/database.h"
+#include "db/day_number.h"
 #include "db/memo_file.h"
 #include "db/memo_text.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
-#include "core/value_type.h"
 
 namespace quorix {
 
 namespace {
 
 char* bytesOf(VariableRecord& f) { return static_cast<char*>(f.data); }
-const char* bytesOf(const VariableRecord& f) {
-  return static_cast<const char*>(f.data);
-}
+const char* bytesOf(const VariableRecord& f) { return static_cast<const char*>(f.data); }
 
 void markStored(WorkArea& w, VariableRecord& f) {
   f.flags |= kFlagModified;
@@ -45,9 +43,7 @@ uint8_t fieldTypeFromLetter(char letter) {
   }
 }
 
-std::string fieldText(const VariableRecord& f) {
-  return std::string(bytesOf(f), f.width);
-}
+std::string fieldText(const VariableRecord& f) { return std::string(bytesOf(f), f.width); }
 
 double fieldNumber(const VariableRecord& f) {
   char text[kMaxFieldWidth + 1];
@@ -104,10 +100,9 @@ void loadFieldValue(VariableRecord& f) {
 void formatNumberField(char* out, int width, int decimals, double value) {
   char text[400];
   if (value == 0) value = 0;  // no "-0.00"
-  int n = std::isfinite(value)
-              ? std::snprintf(text, sizeof text, "%*.*f", width,
-                              decimals > 60 ? 60 : decimals, value)
-              : -1;
+  int n = std::isfinite(value) ? std::snprintf(text, sizeof text, "%*.*f", width,
+                                               decimals > 60 ? 60 : decimals, value)
+                               : -1;
   if (n < 0 || n > width) {
     std::memset(out, '*', static_cast<size_t>(width));
   } else {
@@ -144,8 +139,8 @@ void putDate(VariableRecord& f, int32_t dayNumber) {
   } else {
     int y, m, d;
     ymdFromDayNumber(dayNumber, y, m, d);
-    std::snprintf(text, sizeof text, "%04u%02u%02u", unsigned(y) % 10000,
-                  unsigned(m) % 100, unsigned(d) % 100);
+    std::snprintf(text, sizeof text, "%04u%02u%02u", unsigned(y) % 10000, unsigned(m) % 100,
+                  unsigned(d) % 100);
   }
   putText(f, text, 8);
 }
@@ -173,9 +168,12 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
   const bool isText = v.type == kTypeCharacter || v.type == kTypeMemo;
   switch (f.type) {
     case kTypeLogical:
-      if (v.type == kTypeLogical) putLogical(f, v.logical);
-      else if (isText) putLogical(f, !v.text.empty() && isTrueLetter(v.text[0]));
-      else return kErrTypeMismatchOrArrayElement;
+      if (v.type == kTypeLogical)
+        putLogical(f, v.logical);
+      else if (isText)
+        putLogical(f, !v.text.empty() && isTrueLetter(v.text[0]));
+      else
+        return kErrTypeMismatchOrArrayElement;
       break;
     case kTypeDate:
       if (v.type == kTypeDate) {
@@ -191,8 +189,10 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
     case kTypeNumeric:
       if (v.type == kTypeNumeric || v.type == kTypeInteger)
         putNumber(f, v.number);
-      else if (isText) putNumber(f, std::strtod(v.text.c_str(), nullptr));
-      else return kErrTypeMismatchOrArrayElement;
+      else if (isText)
+        putNumber(f, std::strtod(v.text.c_str(), nullptr));
+      else
+        return kErrTypeMismatchOrArrayElement;
       break;
     case kTypeCharacter:
       if (isText) {
@@ -215,10 +215,8 @@ int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
       return storeMemoText(w, f, v.text.data(), v.text.size());
     case kTypePicture:
       if (v.type != kTypePicture) return kErrStoreMismatchOrNoReference;
-      return storePicture(w, f, reinterpret_cast<const uint8_t*>(v.text.data()),
-                          v.text.size());
-    default:
-      return kErrTypeMismatchOrArrayElement;
+      return storePicture(w, f, reinterpret_cast<const uint8_t*>(v.text.data()), v.text.size());
+    default: return kErrTypeMismatchOrArrayElement;
   }
   markStored(w, f);
   return 0;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "db/compiled_block.h"
 #include "core/variable_record.h"
+#include "db/compiled_block.h"
 
 namespace quorix {
 

@@ -64,8 +64,8 @@ long long readAt(int fd, void* to, size_t count, int64_t offset) {
 bool writeAt(int fd, const void* from, size_t count, int64_t offset) {
   size_t done = 0;
   while (done < count) {
-    ssize_t n = pwrite(fd, static_cast<const uint8_t*>(from) + done,
-                       count - done, offset + static_cast<int64_t>(done));
+    ssize_t n = pwrite(fd, static_cast<const uint8_t*>(from) + done, count - done,
+                       offset + static_cast<int64_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -102,8 +102,8 @@ void freeBuffer(FileEntry& e) {
 // The window's valid bytes fit its buffer, and the changed span lies
 // inside them: a flush writes nothing the window does not hold.
 [[maybe_unused]] bool windowSound(const FileEntry& e) {
-  return e.bufferUsed <= e.bufferSize && e.dirtyBegin <= e.dirtyEnd &&
-         e.dirtyEnd <= e.bufferUsed && (e.buffer || e.bufferUsed == 0);
+  return e.bufferUsed <= e.bufferSize && e.dirtyBegin <= e.dirtyEnd && e.dirtyEnd <= e.bufferUsed &&
+         (e.buffer || e.bufferUsed == 0);
 }
 
 // Writes the changed span of the window. On failure the window is kept as
@@ -145,16 +145,13 @@ bool insideWindow(const FileEntry& e, int64_t from, int64_t count) {
 
 // A write that went straight to the disk also lands in the window where
 // they overlap, so later reads from the window see it.
-void patchWindow(FileEntry& e, const uint8_t* bytes, int64_t from,
-                 int64_t count) {
+void patchWindow(FileEntry& e, const uint8_t* bytes, int64_t from, int64_t count) {
   assert(windowSound(e));
   if (!e.buffer || e.bufferUsed == 0) return;
   int64_t lo = std::max(from, e.bufferStart);
-  int64_t hi = std::min(from + count,
-                        e.bufferStart + static_cast<int64_t>(e.bufferUsed));
+  int64_t hi = std::min(from + count, e.bufferStart + static_cast<int64_t>(e.bufferUsed));
   if (lo >= hi) return;
-  std::memcpy(e.buffer + (lo - e.bufferStart), bytes + (lo - from),
-              static_cast<size_t>(hi - lo));
+  std::memcpy(e.buffer + (lo - e.bufferStart), bytes + (lo - from), static_cast<size_t>(hi - lo));
 }
 
 int takeEntry(int fd, const char* path, int flags) {
@@ -245,8 +242,7 @@ long fileRead(int file, void* to, long count) {
     fileError = kErrFileNotCreatedOrOpened;
     return -1;
   }
-  if ((e->flags & FM_READAHEAD) && e->buffer &&
-      static_cast<uint64_t>(count) <= e->bufferSize) {
+  if ((e->flags & FM_READAHEAD) && e->buffer && static_cast<uint64_t>(count) <= e->bufferSize) {
     if (!insideWindow(*e, e->position, count)) {
       if (int err = fillWindow(*e)) {
         fileError = err;
@@ -255,8 +251,7 @@ long fileRead(int file, void* to, long count) {
       // Read-ahead delivers the whole request or nothing.
       if (static_cast<uint64_t>(count) > e->bufferUsed) return 0;
     }
-    std::memcpy(to, e->buffer + (e->position - e->bufferStart),
-                static_cast<size_t>(count));
+    std::memcpy(to, e->buffer + (e->position - e->bufferStart), static_cast<size_t>(count));
     e->position += count;
     e->bufferPos = e->position - e->bufferStart;
     return count;
@@ -287,12 +282,10 @@ long fileWrite(int file, const void* from, long count) {
     return -1;
   }
   const auto* bytes = static_cast<const uint8_t*>(from);
-  if ((e->flags & FM_WRITEBEHIND) && e->buffer &&
-      static_cast<uint64_t>(count) < e->bufferSize) {
+  if ((e->flags & FM_WRITEBEHIND) && e->buffer && static_cast<uint64_t>(count) < e->bufferSize) {
     int64_t end = e->bufferStart + e->bufferUsed;
     bool fits = e->position >= e->bufferStart && e->position <= end &&
-                e->position + count <=
-                    e->bufferStart + static_cast<int64_t>(e->bufferSize);
+                e->position + count <= e->bufferStart + static_cast<int64_t>(e->bufferSize);
     if (!fits) {
       if (int err = flushWindow(*e)) {
         fileError = err;
@@ -335,8 +328,7 @@ long long fileSize(int file) {
   struct stat st {};
   if (fstat(e->handle, &st) != 0) return -1;
   long long size = st.st_size;
-  if (e->buffer && isDirty(*e))
-    size = std::max<long long>(size, e->bufferStart + e->bufferUsed);
+  if (e->buffer && isDirty(*e)) size = std::max<long long>(size, e->bufferStart + e->bufferUsed);
   return size;
 }
 
@@ -347,9 +339,12 @@ long long fileSeek(int file, long long offset, int origin) {
     return -1;
   }
   long long base = 0;
-  if (origin == 1) base = e->position;
-  else if (origin == 2) base = fileSize(file);
-  else if (origin != 0) base = -1;
+  if (origin == 1)
+    base = e->position;
+  else if (origin == 2)
+    base = fileSize(file);
+  else if (origin != 0)
+    base = -1;
   if (base < 0 || base + offset < 0) {
     fileError = kErrFileSeekError83;
     return -1;
@@ -419,8 +414,7 @@ int fileDelete(const char* path) {
 }
 
 int fileRename(const char* oldPath, const char* newPath) {
-  return std::rename(resolvePathCase(oldPath).c_str(),
-                     resolvePathCase(newPath, true).c_str()) == 0
+  return std::rename(resolvePathCase(oldPath).c_str(), resolvePathCase(newPath, true).c_str()) == 0
              ? 0
              : kErrNotFoundOrRenameFailed;
 }

@@ -29,10 +29,10 @@ struct FileEntry {
   int handle = -1;             // OS descriptor; -1 marks a free entry
   uint8_t* buffer = nullptr;
   uint32_t bufferSize = 0;
-  uint32_t bufferUsed = 0;     // valid bytes in the window
-  int64_t bufferStart = 0;     // file offset of the window's first byte
-  int64_t bufferPos = 0;       // position - bufferStart when inside
-  int64_t position = 0;        // the caller's logical position
+  uint32_t bufferUsed = 0;  // valid bytes in the window
+  int64_t bufferStart = 0;  // file offset of the window's first byte
+  int64_t bufferPos = 0;    // position - bufferStart when inside
+  int64_t position = 0;     // the caller's logical position
   uint16_t flags = 0;
   // Changed span of the window, relative to bufferStart; empty when clean.
   uint32_t dirtyBegin = 0;

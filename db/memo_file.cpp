@@ -19,8 +19,7 @@ std::string gMemoNames[kMemoFiles];
 constexpr uint8_t kTerminators[2] = {0x1A, 0x1A};
 
 bool isOpenEntry(const MemoFile* memo) {
-  return memo >= gMemoFiles && memo < gMemoFiles + kMemoFiles &&
-         memo->mode == 1;
+  return memo >= gMemoFiles && memo < gMemoFiles + kMemoFiles && memo->mode == 1;
 }
 
 int writeAtOffset(int file, long long offset, const void* bytes, long n) {
@@ -97,8 +96,7 @@ int createMemo(const std::string& name) {
   return err;
 }
 
-int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
-                 std::string& out) {
+int readMemoData(MemoFile& memo, uint32_t block, size_t limit, std::string& out) {
   out.clear();
   if (block == 0) return 0;
   if (fileSeek(memo.file, static_cast<long long>(block) * kMemoBlockSize, 0) < 0)
@@ -109,12 +107,10 @@ int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
   while (out.size() <= limit) {
     long n = fileRead(memo.file, chunk, kMemoBlockSize);
     if (n < 0) return lastFileError() ? lastFileError() : kErrFileReadError;
-    size_t take =
-        std::min<size_t>(static_cast<size_t>(n), limit + 1 - out.size());
+    size_t take = std::min<size_t>(static_cast<size_t>(n), limit + 1 - out.size());
     const void* end = std::memchr(chunk, 0x1A, take);
     if (end) {
-      out.append(reinterpret_cast<char*>(chunk),
-                 static_cast<const uint8_t*>(end) - chunk);
+      out.append(reinterpret_cast<char*>(chunk), static_cast<const uint8_t*>(end) - chunk);
       return 0;
     }
     out.append(reinterpret_cast<char*>(chunk), take);
@@ -125,8 +121,7 @@ int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
   return kErrMemoFieldOrBlockError;
 }
 
-int readMemoBytes(MemoFile& memo, uint32_t block, size_t length,
-                  std::string& out) {
+int readMemoBytes(MemoFile& memo, uint32_t block, size_t length, std::string& out) {
   out.assign(length, '\0');
   if (fileSeek(memo.file, static_cast<long long>(block) * kMemoBlockSize, 0) < 0)
     return kErrFileSeekError83;
@@ -138,16 +133,13 @@ int readMemoBytes(MemoFile& memo, uint32_t block, size_t length,
   return 0;
 }
 
-int writeMemoData(MemoFile& memo, const uint8_t* data, size_t length,
-                  size_t oldLength, uint32_t& block) {
-  bool inPlace = block != 0 && oldLength != 0 &&
-                 memoBlocksFor(length) <= memoBlocksFor(oldLength);
+int writeMemoData(MemoFile& memo, const uint8_t* data, size_t length, size_t oldLength,
+                  uint32_t& block) {
+  bool inPlace = block != 0 && oldLength != 0 && memoBlocksFor(length) <= memoBlocksFor(oldLength);
   if (inPlace) {
     long long at = static_cast<long long>(block) * kMemoBlockSize;
-    if (int err = writeAtOffset(memo.file, at, data, static_cast<long>(length)))
-      return err;
-    return writeAtOffset(memo.file, at + static_cast<long long>(length),
-                         kTerminators, 2);
+    if (int err = writeAtOffset(memo.file, at, data, static_cast<long>(length))) return err;
+    return writeAtOffset(memo.file, at + static_cast<long long>(length), kTerminators, 2);
   }
   long long end = fileSeek(memo.file, 0, 2);
   if (end < 0) return kErrFileSeekError83;
@@ -156,14 +148,11 @@ int writeMemoData(MemoFile& memo, const uint8_t* data, size_t length,
   if (end < at) {
     // Pad so that the data starts at its block.
     std::vector<uint8_t> zeros(static_cast<size_t>(at - end), 0);
-    if (int err = writeAtOffset(memo.file, end, zeros.data(),
-                                static_cast<long>(zeros.size())))
+    if (int err = writeAtOffset(memo.file, end, zeros.data(), static_cast<long>(zeros.size())))
       return err;
   }
-  if (int err = writeAtOffset(memo.file, at, data, static_cast<long>(length)))
-    return err;
-  if (int err = writeAtOffset(memo.file, at + static_cast<long long>(length),
-                              kTerminators, 2))
+  if (int err = writeAtOffset(memo.file, at, data, static_cast<long>(length))) return err;
+  if (int err = writeAtOffset(memo.file, at + static_cast<long long>(length), kTerminators, 2))
     return err;
   // The data is on disk before any header or record points at it.
   memo.nextFree = start + memoBlocksFor(length);

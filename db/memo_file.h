@@ -24,8 +24,7 @@ struct MemoFile {
 
 // Blocks that `length` data bytes and their two terminators occupy.
 inline uint32_t memoBlocksFor(size_t length) {
-  return static_cast<uint32_t>((length + 2 + kMemoBlockSize - 1) /
-                               kMemoBlockSize);
+  return static_cast<uint32_t>((length + 2 + kMemoBlockSize - 1) / kMemoBlockSize);
 }
 
 // Null with the file layer's last error set when no entry is free (38) or
@@ -37,15 +36,13 @@ int createMemo(const std::string& name);
 
 // Reads data from `block` up to the first 0x1A, at most `limit` bytes.
 // 0; 97 when `limit` bytes pass without a terminator (the bytes are kept).
-int readMemoData(MemoFile& memo, uint32_t block, size_t limit,
-                 std::string& out);
+int readMemoData(MemoFile& memo, uint32_t block, size_t limit, std::string& out);
 // Reads exactly `length` bytes from `block` (picture data).
-int readMemoBytes(MemoFile& memo, uint32_t block, size_t length,
-                  std::string& out);
+int readMemoBytes(MemoFile& memo, uint32_t block, size_t length, std::string& out);
 // Writes `length` bytes and the terminators. In place at `block` when the
 // old data (`oldLength` bytes, 0 when unknown) had room; otherwise appended
 // after the last used block, with `block` set to where it went.
-int writeMemoData(MemoFile& memo, const uint8_t* data, size_t length,
-                  size_t oldLength, uint32_t& block);
+int writeMemoData(MemoFile& memo, const uint8_t* data, size_t length, size_t oldLength,
+                  uint32_t& block);
 
 }  // namespace quorix

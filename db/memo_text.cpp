@@ -3,11 +3,11 @@
 #include <cstring>
 #include <memory>
 
+#include "core/value_type.h"
 #include "db/field_text.h"
 #include "db/memo_file.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
-#include "core/value_type.h"
 
 namespace quorix {
 
@@ -44,15 +44,12 @@ int loadHeld(WorkArea& w, VariableRecord& f, bool picture) {
   if (picture) {
     err = readMemoBytes(*w.memoFile, static_cast<uint32_t>(block), 2, bytes);
     if (err == 0) {
-      size_t total = static_cast<uint8_t>(bytes[0]) |
-                     static_cast<uint8_t>(bytes[1]) << 8;
+      size_t total = static_cast<uint8_t>(bytes[0]) | static_cast<uint8_t>(bytes[1]) << 8;
       if (total < 2) return kErrMemoFieldOrBlockError;
-      err = readMemoBytes(*w.memoFile, static_cast<uint32_t>(block), total,
-                          bytes);
+      err = readMemoBytes(*w.memoFile, static_cast<uint32_t>(block), total, bytes);
     }
   } else {
-    err = readMemoData(*w.memoFile, static_cast<uint32_t>(block), kMemoTextMax,
-                       bytes);
+    err = readMemoData(*w.memoFile, static_cast<uint32_t>(block), kMemoTextMax, bytes);
   }
   if (bytes.empty() && err == 0) return 0;
   HeldMemo& held = holdFor(w, f);
@@ -78,15 +75,13 @@ int memoValue(WorkArea& w, VariableRecord& f, std::string& text) {
   return err;
 }
 
-int storeMemoText(WorkArea& w, VariableRecord& f, const char* text,
-                  size_t length) {
+int storeMemoText(WorkArea& w, VariableRecord& f, const char* text, size_t length) {
   if (length > kMemoTextMax) return kErrTooLongForMemo;
   if (w.readOnly) return kErrFileWriteError;
   if (!w.memoFile) return kErrMalformedCodeOrMissing;
   HeldMemo* held = heldMemo(w, f);
   if (held) {
-    if (held->bytes.size() == length &&
-        std::memcmp(held->bytes.data(), text, length) == 0)
+    if (held->bytes.size() == length && std::memcmp(held->bytes.data(), text, length) == 0)
       return 0;
   } else if (length == 0 && fieldBlockNumber(f) == 0) {
     return 0;  // empty stays empty
@@ -107,8 +102,7 @@ int pictureValue(WorkArea& w, VariableRecord& f, std::string& picture) {
   return err;
 }
 
-int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture,
-                 size_t length) {
+int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture, size_t length) {
   if (f.type != kTypePicture) return kErrStoreMismatchOrNoReference;
   if (w.readOnly) return kErrFileWriteError;
   if (!w.memoFile) return kErrMalformedCodeOrMissing;
@@ -121,9 +115,8 @@ int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture,
   long block = fieldBlockNumber(f);
   if (block < 0) return kErrMemoFieldOrBlockError;
   auto b = static_cast<uint32_t>(block);
-  if (int err = writeMemoData(*w.memoFile,
-                              reinterpret_cast<const uint8_t*>(h.bytes.data()),
-                              length, h.loaded ? h.diskLength : 0, b))
+  if (int err = writeMemoData(*w.memoFile, reinterpret_cast<const uint8_t*>(h.bytes.data()), length,
+                              h.loaded ? h.diskLength : 0, b))
     return err;
   putBlockNumber(f, b);
   h.diskLength = static_cast<uint32_t>(length);
@@ -145,9 +138,8 @@ int writeRecordMemos(WorkArea& w) {
       long block = fieldBlockNumber(f);
       if (block < 0) return kErrMemoFieldOrBlockError;
       auto b = static_cast<uint32_t>(block);
-      if (int err = writeMemoData(
-              *w.memoFile, reinterpret_cast<const uint8_t*>(held->bytes.data()),
-              held->bytes.size(), held->loaded ? held->diskLength : 0, b))
+      if (int err = writeMemoData(*w.memoFile, reinterpret_cast<const uint8_t*>(held->bytes.data()),
+                                  held->bytes.size(), held->loaded ? held->diskLength : 0, b))
         return err;
       putBlockNumber(f, b);
     }

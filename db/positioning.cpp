@@ -1,12 +1,12 @@
 // GO, SKIP and the states without a record, with SET DELETED, filters and
 // relations.
+#include "core/value_type.h"
 #include "db/database.h"
 #include "db/field_text.h"
 #include "db/memo_text.h"
 #include "db/os_error_map.h"
 #include "db/table_io.h"
 #include "db/work_area.h"
-#include "core/value_type.h"
 
 namespace quorix {
 
@@ -100,8 +100,7 @@ int skipLoop(WorkArea& w, int direction, bool keyedAsPlain = false) {
       uint32_t record = 0;
       int r = direction > 0 ? index->next(record) : index->previous(record);
       if (r == kErrEndOfFile) return endOfFileState(w);
-      if (r == kErrBeginningOfFile || r == kErrKeyNotFoundOrEmpty)
-        return beginningOfFileState(w);
+      if (r == kErrBeginningOfFile || r == kErrKeyNotFoundOrEmpty) return beginningOfFileState(w);
       if (r != 0) return r;
       if (int err = readRecord(w, record)) return err;
     } else if (direction > 0) {
@@ -125,9 +124,7 @@ int skipLoop(WorkArea& w, int direction, bool keyedAsPlain = false) {
 
 // A pending append is written before the record count decides anything,
 // so that moving off a first appended record does not see an empty table.
-int settlePending(WorkArea& w) {
-  return w.appendPending ? leaveRecord(w) : 0;
-}
+int settlePending(WorkArea& w) { return w.appendPending ? leaveRecord(w) : 0; }
 
 int seekKeyedFilter(WorkArea& w, uint32_t& record) {
   BlockValue key;
@@ -263,13 +260,17 @@ int followRelations(WorkArea& w) {
         uint32_t record = 0;
         if (leaveRecord(*child) != 0) break;
         err = index->seek(v, record);
-        if (err == 0) err = readRecord(*child, record);
-        else if (err == kErrEndOfFile) endOfFileState(*child);
+        if (err == 0)
+          err = readRecord(*child, record);
+        else if (err == kErrEndOfFile)
+          endOfFileState(*child);
       }
     } else if (v.type == kTypeNumeric || v.type == kTypeInteger) {
       double n = v.number;
-      if (n < 1 || n > child->recordCount) err = endOfFileState(*child);
-      else err = gotoRecord(*child, static_cast<uint32_t>(n));
+      if (n < 1 || n > child->recordCount)
+        err = endOfFileState(*child);
+      else
+        err = gotoRecord(*child, static_cast<uint32_t>(n));
     } else {
       break;
     }
@@ -281,17 +282,14 @@ int followRelations(WorkArea& w) {
   return result;
 }
 
-void setFilter(WorkArea& w, std::unique_ptr<TableFilter> filter) {
-  w.filter = std::move(filter);
-}
+void setFilter(WorkArea& w, std::unique_ptr<TableFilter> filter) { w.filter = std::move(filter); }
 
-int setRelation(WorkArea& w, int child, const CompiledBlock& expression,
-                int valueType, bool keyed) {
+int setRelation(WorkArea& w, int child, const CompiledBlock& expression, int valueType,
+                bool keyed) {
   if (child < 0 || child > kTargetArea) return kErrAliasOrAreaNotFound;
   if (child == w.areaNumber) return kErrSameWorkAreaOrArray;
   if (!workArea(*w.database, child)) return kErrTableIndexOrMemoNotOpen;
-  if (valueType != kTypeInteger && valueType != kTypeNumeric &&
-      valueType != kTypeCharacter)
+  if (valueType != kTypeInteger && valueType != kTypeNumeric && valueType != kTypeCharacter)
     return kErrRelationExpressionType;
   for (Relation& r : w.relations)
     if (r.child == child) {

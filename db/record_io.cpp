@@ -27,8 +27,7 @@ bool writeBehindActive(const WorkArea& w) {
 
 int writeAt(int file, long long offset, const void* bytes, long n) {
   if (fileSeek(file, offset, 0) < 0) return kErrFileSeekError83;
-  if (fileWrite(file, bytes, n) != n)
-    return lastFileError() ? lastFileError() : kErrFileWriteError;
+  if (fileWrite(file, bytes, n) != n) return lastFileError() ? lastFileError() : kErrFileWriteError;
   return 0;
 }
 
@@ -61,8 +60,7 @@ int appendWrite(WorkArea& w, bool writeHeader) {
 }  // namespace
 
 long long recordOffset(const WorkArea& w, uint32_t n) {
-  return static_cast<long long>(w.headerLength) +
-         static_cast<long long>(n - 1) * w.recordLength();
+  return static_cast<long long>(w.headerLength) + static_cast<long long>(n - 1) * w.recordLength();
 }
 
 int readRecordBytes(WorkArea& w, uint32_t n) {
@@ -102,10 +100,8 @@ int refreshRecordCount(WorkArea& w) {
   if (fileRead(w.tableFile, count, 4) != 4) return kErrFileReadError;
   uint32_t onDisk = readLe32(count);
   long long size = fileSize(w.tableFile);
-  uint64_t present = size > w.headerLength
-                         ? static_cast<uint64_t>(size - w.headerLength) /
-                               w.recordLength()
-                         : 0;
+  uint64_t present =
+      size > w.headerLength ? static_cast<uint64_t>(size - w.headerLength) / w.recordLength() : 0;
   onDisk = static_cast<uint32_t>(std::min<uint64_t>(onDisk, present));
   if (onDisk > w.recordCount) w.recordCount = onDisk;
   return 0;
@@ -140,8 +136,7 @@ int readRecord(WorkArea& w, uint32_t n) {
 }
 
 int leaveRecord(WorkArea& w) {
-  if ((w.changeFlags & kMemoHeld) &&
-      (w.changeFlags & ~(kMemoHeld | kMemoChanged)) == 0)
+  if ((w.changeFlags & kMemoHeld) && (w.changeFlags & ~(kMemoHeld | kMemoChanged)) == 0)
     releaseRecordMemos(w);
   if (w.appendPending || w.changeFlags) return flushRecord(w, false);
   return 0;
@@ -203,8 +198,7 @@ int cancelAppend(WorkArea& w) {
   w.changeFlags = 0;
   releaseRecordMemos(w);
   clearFieldFlags(w);
-  if (w.recordCount > 0 && w.previousRecord >= 1 &&
-      w.previousRecord <= w.recordCount)
+  if (w.recordCount > 0 && w.previousRecord >= 1 && w.previousRecord <= w.recordCount)
     return gotoRecord(w, w.previousRecord);
   w.bof = w.eof = true;
   std::memset(w.recordBuffer.data(), ' ', w.recordLength());
@@ -225,8 +219,7 @@ int setDeleted(WorkArea& w, bool deleted) {
 
 RecordInfo recordInfo(const WorkArea* w) {
   if (!w) return {};
-  return {w->appendPending ? w->recordCount + 1 : w->recordNumber,
-          w->deletedMark};
+  return {w->appendPending ? w->recordCount + 1 : w->recordNumber, w->deletedMark};
 }
 
 int boundaryState(const WorkArea& w) {

@@ -31,16 +31,12 @@ int setLock(const WorkArea& w, short type, long long start, long long length) {
   }
 }
 
-short lockType(const WorkArea& w) {
-  return w.readOnly ? F_RDLCK : F_WRLCK;
-}
+short lockType(const WorkArea& w) { return w.readOnly ? F_RDLCK : F_WRLCK; }
 
 // After the grant the table may have been changed by the previous holder.
 int rereadAfterGrant(WorkArea& w, uint32_t record) {
   if (int err = refreshRecordCount(w)) return err;
-  if (w.appendPending || record < 1 || record > w.recordCount ||
-      record != w.recordNumber)
-    return 0;
+  if (w.appendPending || record < 1 || record > w.recordCount || record != w.recordNumber) return 0;
   releaseRecordMemos(w);
   return readCurrent(w, record);
 }
@@ -50,9 +46,7 @@ int rereadAfterGrant(WorkArea& w, uint32_t record) {
 int releaseLocks(WorkArea& w) {
   if (w.lock == LockKind::kNone) return 0;
   // The change must be on disk while the lock still protects it.
-  int result = (w.appendPending || (w.changeFlags & kRecordChanged))
-                   ? flushRecord(w, false)
-                   : 0;
+  int result = (w.appendPending || (w.changeFlags & kRecordChanged)) ? flushRecord(w, false) : 0;
   if (w.lock == LockKind::kFile)
     setLock(w, F_UNLCK, 0, 0);
   else

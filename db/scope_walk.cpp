@@ -1,8 +1,8 @@
 #include "db/scope_walk.h"
 
+#include "core/value_type.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
-#include "core/value_type.h"
 
 namespace quorix {
 
@@ -29,12 +29,8 @@ int firstInScope(WorkArea& w, ScopeWalk& walk) {
   int r = 0;
   walk.left = walk.count;
   switch (walk.scope) {
-    case kScopeAll:
-      r = goTop(w);
-      break;
-    case kScopeRecord:
-      r = gotoRecord(w, walk.count);
-      break;
+    case kScopeAll: r = goTop(w); break;
+    case kScopeRecord: r = gotoRecord(w, walk.count); break;
     default:
       if (walk.scope == kScopeNext && walk.count == 0) return kErrEndOfFile;
       r = boundaryState(w);
@@ -73,8 +69,7 @@ int nextInScope(WorkArea& w, ScopeWalk& walk) {
         if (!holds) return kErrEndOfFile;
         break;
       }
-      default:
-        return kErrEndOfFile;
+      default: return kErrEndOfFile;
     }
     bool holds = true;
     if (int err = forHolds(w, walk, holds)) return err;

@@ -12,10 +12,10 @@ struct WorkArea;
 
 struct ScopeWalk {
   int scope = kScopeCurrent;
-  uint32_t count = 0;       // n of NEXT and RECORD
+  uint32_t count = 0;            // n of NEXT and RECORD
   CompiledBlock forCondition;    // empty: none
   CompiledBlock whileCondition;  // scope 15
-  uint32_t left = 0;        // NEXT records still to pass
+  uint32_t left = 0;             // NEXT records still to pass
 };
 
 // 0 when a record of the scope is current, else 39 (or 40, or an error).

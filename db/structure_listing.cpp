@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "core/value_type.h"
 #include "db/day_number.h"
 #include "db/field_text.h"
 #include "db/work_area.h"
-#include "core/value_type.h"
 
 namespace quorix {
 
@@ -34,12 +34,13 @@ std::vector<std::string> structureListing(const WorkArea& w) {
   // The year byte counts from 1900; read as a year of its own it would
   // show as year 126 with the century on.
   int32_t updated = dayNumberFromYmd(1900 + w.updateYear, w.updateMonth, w.updateDay);
-  out.push_back("\r\nDate of last update: " + dateDisplayText(*w.database, updated < 0 ? 0 : updated));
+  out.push_back("\r\nDate of last update: " +
+                dateDisplayText(*w.database, updated < 0 ? 0 : updated));
   out.push_back("\nField   Field Name  Type            Width   Dec");
   int number = 0;
   for (const auto& f : w.fields) {
-    std::snprintf(line, sizeof line, "\r\n%-6d  %-11s %-10s   %8d  %4d", ++number,
-                  f.name, fieldTypeName(f.type), f.width, f.decimals);
+    std::snprintf(line, sizeof line, "\r\n%-6d  %-11s %-10s   %8d  %4d", ++number, f.name,
+                  fieldTypeName(f.type), f.width, f.decimals);
     out.push_back(line);
   }
   std::snprintf(line, sizeof line, "\r\n**Total**                            %4d\n",

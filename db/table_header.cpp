@@ -16,8 +16,7 @@ bool decodeDescriptor(const uint8_t* d, FieldDescriptor& f) {
   // A name of 11 characters has no room for its terminator.
   if (len == 0 || len > 10) return false;
   std::memset(f.name, 0, sizeof f.name);
-  for (int i = 0; i < len; ++i)
-    f.name[i] = static_cast<char>(std::toupper(d[i]));
+  for (int i = 0; i < len; ++i) f.name[i] = static_cast<char>(std::toupper(d[i]));
   f.typeLetter = static_cast<char>(d[11]);
   f.width = d[16];
   f.decimals = d[17];
@@ -30,8 +29,7 @@ int parseTableHeader(const uint8_t* bytes, size_t size, TableHeader& out) {
   if (size < kHeaderPrefix) return kErrInvalidTableHeader;
   TableHeader h;
   h.version = bytes[0];
-  if (h.version != kVersionPlain && h.version != kVersionWithMemo)
-    return kErrInvalidTableHeader;
+  if (h.version != kVersionPlain && h.version != kVersionWithMemo) return kErrInvalidTableHeader;
   h.year = bytes[1];
   h.month = bytes[2];
   h.day = bytes[3];
@@ -63,8 +61,7 @@ std::vector<uint8_t> encodeTableHeader(TableHeader& header) {
   int n = static_cast<int>(header.fields.size());
   int sum = 0;
   for (const auto& f : header.fields) sum += f.width;
-  header.headerLength =
-      static_cast<uint16_t>(kHeaderPrefix + kDescriptorSize * n + 1);
+  header.headerLength = static_cast<uint16_t>(kHeaderPrefix + kDescriptorSize * n + 1);
   header.recordLength = static_cast<uint16_t>(sum + 1);
   std::vector<uint8_t> bytes(header.headerLength, 0);
   bytes[0] = header.version;

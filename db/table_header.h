@@ -20,9 +20,9 @@ constexpr int kMaxRecordWidth = 4000;  // sum of the field widths
 constexpr uint8_t kDescriptorEnd = 0x0D;
 
 struct FieldDescriptor {
-  char name[11];       // upper case, NUL-terminated
-  char typeLetter;     // as stored
-  uint8_t width;       // 1..254
+  char name[11];    // upper case, NUL-terminated
+  char typeLetter;  // as stored
+  uint8_t width;    // 1..254
   uint8_t decimals;
 };
 
@@ -47,12 +47,9 @@ std::vector<uint8_t> encodeTableHeader(TableHeader& header);
 
 // Reads and writes the little-endian numbers of the header.
 inline uint32_t readLe32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-         uint32_t(p[3]) << 24;
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-inline uint16_t readLe16(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
+inline uint16_t readLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 inline void writeLe32(uint8_t* p, uint32_t v) {
   p[0] = uint8_t(v);
   p[1] = uint8_t(v >> 8);

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "core/value_type.h"
 #include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
@@ -18,7 +19,6 @@
 #include "db/record_locks.h"
 #include "db/table_io.h"
 #include "db/work_area.h"
-#include "core/value_type.h"
 
 namespace quorix {
 
@@ -34,10 +34,9 @@ bool fileExists(const std::string& path) {
 std::string memoNameFor(const std::string& table) {
   size_t slash = table.find_last_of('/');
   size_t dot = table.find_last_of('.');
-  std::string stem =
-      (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-          ? table
-          : table.substr(0, dot);
+  std::string stem = (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+                         ? table
+                         : table.substr(0, dot);
   bool lower = dot != std::string::npos && dot + 1 < table.size() &&
                std::islower(static_cast<unsigned char>(table[dot + 1]));
   std::string preferred = stem + (lower ? ".dbt" : ".DBT");
@@ -48,8 +47,7 @@ std::string memoNameFor(const std::string& table) {
 
 void takeAlias(WorkArea& w) {
   size_t slash = w.fileName.find_last_of('/');
-  std::string base =
-      slash == std::string::npos ? w.fileName : w.fileName.substr(slash + 1);
+  std::string base = slash == std::string::npos ? w.fileName : w.fileName.substr(slash + 1);
   size_t dot = base.find_last_of('.');
   if (dot != std::string::npos) base.resize(dot);
   size_t i = 0;
@@ -61,14 +59,12 @@ void takeAlias(WorkArea& w) {
 int readHeader(WorkArea& w, TableHeader& header) {
   uint8_t prefix[kHeaderPrefix];
   if (fileSeek(w.tableFile, 0, 0) < 0) return kErrFileSeekError83;
-  if (fileRead(w.tableFile, prefix, kHeaderPrefix) != kHeaderPrefix)
-    return kErrInvalidTableHeader;
+  if (fileRead(w.tableFile, prefix, kHeaderPrefix) != kHeaderPrefix) return kErrInvalidTableHeader;
   uint16_t length = readLe16(prefix + 8);
   if (length < kHeaderPrefix + 1) return kErrInvalidTableHeader;
   std::vector<uint8_t> bytes(length);
   if (fileSeek(w.tableFile, 0, 0) < 0) return kErrFileSeekError83;
-  if (fileRead(w.tableFile, bytes.data(), length) != length)
-    return kErrInvalidTableHeader;
+  if (fileRead(w.tableFile, bytes.data(), length) != length) return kErrInvalidTableHeader;
   return parseTableHeader(bytes.data(), bytes.size(), header);
 }
 
@@ -116,7 +112,7 @@ void freeArea(WorkArea* w) {
 
 void todayForHeader(uint8_t& year, uint8_t& month, uint8_t& day) {
   std::time_t now = std::time(nullptr);
-  std::tm tm {};
+  std::tm tm{};
   localtime_r(&now, &tm);
   year = static_cast<uint8_t>(tm.tm_year);
   month = static_cast<uint8_t>(tm.tm_mon + 1);
@@ -161,12 +157,10 @@ int openTable(Database& db, int slot, const std::string& name) {
   // lowered, so that every record the table shows can be read.
   long long size = fileSize(w->tableFile);
   uint64_t present = size > w->headerLength
-                         ? static_cast<uint64_t>(size - w->headerLength) /
-                               w->recordLength()
+                         ? static_cast<uint64_t>(size - w->headerLength) / w->recordLength()
                          : 0;
-  w->recordCount = header.recordCount > present
-                       ? static_cast<uint32_t>(present)
-                       : header.recordCount;
+  w->recordCount =
+      header.recordCount > present ? static_cast<uint32_t>(present) : header.recordCount;
   buildFields(*w, header);
   for (auto& f : w->fields) blankField(f);
   takeAlias(*w);
@@ -195,8 +189,7 @@ int closeTable(Database& db, int slot) {
   // Relations of other areas into this one end with it.
   for (int a = 0; a < kWorkAreaSlots; ++a)
     if (WorkArea* other = workArea(db, a))
-      std::erase_if(other->relations,
-                    [slot](const Relation& r) { return r.child == slot; });
+      std::erase_if(other->relations, [slot](const Relation& r) { return r.child == slot; });
   if (w->memoFile) {
     int err = closeMemo(w->memoFile);
     if (result == 0) result = err;
@@ -258,8 +251,7 @@ int createTable(Database& db, int slot, const std::string& name,
   if (file < 0) return lastFileError();
   long n = fileWrite(file, bytes.data(), static_cast<long>(bytes.size()));
   int closeResult = fileClose(file);
-  if (n != static_cast<long>(bytes.size()) || closeResult != 0)
-    return kErrFileWriteError;
+  if (n != static_cast<long>(bytes.size()) || closeResult != 0) return kErrFileWriteError;
   if (header.version == kVersionWithMemo) {
     if (int err = createMemo(memoNameFor(name))) return err;
   }

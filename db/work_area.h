@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "core/error_numbers.h"
+#include "core/variable_record.h"
 #include "db/compiled_block.h"
 #include "db/database.h"
 #include "db/memo_text.h"
 #include "db/table_header.h"
 #include "db/table_index.h"
-#include "core/variable_record.h"
 
 namespace quorix {
 
 struct MemoFile;
 
-constexpr int kUserAreas = 10;     // slots 0..9 are the program's
-constexpr int kTargetArea = 10;    // the engine's second table
+constexpr int kUserAreas = 10;   // slots 0..9 are the program's
+constexpr int kTargetArea = 10;  // the engine's second table
 constexpr int kAliasMax = 11;
 
 // changeFlags bits.
@@ -62,7 +62,7 @@ struct WorkArea {
   uint8_t changeFlags = 0;
   char deletedMark = ' ';
   int16_t found = 0;
-  std::vector<uint8_t> recordBuffer;  // the record as on disk, then a NUL
+  std::vector<uint8_t> recordBuffer;                 // the record as on disk, then a NUL
   std::vector<std::unique_ptr<TableIndex>> indexes;  // first controls order
   std::vector<Relation> relations;
   std::vector<VariableRecord> fields;  // data points into recordBuffer
@@ -120,8 +120,7 @@ int boundaryState(const WorkArea& w);  // 39 eof, else 40 bof, else 0
 
 // Filter and relations of an area.
 void setFilter(WorkArea& w, std::unique_ptr<TableFilter> filter);
-int setRelation(WorkArea& w, int child, const CompiledBlock& expression,
-                int valueType, bool keyed);
+int setRelation(WorkArea& w, int child, const CompiledBlock& expression, int valueType, bool keyed);
 void clearRelations(WorkArea& w);
 
 // Re-reads the record count from the header (another process may have

@@ -5,7 +5,9 @@
 
 namespace quorix {
 
-uint32_t areaRecno(const Database& db, int area) { return recordInfo(workArea(db, area)).recordNumber; }
+uint32_t areaRecno(const Database& db, int area) {
+  return recordInfo(workArea(db, area)).recordNumber;
+}
 
 uint32_t areaRecCount(const Database& db, int area) {
   const WorkArea* w = workArea(db, area);
@@ -22,7 +24,9 @@ bool areaBof(const Database& db, int area) {
   return w && w->bof;
 }
 
-bool areaDeleted(const Database& db, int area) { return recordInfo(workArea(db, area)).deletedMark == '*'; }
+bool areaDeleted(const Database& db, int area) {
+  return recordInfo(workArea(db, area)).deletedMark == '*';
+}
 
 int areaFieldCount(const Database& db, int area) {
   const WorkArea* w = workArea(db, area);

@@ -14,7 +14,7 @@ bool areaEof(const Database& db, int area);
 bool areaBof(const Database& db, int area);
 bool areaDeleted(const Database& db, int area);
 int areaFieldCount(const Database& db, int area);
-int areaRecordSize(const Database& db, int area);     // record length with the deletion byte
+int areaRecordSize(const Database& db, int area);  // record length with the deletion byte
 bool areaFound(const Database& db, int area);
 // Real locks: true when granted (also for an empty area), false while
 // another program or area holds them.

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "core/errors.h"
-#include "core/unwind.h"
 #include "core/termination.h"
+#include "core/unwind.h"
 #include "ui/message_boxes.h"
 #include "vm/call_stack.h"
 #include "vm/runtime.h"
@@ -24,14 +24,10 @@ void runErrorRoutine(Runtime& rt, int, bool fatal) {
     throw ProcessExit{kExitFatal};
   }
   switch (answer) {
-    case kAnswerAbort:
-      terminateRun("Terminated!!", kExitAborted);
-    case kAnswerRetry:
-      retryAction(rt);
-    case kAnswerIgnore:
-      ignoreAction(rt);
-    default:
-      break;
+    case kAnswerAbort: terminateRun("Terminated!!", kExitAborted);
+    case kAnswerRetry: retryAction(rt);
+    case kAnswerIgnore: ignoreAction(rt);
+    default: break;
   }
   throw DispatcherUnwind{};
 }

@@ -6,35 +6,34 @@
 #include <iostream>
 #include <string>
 
-#include "host/run_cycle.h"
 #include "core/unwind.h"
+#include "host/run_cycle.h"
 #include "ui/frontend.h"
 #include "ui/key_notation.h"
 
 namespace {
 
 void printHelp() {
-  std::cout <<
-      "Usage: quorix [OPTIONS] [PROGRAM]\n"
-      "Runs a compiled xBase program (PROGRAM.FST), or compiles PROGRAM.PRG in\n"
-      "memory and runs it. Without PROGRAM a file chooser asks for one.\n"
-      "\n"
-      "Options:\n"
-      "  --batch          show no window: console output also goes to stdout,\n"
-      "                   keys come from --keys or stdin, message boxes are\n"
-      "                   answered from --answer (default: Abort for the error\n"
-      "                   box, Cancel or No elsewhere)\n"
-      "  --keys TEXT      the keys to type, in the notation below\n"
-      "  --answer LIST    comma list of answers for message boxes, used in turn\n"
-      "                   (ok, cancel, yes, no, abort, retry, ignore, new, or a\n"
-      "                   file path for the file chooser)\n"
-      "  --help           show this text\n"
-      "  --version        show the version\n"
-      "\n"
-      "Exit status: 0 normal end or QUIT; 1 aborted after an error; 2 batch\n"
-      "input ran out during a key wait; 3 fatal error; 4 program not loaded.\n"
-      "\n"
-   << quorix::keyNotationHelp() << "\n";
+  std::cout << "Usage: quorix [OPTIONS] [PROGRAM]\n"
+               "Runs a compiled xBase program (PROGRAM.FST), or compiles PROGRAM.PRG in\n"
+               "memory and runs it. Without PROGRAM a file chooser asks for one.\n"
+               "\n"
+               "Options:\n"
+               "  --batch          show no window: console output also goes to stdout,\n"
+               "                   keys come from --keys or stdin, message boxes are\n"
+               "                   answered from --answer (default: Abort for the error\n"
+               "                   box, Cancel or No elsewhere)\n"
+               "  --keys TEXT      the keys to type, in the notation below\n"
+               "  --answer LIST    comma list of answers for message boxes, used in turn\n"
+               "                   (ok, cancel, yes, no, abort, retry, ignore, new, or a\n"
+               "                   file path for the file chooser)\n"
+               "  --help           show this text\n"
+               "  --version        show the version\n"
+               "\n"
+               "Exit status: 0 normal end or QUIT; 1 aborted after an error; 2 batch\n"
+               "input ran out during a key wait; 3 fatal error; 4 program not loaded.\n"
+               "\n"
+            << quorix::keyNotationHelp() << "\n";
 }
 
 std::vector<std::string> splitList(const std::string& text) {

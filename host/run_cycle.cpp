@@ -4,21 +4,21 @@
 #include <iostream>
 
 #include "compiler/source_compiler.h"
+#include "core/errors.h"
 #include "core/paths.h"
-#include "host/program_name.h"
-#include "host/wiring.h"
 #include "core/termination.h"
 #include "core/unwind.h"
-#include "vm/dispatcher.h"
-#include "vm/loader.h"
-#include "vm/runtime.h"
+#include "host/program_name.h"
+#include "host/wiring.h"
 #include "statements/statement_context.h"
-#include "core/errors.h"
 #include "ui/console.h"
 #include "ui/console_state.h"
 #include "ui/error_text_source.h"
 #include "ui/frontend.h"
 #include "ui/message_boxes.h"
+#include "vm/dispatcher.h"
+#include "vm/loader.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -70,8 +70,10 @@ void runRoutine(Runtime& rt, const std::string& named) {
       path = chosen;
     }
     size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos) setProgramDirectory(path.substr(0, slash + 1));
-    else setProgramDirectory(startupDirectory());
+    if (slash != std::string::npos)
+      setProgramDirectory(path.substr(0, slash + 1));
+    else
+      setProgramDirectory(startupDirectory());
     path = prepareProgram(path);
     setProgramNameField(fileBaseName(path));
     std::snprintf(rt.regs.moduleName, sizeof rt.regs.moduleName, "%s",

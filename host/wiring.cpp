@@ -49,8 +49,10 @@ void writeTerminationText(const char* text, bool onFootRow) {
 
 // A batch run has no one to press the key: take one only if it is there.
 void waitForKeyAfterMessage() {
-  if (batchMode()) pollKey();
-  else waitKey();
+  if (batchMode())
+    pollKey();
+  else
+    waitKey();
 }
 
 // The user confirmed "Exit this Program?".
@@ -60,7 +62,6 @@ std::string errorTextForBoxes(int number) {
   errorText(number);
   return errorMessage();
 }
-
 
 }  // namespace
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/dates.h"
+#include "core/error_numbers.h"
+#include "core/errors.h"
+#include "core/instruction_set.h"
 #include "language/function_descriptors.h"
 #include "language/keywords.h"
-#include "core/errors.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -20,8 +20,7 @@ namespace {
 constexpr int kNestingMax = 64;
 
 bool isNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         c == '_';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -116,7 +115,8 @@ void ExpressionCompiler::comparison() {
   int16_t first;
   switch (state_) {
     case kStateCharacter: first = kOpSgt; break;
-    case kStateNumeric: case 5: first = kOpNgt; break;
+    case kStateNumeric:
+    case 5: first = kOpNgt; break;
     case kStateDate: first = kOpDgt; break;
     default: first = kOpGt; break;
   }
@@ -139,7 +139,8 @@ void ExpressionCompiler::sum() {
   term();
   for (;;) {
     const int cls = t_.next();
-    if (cls == kTokenArithmetic && t_.value() == kSymOpen) raiseError(kErrTypeConflictNameOrParenthesis);
+    if (cls == kTokenArithmetic && t_.value() == kSymOpen)
+      raiseError(kErrTypeConflictNameOrParenthesis);
     if (cls != kTokenArithmetic || (t_.value() != kSymPlus && t_.value() != kSymMinus)) {
       t_.unread();
       return;
@@ -148,19 +149,13 @@ void ExpressionCompiler::sum() {
     term();
     switch (state_) {
       case kStateNumeric:
-      case 5:
-        out_.word(plus ? kOpAdd : kOpSub);
-        break;
-      case kStateCharacter:
-        out_.word(plus ? kOpConcat : kOpConcatTrim);
-        break;
+      case 5: out_.word(plus ? kOpAdd : kOpSub); break;
+      case kStateCharacter: out_.word(plus ? kOpConcat : kOpConcatTrim); break;
       case kStateDate:
         out_.word(plus ? kOpDateAdd : kOpDateSub);
         if (!plus) state_ = kStateNumeric;
         break;
-      default:
-        out_.word(plus ? kOpPlus : kOpMinus);
-        break;
+      default: out_.word(plus ? kOpPlus : kOpMinus); break;
     }
   }
 }
@@ -197,8 +192,7 @@ void ExpressionCompiler::power() {
 
 // unary: ["+" | "-"] primary; a sign before a number literal belongs to it.
 void ExpressionCompiler::unary() {
-  if (t_.next() == kTokenArithmetic &&
-      (t_.value() == kSymPlus || t_.value() == kSymMinus)) {
+  if (t_.next() == kTokenArithmetic && (t_.value() == kSymPlus || t_.value() == kSymMinus)) {
     const bool minus = t_.value() == kSymMinus;
     if (t_.next() == kTokenNumber) {
       numberLiteral(minus);
@@ -240,9 +234,7 @@ void ExpressionCompiler::primary() {
       out_.text(t_.text(), t_.length());
       state_ = kStateCharacter;
       return;
-    case kTokenNumber:
-      numberLiteral(false);
-      return;
+    case kTokenNumber: numberLiteral(false); return;
     case kTokenLogical:
       require(state_ == kStateUnknown || state_ == kStateLogical);
       out_.word(kOpLogic);
@@ -265,17 +257,10 @@ void ExpressionCompiler::primary() {
       if (t_.next() != kTokenIdentifier) break;
       identifier();
       return;
-    case kTokenIdentifier:
-      identifier();
-      return;
-    case kTokenFunction:
-      functionCall(t_.value());
-      return;
-    case kTokenMacro:
-      macro(t_.tokenStart());
-      return;
-    default:
-      break;
+    case kTokenIdentifier: identifier(); return;
+    case kTokenFunction: functionCall(t_.value()); return;
+    case kTokenMacro: macro(t_.tokenStart()); return;
+    default: break;
   }
   raiseError(kErrNotLogicalOrInvalidArgument);
 }
@@ -308,9 +293,9 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
     const char close = bracket ? ']' : ')';
     for (int i = 0; i < dimensions; ++i) {
       if (i > 0 && (t_.next() != kTokenCharacter || t_.value() != ',')) {
-        raiseErrorWithText(std::string(name) + " takes " + std::to_string(dimensions) +
-                               " subscripts",
-                           kErrExpressionSyntax);
+        raiseErrorWithText(
+            std::string(name) + " takes " + std::to_string(dimensions) + " subscripts",
+            kErrExpressionSyntax);
       }
       argument();
     }
@@ -361,9 +346,7 @@ void ExpressionCompiler::functionCall(int index) {
   const char* name = functionName(index, scratch);
   t_.next();  // "(": a function name is one only when it follows
   auto isComma = [&] { return t_.tokenClass() == kTokenCharacter && t_.value() == ','; };
-  auto isClose = [&] {
-    return t_.tokenClass() == kTokenArithmetic && t_.value() == kSymClose;
-  };
+  auto isClose = [&] { return t_.tokenClass() == kTokenArithmetic && t_.value() == kSymClose; };
   auto missing = [&] {
     raiseErrorWithText(std::string(name) + "() needs " + std::to_string(d.fixed) +
                            (d.fixed == 1 ? " argument" : " arguments"),

@@ -1,8 +1,8 @@
 // The descriptor of every built-in function index: the implementation
 // index that OP_CALL carries, the fixed and optional argument counts and
 // the static result class that the expression compiler checks.
-#include <cstdio>
 #include "language/function_descriptors.h"
+#include <cstdio>
 
 namespace quorix {
 

@@ -30,11 +30,13 @@ constexpr OperandShape layout(Operands operands) {
 }
 
 constexpr ItemInfo kItems[] = {
+// clang-format off
 #define QUORIX_ITEM(code, name, listing, operands) \
   {kOp##name, listing, layout(Operands::k##operands)},
 #define QUORIX_CLAUSE(code, name, listing, operands) \
   {kCl##name, listing, layout(Operands::k##operands)},
 #include "core/instruction_set.def"
+    // clang-format on
 };
 
 const ItemInfo* find(int code) {

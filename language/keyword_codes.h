@@ -7,11 +7,11 @@
 namespace quorix {
 
 // Token values of the command class that are symbols, not names.
-constexpr int16_t kCmdAt = 35;        // @
-constexpr int16_t kCmdDisplayLine = 42;   // ?
-constexpr int16_t kCmdDisplaySame = 56;   // ??
-constexpr int16_t kCmdBang = 71;      // ! (as RUN)
-constexpr int16_t kCmdColon = 117;    // :
+constexpr int16_t kCmdAt = 35;           // @
+constexpr int16_t kCmdDisplayLine = 42;  // ?
+constexpr int16_t kCmdDisplaySame = 56;  // ??
+constexpr int16_t kCmdBang = 71;         // ! (as RUN)
+constexpr int16_t kCmdColon = 117;       // :
 
 enum CommandCode : int16_t {
   kCmdAccept = 1,

@@ -1,7 +1,7 @@
 // The three keyword tables, sorted by name (byte order) for the binary
 // search of the keyword lookup.
-#include "language/keywords.h"
 #include "language/keyword_codes.h"
+#include "language/keywords.h"
 
 namespace quorix {
 

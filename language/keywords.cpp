@@ -6,8 +6,7 @@ namespace quorix {
 
 constexpr size_t kAbbreviationMin = 4;
 
-const Keyword* lookupKeyword(const KeywordTable& table, const char* word,
-                             size_t length) {
+const Keyword* lookupKeyword(const KeywordTable& table, const char* word, size_t length) {
   if (length == 0) return nullptr;
   // The first entry whose first `length` characters are not below the word;
   // names that begin with the word follow each other from there, the whole

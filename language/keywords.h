@@ -29,8 +29,7 @@ extern const KeywordTable kFunctionTable;
 // word matches an entry when it is the entry's whole name, or when it is at
 // least 4 characters long and the name begins with it; an abbreviation
 // selects the alphabetically first name it begins.
-const Keyword* lookupKeyword(const KeywordTable& table, const char* word,
-                             size_t length);
+const Keyword* lookupKeyword(const KeywordTable& table, const char* word, size_t length);
 
 constexpr int keywordClass(int16_t functionCode) {
   return static_cast<uint16_t>(functionCode) >> 10;

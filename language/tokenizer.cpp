@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "language/keywords.h"
-#include "core/errors.h"
 #include "core/error_numbers.h"
+#include "core/errors.h"
+#include "language/keywords.h"
 
 namespace quorix {
 
@@ -209,8 +209,10 @@ int Tokenizer::readDotted() {
   cursor_ = p + 1;
   if (letters == 1) {
     switch (text_[0]) {
-      case 'F': case 'N': return finish(kTokenLogical, 0);
-      case 'T': case 'Y': return finish(kTokenLogical, 1);
+      case 'F':
+      case 'N': return finish(kTokenLogical, 0);
+      case 'T':
+      case 'Y': return finish(kTokenLogical, 1);
       default: break;
     }
   }
@@ -246,8 +248,7 @@ void Tokenizer::readMacroText(bool toUpper, char* out) {
   int n = 0;
   for (;;) {
     char c = *cursor_;
-    if (isEndOfText(c) || c == '\t' || c == ' ' || c == '(' || c == ')' || c == '+' ||
-        c == ',')
+    if (isEndOfText(c) || c == '\t' || c == ' ' || c == '(' || c == ')' || c == '+' || c == ',')
       break;
     if (n < kTokenTextMax) out[n++] = toUpper ? upper(c) : c;
     ++cursor_;

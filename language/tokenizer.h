@@ -19,23 +19,35 @@ enum TokenClass : int {
   kTokenLogicWord = 5,   // value: LogicWord
   kTokenClause = 6,      // value: clause code
   kTokenIdentifier = 7,
-  kTokenCharacter = 8,   // value: the character
-  kTokenCommand = 9,     // value: command code, or a symbol's code
-  kTokenDate = 10,       // text: what stands between the braces
-  kTokenFunction = 11,   // value: function index
-  kTokenMacro = 12,      // "&"
+  kTokenCharacter = 8,  // value: the character
+  kTokenCommand = 9,    // value: command code, or a symbol's code
+  kTokenDate = 10,      // text: what stands between the braces
+  kTokenFunction = 11,  // value: function index
+  kTokenMacro = 12,     // "&"
   kTokenCtrlZ = 253,
-  kTokenEnd = 255,       // NUL, CR, LF, "|" or "&&"
+  kTokenEnd = 255,  // NUL, CR, LF, "|" or "&&"
 };
 
 enum ArithmeticSymbol : int {
-  kSymPlus = 0, kSymMinus, kSymTimes, kSymDivide, kSymOpen, kSymClose,
-  kSymBackslash, kSymPower, kSymDollar,
+  kSymPlus = 0,
+  kSymMinus,
+  kSymTimes,
+  kSymDivide,
+  kSymOpen,
+  kSymClose,
+  kSymBackslash,
+  kSymPower,
+  kSymDollar,
 };
 
 enum RelationSymbol : int {
-  kRelGreater = 0, kRelLess, kRelEqual, kRelNotEqual, kRelGreaterEqual,
-  kRelLessEqual, kRelIn,
+  kRelGreater = 0,
+  kRelLess,
+  kRelEqual,
+  kRelNotEqual,
+  kRelGreaterEqual,
+  kRelLessEqual,
+  kRelIn,
 };
 
 enum LogicWord : int { kLogicAnd = 0, kLogicOr, kLogicNot };
@@ -44,7 +56,7 @@ enum LogicWord : int { kLogicAnd = 0, kLogicOr, kLogicNot };
 // lookup in kContextCommand (or kContextFirst) the context advances by one,
 // so a command line's first word is a command and the rest are clauses.
 enum KeywordContext : int {
-  kContextFirst = 0,     // function table, then commands
+  kContextFirst = 0,  // function table, then commands
   kContextCommand = 1,
   kContextClause = 2,
   kContextFunction = 3,

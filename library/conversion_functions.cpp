@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/error_numbers.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "library/builtin_functions.h"
 #include "vm/builtin_support.h"
 #include "vm/display_text.h"
-#include "library/builtin_functions.h"
-#include "vm/function_table.h"
-#include "core/number_text.h"
-#include "vm/temporaries.h"
-#include "core/errors.h"
 #include "vm/evaluation_stack.h"
-#include "vm/variables.h"
-#include "core/error_numbers.h"
+#include "vm/function_table.h"
 #include "vm/runtime.h"
+#include "vm/temporaries.h"
+#include "vm/variables.h"
 
 namespace quorix {
 
@@ -62,9 +62,8 @@ double decimalValue(const char* s) {
     }
   }
   char number[128];
-  const size_t n = static_cast<size_t>(p - s) < sizeof number - 1
-                       ? static_cast<size_t>(p - s)
-                       : sizeof number - 1;
+  const size_t n = static_cast<size_t>(p - s) < sizeof number - 1 ? static_cast<size_t>(p - s)
+                                                                  : sizeof number - 1;
   std::memcpy(number, s, n);
   number[n] = 0;
   return std::strtod(number, nullptr);
@@ -92,8 +91,11 @@ void fnToInt(Runtime& rt, int) {
     case kTypeInteger: pushInteger(rt.stack, e.integer); return;
     case kTypeNumeric: {
       const double v = std::isnan(e.numeric) ? 0.0 : std::trunc(e.numeric);
-      const double clamped = v > 2147483647.0 ? 2147483647.0 : v < -2147483648.0 ? -2147483648.0 : v;
-      pushInteger(rt.stack, static_cast<int16_t>(static_cast<uint32_t>(static_cast<int32_t>(clamped))));
+      const double clamped = v > 2147483647.0    ? 2147483647.0
+                             : v < -2147483648.0 ? -2147483648.0
+                                                 : v;
+      pushInteger(rt.stack,
+                  static_cast<int16_t>(static_cast<uint32_t>(static_cast<int32_t>(clamped))));
       return;
     }
     case kTypeDate:
@@ -167,7 +169,8 @@ char typeLetter(int type) {
 void fnType(Runtime& rt, int) {
   StackEntry e = popEntry(rt.stack);
   char letter[2] = {0, 0};
-  if (e.type == kTypeExpression || e.type == kTypePicture) raiseError(kErrTypeNotAcceptedOrNoTarget);
+  if (e.type == kTypeExpression || e.type == kTypePicture)
+    raiseError(kErrTypeNotAcceptedOrNoTarget);
   letter[0] = typeLetter(e.type);
   if (e.type == kTypeCharacter && e.text) {
     if (VariableRecord* v = findVariableByName(rt, e.text)) letter[0] = typeLetter(v->type);

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "vm/builtin_support.h"
 #include "core/dates.h"
-#include "library/builtin_functions.h"
 #include "core/value_settings.h"
-#include "vm/function_table.h"
-#include "vm/temporaries.h"
+#include "library/builtin_functions.h"
+#include "vm/builtin_support.h"
 #include "vm/evaluation_stack.h"
+#include "vm/function_table.h"
 #include "vm/runtime.h"
+#include "vm/temporaries.h"
 
 namespace quorix {
 
@@ -33,7 +33,9 @@ void fnDate(Runtime& rt, int) {
   pushDate(rt.stack, day);
 }
 
-void fnCtod(Runtime& rt, int) { pushDate(rt.stack, dateFromTextOrRaise(rt.values, popTextArgument(rt))); }
+void fnCtod(Runtime& rt, int) {
+  pushDate(rt.stack, dateFromTextOrRaise(rt.values, popTextArgument(rt)));
+}
 
 void fnDtoc(Runtime& rt, int) {
   char text[kDateTextMax];
@@ -65,7 +67,9 @@ int weekday(int32_t day) {
   return dayOfWeek(c.year, c.month, c.day);
 }
 
-void fnDow(Runtime& rt, int) { pushInteger(rt.stack, static_cast<int16_t>(weekday(popDateArgument(rt)))); }
+void fnDow(Runtime& rt, int) {
+  pushInteger(rt.stack, static_cast<int16_t>(weekday(popDateArgument(rt))));
+}
 void fnCdow(Runtime& rt, int) { pushFormatted(rt, dayName(weekday(popDateArgument(rt)))); }
 void fnCmonth(Runtime& rt, int) { pushFormatted(rt, monthName(parts(popDateArgument(rt)).month)); }
 

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <thread>
 
-#include "vm/function_table.h"
-#include "vm/operands.h"
-#include "vm/evaluation_stack.h"
 #include "ui/frontend.h"
 #include "ui/keyboard.h"
+#include "vm/evaluation_stack.h"
+#include "vm/function_table.h"
+#include "vm/operands.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -23,9 +23,8 @@ struct Translation {
 
 // Runtime key codes that INKEY() reports under their traditional numbers.
 constexpr Translation kTranslations[] = {
-    {528, 1},  {529, 5},   {530, 18}, {531, 19}, {533, 4},  {534, 6},  {535, 24},
-    {536, 3},  {537, 22},  {538, 7},  {541, 31}, {542, 26}, {544, 2},  {545, 23},
-    {547, 30},
+    {528, 1},  {529, 5}, {530, 18}, {531, 19}, {533, 4}, {534, 6},  {535, 24}, {536, 3},
+    {537, 22}, {538, 7}, {541, 31}, {542, 26}, {544, 2}, {545, 23}, {547, 30},
 };
 
 int toInkeyNumber(int code) {

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "vm/function_table.h"
-#include "vm/operands.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
-#include "vm/statement_registers.h"
+#include "vm/function_table.h"
+#include "vm/operands.h"
 #include "vm/runtime.h"
+#include "vm/statement_registers.h"
 
 namespace quorix {
 namespace {

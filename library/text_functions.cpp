@@ -1,13 +1,13 @@
 // The text functions that this runtime has so far.
 #include <cstring>
 
-#include "vm/builtin_support.h"
-#include "library/builtin_functions.h"
-#include "vm/function_table.h"
 #include "core/strings.h"
-#include "vm/temporaries.h"
+#include "library/builtin_functions.h"
+#include "vm/builtin_support.h"
 #include "vm/evaluation_stack.h"
+#include "vm/function_table.h"
 #include "vm/runtime.h"
+#include "vm/temporaries.h"
 
 namespace quorix {
 
@@ -43,7 +43,9 @@ void fnTrim(Runtime& rt, int) { trimmed(rt, false, true); }
 void fnLtrim(Runtime& rt, int) { trimmed(rt, true, false); }
 void fnAlltrim(Runtime& rt, int) { trimmed(rt, true, true); }
 
-void fnLen(Runtime& rt, int) { pushWideInteger(rt, static_cast<int64_t>(std::strlen(popTextArgument(rt)))); }
+void fnLen(Runtime& rt, int) {
+  pushWideInteger(rt, static_cast<int64_t>(std::strlen(popTextArgument(rt))));
+}
 
 // SUBSTR(s, start [, n]): a start before the text counts as 1, one past its
 // end gives the empty text.

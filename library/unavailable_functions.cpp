@@ -5,8 +5,8 @@
 
 #include "library/builtin_functions.h"
 #include "vm/function_table.h"
-#include "vm/statement_hooks.h"
 #include "vm/runtime.h"
+#include "vm/statement_hooks.h"
 
 namespace quorix {
 
@@ -18,8 +18,8 @@ void nothing(Runtime&, int) {}
 }  // namespace
 
 void registerUnavailableFunctions() {
-  for (int index : {193, 194, 206, 207, 208, 209, 210, 211, 216, 217, 221, 233, 234,
-                    235, 236, 241, 244, 247, 250})
+  for (int index : {193, 194, 206, 207, 208, 209, 210, 211, 216, 217, 221, 233, 234, 235, 236, 241,
+                    244, 247, 250})
     setBuiltin(index, trapEntry);
   setBuiltin(12, nothing);
   setBuiltin(162, nothing);

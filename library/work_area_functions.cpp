@@ -3,14 +3,14 @@
 // FLOCK, LOCK/RLOCK, which really lock (see record_locks.h).
 #include "library/work_area_functions.h"
 #include "core/dates.h"
+#include "core/errors.h"
 #include "db/work_area.h"
 #include "db/work_area_queries.h"
 #include "vm/builtin_support.h"
-#include "vm/function_table.h"
-#include "core/errors.h"
 #include "vm/evaluation_stack.h"
-#include "vm/statement_registers.h"
+#include "vm/function_table.h"
 #include "vm/runtime.h"
+#include "vm/statement_registers.h"
 
 namespace quorix {
 

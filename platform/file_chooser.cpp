@@ -1,12 +1,12 @@
 #include "platform/file_chooser.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
-#include <QApplication>
 
 #include "platform/dos_services.h"
 #include "platform/file_chooser_model.h"

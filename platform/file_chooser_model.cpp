@@ -28,7 +28,8 @@ bool globMatch(const char* name, const char* pattern) {
 
 bool lessNoCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+    return std::toupper(static_cast<unsigned char>(x)) <
+           std::toupper(static_cast<unsigned char>(y));
   });
 }
 
@@ -53,7 +54,9 @@ bool matchesPattern(const std::string& name, const std::string& pattern) {
 
 FileChooserModel::FileChooserModel(std::string directory, std::string pattern,
                                    std::string defaultName)
-    : directory_(std::move(directory)), pattern_(std::move(pattern)), edit_(std::move(defaultName)) {
+    : directory_(std::move(directory)),
+      pattern_(std::move(pattern)),
+      edit_(std::move(defaultName)) {
   selectEnabled_ = !edit_.empty();
   relist();
 }

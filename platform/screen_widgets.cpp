@@ -21,8 +21,10 @@ const QColor kFace(192, 192, 192);
 int virtualKeyOf(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Backspace: return kVkBack;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return kVkTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return kVkReturn;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kVkTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kVkReturn;
     case Qt::Key_Escape: return kVkEscape;
     case Qt::Key_Space: return kVkSpace;
     case Qt::Key_PageUp: return kVkPrior;
@@ -48,10 +50,12 @@ int virtualKeyOf(int qtKey) {
 int typedCharacter(QKeyEvent* event, int modifiers) {
   int key = event->key();
   switch (key) {
-    case Qt::Key_Return: case Qt::Key_Enter: return '\r';
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return '\r';
     case Qt::Key_Escape: return 27;
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     default: break;
   }
   // Ctrl with a letter types the control character of the letter.
@@ -142,8 +146,7 @@ void paintWindowFrame(QPainter& painter, const QRect& outer, const QString& titl
   }
   painter.setPen(kCaptionText);
   painter.setFont(dialogQFont());
-  painter.drawText(QRect(left, bar.top(), right - left, bar.height() - 1), Qt::AlignCenter,
-                   title);
+  painter.drawText(QRect(left, bar.top(), right - left, bar.height() - 1), Qt::AlignCenter, title);
 }
 
 WindowFrame::WindowFrame(QWidget* parent, PlatformWindow* window)

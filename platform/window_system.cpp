@@ -36,8 +36,8 @@ WindowSystem& system() {
 void readScreenSize(FrameMetrics& metrics) {
   const char* size = std::getenv("QUORIX_SCREEN");
   int width = 0, height = 0;
-  if (size && std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 320 &&
-      height >= 200 && width <= 4096 && height <= 4096) {
+  if (size && std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 320 && height >= 200 &&
+      width <= 4096 && height <= 4096) {
     metrics.screenWidth = width;
     metrics.screenHeight = height;
   }
@@ -119,8 +119,8 @@ void setScreenTitle(const std::string& title) {
   if (system().screen) system().screen->setWindowTitle(QString::fromStdString(title));
 }
 
-WindowId createWindow(const std::string& title, const WindowStyle& style,
-                      const WindowRect& outer, WindowProc proc) {
+WindowId createWindow(const std::string& title, const WindowStyle& style, const WindowRect& outer,
+                      WindowProc proc) {
   WindowSystem& ws = system();
   if (!ws.screen) return 0;
   auto window = std::make_unique<PlatformWindow>();
@@ -197,13 +197,13 @@ namespace {
 void deliverHostEvents(bool wait) {
   if (!system().application) return;
   QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents
-                                       : QEventLoop::AllEvents);
+  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 
 void serveSentMessages() {
   Message sent;
-  while (system().queue.takeSent(sent)) sendMessage(sent.window, sent.message, sent.wParam, sent.lParam);
+  while (system().queue.takeSent(sent))
+    sendMessage(sent.window, sent.message, sent.wParam, sent.lParam);
 }
 
 }  // namespace

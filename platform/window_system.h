@@ -40,8 +40,8 @@ const FrameMetrics& frameMetrics();
 // The virtual screen's title on the host desktop.
 void setScreenTitle(const std::string& title);
 
-WindowId createWindow(const std::string& title, const WindowStyle& style,
-                      const WindowRect& outer, WindowProc proc);
+WindowId createWindow(const std::string& title, const WindowStyle& style, const WindowRect& outer,
+                      WindowProc proc);
 void setWindowTitle(WindowId window, const std::string& title);
 std::string windowTitle(WindowId window);
 void clientSize(WindowId window, int& width, int& height);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/error_numbers.h"
-#include "db/file_layer.h"
 #include "core/paths.h"
+#include "db/file_layer.h"
 #include "statements/statement_context.h"
 
 namespace quorix {
@@ -22,7 +22,10 @@ bool writeRaw(const AlternateFile& alternate, const char* bytes, int length) {
 // The position after the file received `ch`.
 void advance(AlternateFile& alternate, char ch) {
   switch (ch) {
-    case '\r': ++alternate.row; alternate.column = 0; break;
+    case '\r':
+      ++alternate.row;
+      alternate.column = 0;
+      break;
     case '\n': alternate.column = 0; break;
     case '\t':
       alternate.column = static_cast<int16_t>((alternate.column / kTabStop + 1) * kTabStop);

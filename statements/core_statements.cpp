@@ -2,18 +2,18 @@
 // no-op trap and DO of a program file.
 #include <cstdio>
 
-#include "vm/display_text.h"
-#include "statements/core_statements.h"
-#include "vm/dispatcher.h"
-#include "vm/evaluation_stack.h"
-#include "vm/loader.h"
-#include "vm/statement_hooks.h"
-#include "vm/statement_registers.h"
 #include "core/instruction_set.h"
+#include "statements/core_statements.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"
 #include "ui/message_boxes.h"
+#include "vm/dispatcher.h"
+#include "vm/display_text.h"
+#include "vm/evaluation_stack.h"
+#include "vm/loader.h"
 #include "vm/runtime.h"
+#include "vm/statement_hooks.h"
+#include "vm/statement_registers.h"
 
 namespace quorix {
 namespace {

@@ -4,22 +4,22 @@
 #include <cstring>
 #include <string>
 
-#include "statements/database_statements.h"
+#include "core/dates.h"
 #include "core/error_numbers.h"
+#include "core/value_type.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_file.h"
 #include "db/memo_text.h"
 #include "db/work_area.h"
-#include "core/dates.h"
+#include "statements/database_statements.h"
 #include "vm/evaluate_block.h"
-#include "vm/variable_values.h"
 #include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
 #include "vm/statement_registers.h"
-#include "core/value_type.h"
+#include "vm/variable_values.h"
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -116,30 +116,19 @@ BlockValue blockValueFromEntry(const StackEntry& e) {
   BlockValue v;
   v.type = e.type;
   switch (e.type) {
-    case kTypeInteger:
-      v.number = e.integer;
-      break;
-    case kTypeLogical:
-      v.logical = e.integer != 0;
-      break;
-    case kTypeDate:
-      v.date = e.date;
-      break;
-    case kTypeNumeric:
-      v.number = e.numeric;
-      break;
+    case kTypeInteger: v.number = e.integer; break;
+    case kTypeLogical: v.logical = e.integer != 0; break;
+    case kTypeDate: v.date = e.date; break;
+    case kTypeNumeric: v.number = e.numeric; break;
     case kTypeCharacter:
-    case kTypeMemo:
-      v.text = e.text ? e.text : "";
-      break;
+    case kTypeMemo: v.text = e.text ? e.text : ""; break;
     case kTypePicture:
       if (e.picture) {
         size_t length = e.picture[0] | static_cast<size_t>(e.picture[1]) << 8;
         v.text.assign(reinterpret_cast<const char*>(e.picture), length);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return v;
 }

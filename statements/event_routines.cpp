@@ -1,16 +1,16 @@
 #include "statements/event_routines.h"
 
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "core/unwind.h"
+#include "statements/statement_context.h"
+#include "ui/console.h"
 #include "vm/call_stack.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/statement_registers.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
-#include "core/statement_options.h"
-#include "ui/console.h"
-#include "statements/statement_context.h"
 
 namespace quorix {
 
@@ -31,14 +31,17 @@ int setEventRoutine(Runtime& rt) {
   }
   const int variant = rt.regs.option1;
   EventRoutines& events = statementContext(rt).events;
-  if (variant < kEventEntries) events.entries[variant] = static_cast<uint16_t>(entry);
-  else events.spare = static_cast<uint16_t>(entry);
+  if (variant < kEventEntries)
+    events.entries[variant] = static_cast<uint16_t>(entry);
+  else
+    events.spare = static_cast<uint16_t>(entry);
   return 0;
 }
 
 int opOn(Runtime& rt) {
   const int variant = rt.regs.option1;
-  if (variant < 0 || variant >= kOnVariants || !gVariants[variant]) raiseError(kErrVariantOrLayoutNotSupported);
+  if (variant < 0 || variant >= kOnVariants || !gVariants[variant])
+    raiseError(kErrVariantOrLayoutNotSupported);
   return gVariants[variant](rt);
 }
 

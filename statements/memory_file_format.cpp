@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "statements/memory_file.h"
 #include "core/value_type.h"
+#include "statements/memory_file.h"
 #include "vm/runtime.h"
 
 namespace quorix {
@@ -16,7 +16,9 @@ void put32(uint8_t* at, uint32_t v) {
   put16(at + 2, static_cast<uint16_t>(v >> 16));
 }
 uint16_t get16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | (at[1] << 8)); }
-uint32_t get32(const uint8_t* at) { return get16(at) | (static_cast<uint32_t>(get16(at + 2)) << 16); }
+uint32_t get32(const uint8_t* at) {
+  return get16(at) | (static_cast<uint32_t>(get16(at + 2)) << 16);
+}
 
 constexpr uint16_t kMaxCharacterWidth = 0xFFF0;
 
@@ -24,11 +26,13 @@ constexpr uint16_t kMaxCharacterWidth = 0xFFF0;
 
 bool isSavableType(int type) {
   switch (type) {
-    case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
-    case kTypeCharacter: case kTypePicture:
-      return true;
-    default:
-      return false;
+    case kTypeInteger:
+    case kTypeLogical:
+    case kTypeDate:
+    case kTypeNumeric:
+    case kTypeCharacter:
+    case kTypePicture: return true;
+    default: return false;
   }
 }
 
@@ -46,12 +50,8 @@ void encodeMemoryRecord(const VariableRecord& var, uint8_t out[kVariableRecordDi
   uint8_t* value = out + kMemValue;
   switch (var.type) {
     case kTypeInteger:
-    case kTypeLogical:
-      put16(value, static_cast<uint16_t>(var.value.integer));
-      break;
-    case kTypeDate:
-      put32(value, static_cast<uint32_t>(var.value.date));
-      break;
+    case kTypeLogical: put16(value, static_cast<uint16_t>(var.value.integer)); break;
+    case kTypeDate: put32(value, static_cast<uint32_t>(var.value.date)); break;
     case kTypeNumeric: {
       uint64_t bits;
       std::memcpy(&bits, &var.value.numeric, sizeof bits);
@@ -59,11 +59,8 @@ void encodeMemoryRecord(const VariableRecord& var, uint8_t out[kVariableRecordDi
       put32(value + 4, static_cast<uint32_t>(bits >> 32));
       break;
     }
-    case kTypePicture:
-      put32(value, var.value.pictureSize);
-      break;
-    default:
-      break;
+    case kTypePicture: put32(value, var.value.pictureSize); break;
+    default: break;
   }
 }
 
@@ -85,21 +82,16 @@ bool decodeMemoryRecord(const uint8_t in[kVariableRecordDiskSize], MemoryEntry& 
   out.decimals = in[kMemDecimals];
   out.flags = in[kMemFlags];
   switch (out.type) {
-    case kTypeInteger:
-      return out.width == kMemIntegerWidth;
-    case kTypeLogical:
-      return out.width == kMemLogicalWidth;
-    case kTypeDate:
-      return out.width == kMemDateWidth;
+    case kTypeInteger: return out.width == kMemIntegerWidth;
+    case kTypeLogical: return out.width == kMemLogicalWidth;
+    case kTypeDate: return out.width == kMemDateWidth;
     case kTypeNumeric:
       return out.width == kMemNumericWidth && out.decimals <= kMemNumericDecimalsMax;
-    case kTypeCharacter:
-      return out.width <= kMaxCharacterWidth;
+    case kTypeCharacter: return out.width <= kMaxCharacterWidth;
     case kTypePicture:
       out.pictureSize = get32(in + kMemValue);
       return out.pictureSize >= kMemPictureMin && out.pictureSize <= kMemPictureMax;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "core/error_numbers.h"
-#include "db/file_layer.h"
 #include "core/dates.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
 #include "core/paths.h"
-#include "statements/memory_file.h"
-#include "vm/statement_registers.h"
 #include "core/value_type.h"
-#include "vm/variables.h"
+#include "db/file_layer.h"
+#include "statements/memory_file.h"
 #include "statements/variables_memory_statements.h"
-#include "vm/variables_table.h"
 #include "vm/runtime.h"
+#include "vm/statement_registers.h"
+#include "vm/variables.h"
+#include "vm/variables_table.h"
 
 namespace quorix {
 namespace {
@@ -87,9 +87,7 @@ bool storeEntry(Runtime& rt, VariableRecord* v, const MemoryEntry& e, std::vecto
       storeNumeric(rt, v, x, e.decimals);
       return true;
     }
-    case kTypeCharacter:
-      storeCharacter(rt, v, text.c_str(), text.size());
-      return true;
+    case kTypeCharacter: storeCharacter(rt, v, text.c_str(), text.size()); return true;
     case kTypePicture: {
       bytes.pop_back();
       const auto size = static_cast<uint16_t>(bytes.size());
@@ -97,8 +95,7 @@ bool storeEntry(Runtime& rt, VariableRecord* v, const MemoryEntry& e, std::vecto
       storePicture(rt, v, reinterpret_cast<const uint8_t*>(bytes.data()), size);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -130,7 +127,8 @@ int restoreStatement(Runtime& rt) {
     const size_t need = entry.valueBytes();
     if (size < 0 || static_cast<long long>(need) > size - position) damaged(name);
     bytes.assign(need, 0);
-    if (need && fileRead(file.number, bytes.data(), static_cast<long>(need)) != static_cast<long>(need))
+    if (need &&
+        fileRead(file.number, bytes.data(), static_cast<long>(need)) != static_cast<long>(need))
       damaged(name);
     position += static_cast<long long>(need);
 

@@ -4,21 +4,20 @@
 #include <cstring>
 #include <string>
 
-#include "core/statement_options.h"
-#include "db/file_layer.h"
 #include "core/dates.h"
 #include "core/paths.h"
-#include "statements/memory_file.h"
-#include "vm/statement_registers.h"
+#include "core/statement_options.h"
 #include "core/value_type.h"
-#include "vm/variables.h"
+#include "db/file_layer.h"
+#include "statements/memory_file.h"
 #include "statements/variables_memory_statements.h"
-#include "vm/variables_table.h"
 #include "vm/runtime.h"
+#include "vm/statement_registers.h"
+#include "vm/variables.h"
+#include "vm/variables_table.h"
 
 namespace quorix {
 namespace {
-
 
 // The value bytes of a savable variable: exactly width bytes of text (the
 // picture data for a Picture).
@@ -58,8 +57,7 @@ std::string valueBytes(Runtime& rt, const VariableRecord& v) {
     case kTypePicture:
       return v.picture ? std::string(static_cast<const char*>(v.picture), v.value.pictureSize)
                        : std::string();
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -73,7 +71,8 @@ int saveStatement(Runtime& rt) {
   ReleaseSelection selection = ReleaseSelection::kAll;
   char skeleton[kTextRegisterMax] = {};
   if (rt.regs.option1 == kSelectLike || rt.regs.option1 == kSelectExcept) {
-    selection = rt.regs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
+    selection =
+        rt.regs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
     popSkeleton(rt, skeleton);
   }
   const std::string path = resolveCaseInsensitive(rt.regs.fileName);

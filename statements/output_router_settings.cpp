@@ -30,11 +30,12 @@ bool applyOutputSwitchSetting(StatementContext& sc, int number, int16_t value) {
     case kSetMemoWidth: sc.output.memoWidth = value; break;
     case kSetPrint:
       sc.printer.printOn = value;
-      if (value) printerEnsureOpen(sc);
-      else printerClose(sc);
+      if (value)
+        printerEnsureOpen(sc);
+      else
+        printerClose(sc);
       break;
-    default:
-      return false;
+    default: return false;
   }
   return true;
 }

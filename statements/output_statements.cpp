@@ -5,29 +5,28 @@
 #include <vector>
 
 #include "core/error_numbers.h"
-#include "core/instruction_set.h"
-#include "core/statement_options.h"
-#include "db/file_layer.h"
-#include "vm/display_text.h"
-#include "vm/evaluate_block.h"
-#include "vm/operands.h"
-#include "vm/width_counters.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
 #include "core/paths.h"
+#include "core/statement_options.h"
 #include "core/termination.h"
-#include "statements/statement_context.h"
-#include "vm/dispatcher.h"
-#include "vm/evaluation_stack.h"
-#include "vm/statement_registers.h"
 #include "core/value_type.h"
+#include "db/file_layer.h"
+#include "statements/statement_context.h"
 #include "statements/variable_statements.h"
-#include "vm/variables.h"
-#include "vm/work_area_seam.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
+#include "vm/dispatcher.h"
+#include "vm/display_text.h"
+#include "vm/evaluate_block.h"
+#include "vm/evaluation_stack.h"
+#include "vm/operands.h"
+#include "vm/statement_registers.h"
+#include "vm/variables.h"
+#include "vm/width_counters.h"
+#include "vm/work_area_seam.h"
 
 namespace quorix {
-
 
 namespace {
 
@@ -38,7 +37,8 @@ constexpr int kUserAreas = 10;
 // Pictures are drawn by the picture windows, which this runtime does not
 // have yet.
 [[noreturn]] void pictureNotAvailable() {
-  raiseErrorWithText("Showing a picture is not available in this runtime", kErrUnsupportedClauseOrStatement);
+  raiseErrorWithText("Showing a picture is not available in this runtime",
+                     kErrUnsupportedClauseOrStatement);
 }
 
 // A Memo value of a ? list: the lines after its first, written under it
@@ -173,7 +173,8 @@ int opType(Runtime& rt) {
   StatementContext& sc = statementContext(rt);
   PrintSwitchGuard guard(sc.printer);
   int file = fileOpen(path.c_str(), FM_READAHEAD);
-  if (file < 0) raiseErrorWithText(name, lastFileError() ? lastFileError() : kErrNotFoundOrRenameFailed);
+  if (file < 0)
+    raiseErrorWithText(name, lastFileError() ? lastFileError() : kErrNotFoundOrRenameFailed);
   if (rt.regs.option1 & kOptionToPrinter) {
     sc.printer.printOn = 1;
     printerEnsureOpen(sc);
@@ -241,15 +242,9 @@ int opClear(Runtime& rt) {
   switch (rt.regs.option1) {
     case kClearGets:  // CLEAR GETS
       break;
-    case kClearScreen:
-      clearScreen();
-      break;
-    case kClearGetsAndScreen:
-      clearScreen();
-      break;
-    case kClearMemory:
-      releaseAllVariables(rt);
-      break;
+    case kClearScreen: clearScreen(); break;
+    case kClearGetsAndScreen: clearScreen(); break;
+    case kClearMemory: releaseAllVariables(rt); break;
     default:
       clearAll(rt);
       clearScreen();
@@ -276,7 +271,8 @@ int opSetAlternate(Runtime& rt) {
     alternateClose(alternate);
     return 0;
   }
-  if (alternateOpen(alternate, name.c_str()) != 0) raiseErrorWithText(name, kErrTooManyFilesOrNotCreated);
+  if (alternateOpen(alternate, name.c_str()) != 0)
+    raiseErrorWithText(name, kErrTooManyFilesOrNotCreated);
   return 0;
 }
 

@@ -19,11 +19,11 @@ struct PrinterChannel {
   int16_t prow = 0, pcol = 0;
   int16_t topMargin = 0;
   int16_t leftMargin = 0;
-  int16_t pageLength = 60;      // 0: no page length
+  int16_t pageLength = 60;  // 0: no page length
   int16_t ejectPending = 0;
   int16_t lineStart = 0;
-  int16_t handle = -1;          // file number of the file layer; -1 closed
-  int16_t failed = 0;           // output is dropped while set
+  int16_t handle = -1;  // file number of the file layer; -1 closed
+  int16_t failed = 0;   // output is dropped while set
   // The file layer keeps the caller's path pointer; it lives here.
   char path[4096] = {};
 };

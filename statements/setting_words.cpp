@@ -6,13 +6,13 @@
 
 #include "core/instruction_set.h"
 #include "core/value_settings.h"
-#include "vm/operands.h"
-#include "vm/dispatcher.h"
 #include "statements/statement_context.h"
 #include "ui/close_request.h"
 #include "ui/code_page.h"
 #include "ui/console_colors.h"
 #include "ui/console_state.h"
+#include "vm/dispatcher.h"
+#include "vm/operands.h"
 
 namespace quorix {
 namespace {
@@ -43,9 +43,7 @@ void apply(Runtime& rt, int number, int16_t value) {
     case 26: rt.database.settings.deleted = value != 0; break;
     case 27: rt.values.fixedDecimals = value; break;
     case 30: rt.values.dateFormat = value; break;
-    case 34:
-      colors.colorEnhanced = value ? colors.colorEnhanced2 : colors.colorSay;
-      break;
+    case 34: colors.colorEnhanced = value ? colors.colorEnhanced2 : colors.colorSay; break;
     case 37: colors.colorEnhanced3 = static_cast<uint16_t>(value); break;
     case 38: colors.colorEnhanced2 = static_cast<uint16_t>(value); break;
     case 47: setEventMask(value); break;

@@ -5,21 +5,21 @@
 #include <memory>
 #include <string>
 
-#include "statements/database_statements.h"
 #include "core/error_numbers.h"
+#include "core/errors.h"
 #include "core/instruction_set.h"
 #include "core/statement_options.h"
+#include "core/value_type.h"
 #include "db/engine_notices.h"
 #include "db/os_error_map.h"
 #include "db/path_case.h"
-#include "statements/statement_support.h"
 #include "db/table_io.h"
 #include "db/work_area.h"
-#include "core/errors.h"
+#include "statements/database_statements.h"
+#include "statements/statement_support.h"
 #include "vm/dispatcher.h"
-#include "vm/statement_registers.h"
-#include "core/value_type.h"
 #include "vm/runtime.h"
+#include "vm/statement_registers.h"
 
 namespace quorix {
 
@@ -30,8 +30,7 @@ constexpr int kFallbackArea = 8;  // SELECT of an area that does not exist
 // The same file, however the two names spell it.
 bool sameFile(const std::string& a, const std::string& b) {
   char ra[PATH_MAX], rb[PATH_MAX];
-  if (realpath(resolvePathCase(a).c_str(), ra) &&
-      realpath(resolvePathCase(b).c_str(), rb))
+  if (realpath(resolvePathCase(a).c_str(), ra) && realpath(resolvePathCase(b).c_str(), rb))
     return std::strcmp(ra, rb) == 0;
   return a == b;
 }
@@ -59,12 +58,8 @@ int opGoTop(Runtime& rt) {
 int opGo(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   switch (rt.regs.option1) {
-    case kGoTop:
-      goTopRaising(w);
-      return 0;
-    case kGoBottom:
-      raiseUnlessBoundary(w, goBottom(w));
-      return 0;
+    case kGoTop: goTopRaising(w); return 0;
+    case kGoBottom: raiseUnlessBoundary(w, goBottom(w)); return 0;
     case kGoReread:
       if (w.appendPending) {
         raiseUnlessBoundary(w, cancelAppend(w));
@@ -73,8 +68,7 @@ int opGo(Runtime& rt) {
         raiseUnlessBoundary(w, gotoRecord(w, w.recordNumber));
       }
       return 0;
-    default:
-      break;
+    default: break;
   }
   int32_t n = rt.regs.numberA;
   if (w.appendPending) raiseUnlessBoundary(w, leaveRecord(w));

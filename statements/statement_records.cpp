@@ -4,26 +4,26 @@
 #include <vector>
 
 #include "core/error_numbers.h"
+#include "core/errors.h"
 #include "core/instruction_set.h"
 #include "core/statement_options.h"
-#include "statements/database_statements.h"
+#include "core/value_type.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/os_error_map.h"
 #include "db/progress.h"
 #include "db/scope_walk.h"
-#include "statements/statement_support.h"
 #include "db/structure_listing.h"
 #include "db/work_area.h"
-#include "vm/evaluate_block.h"
-#include "core/errors.h"
-#include "vm/dispatcher.h"
-#include "vm/evaluation_stack.h"
+#include "statements/database_statements.h"
 #include "statements/statement_context.h"
-#include "vm/statement_registers.h"
-#include "core/value_type.h"
+#include "statements/statement_support.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluate_block.h"
+#include "vm/evaluation_stack.h"
+#include "vm/statement_registers.h"
 
 namespace quorix {
 
@@ -102,10 +102,8 @@ void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEn
     case kTypeNumeric:
     case kTypeCharacter:
     case kTypeMemo:
-    case kTypePicture:
-      break;
-    default:
-      raiseError(kErrNullStringOrUnusableType);
+    case kTypePicture: break;
+    default: raiseError(kErrNullStringOrUnusableType);
   }
   raiseOnError(*target, storeFieldValue(*target, field, v));
 }

@@ -1,12 +1,12 @@
 #include "statements/statement_support.h"
 
-#include "statements/database_statements.h"
+#include "core/errors.h"
 #include "core/instruction_set.h"
 #include "db/os_error_map.h"
 #include "db/work_area.h"
-#include "core/errors.h"
-#include "vm/statement_registers.h"
+#include "statements/database_statements.h"
 #include "vm/runtime.h"
+#include "vm/statement_registers.h"
 
 namespace quorix {
 

@@ -3,24 +3,24 @@
 
 #include <cstring>
 
-#include "core/value_settings.h"
-#include "vm/operands.h"
-#include "vm/width_counters.h"
-#include "core/errors.h"
-#include "vm/variable_error.h"
-#include "vm/dispatcher.h"
-#include "vm/evaluation_stack.h"
-#include "vm/program_image.h"
-#include "vm/statement_registers.h"
-#include "core/value_type.h"
-#include "vm/variables.h"
-#include "vm/variables_arrays.h"
-#include "statements/variables_memory_statements.h"
-#include "vm/variables_table.h"
 #include "core/error_numbers.h"
+#include "core/errors.h"
 #include "core/instruction_set.h"
 #include "core/statement_options.h"
+#include "core/value_settings.h"
+#include "core/value_type.h"
+#include "statements/variables_memory_statements.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluation_stack.h"
+#include "vm/operands.h"
+#include "vm/program_image.h"
 #include "vm/runtime.h"
+#include "vm/statement_registers.h"
+#include "vm/variable_error.h"
+#include "vm/variables.h"
+#include "vm/variables_arrays.h"
+#include "vm/variables_table.h"
+#include "vm/width_counters.h"
 
 namespace quorix {
 namespace {
@@ -62,11 +62,15 @@ VariableRecord* boundTarget(const Runtime& rt, const StackEntry& target) {
 int opStore(Runtime& rt) {
   StackEntry value = popEntry(rt.stack);
   switch (value.type) {
-    case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
-    case kTypeCharacter: case kTypeMemo: case kTypeExpression: case kTypePicture:
-      break;
-    default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
+    case kTypeInteger:
+    case kTypeLogical:
+    case kTypeDate:
+    case kTypeNumeric:
+    case kTypeCharacter:
+    case kTypeMemo:
+    case kTypeExpression:
+    case kTypePicture: break;
+    default: raiseErrorWithVariable(nullptr, nullptr, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
   }
   // A pushed Numeric variable decides the decimals, 0 included.
   const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
@@ -124,9 +128,12 @@ int opReleaseList(Runtime& rt) {
   for (int n = popCount(rt); n > 0; --n) {
     StackEntry e = popEntry(rt.stack);
     VariableRecord* v = nullptr;
-    if (e.type == kTypeSlotRef) v = bindSlot(rt, e.integer);
-    else if (e.type == kTypeVarName) v = findVariableByName(rt, e.text);
-    else raiseError(kErrStoreMismatchOrNoReference);
+    if (e.type == kTypeSlotRef)
+      v = bindSlot(rt, e.integer);
+    else if (e.type == kTypeVarName)
+      v = findVariableByName(rt, e.text);
+    else
+      raiseError(kErrStoreMismatchOrNoReference);
     if (!v || v->area != kMemoryVarArea) continue;
     if (tableIndex(rt.variables, v) < 0)
       raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrTypeMismatchOrArrayElement);
@@ -158,7 +165,8 @@ int opDeclare(Runtime& rt) {
   int32_t columns = 0;
   if (rt.regs.option1) columns = popInteger32(rt);
   int32_t rows = popInteger32(rt);
-  VariableRecord* v = resolveReferenceNoElement(rt, ref, kPlaceTarget, true, kErrStoreMismatchOrNoReference);
+  VariableRecord* v =
+      resolveReferenceNoElement(rt, ref, kPlaceTarget, true, kErrStoreMismatchOrNoReference);
   for (int hops = 0; v->type == kTypePointer && v->data && hops < 64; ++hops)
     v = static_cast<VariableRecord*>(v->data);
   if (v->area != kMemoryVarArea || tableIndex(rt.variables, v) < 0)
@@ -172,24 +180,20 @@ void step(Runtime& rt, int delta) {
   for (int n = rt.regs.option1; n > 0; --n) {
     StackEntry e = popEntry(rt.stack);
     if (!isReference(e)) raiseError(kErrStoreMismatchOrNoReference);
-    VariableRecord* v = resolveReference(rt, e, kPlaceTarget, false, kErrStoreMismatchOrNoReference);
+    VariableRecord* v =
+        resolveReference(rt, e, kPlaceTarget, false, kErrStoreMismatchOrNoReference);
     if (!v) raiseError(kErrVariableNotFound);
     refreshFieldValue(rt, v);
     StackEntry next{};
     next.type = v->type;
     switch (v->type) {
-      case kTypeInteger:
-        next.integer = static_cast<int16_t>(v->value.integer + delta);
-        break;
+      case kTypeInteger: next.integer = static_cast<int16_t>(v->value.integer + delta); break;
       case kTypeDate:
         next.date = static_cast<int32_t>(static_cast<uint32_t>(v->value.date) +
                                          static_cast<uint32_t>(delta));
         break;
-      case kTypeNumeric:
-        next.numeric = v->value.numeric + delta;
-        break;
-      default:
-        raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrStoreMismatchOrNoReference);
+      case kTypeNumeric: next.numeric = v->value.numeric + delta; break;
+      default: raiseErrorWithVariable(nullptr, v, kPlaceTarget, kErrStoreMismatchOrNoReference);
     }
     assignValue(rt, v, next, v->decimals);
   }

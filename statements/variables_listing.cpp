@@ -4,16 +4,16 @@
 #include <cstring>
 
 #include "core/dates.h"
+#include "core/statement_options.h"
+#include "core/value_type.h"
+#include "statements/statement_context.h"
+#include "statements/variables_memory_statements.h"
 #include "vm/display_text.h"
 #include "vm/operands.h"
-#include "vm/width_counters.h"
-#include "statements/statement_context.h"
 #include "vm/statement_registers.h"
-#include "core/value_type.h"
 #include "vm/variables.h"
-#include "statements/variables_memory_statements.h"
 #include "vm/variables_table.h"
-#include "core/statement_options.h"
+#include "vm/width_counters.h"
 
 namespace quorix {
 namespace {
@@ -26,7 +26,8 @@ void popSkeleton(Runtime& rt, char out[256]) {
   popString(rt);
   const char* text = rt.operands.rightString ? rt.operands.rightString : "";
   size_t n = strnlen(text, 255);
-  for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+  for (size_t i = 0; i < n; ++i)
+    out[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
   while (n > 0 && out[n - 1] == ' ') --n;
   out[n] = 0;
 }
@@ -34,12 +35,8 @@ void popSkeleton(Runtime& rt, char out[256]) {
 void variableDisplayText(Runtime& rt, const VariableRecord& var, char* out) {
   out[0] = 0;
   switch (var.type) {
-    case kTypeInteger:
-      std::snprintf(out, 201, "%17d", var.value.integer);
-      break;
-    case kTypeLogical:
-      std::strcpy(out, var.value.integer ? ".T." : ".F.");
-      break;
+    case kTypeInteger: std::snprintf(out, 201, "%17d", var.value.integer); break;
+    case kTypeLogical: std::strcpy(out, var.value.integer ? ".T." : ".F."); break;
     case kTypeDate: {
       char text[kDateTextMax];
       dateToText(rt.values, var.value.date, text);
@@ -54,11 +51,8 @@ void variableDisplayText(Runtime& rt, const VariableRecord& var, char* out) {
       rt.widths = saved;
       break;
     }
-    case kTypeCharacter:
-      std::snprintf(out, 201, "%s", variableText(&var));
-      break;
-    default:
-      break;
+    case kTypeCharacter: std::snprintf(out, 201, "%s", variableText(&var)); break;
+    default: break;
   }
 }
 

@@ -36,8 +36,7 @@ int defaultButton(ButtonSet buttons) {
 }
 
 int buttonOfWord(const std::string& word) {
-  static const char* const kWords[] = {"", "ok", "cancel", "abort", "retry",
-                                       "ignore", "yes", "no"};
+  static const char* const kWords[] = {"", "ok", "cancel", "abort", "retry", "ignore", "yes", "no"};
   std::string lower = lowerCase(word);
   for (int b = kButtonOk; b <= kButtonNo; ++b)
     if (lower == kWords[b]) return b;
@@ -62,8 +61,7 @@ const char* buttonName(int button) {
   return "?";
 }
 
-int batchButton(ButtonSet buttons, const std::optional<std::string>& word,
-                std::string& note) {
+int batchButton(ButtonSet buttons, const std::optional<std::string>& word, std::string& note) {
   note.clear();
   if (!word) {
     note = "no answer left";
@@ -87,8 +85,7 @@ std::optional<std::string> BatchAnswers::take() {
 
 BatchAnswers& batchAnswers() { return gAnswers; }
 
-int batchMessageBox(const std::string& caption, const std::string& text,
-                    ButtonSet buttons) {
+int batchMessageBox(const std::string& caption, const std::string& text, ButtonSet buttons) {
   flushConsoleOutput();
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
   // A box with only OK asks nothing, so it uses up no answer.
@@ -103,8 +100,8 @@ int batchMessageBox(const std::string& caption, const std::string& text,
   return button;
 }
 
-int batchChooseFile(const std::string& caption, const std::string& pattern,
-                    bool allowNew, std::string& result) {
+int batchChooseFile(const std::string& caption, const std::string& pattern, bool allowNew,
+                    std::string& result) {
   flushConsoleOutput();
   result.clear();
   std::fprintf(stderr, "[ *  File Chooser  * ] %s (%s)\n", caption.c_str(), pattern.c_str());

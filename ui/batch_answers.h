@@ -25,8 +25,7 @@ const char* buttonName(int button);  // "OK", "Cancel", ...
 // The button an answer word picks in a box with `buttons`; without a word,
 // or with one that names no button of the set, the default: Abort, else
 // Cancel. `note` says why a word was not taken.
-int batchButton(ButtonSet buttons, const std::optional<std::string>& word,
-                std::string& note);
+int batchButton(ButtonSet buttons, const std::optional<std::string>& word, std::string& note);
 
 class BatchAnswers {
  public:
@@ -44,11 +43,10 @@ BatchAnswers& batchAnswers();
 
 // A message box in batch mode: prints caption and text to stderr and, for
 // boxes with a choice, takes and prints the answer.
-int batchMessageBox(const std::string& caption, const std::string& text,
-                    ButtonSet buttons);
+int batchMessageBox(const std::string& caption, const std::string& text, ButtonSet buttons);
 
 // The file chooser in batch mode; returns as chooseFile.
-int batchChooseFile(const std::string& caption, const std::string& pattern,
-                    bool allowNew, std::string& result);
+int batchChooseFile(const std::string& caption, const std::string& pattern, bool allowNew,
+                    std::string& result);
 
 }  // namespace quorix

@@ -18,8 +18,8 @@ void BatchEcho::endLine() {
   lineOpen_ = false;
 }
 
-void BatchEcho::textWritten(const ConsoleRecord&, int row, int col,
-                            const char* text, int length, uint8_t) {
+void BatchEcho::textWritten(const ConsoleRecord&, int row, int col, const char* text, int length,
+                            uint8_t) {
   // Positioned output that lands on another row, or to the left of what this
   // line already shows, starts a new line rather than mixing with it.
   if (lineOpen_ && (row != row_ || col < col_)) endLine();

@@ -13,8 +13,8 @@ class BatchEcho : public ConsoleView {
   // With no file the echo collects its text (see text()).
   explicit BatchEcho(std::FILE* out = nullptr) : out_(out) {}
 
-  void textWritten(const ConsoleRecord& record, int row, int col,
-                   const char* text, int length, uint8_t attr) override;
+  void textWritten(const ConsoleRecord& record, int row, int col, const char* text, int length,
+                   uint8_t attr) override;
   void lineFeed(const ConsoleRecord& record) override;
   void carriageReturn(const ConsoleRecord&) override {}
   void scrolledUp(const ConsoleRecord& record) override;

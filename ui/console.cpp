@@ -38,8 +38,8 @@ void makeMainConsole() {
     ScreenMetrics screen;
     CellSize cell;
     MainWindowSize size = computeMainWindowSize(screen, cell);
-    initConsoleRecord(record, kKindConsole, size.gridRows, size.gridCols, cell.width,
-                      cell.height, colorSlots().colorStandard);
+    initConsoleRecord(record, kKindConsole, size.gridRows, size.gridCols, cell.width, cell.height,
+                      colorSlots().colorStandard);
     setClientSize(record, size.clientWidth, size.clientHeight);
     gConsole.echo = std::make_unique<BatchEcho>(stdout);
     record.view = gConsole.echo.get();

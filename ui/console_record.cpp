@@ -7,8 +7,8 @@
 
 namespace quorix {
 
-void initConsoleRecord(ConsoleRecord& record, int kind, int rows, int cols,
-                       int cellWidth, int cellHeight, int backgroundAttr) {
+void initConsoleRecord(ConsoleRecord& record, int kind, int rows, int cols, int cellWidth,
+                       int cellHeight, int backgroundAttr) {
   record.kind = static_cast<int16_t>(kind);
   record.rows = static_cast<int16_t>(rows);
   record.cols = static_cast<int16_t>(cols);
@@ -21,7 +21,8 @@ void initConsoleRecord(ConsoleRecord& record, int kind, int rows, int cols,
 }
 
 void setClientSize(ConsoleRecord& record, int width, int height) {
-  record.visibleRows = static_cast<int16_t>(std::max(0, (height - kCellMargin) / record.cellHeight));
+  record.visibleRows =
+      static_cast<int16_t>(std::max(0, (height - kCellMargin) / record.cellHeight));
   record.visibleCols = static_cast<int16_t>(std::max(0, (width - kCellMargin) / record.cellWidth));
 }
 
@@ -29,12 +30,9 @@ int cellX(const ConsoleRecord& record, int col) {
   return (col - record.firstCol) * record.cellWidth + kCellMargin;
 }
 
-int cellY(const ConsoleRecord& record, int row) {
-  return row * record.cellHeight + kCellMargin;
-}
+int cellY(const ConsoleRecord& record, int row) { return row * record.cellHeight + kCellMargin; }
 
-void writeRun(ConsoleRecord& record, const ConsoleOutput& out,
-              const char* text, int length) {
+void writeRun(ConsoleRecord& record, const ConsoleOutput& out, const char* text, int length) {
   if (length <= 0) return;
   int row = record.cursorRow;
   int col = record.cursorCol;
@@ -54,8 +52,7 @@ void writeRun(ConsoleRecord& record, const ConsoleOutput& out,
   }
 }
 
-void writeText(ConsoleRecord& record, const ConsoleOutput& out,
-               const char* text, int length) {
+void writeText(ConsoleRecord& record, const ConsoleOutput& out, const char* text, int length) {
   int start = 0;
   for (int i = 0; i <= length; ++i) {
     char c = i < length ? text[i] : '\0';
@@ -93,8 +90,7 @@ void scrollUp(ConsoleRecord& record) {
   int visible = std::min<int>(record.visibleRows, record.rows + 1);
   if (visible <= 0) return;
   size_t rowBytes = static_cast<size_t>(record.cols) * 2;
-  if (visible > 1)
-    std::memmove(record.cell(0, 0), record.cell(1, 0), rowBytes * (visible - 1));
+  if (visible > 1) std::memmove(record.cell(0, 0), record.cell(1, 0), rowBytes * (visible - 1));
   std::memset(record.cell(visible - 1, 0), 0, rowBytes);
   if (record.view) record.view->scrolledUp(record);
 }

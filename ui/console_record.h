@@ -22,7 +22,7 @@ struct ConsoleRecord {
   int16_t visibleCols = 0;  // (client width - 4) / cellWidth
   int16_t cursorRow = 0;
   int16_t cursorCol = 0;
-  int16_t firstCol = 0;     // horizontal scroll offset (BROWSE)
+  int16_t firstCol = 0;  // horizontal scroll offset (BROWSE)
   int16_t cellHeight = 16;
   int16_t cellWidth = 8;
   int16_t background = 0;   // attribute whose background fills the window
@@ -39,8 +39,8 @@ struct ConsoleRecord {
 };
 
 // A record of `rows` by `cols` with an empty grid.
-void initConsoleRecord(ConsoleRecord& record, int kind, int rows, int cols,
-                       int cellWidth, int cellHeight, int backgroundAttr);
+void initConsoleRecord(ConsoleRecord& record, int kind, int rows, int cols, int cellWidth,
+                       int cellHeight, int backgroundAttr);
 // Recomputes visibleRows / visibleCols from a client size in pixels.
 void setClientSize(ConsoleRecord& record, int width, int height);
 
@@ -57,12 +57,10 @@ struct ConsoleOutput {
 
 // Writes one run at the cursor without control characters: draws the
 // visible part, stores what fits in the grid, advances the cursor.
-void writeRun(ConsoleRecord& record, const ConsoleOutput& out,
-              const char* text, int length);
+void writeRun(ConsoleRecord& record, const ConsoleOutput& out, const char* text, int length);
 // Writes text with the control characters 7 (beep), 10 (line feed, scrolling
 // on the last visible row) and 13 (carriage return).
-void writeText(ConsoleRecord& record, const ConsoleOutput& out,
-               const char* text, int length);
+void writeText(ConsoleRecord& record, const ConsoleOutput& out, const char* text, int length);
 // Out-of-grid positions leave the cursor where it is.
 void setCursor(ConsoleRecord& record, int row, int col);
 // Scrolls the visible rows up by one and clears the last visible row.

@@ -12,15 +12,15 @@ class ConsoleView {
   virtual ~ConsoleView() = default;
   // `length` characters written at (row, col) in `attr`, before clipping:
   // a window draws the visible part, the batch echo prints all of it.
-  virtual void textWritten(const ConsoleRecord& record, int row, int col,
-                           const char* text, int length, uint8_t attr) = 0;
+  virtual void textWritten(const ConsoleRecord& record, int row, int col, const char* text,
+                           int length, uint8_t attr) = 0;
   virtual void lineFeed(const ConsoleRecord& record) = 0;
   virtual void carriageReturn(const ConsoleRecord& record) = 0;
   virtual void scrolledUp(const ConsoleRecord& record) = 0;
   virtual void cleared(const ConsoleRecord& record, uint8_t attr) = 0;
   // Cells c1 <= col < end of `row` were emptied in the window background.
-  virtual void cellsCleared(const ConsoleRecord& record, int row, int c1,
-                            int end, uint8_t attr) = 0;
+  virtual void cellsCleared(const ConsoleRecord& record, int row, int c1, int end,
+                            uint8_t attr) = 0;
   virtual void cursorMoved(const ConsoleRecord& record) = 0;
   virtual void beep() = 0;
 };

@@ -51,9 +51,7 @@ intptr_t consoleWindowProc(platform::WindowId window, unsigned message, uintptr_
         runCloseRequest();
       }
       return 0;
-    case kWmCommand:
-      postMessage(window, kMsgCommand, wParam, lParam);
-      return 0;
+    case kWmCommand: postMessage(window, kMsgCommand, wParam, lParam); return 0;
     case kWmMove:
       if (window != mainWindow()) postMessage(window, kMsgMoved, wParam, lParam);
       return 0;
@@ -61,19 +59,13 @@ intptr_t consoleWindowProc(platform::WindowId window, unsigned message, uintptr_
       if (wParam != 0) return 0;  // minimised or maximised
       postMessage(window, kMsgSized, wParam, lParam);
       if (record) {
-        if (record == &currentConsole())
-          setClientSize(*record, pointX(lParam), pointY(lParam));
+        if (record == &currentConsole()) setClientSize(*record, pointX(lParam), pointY(lParam));
         repaintConsole(*record);
       }
       return 0;
-    case kMsgHelpModeOn:
-      gHelpMode = true;
-      return 0;
-    case kMsgHelpModeOff:
-      gHelpMode = false;
-      return 0;
-    default:
-      return 0;
+    case kMsgHelpModeOn: gHelpMode = true; return 0;
+    case kMsgHelpModeOff: gHelpMode = false; return 0;
+    default: return 0;
   }
 }
 

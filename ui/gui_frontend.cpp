@@ -96,11 +96,11 @@ int readKey(bool wait) {
     }
     if (message.message != kWmKeyDown) continue;
     HelpModeChange change;
-    int code = translateKey(static_cast<int>(message.wParam), static_cast<int>(message.lParam & 0xFF),
-                            helpMode(), change);
+    int code = translateKey(static_cast<int>(message.wParam),
+                            static_cast<int>(message.lParam & 0xFF), helpMode(), change);
     if (change != HelpModeChange::kNone)
-      sendMessage(mainWindow(), change == HelpModeChange::kOn ? kMsgHelpModeOn : kMsgHelpModeOff,
-                  0, 0);
+      sendMessage(mainWindow(), change == HelpModeChange::kOn ? kMsgHelpModeOn : kMsgHelpModeOff, 0,
+                  0);
     if (code) return code;
     translateMessage(message);
     if (!wait) return 0;

@@ -20,8 +20,8 @@ int guiWaitKey();
 int guiPollKey();
 
 enum class BoxIcon { kNone, kInformation, kStop, kExclamation, kQuestion };
-int guiMessageBox(const std::string& caption, const std::string& text,
-                  ButtonSet buttons, BoxIcon icon, bool systemModal);
+int guiMessageBox(const std::string& caption, const std::string& text, ButtonSet buttons,
+                  BoxIcon icon, bool systemModal);
 int guiChooseFile(const std::string& prompt, const std::string& pattern,
                   const std::string& defaultName, bool allowNew, std::string& result);
 void guiShowProgress(const std::string& title, long value, long total);

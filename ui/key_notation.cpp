@@ -18,16 +18,29 @@ struct NamedKey {
 // Names are matched without regard to case; the first name of a code is the
 // one keyNotation() writes.
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", kKeyEnter},     {"Esc", kKeyEsc},          {"Tab", kKeyTab},
-    {"Backspace", kKeyBackspace}, {"BS", kKeyBackspace}, {"Space", ' '},
-    {"Home", kKeyHome},       {"Up", kKeyUp},            {"PgUp", kKeyPgUp},
-    {"Left", kKeyLeft},       {"Right", kKeyRight},      {"End", kKeyEnd},
-    {"Down", kKeyDown},       {"PgDn", kKeyPgDn},        {"Ins", kKeyInsert},
-    {"Insert", kKeyInsert},   {"Del", kKeyDelete},       {"Delete", kKeyDelete},
-    {"Shift+Tab", kKeyShiftTab}, {"Shift+PadStar", kKeyShiftPadStar},
+    {"Enter", kKeyEnter},
+    {"Esc", kKeyEsc},
+    {"Tab", kKeyTab},
+    {"Backspace", kKeyBackspace},
+    {"BS", kKeyBackspace},
+    {"Space", ' '},
+    {"Home", kKeyHome},
+    {"Up", kKeyUp},
+    {"PgUp", kKeyPgUp},
+    {"Left", kKeyLeft},
+    {"Right", kKeyRight},
+    {"End", kKeyEnd},
+    {"Down", kKeyDown},
+    {"PgDn", kKeyPgDn},
+    {"Ins", kKeyInsert},
+    {"Insert", kKeyInsert},
+    {"Del", kKeyDelete},
+    {"Delete", kKeyDelete},
+    {"Shift+Tab", kKeyShiftTab},
+    {"Shift+PadStar", kKeyShiftPadStar},
 };
 
-constexpr const char* kCursorNames[] = {"Home", "Up", "PgUp", "Left", "",
+constexpr const char* kCursorNames[] = {"Home",  "Up",  "PgUp", "Left", "",
                                         "Right", "End", "Down", "PgDn"};
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
@@ -40,8 +53,7 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         equalsNoCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 // "F1".."F16" gives 1..16, anything else 0.
@@ -63,8 +75,10 @@ int cursorKeyCode(std::string_view name) {
 // point; any other byte stands for itself as a code-page byte (raw = true).
 char32_t decodeUtf8(std::string_view text, size_t& pos, bool& raw) {
   unsigned char lead = static_cast<unsigned char>(text[pos]);
-  int extra = (lead >= 0xC2 && lead < 0xE0) ? 1 : (lead >= 0xE0 && lead < 0xF0) ? 2
-              : (lead >= 0xF0 && lead < 0xF5) ? 3 : 0;
+  int extra = (lead >= 0xC2 && lead < 0xE0)   ? 1
+              : (lead >= 0xE0 && lead < 0xF0) ? 2
+              : (lead >= 0xF0 && lead < 0xF5) ? 3
+                                              : 0;
   raw = lead >= 0x80;
   if (extra == 0 || pos + extra >= text.size()) {
     ++pos;
@@ -106,8 +120,7 @@ int keyCodeOfName(std::string_view name) {
   return 0;
 }
 
-bool parseKeyNotation(std::string_view text, std::vector<int>& keys,
-                      std::string& error) {
+bool parseKeyNotation(std::string_view text, std::vector<int>& keys, std::string& error) {
   size_t pos = 0;
   while (pos < text.size()) {
     char c = text[pos];
@@ -147,8 +160,7 @@ bool parseKeyNotation(std::string_view text, std::vector<int>& keys,
     if (size_t star = token.rfind('*'); star != std::string_view::npos && star > 0) {
       std::string_view count = token.substr(star + 1);
       auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), repeat);
-      if (ec != std::errc() || end != count.data() + count.size() || repeat < 1 ||
-          repeat > 10000) {
+      if (ec != std::errc() || end != count.data() + count.size() || repeat < 1 || repeat > 10000) {
         error = "bad repeat count in keys: {" + std::string(token) + "}";
         return false;
       }
@@ -182,11 +194,13 @@ std::string keyNotation(int code) {
   int ctrlF = code - kKeyCtrlFunctionOffset - kKeyF1;
   if (ctrlF >= 0 && ctrlF < kFunctionKeyCount) return "{Ctrl+F" + std::to_string(ctrlF + 1) + "}";
   int shiftF = code - kKeyShiftFunctionOffset - kKeyF1;
-  if (shiftF >= 1 && shiftF < kFunctionKeyCount) return "{Shift+F" + std::to_string(shiftF + 1) + "}";
+  if (shiftF >= 1 && shiftF < kFunctionKeyCount)
+    return "{Shift+F" + std::to_string(shiftF + 1) + "}";
   int ctrlCursor = code - kKeyCtrlCursorOffset - kKeyHome;
   if (ctrlCursor >= 0 && ctrlCursor < 9 && *kCursorNames[ctrlCursor])
     return std::string("{Ctrl+") + kCursorNames[ctrlCursor] + "}";
-  if (code >= 1 && code <= 26) return std::string("{Ctrl+") + static_cast<char>('A' + code - 1) + "}";
+  if (code >= 1 && code <= 26)
+    return std::string("{Ctrl+") + static_cast<char>('A' + code - 1) + "}";
   if (code >= 0x80 && code < 0x100) {
     std::string out;
     appendUtf8(out, codePageToUnicode(static_cast<unsigned char>(code)));

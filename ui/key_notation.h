@@ -9,8 +9,7 @@ namespace quorix {
 
 // Appends the key codes of `text` to `keys`. Returns false with a message in
 // `error` at the first token it cannot read (the keys before it are kept).
-bool parseKeyNotation(std::string_view text, std::vector<int>& keys,
-                      std::string& error);
+bool parseKeyNotation(std::string_view text, std::vector<int>& keys, std::string& error);
 
 // The key code of a brace name without braces ("Enter", "Ctrl+F3"), or 0.
 int keyCodeOfName(std::string_view name);

@@ -24,8 +24,7 @@ int translateKey(int vk, int modifiers, bool helpMode, HelpModeChange& change) {
   }
   if (shift && vk == kVkTab) return kKeyShiftTab;
   bool padStar = vk == kVkMultiply && (modifiers & kKeyPad);
-  if (!function && !cursor && vk != kVkInsert && vk != kVkDelete && !(shift && padStar))
-    return 0;
+  if (!function && !cursor && vk != kVkInsert && vk != kVkDelete && !(shift && padStar)) return 0;
   if (shift && padStar) return kKeyShiftPadStar;
   if (ctrl && !cursor && !function) return 0;  // Ctrl+Insert, Ctrl+Delete
   if (vk == kVkInsert) return kKeyInsert;

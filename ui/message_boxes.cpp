@@ -16,8 +16,8 @@ constexpr const char* kConfirmCaption = "!!! Please Confirm !!!";
 
 bool answeredByRule() { return batchMode() || guiAnswersByRule(); }
 
-int showBox(const std::string& caption, const std::string& text, ButtonSet buttons,
-            BoxIcon icon, bool systemModal = false) {
+int showBox(const std::string& caption, const std::string& text, ButtonSet buttons, BoxIcon icon,
+            bool systemModal = false) {
   // Texts are console bytes; boxes and stderr show Unicode.
   std::string shownCaption = codePageToUtf8(caption);
   std::string shownText = codePageToUtf8(text);
@@ -46,8 +46,10 @@ int choiceBox(const std::string& line1, const std::string& line2) {
 }
 
 int confirmBox2(const std::string& line1, const std::string& line2) {
-  return showBox(kConfirmCaption, twoLines(line1, line2), ButtonSet::kOkCancel,
-                 BoxIcon::kStop) == kButtonOk ? 1 : 0;
+  return showBox(kConfirmCaption, twoLines(line1, line2), ButtonSet::kOkCancel, BoxIcon::kStop) ==
+                 kButtonOk
+             ? 1
+             : 0;
 }
 
 bool confirmBox(const std::string& text) {
@@ -59,8 +61,7 @@ void messageBox2(const std::string& line1, const std::string& line2) {
 }
 
 int saveChangesBox(const std::string& caption) {
-  return showBox(caption, stringTableText(0), ButtonSet::kYesNoCancel, BoxIcon::kQuestion,
-                 true);
+  return showBox(caption, stringTableText(0), ButtonSet::kYesNoCancel, BoxIcon::kQuestion, true);
 }
 
 void fileErrorBox(int error, const std::string& path) {
@@ -72,7 +73,10 @@ int chooseFile(int mode, const std::string& prompt, bool allowNew, std::string& 
   std::string defaultName;
   switch (mode) {
     case 0: pattern = "*.*"; break;
-    case 1: pattern = "*.FST"; defaultName = chooserProgramName() + ".FST"; break;
+    case 1:
+      pattern = "*.FST";
+      defaultName = chooserProgramName() + ".FST";
+      break;
     case 2: pattern = "*.DBF"; break;
     case 3: pattern = "*.FRM"; break;
     default: defaultName = chooserProgramName() + ".PRG"; break;

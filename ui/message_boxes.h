@@ -7,8 +7,8 @@ namespace quorix {
 enum ChoiceAnswer { kAnswerAbort = 1, kAnswerRetry = 2, kAnswerIgnore = 3 };
 
 void errorBox(const std::string& text);
-int choiceBox(const std::string& line1, const std::string& line2);  // ChoiceAnswer
-int confirmBox2(const std::string& line1, const std::string& line2); // 1 OK, 0 Cancel
+int choiceBox(const std::string& line1, const std::string& line2);    // ChoiceAnswer
+int confirmBox2(const std::string& line1, const std::string& line2);  // 1 OK, 0 Cancel
 bool confirmBox(const std::string& text);
 void messageBox2(const std::string& line1, const std::string& line2);
 int saveChangesBox(const std::string& caption);  // 6 yes, 7 no, 2 cancel
@@ -19,8 +19,7 @@ const char* stringTableText(int number);
 
 // File chooser: mode 0 "*.*", 1 "*.FST", 2 "*.DBF", 3 "*.FRM", other "*.PRG".
 // Returns 0 with the chosen path in `result`, 1 for New, -1 when cancelled.
-int chooseFile(int mode, const std::string& prompt, bool allowNew,
-               std::string& result);
+int chooseFile(int mode, const std::string& prompt, bool allowNew, std::string& result);
 
 // Progress dialog: a title and total > 0 opens it; value updates; 0/0 closes.
 void showProgress(const std::string& title, long value, long total);

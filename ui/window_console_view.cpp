@@ -14,8 +14,7 @@ namespace {
 
 std::u32string glyphsOf(const char* text, int length) {
   std::u32string glyphs(static_cast<size_t>(length), U' ');
-  for (int i = 0; i < length; ++i)
-    glyphs[i] = cellGlyph(static_cast<unsigned char>(text[i]));
+  for (int i = 0; i < length; ++i) glyphs[i] = cellGlyph(static_cast<unsigned char>(text[i]));
   return glyphs;
 }
 
@@ -27,14 +26,14 @@ void fillClient(platform::WindowId window, uint8_t attr) {
 
 }  // namespace
 
-void WindowConsoleView::textWritten(const ConsoleRecord& record, int row, int col,
-                                    const char* text, int length, uint8_t attr) {
+void WindowConsoleView::textWritten(const ConsoleRecord& record, int row, int col, const char* text,
+                                    int length, uint8_t attr) {
   // Only the visible part is drawn; the grid stores what fits in it.
   int drawCount = std::min(length, record.visibleCols + record.firstCol - col);
   if (drawCount <= 0 || row < 0 || row > record.visibleRows - 1) return;
-  platform::surfaceText(window_, cellX(record, col), cellY(record, row),
-                        glyphsOf(text, drawCount), record.cellWidth, record.cellHeight,
-                        foregroundRgb(attr), backgroundRgb(attr));
+  platform::surfaceText(window_, cellX(record, col), cellY(record, row), glyphsOf(text, drawCount),
+                        record.cellWidth, record.cellHeight, foregroundRgb(attr),
+                        backgroundRgb(attr));
 }
 
 void WindowConsoleView::scrolledUp(const ConsoleRecord& record) {

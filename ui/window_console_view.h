@@ -11,14 +11,13 @@ class WindowConsoleView : public ConsoleView {
   explicit WindowConsoleView(platform::WindowId window) : window_(window) {}
   platform::WindowId window() const { return window_; }
 
-  void textWritten(const ConsoleRecord& record, int row, int col, const char* text,
-                   int length, uint8_t attr) override;
+  void textWritten(const ConsoleRecord& record, int row, int col, const char* text, int length,
+                   uint8_t attr) override;
   void lineFeed(const ConsoleRecord&) override {}
   void carriageReturn(const ConsoleRecord&) override {}
   void scrolledUp(const ConsoleRecord& record) override;
   void cleared(const ConsoleRecord& record, uint8_t attr) override;
-  void cellsCleared(const ConsoleRecord& record, int row, int c1, int end,
-                    uint8_t attr) override;
+  void cellsCleared(const ConsoleRecord& record, int row, int c1, int end, uint8_t attr) override;
   void cursorMoved(const ConsoleRecord&) override {}
   void beep() override;
 

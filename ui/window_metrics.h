@@ -20,7 +20,7 @@ struct CellSize {
 };
 
 struct MainWindowSize {
-  int width = 0;   // outer size, frame and caption included
+  int width = 0;  // outer size, frame and caption included
   int height = 0;
   int clientWidth = 0;
   int clientHeight = 0;

@@ -6,10 +6,10 @@ namespace quorix {
 
 struct Runtime;
 
-void subtractValues(Runtime& rt);    // OP_SUB
-void addValues(Runtime& rt);         // OP_ADD
-void addDays(Runtime& rt);           // OP_DATE_ADD
-void subtractDates(Runtime& rt);     // OP_DATE_SUB
+void subtractValues(Runtime& rt);  // OP_SUB
+void addValues(Runtime& rt);       // OP_ADD
+void addDays(Runtime& rt);         // OP_DATE_ADD
+void subtractDates(Runtime& rt);   // OP_DATE_SUB
 // True when "+" or "-" on the two top entries means date arithmetic.
 bool dateInvolved(Runtime& rt);
 

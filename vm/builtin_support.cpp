@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "vm/temporaries.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
 #include "vm/evaluation_stack.h"
-#include "core/error_numbers.h"
 #include "vm/runtime.h"
+#include "vm/temporaries.h"
 
 namespace quorix {
 

@@ -4,23 +4,23 @@
 
 #include <cstring>
 
-#include "core/value_settings.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
-#include "vm/variable_error.h"
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
 #include "core/termination.h"
 #include "core/unwind.h"
+#include "core/value_settings.h"
 #include "vm/clause_items.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
 #include "vm/loader.h"
+#include "vm/runtime.h"
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
+#include "vm/variable_error.h"
 #include "vm/variables.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
-#include "core/statement_options.h"
 #include "vm/variables_compaction.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -109,9 +109,13 @@ int opParameter(Runtime& rt) {
                        kErrOperandMissingOrWrongKind);
   StackEntry value = popEntry(rt.stack);
   switch (value.type) {
-    case kTypeInteger: case kTypeLogical: case kTypeDate: case kTypeNumeric:
-    case kTypeCharacter: case kTypeMemo: case kTypePointer:
-      break;
+    case kTypeInteger:
+    case kTypeLogical:
+    case kTypeDate:
+    case kTypeNumeric:
+    case kTypeCharacter:
+    case kTypeMemo:
+    case kTypePointer: break;
     default:
       raiseErrorWithVariable(nullptr, nullptr, kPlaceParameter, kErrTypeNotAcceptedOrNoTarget);
   }
@@ -140,11 +144,19 @@ struct SavedRegisters {
   VariableRecord* target;
 
   explicit SavedRegisters(const StatementRegisters& regs)
-      : clauseArea(regs.clauseArea), targetArea(regs.targetArea),
-        variableArea(regs.variableArea), option1(regs.option1), option2(regs.option2),
-        option3(regs.option3), wordRegister(regs.wordRegister),
-        currentLine(regs.currentLine), numberA(regs.numberA), numberB(regs.numberB),
-        pending(regs.pending), pending2(regs.pending2), target(regs.target) {}
+      : clauseArea(regs.clauseArea),
+        targetArea(regs.targetArea),
+        variableArea(regs.variableArea),
+        option1(regs.option1),
+        option2(regs.option2),
+        option3(regs.option3),
+        wordRegister(regs.wordRegister),
+        currentLine(regs.currentLine),
+        numberA(regs.numberA),
+        numberB(regs.numberB),
+        pending(regs.pending),
+        pending2(regs.pending2),
+        target(regs.target) {}
 
   void restore(StatementRegisters& regs) const {
     regs.clauseArea = clauseArea;
@@ -245,7 +257,8 @@ void resetCallStack(CallStack& calls) {
 
 void callRoutine(Runtime& rt, int entry) {
   if (rt.calls.depth >= kCallFrames) raiseError(kErrCallsTooDeep);
-  if (entry <= 0 || entry >= rt.dispatch.codeEnd - rt.dispatch.codeBase) raiseError(kErrMalformedCodeOrMissing);
+  if (entry <= 0 || entry >= rt.dispatch.codeEnd - rt.dispatch.codeBase)
+    raiseError(kErrMalformedCodeOrMissing);
   CallFrame& f = rt.calls.frames[rt.calls.depth];
   f.returnPoint = rt.dispatch.ip;
   f.callingStatement = rt.dispatch.statementStart;

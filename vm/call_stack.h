@@ -17,7 +17,7 @@ struct CallFrame {
   const int16_t* returnPoint;       // instruction pointer at the call
   const int16_t* callingStatement;  // for RETRY
   int variableMark;
-  int16_t tag;                      // 117
+  int16_t tag;  // 117
   uint8_t callCounter;
   uint8_t continueFlag;
   char moduleName[121];

@@ -5,25 +5,25 @@
 #include <cstring>
 #include <string>
 
-#include "vm/display_text.h"
-#include "vm/operands.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
 #include "core/paths.h"
+#include "core/statement_options.h"
+#include "vm/call_stack.h"
+#include "vm/display_text.h"
 #include "vm/evaluation_stack.h"
+#include "vm/expression_items.h"
 #include "vm/loader.h"
+#include "vm/operands.h"
 #include "vm/procedures.h"
 #include "vm/program_image.h"
 #include "vm/routine_cache.h"
+#include "vm/runtime.h"
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/work_area_seam.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
-#include "core/statement_options.h"
-#include "vm/call_stack.h"
-#include "vm/expression_items.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -119,28 +119,25 @@ bool clauseItemRuns(int code) {
   switch (code) {
     case kOpToName:
     case kOpMacro:
+// clang-format off
 #define QUORIX_CLAUSE(code, name, listing, operands) case kCl##name:
 #define QUORIX_SPARE_CLAUSE(code, name) case kCl##name:
 #include "core/instruction_set.def"
+      // clang-format on
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
 const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
   switch (code) {
     case kClTrap:
-    case kClTrap2:
-      noOpTrap(rt);
-      return pc;
+    case kClTrap2: noOpTrap(rt); return pc;
     case kClOption3:
       requireWords(rt, pc, 1);
       rt.regs.option3 = pc[0];
       return pc + 1;
-    case kClPopOption2:
-      rt.regs.option2 = static_cast<int16_t>(popInteger32(rt));
-      return pc;
+    case kClPopOption2: rt.regs.option2 = static_cast<int16_t>(popInteger32(rt)); return pc;
     case kClTarget:
       rt.regs.target = popReference(rt, 11, false, kErrMalformedCodeOrMissing);
       return pc;
@@ -156,9 +153,7 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
       requireWords(rt, pc, 1);
       rt.regs.wordRegister = pc[0];
       return pc + 1;
-    case kClNumberA:
-      rt.regs.numberA = popInteger32(rt);
-      return pc;
+    case kClNumberA: rt.regs.numberA = popInteger32(rt); return pc;
     case kClVarArea:
       requireWords(rt, pc, 1);
       rt.regs.variableArea = pc[0] == -1 ? kMemoryVarArea : pc[0];
@@ -178,38 +173,20 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
       const int16_t* block;
       const int16_t* next = inlineBlock(rt, pc, &block);
       int error = rt.workAreas.storeIndexExpression(rt, rt.regs.clauseArea, block);
-      if (error) raiseError(error == kErrTableIndexOrMemoNotOpen ? kErrTableIndexOrMemoNotOpen : error);
+      if (error)
+        raiseError(error == kErrTableIndexOrMemoNotOpen ? kErrTableIndexOrMemoNotOpen : error);
       return next;
     }
-    case kClUnsupported:
-      raiseError(kErrUnsupportedClauseOrStatement);
-    case kClText1:
-      copyText(rt.regs.text1, kTextRegisterMax, valueToText(rt));
-      return pc;
-    case kClText2:
-      copyText(rt.regs.text2, kTextRegisterMax, valueToText(rt));
-      return pc;
-    case kClNumberB:
-      rt.regs.numberB = popInteger32(rt);
-      return pc;
-    case kClTextDrop:
-      valueToText(rt);
-      return pc;
-    case kClClearTarget:
-      rt.regs.target = nullptr;
-      return pc;
-    case kClRightDouble:
-      rt.regs.rightDouble = popAsDouble(rt);
-      return pc;
-    case kClLeftDouble:
-      rt.regs.leftDouble = popAsDouble(rt);
-      return pc;
-    case kClSpareString:
-      rt.regs.spareString = popText(rt);
-      return pc;
-    case kClModule:
-      copyText(rt.regs.moduleName, sizeof rt.regs.moduleName, popText(rt));
-      return pc;
+    case kClUnsupported: raiseError(kErrUnsupportedClauseOrStatement);
+    case kClText1: copyText(rt.regs.text1, kTextRegisterMax, valueToText(rt)); return pc;
+    case kClText2: copyText(rt.regs.text2, kTextRegisterMax, valueToText(rt)); return pc;
+    case kClNumberB: rt.regs.numberB = popInteger32(rt); return pc;
+    case kClTextDrop: valueToText(rt); return pc;
+    case kClClearTarget: rt.regs.target = nullptr; return pc;
+    case kClRightDouble: rt.regs.rightDouble = popAsDouble(rt); return pc;
+    case kClLeftDouble: rt.regs.leftDouble = popAsDouble(rt); return pc;
+    case kClSpareString: rt.regs.spareString = popText(rt); return pc;
+    case kClModule: copyText(rt.regs.moduleName, sizeof rt.regs.moduleName, popText(rt)); return pc;
     case kClLine:
       requireWords(rt, pc, 1);
       rt.regs.currentLine = pc[0];
@@ -224,9 +201,11 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
     case kClFileFrm: buildFileName(rt, rt.regs.fileName, ".FRM", 3); return pc;
     case kClArgCount:
       return argumentCountItem(rt, pc);
-    // The codes without effect.
+      // The codes without effect.
+// clang-format off
 #define QUORIX_SPARE_CLAUSE(code, name) case kCl##name:
 #include "core/instruction_set.def"
+      // clang-format on
       return pc;
     case kClAliasArea: {
       std::string alias = popText(rt);
@@ -263,8 +242,7 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
       rt.regs.expressions[n] = {nullptr, 0};
       return pc + 1;
     }
-    case kClPending:
-      return inlineBlock(rt, pc, &rt.regs.pending);
+    case kClPending: return inlineBlock(rt, pc, &rt.regs.pending);
     case kClVarList: {
       requireWords(rt, pc, 1);
       int n = pc[0];
@@ -274,17 +252,11 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
       rt.regs.variables[n] = nullptr;
       return pc + 1;
     }
-    case kClFile2Copy:
-      copyText(rt.regs.fileName2, kFileNameMax, rt.regs.fileName);
-      return pc;
-    case kClPending2:
-      return inlineBlock(rt, pc, &rt.regs.pending2);
+    case kClFile2Copy: copyText(rt.regs.fileName2, kFileNameMax, rt.regs.fileName); return pc;
+    case kClPending2: return inlineBlock(rt, pc, &rt.regs.pending2);
     case kOpToName:
-    case kOpMacro:
-      return code == kOpToName ? toNameItem(rt, pc) : macroItem(rt, pc);
-    case kClClearPending:
-      rt.regs.pending = nullptr;
-      return pc;
+    case kOpMacro: return code == kOpToName ? toNameItem(rt, pc) : macroItem(rt, pc);
+    case kClClearPending: rt.regs.pending = nullptr; return pc;
     case kClFieldList:
       if (rt.regs.option1 != 0) {
         for (int i = 0; rt.regs.variables[i] && rt.regs.fieldCount < kListMax; ++i)
@@ -297,16 +269,13 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
         rt.regs.variables[0] = nullptr;
       }
       return pc;
-    case kClCallFunction:
-      callFunctionNested(rt);
-      return pc;
+    case kClCallFunction: callFunctionNested(rt); return pc;
     case kClLookUpRoutine: {
       bool start = false;
       lookUpRoutine(rt, pc, &start);
       return start ? nullptr : pc;
     }
-    default:
-      raiseError(kErrMalformedCodeOrMissing);
+    default: raiseError(kErrMalformedCodeOrMissing);
   }
 }
 

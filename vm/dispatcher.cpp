@@ -5,18 +5,18 @@
 #include <string>
 #include <utility>
 
-#include "vm/hot_items.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
 #include "core/unwind.h"
 #include "vm/clause_items.h"
 #include "vm/evaluation_stack.h"
+#include "vm/hot_items.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
-#include "vm/statement_registers.h"
 #include "vm/statement_hooks.h"
+#include "vm/statement_registers.h"
 #include "vm/store_fast_path.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -54,9 +54,9 @@ constexpr StatementTable kUnbuilt =
 StatementTable gHandlers = kUnbuilt;
 
 [[noreturn]] int unbuiltItem(int code) {
-  raiseErrorWithText("Expression item " + std::to_string(code) +
-                         " is not available in this runtime",
-                     kErrMalformedCodeOrMissing);
+  raiseErrorWithText(
+      "Expression item " + std::to_string(code) + " is not available in this runtime",
+      kErrMalformedCodeOrMissing);
 }
 
 // How one pass over a statement's items ended.
@@ -65,8 +65,7 @@ enum class ItemsEnd { Statement, Stop };
 // The item at `pc` by its handler; out of line, so that the item loop
 // keeps its registers. Returns true when the statement or the run has
 // ended, `finished` saying which; otherwise `pc` is the next item.
-[[gnu::noinline]] bool runHandler(Runtime& rt, int code, const int16_t*& pc,
-                                  ItemsEnd& finished) {
+[[gnu::noinline]] bool runHandler(Runtime& rt, int code, const int16_t*& pc, ItemsEnd& finished) {
   finished = ItemsEnd::Statement;
   if (code >= 1 && code < kFirstOpcode) {
     ItemHandler h = gItems[code];
@@ -189,25 +188,23 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         if (!hot::multiply(rt, top)) break;
         ++pc;
         continue;
-#define QUORIX_COMPARISON(relation)                                  \
-  case kOpGt + relation:                                       \
-  case kOpNgt + relation:                                      \
-    if (!hot::compareNumbers<relation>(rt, top)) break;                 \
-    ++pc;                                                            \
+#define QUORIX_COMPARISON(relation)                     \
+  case kOpGt + relation:                                \
+  case kOpNgt + relation:                               \
+    if (!hot::compareNumbers<relation>(rt, top)) break; \
+    ++pc;                                               \
     continue;
-      QUORIX_COMPARISON(0)
-      QUORIX_COMPARISON(1)
-      QUORIX_COMPARISON(2)
-      QUORIX_COMPARISON(3)
-      QUORIX_COMPARISON(4)
-      QUORIX_COMPARISON(5)
+        QUORIX_COMPARISON(0)
+        QUORIX_COMPARISON(1)
+        QUORIX_COMPARISON(2)
+        QUORIX_COMPARISON(3)
+        QUORIX_COMPARISON(4)
+        QUORIX_COMPARISON(5)
 #undef QUORIX_COMPARISON
-      default:
-        break;
+      default: break;
     }
     // The items that end a statement, each tested on its own.
-    if (code == kOpJumpFalse && hot::jumpFalse(rt, top))
-      return leave(rt, top, ItemsEnd::Statement);
+    if (code == kOpJumpFalse && hot::jumpFalse(rt, top)) return leave(rt, top, ItemsEnd::Statement);
     if (code == kOpJump && hot::jump(rt, top)) return leave(rt, top, ItemsEnd::Statement);
     if (code == kStmtStore && hot::storeNumberToBound(rt, top, program))
       return leave(rt, top, ItemsEnd::Statement);
@@ -227,8 +224,7 @@ void setItemHandler(int code, ItemHandler handler) {
 }
 
 void setStatementHandler(int opcode, StatementHandler handler) {
-  if (opcode >= kFirstOpcode && opcode <= kLastOpcode)
-    gHandlers[opcode - kFirstOpcode] = handler;
+  if (opcode >= kFirstOpcode && opcode <= kLastOpcode) gHandlers[opcode - kFirstOpcode] = handler;
 }
 
 bool itemHandlerInstalled(int code) { return code >= 1 && code < kFirstOpcode && gItems[code]; }
@@ -282,17 +278,16 @@ void dispatchStatements(Runtime& rt) {
     regs.pending = nullptr;
     resetStatementCounters(rt);
     const int16_t* s = dispatch.ip;
-    if (s < dispatch.codeBase || dispatch.codeEnd - s < 2)
-      raiseError(kErrMalformedCodeOrMissing);
+    if (s < dispatch.codeBase || dispatch.codeEnd - s < 2) raiseError(kErrMalformedCodeOrMissing);
     const int length = static_cast<uint16_t>(s[0]);
     if (length == 2 && s[1] == kProgramEnd) return;
-    if (length < 2 || dispatch.codeEnd - s < length)
-      raiseError(kErrMalformedCodeOrMissing);
+    if (length < 2 || dispatch.codeEnd - s < length) raiseError(kErrMalformedCodeOrMissing);
     dispatch.statementStart = s;
     dispatch.statementEnd = s + length;
     dispatch.ip = s + length;
     regs.option1 = regs.option2 = 0;
-    if (--gStatementsLeft == 0) [[unlikely]] statementBudgetSpent();
+    if (--gStatementsLeft == 0) [[unlikely]]
+      statementBudgetSpent();
     if (runItems(rt, s + 1) == ItemsEnd::Stop) return;
   }
 }

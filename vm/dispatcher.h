@@ -9,12 +9,12 @@ namespace quorix {
 
 struct Runtime;
 
-constexpr int16_t kEndWord = -2;      // ends a statement or a block
-constexpr int16_t kProgramEnd = -1;   // [2, -1] ends the program
+constexpr int16_t kEndWord = -2;     // ends a statement or a block
+constexpr int16_t kProgramEnd = -1;  // [2, -1] ends the program
 
 // Handler statuses.
-constexpr int kStatusStop = -3;   // stop this dispatcher and return
-constexpr int kStatusNext = -2;   // fetch the statement at the instruction pointer
+constexpr int kStatusStop = -3;  // stop this dispatcher and return
+constexpr int kStatusNext = -2;  // fetch the statement at the instruction pointer
 
 struct DispatcherState {
   const int16_t* codeBase = nullptr;  // statement area start

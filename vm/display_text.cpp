@@ -6,15 +6,15 @@
 #include <cstring>
 
 #include "core/dates.h"
-#include "core/value_settings.h"
-#include "core/number_text.h"
-#include "vm/width_counters.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
-#include "vm/variable_error.h"
+#include "core/number_text.h"
+#include "core/value_settings.h"
 #include "vm/evaluation_stack.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
-#include "core/error_numbers.h"
+#include "vm/variable_error.h"
+#include "vm/width_counters.h"
 
 namespace quorix {
 
@@ -54,30 +54,19 @@ const char* valueToText(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
   rt.regs.option3 = static_cast<int16_t>(e.type);
   switch (e.type) {
-    case kTypePlaceholder:
-      copyDisplay(display, rt.regs.text1);
-      break;
-    case kTypeInteger:
-      std::snprintf(display, sizeof rt.display.text, "%17d", e.integer);
-      break;
-    case kTypeLogical:
-      copyDisplay(display, e.integer ? ".T." : ".F.");
-      break;
+    case kTypePlaceholder: copyDisplay(display, rt.regs.text1); break;
+    case kTypeInteger: std::snprintf(display, sizeof rt.display.text, "%17d", e.integer); break;
+    case kTypeLogical: copyDisplay(display, e.integer ? ".T." : ".F."); break;
     case kTypeDate: {
       char text[kDateTextMax];
       dateToText(rt.values, e.date, text);
       copyDisplay(display, text);
       break;
     }
-    case kTypeNumeric:
-      numericDisplayText(rt, e.numeric, display);
-      break;
+    case kTypeNumeric: numericDisplayText(rt, e.numeric, display); break;
     case kTypeCharacter:
-    case kTypeMemo:
-      copyDisplay(display, e.text);
-      break;
-    default:
-      raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrTypeNotAcceptedOrNoTarget);
+    case kTypeMemo: copyDisplay(display, e.text); break;
+    default: raiseErrorWithVariable(nullptr, nullptr, kPlaceDisplay, kErrTypeNotAcceptedOrNoTarget);
   }
   return display;
 }

@@ -13,14 +13,14 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "vm/statement_registers.h"
 #include "vm/machine_hooks.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "vm/runtime.h"
+#include "vm/statement_registers.h"
 
 namespace quorix {
 

@@ -6,8 +6,8 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
-#include "core/value_type.h"
 #include "core/error_numbers.h"
+#include "core/value_type.h"
 
 namespace quorix {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "language/keywords.h"
-#include "core/errors.h"
-#include "vm/evaluation_stack.h"
-#include "vm/statement_hooks.h"
 #include "core/error_numbers.h"
+#include "core/errors.h"
+#include "language/keywords.h"
+#include "vm/evaluation_stack.h"
 #include "vm/runtime.h"
+#include "vm/statement_hooks.h"
 
 namespace quorix {
 
@@ -32,8 +32,7 @@ int popArgumentCount(Runtime& rt, int index) {
   if (e.type != kTypeInteger || e.integer < d.fixed) raiseError(kErrMalformedCodeOrMissing);
   if (e.integer > d.fixed + d.optional) {
     char scratch[32];
-    raiseErrorWithText(std::string("Too many arguments for ") +
-                           functionName(index, scratch) + "()",
+    raiseErrorWithText(std::string("Too many arguments for ") + functionName(index, scratch) + "()",
                        kErrTooManyArguments);
   }
   if (rt.stack.depth() < e.integer) stackUnderflow();

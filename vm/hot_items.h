@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <cstring>
 
-#include "vm/operands.h"
-#include "vm/width_counters.h"
-#include "vm/dispatcher.h"
-#include "vm/evaluation_stack.h"
-#include "vm/program_image.h"
-#include "vm/runtime.h"
 #include "core/value_type.h"
 #include "core/variable_record.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluation_stack.h"
+#include "vm/operands.h"
+#include "vm/program_image.h"
+#include "vm/runtime.h"
+#include "vm/width_counters.h"
 
 namespace quorix::hot {
 
@@ -86,8 +86,7 @@ inline bool pushBoundValue(Runtime& rt, StackEntry*& top, const ProgramImage* pr
         return true;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -111,8 +110,8 @@ inline bool addOrSubtract(Runtime& rt, StackEntry*& top) {
   const StackEntry& right = top[-1];
   const StackEntry& left = top[-2];
   if (right.type == kTypeInteger && left.type == kTypeInteger) {
-    const int32_t v = subtract ? int32_t{left.integer} - right.integer
-                               : int32_t{left.integer} + right.integer;
+    const int32_t v =
+        subtract ? int32_t{left.integer} - right.integer : int32_t{left.integer} + right.integer;
     rt.operands.poppedType = kTypeInteger;
     replaceTwoByWide(top, v);
     return true;
@@ -170,12 +169,18 @@ inline bool compareNumbers(const Runtime& rt, StackEntry*& top) {
     return false;
   }
   bool holds;
-  if constexpr (relation == 0) holds = sign > 0;
-  else if constexpr (relation == 1) holds = sign < 0;
-  else if constexpr (relation == 2) holds = sign >= 0;
-  else if constexpr (relation == 3) holds = sign <= 0;
-  else if constexpr (relation == 4) holds = sign == 0;
-  else holds = sign != 0;
+  if constexpr (relation == 0)
+    holds = sign > 0;
+  else if constexpr (relation == 1)
+    holds = sign < 0;
+  else if constexpr (relation == 2)
+    holds = sign >= 0;
+  else if constexpr (relation == 3)
+    holds = sign <= 0;
+  else if constexpr (relation == 4)
+    holds = sign == 0;
+  else
+    holds = sign != 0;
   --top;
   StackEntry& result = top[-1];
   result.type = kTypeLogical;

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "vm/runtime_compiler.h"
-#include "language/listing_text.h"
+#include "core/errors.h"
+#include "core/unwind.h"
 #include "language/function_descriptors.h"
 #include "language/item_codes.h"
-#include "core/unwind.h"
-#include "core/errors.h"
+#include "language/listing_text.h"
+#include "vm/runtime_compiler.h"
 
 namespace quorix {
 
@@ -101,8 +101,7 @@ std::string listItems(const int16_t* items, int count) {
         i += n;
         break;
       }
-      default:
-        break;
+      default: break;
     }
     out += "\n";
   }

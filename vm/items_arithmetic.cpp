@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "vm/arithmetic.h"
-#include "vm/expression_items.h"
-#include "vm/operands.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
+#include "vm/arithmetic.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
+#include "vm/expression_items.h"
+#include "vm/operands.h"
 #include "vm/runtime.h"
 
 namespace quorix {

@@ -4,16 +4,16 @@
 // equal.
 #include <cstring>
 
-#include "vm/expression_items.h"
-#include "core/value_settings.h"
-#include "vm/operands.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
-#include "vm/variable_error.h"
+#include "core/instruction_set.h"
+#include "core/value_settings.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
+#include "vm/expression_items.h"
+#include "vm/operands.h"
 #include "vm/runtime.h"
+#include "vm/variable_error.h"
 
 namespace quorix {
 
@@ -36,9 +36,7 @@ bool holds(Relation r, int sign) {
 int signOf(int v) { return (v > 0) - (v < 0); }
 
 // Unsigned byte comparison of the first `n` bytes, stopping at a NUL.
-int compareBytes(const char* a, const char* b, size_t n) {
-  return signOf(std::strncmp(a, b, n));
-}
+int compareBytes(const char* a, const char* b, size_t n) { return signOf(std::strncmp(a, b, n)); }
 
 void compareStrings(Runtime& rt, Relation r) {
   popTwoStrings(rt);
@@ -106,7 +104,8 @@ void compareGeneric(Runtime& rt, Relation r) {
     case kTypeNumeric: return compareNumbers(rt, r);
     case kTypeDate: return compareDates(rt, r);
     case kTypeCharacter: return compareStrings(rt, r);
-    default: raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrTypeNotAcceptedOrNoTarget);
+    default:
+      raiseErrorWithVariable(nullptr, nullptr, kGenericPlaces[r], kErrTypeNotAcceptedOrNoTarget);
   }
 }
 

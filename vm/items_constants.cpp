@@ -1,16 +1,16 @@
 // Items that push constants and operands, and the option-word items.
 #include <cstring>
 
-#include "vm/expression_items.h"
-#include "vm/temporaries.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "vm/expression_items.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
+#include "vm/temporaries.h"
 
 namespace quorix {
 
@@ -112,9 +112,7 @@ const int16_t* inlineText(Runtime& rt, const int16_t* pos, uint16_t type) {
   return pos + words;
 }
 
-const int16_t* text(Runtime& rt, const int16_t* pos) {
-  return inlineText(rt, pos, kTypeCharacter);
-}
+const int16_t* text(Runtime& rt, const int16_t* pos) { return inlineText(rt, pos, kTypeCharacter); }
 const int16_t* name(Runtime& rt, const int16_t* pos) { return inlineText(rt, pos, kTypeVarName); }
 
 const int16_t* option1(Runtime& rt, const int16_t* pos) {

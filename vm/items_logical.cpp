@@ -1,11 +1,11 @@
 // Logical items 37 to 39 (no short-circuit: both operands are already
 // evaluated when the operator runs) and the branch items 67 and 68.
-#include "vm/expression_items.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
+#include "vm/expression_items.h"
 #include "vm/runtime.h"
 
 namespace quorix {

@@ -3,20 +3,19 @@
 // macro items 571 and 574.
 #include <cstring>
 
-
-#include "vm/expression_items.h"
-#include "vm/function_table.h"
-#include "vm/operands.h"
-#include "vm/temporaries.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
 #include "vm/clause_items.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
+#include "vm/expression_items.h"
+#include "vm/function_table.h"
+#include "vm/operands.h"
 #include "vm/runtime.h"
 #include "vm/runtime_compiler.h"
 #include "vm/statement_hooks.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
+#include "vm/temporaries.h"
 
 namespace quorix {
 

@@ -1,15 +1,15 @@
 // String items: 42 (substring test), 43 and 44 (concatenation).
 #include <cstring>
 
-#include "vm/expression_items.h"
-#include "vm/operands.h"
+#include "core/instruction_set.h"
 #include "core/strings.h"
-#include "vm/temporaries.h"
+#include "vm/arithmetic.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluation_stack.h"
-#include "core/instruction_set.h"
-#include "vm/arithmetic.h"
+#include "vm/expression_items.h"
+#include "vm/operands.h"
 #include "vm/runtime.h"
+#include "vm/temporaries.h"
 
 namespace quorix {
 

@@ -1,20 +1,20 @@
 // Items 1 (OP_VARSLOT) and 2 (OP_VARNAME): the value of a variable.
 #include <cstring>
 
-#include "vm/evaluate_block.h"
-#include "vm/expression_items.h"
-#include "vm/temporaries.h"
-#include "vm/variable_values.h"
-#include "vm/width_counters.h"
-#include "core/errors.h"
-#include "vm/variable_error.h"
-#include "vm/dispatcher.h"
-#include "vm/evaluation_stack.h"
-#include "vm/program_image.h"
-#include "vm/variables.h"
 #include "core/error_numbers.h"
+#include "core/errors.h"
 #include "core/instruction_set.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluate_block.h"
+#include "vm/evaluation_stack.h"
+#include "vm/expression_items.h"
+#include "vm/program_image.h"
 #include "vm/runtime.h"
+#include "vm/temporaries.h"
+#include "vm/variable_error.h"
+#include "vm/variable_values.h"
+#include "vm/variables.h"
+#include "vm/width_counters.h"
 
 namespace quorix {
 
@@ -35,8 +35,7 @@ const char* memoText(Runtime& rt, VariableRecord* var) {
 }
 
 const uint8_t* pictureData(Runtime& rt, VariableRecord* var) {
-  if (var->picture || var->area == kMemoryVarArea)
-    return static_cast<const uint8_t*>(var->picture);
+  if (var->picture || var->area == kMemoryVarArea) return static_cast<const uint8_t*>(var->picture);
   int error = kErrMalformedCodeOrMissing;
   if (const uint8_t* data = rt.valueLoaders.pictureData(rt, var, &error)) return data;
   raiseError(error);
@@ -71,20 +70,18 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
   if (var->area == kMemoryVarArea) {
     switch (var->type) {
       case kTypeInteger:
-      case kTypeLogical:
-        pushEntry(rt.stack, var->type).integer = var->value.integer;
-        return;
+      case kTypeLogical: pushEntry(rt.stack, var->type).integer = var->value.integer; return;
       case kTypeNumeric:
         pushNumeric(rt.stack, var->value.numeric);
         noteNumericWidth(rt.widths, var->width, var->decimals);
         return;
-      default:
-        break;
+      default: break;
     }
   }
   if (var->type == kTypeArray) {
     VariableRecord* element = selectArrayElement(rt, var);
-    if (!element) raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
+    if (!element)
+      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
     var = element;
   }
   for (int hops = 0; var->type == kTypePointer && var->data; ++hops) {
@@ -95,12 +92,8 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
   if (var->area != kMemoryVarArea && var->type != kTypeCharacter) refreshFieldValue(rt, var);
   switch (var->type) {
     case kTypeInteger:
-    case kTypeLogical:
-      pushEntry(rt.stack, var->type).integer = var->value.integer;
-      return;
-    case kTypeDate:
-      pushDate(rt.stack, var->value.date);
-      return;
+    case kTypeLogical: pushEntry(rt.stack, var->type).integer = var->value.integer; return;
+    case kTypeDate: pushDate(rt.stack, var->value.date); return;
     case kTypeNumeric:
       pushNumeric(rt.stack, var->value.numeric);
       noteNumericWidth(rt.widths, var->width, var->decimals);
@@ -115,20 +108,13 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
       pushString(rt.stack, t);
       return;
     }
-    case kTypeExpression:
-      EvaluateBlock(rt, static_cast<const int16_t*>(var->data));
-      return;
-    case kTypeMemo:
-      pushEntry(rt.stack, kTypeMemo).text = memoText(rt, var);
-      return;
-    case kTypePicture:
-      pushEntry(rt.stack, kTypePicture).picture = pictureData(rt, var);
-      return;
-    default:
-      break;
+    case kTypeExpression: EvaluateBlock(rt, static_cast<const int16_t*>(var->data)); return;
+    case kTypeMemo: pushEntry(rt.stack, kTypeMemo).text = memoText(rt, var); return;
+    case kTypePicture: pushEntry(rt.stack, kTypePicture).picture = pictureData(rt, var); return;
+    default: break;
   }
-  const bool known = (var->type >= kTypeInteger && var->type <= kTypePicture) ||
-                     var->type == kTypeNotInit;
+  const bool known =
+      (var->type >= kTypeInteger && var->type <= kTypePicture) || var->type == kTypeNotInit;
   raiseErrorWithVariable(symbol, var, known ? kPlaceUnusable : kPlaceUnknownType,
                          kErrTypeNotAcceptedOrNoTarget);
 }

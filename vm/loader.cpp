@@ -7,17 +7,17 @@
 #include <iterator>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "core/errors.h"
 #include "core/paths.h"
 #include "vm/call_stack.h"
 #include "vm/dispatcher.h"
+#include "vm/machine_hooks.h"
+#include "vm/runtime.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/variables_compaction.h"
 #include "vm/work_area_seam.h"
-#include "vm/machine_hooks.h"
-#include "core/error_numbers.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -71,8 +71,8 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
   image.symbolCount = symbolCount;
 
   // Pool: size in 16-bit arithmetic from the low words, as the format says.
-  const uint16_t poolSize = static_cast<uint16_t>(
-      static_cast<uint16_t>(poolLast) - static_cast<uint16_t>(poolFirst) + 1);
+  const uint16_t poolSize =
+      static_cast<uint16_t>(static_cast<uint16_t>(poolLast) - static_cast<uint16_t>(poolFirst) + 1);
   if (poolSize == 0) return fail(why, "constant pool is empty");
   if (poolFirst > file.size() || file.size() - poolFirst < poolSize)
     return fail(why, "constant pool lies outside the file");
@@ -80,8 +80,7 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
   image.pool.push_back(0);
 
   // Symbols.
-  if (symbolOffset > file.size() ||
-      (file.size() - symbolOffset) / kSymbolEntrySize < symbolCount)
+  if (symbolOffset > file.size() || (file.size() - symbolOffset) / kSymbolEntrySize < symbolCount)
     return fail(why, "symbol table lies outside the file");
   image.symbols.assign(symbolCount + 1, SymbolRecord{});
   for (int i = 0; i < symbolCount; ++i) {
@@ -184,7 +183,8 @@ std::string programFilePath(const std::string& name) {
   size_t slash = path.find_last_of("\\/:");
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   if (base.find('.') == std::string::npos) path += ".fst";
-  for (auto& c : path) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  for (auto& c : path)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return path;
 }
 

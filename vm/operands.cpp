@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/error_numbers.h"
+#include "core/errors.h"
+#include "vm/runtime.h"
 #include "vm/temporaries.h"
 #include "vm/text_kind.h"
-#include "core/errors.h"
-#include "core/error_numbers.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -43,11 +43,8 @@ void popNumber(Runtime& rt) {
       rt.operands.poppedType = kTypeNumeric;
       rt.operands.rightDouble = e.numeric;
       return;
-    case kTypeCharacter:
-      numberFromText(rt, e.text);
-      return;
-    default:
-      break;
+    case kTypeCharacter: numberFromText(rt, e.text); return;
+    default: break;
   }
   raiseError(kErrNotNumeric);
 }
@@ -65,14 +62,12 @@ void popInteger(Runtime& rt) {
 
 void popDouble(Runtime& rt) {
   popNumber(rt);
-  if (rt.operands.poppedType == kTypeInteger)
-    rt.operands.rightDouble = rt.operands.rightInt;
+  if (rt.operands.poppedType == kTypeInteger) rt.operands.rightDouble = rt.operands.rightInt;
 }
 
 void popString(Runtime& rt) {
   StackEntry e = popEntry(rt.stack);
-  if (e.type != kTypeCharacter && e.type != kTypeMemo)
-    raiseError(kErrStringOrNameExpected);
+  if (e.type != kTypeCharacter && e.type != kTypeMemo) raiseError(kErrStringOrNameExpected);
   if (!e.text) raiseError(kErrNullStringOrUnusableType);
   rt.operands.poppedType = kTypeCharacter;
   rt.operands.rightString = e.text;

@@ -17,13 +17,13 @@ struct OperandRegisters {
 };
 
 // Each pops from the runtime's stack into its operand registers.
-void popNumber(Runtime& rt);     // Integer, Numeric or numeric text; else error 3
-void popInteger(Runtime& rt);    // popNumber, Numeric truncated to the right integer
+void popNumber(Runtime& rt);        // Integer, Numeric or numeric text; else error 3
+void popInteger(Runtime& rt);       // popNumber, Numeric truncated to the right integer
 int32_t popInteger32(Runtime& rt);  // popNumber, truncated toward zero to 32 bits
-void popDouble(Runtime& rt);     // popNumber, Integer widened to the right double
-void popString(Runtime& rt);     // Character or Memo; else 111, null 75
+void popDouble(Runtime& rt);        // popNumber, Integer widened to the right double
+void popString(Runtime& rt);        // Character or Memo; else 111, null 75
 void popTwoStrings(Runtime& rt);
-void popDate(Runtime& rt);       // else error 4
+void popDate(Runtime& rt);  // else error 4
 void popTwoDates(Runtime& rt);
 
 // Next buffer of the temporary ring (256 bytes).

@@ -13,11 +13,11 @@ struct VariableRecord;
 constexpr uint8_t kSymbolAreaAtRunTime = 0x80;  // file said area -1
 
 struct SymbolRecord {
-  const char* name;   // into the pool
-  const char* alias;  // into the pool, or null
-  uint8_t flags;      // file flag byte; bit 7 set when the file's area was -1
+  const char* name;         // into the pool
+  const char* alias;        // into the pool, or null
+  uint8_t flags;            // file flag byte; bit 7 set when the file's area was -1
   VariableRecord* binding;  // cached binding, null until first use
-  int16_t area;       // 0..9 field, 11 memory variable, -1 found at run time
+  int16_t area;             // 0..9 field, 11 memory variable, -1 found at run time
   uint16_t extra;
 };
 
@@ -30,9 +30,9 @@ struct ProcedureRecord {
 constexpr int kImagePathMax = 83;  // the chain table keeps 83 bytes of path
 
 struct ProgramImage {
-  std::string path;                // upper case
-  std::vector<char> pool;          // constant pool, plus a guard NUL
-  std::vector<int16_t> code;       // statement area
+  std::string path;                   // upper case
+  std::vector<char> pool;             // constant pool, plus a guard NUL
+  std::vector<int16_t> code;          // statement area
   std::vector<SymbolRecord> symbols;  // symbol count + 1 records
   int symbolCount = 0;
   std::vector<ProcedureRecord> procedures;

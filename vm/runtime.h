@@ -44,13 +44,13 @@ struct Runtime {
   EvaluationStack stack;
   OperandRegisters operands;
   WidthCounters widths;
-  StatementRegisters regs;  // the statement registers (rt.regs.option1 ...)
+  StatementRegisters regs;                // the statement registers (rt.regs.option1 ...)
   std::unique_ptr<ProgramImage> program;  // the loaded image, or none
   // Counts the installs and releases of images, so that what was learnt
   // from one image is not taken for the next.
   uint32_t programGeneration = 0;
   CallStack calls;
-  ChainTable chain;  // the program files a sub-program returns to
+  ChainTable chain;       // the program files a sub-program returns to
   RoutineCache routines;  // the routine each call site found last
   VariableTable variables;
   TemporaryRing temporaries;

@@ -5,21 +5,20 @@
 #include <cstring>
 #include <string>
 
-#include "vm/evaluate_block.h"
-#include "language/expression_compiler.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
+#include "core/value_type.h"
+#include "language/expression_compiler.h"
 #include "vm/dispatcher.h"
+#include "vm/evaluate_block.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
-#include "core/value_type.h"
 #include "vm/variables.h"
-#include "core/error_numbers.h"
-#include "core/instruction_set.h"
 
 namespace quorix {
 
 namespace {
-
 
 class RuntimeEmitter : public ExpressionEmitter {
  public:
@@ -123,8 +122,7 @@ void compileText(Runtime& rt, const char* text, CodeBuffer& buffer, int fieldAre
   compiler.compileExpression();
   const int end = tokens.next();
   if (end != kTokenEnd && end != kTokenCtrlZ)
-    raiseErrorWithText(std::string("Unexpected \"") + tokens.text() +
-                           "\" after the expression",
+    raiseErrorWithText(std::string("Unexpected \"") + tokens.text() + "\" after the expression",
                        kErrNotLogicalOrInvalidArgument);
   // Block completion: the count word covers the items and the end word.
   buffer.words[0] = 10;

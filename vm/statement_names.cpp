@@ -3,20 +3,21 @@
 #include <string>
 
 #include "core/error_numbers.h"
-#include "core/instruction_set.h"
 #include "core/errors.h"
+#include "core/instruction_set.h"
 #include "vm/dispatcher.h"
 
 namespace quorix {
 
 const char* statementName(int opcode) {
   switch (opcode) {
+// clang-format off
 #define QUORIX_STATEMENT(code, name, message, availability) \
   case kStmt##name:                                          \
     return message;
 #include "core/instruction_set.def"
-    default:
-      return "statement";
+      // clang-format on
+    default: return "statement";
   }
 }
 

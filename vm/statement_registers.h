@@ -1,13 +1,13 @@
 // The per-statement registers that clause items fill and handlers read.
 #pragma once
 #include <cstdint>
-#include "core/variable_record.h"
 #include "core/statement_options.h"
+#include "core/variable_record.h"
 
 namespace quorix {
 
 constexpr int kListMax = 128;
-constexpr int kFileNameMax = 70;   // bytes, with the NUL
+constexpr int kFileNameMax = 70;  // bytes, with the NUL
 constexpr int kTextRegisterMax = 256;
 constexpr int kModuleNameMax = 120;
 
@@ -17,13 +17,13 @@ struct ExpressionListEntry {
 };
 
 struct StatementRegisters {
-  int16_t clauseArea = 0;    // work area the statement acts on
-  int16_t defaultArea = 0;   // the selected work area
-  int16_t targetArea = 0;    // INTO / TO / WITH area
+  int16_t clauseArea = 0;   // work area the statement acts on
+  int16_t defaultArea = 0;  // the selected work area
+  int16_t targetArea = 0;   // INTO / TO / WITH area
   int16_t variableArea = kMemoryVarArea;
   int16_t option1 = 0;
   int16_t option2 = 0;
-  int16_t option3 = 0;       // also the type of the last value made text
+  int16_t option3 = 0;  // also the type of the last value made text
   int32_t numberA = 0;
   int32_t numberB = 0;
   int16_t wordRegister = kScopeCurrent;  // record scope word

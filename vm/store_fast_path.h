@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "core/value_settings.h"
-#include "vm/width_counters.h"
+#include "core/value_type.h"
+#include "core/variable_record.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
-#include "core/value_type.h"
-#include "core/variable_record.h"
+#include "vm/width_counters.h"
 
 namespace quorix {
 

@@ -27,8 +27,7 @@ struct TemporaryRing {
   // functions pop at most a handful before they take their result buffer.
   // Each buffer counts how many of them name it, so that a take asks one
   // number instead of searching them.
-  int recent[kRecentPops] = {-1, -1, -1, -1, -1, -1, -1, -1,
-                             -1, -1, -1, -1, -1, -1, -1, -1};
+  int recent[kRecentPops] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int recentNext = 0;
   uint8_t recentUses[kTemporaryCount] = {};
 };

@@ -13,8 +13,7 @@ int textKind(const ValueSettings& values, const char* text) {
   int32_t day;
   if (length >= 8 && length <= 10 && dateFromText(values, text, &day)) return kTypeDate;
   for (const char* p = text; *p; ++p)
-    if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z'))
-      return kTypeCharacter;
+    if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z')) return kTypeCharacter;
   return kTypeNumeric;
 }
 

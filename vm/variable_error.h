@@ -7,8 +7,7 @@ struct SymbolRecord;
 struct VariableRecord;
 
 // Raise with the variable description of the place table.
-[[noreturn]] void raiseErrorWithVariable(const SymbolRecord* symbol,
-                                         const VariableRecord* var, int place,
-                                         int number);
+[[noreturn]] void raiseErrorWithVariable(const SymbolRecord* symbol, const VariableRecord* var,
+                                         int place, int number);
 
 }  // namespace quorix

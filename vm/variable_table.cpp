@@ -3,14 +3,14 @@
 // records in use, and the records' creation and freeing.
 #include <cstring>
 
-#include "vm/program_image.h"
 #include "core/value_type.h"
+#include "vm/program_image.h"
+#include "vm/runtime.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
 #include "vm/variables_compaction.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -102,18 +102,13 @@ VariableRecord* tryCreateRecord(Runtime& rt, const char* normalisedName, int slo
 void freeVariableData(VariableTable& t, VariableRecord* record) {
   switch (record->type) {
     case kTypeCharacter:
-    case kTypeExpression:
-      poolFree(t, record->data);
-      break;
-    case kTypeArray:
-      freeArrayElements(t, record);
-      break;
+    case kTypeExpression: poolFree(t, record->data); break;
+    case kTypeArray: freeArrayElements(t, record); break;
     case kTypePicture:
       delete[] static_cast<uint8_t*>(record->picture);
       record->picture = nullptr;
       break;
-    default:
-      break;
+    default: break;
   }
   record->data = nullptr;
   record->value = {};
@@ -168,8 +163,7 @@ void dropReleasedBindings(Runtime& rt) {
 void unbindFieldsOfArea(Runtime& rt, int area) {
   if (!rt.program) return;
   for (SymbolRecord& s : rt.program->symbols)
-    if (s.binding && tableIndex(rt.variables, s.binding) < 0 && s.binding->area == area)
-      unbind(s);
+    if (s.binding && tableIndex(rt.variables, s.binding) < 0 && s.binding->area == area) unbind(s);
 }
 
 }  // namespace quorix

@@ -63,8 +63,8 @@ bool matchSkeleton(const char* skeleton, const char* name);
 // place number for a missing variable. With `create`, a missing variable is
 // created. Raises 2 when none results, or `wrongTypeError` when the entry is
 // not a reference at all.
-VariableRecord* resolveReference(Runtime& rt, const StackEntry& entry, int place,
-                                 bool create, int wrongTypeError);
+VariableRecord* resolveReference(Runtime& rt, const StackEntry& entry, int place, bool create,
+                                 int wrongTypeError);
 // The same without selecting an array element (DECLARE, RELEASE).
 VariableRecord* resolveReferenceNoElement(Runtime& rt, const StackEntry& entry, int place,
                                           bool create, int wrongTypeError);

@@ -3,15 +3,15 @@
 #include <cstring>
 #include <new>
 
-#include "vm/operands.h"
+#include "core/error_numbers.h"
 #include "core/errors.h"
-#include "vm/evaluation_stack.h"
 #include "core/value_type.h"
+#include "vm/evaluation_stack.h"
+#include "vm/machine_hooks.h"
+#include "vm/operands.h"
+#include "vm/runtime.h"
 #include "vm/variables.h"
 #include "vm/variables_table.h"
-#include "vm/machine_hooks.h"
-#include "core/error_numbers.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -78,7 +78,8 @@ VariableRecord* selectArrayElement(Runtime& rt, VariableRecord* array) {
   if (columns > 0) {
     long column = popInteger32(rt);
     long row = popInteger32(rt);
-    if (row < 1 || row > rows || column < 1 || column > columns) raiseError(kErrBadSubscriptRangeOrDimensions);
+    if (row < 1 || row > rows || column < 1 || column > columns)
+      raiseError(kErrBadSubscriptRangeOrDimensions);
     index = (row - 1) * columns + (column - 1);
   } else {
     long i = popInteger32(rt);

@@ -2,16 +2,16 @@
 
 #include <cstring>
 
+#include "core/value_type.h"
 #include "vm/call_stack.h"
 #include "vm/evaluation_stack.h"
 #include "vm/loader.h"
 #include "vm/program_image.h"
+#include "vm/runtime.h"
 #include "vm/statement_registers.h"
-#include "core/value_type.h"
 #include "vm/variables_arrays.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 namespace {

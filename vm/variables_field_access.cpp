@@ -4,17 +4,17 @@
 #include <cctype>
 #include <cstring>
 
+#include "core/error_numbers.h"
 #include "core/errors.h"
-#include "vm/variable_error.h"
+#include "core/value_type.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
+#include "vm/runtime.h"
 #include "vm/statement_registers.h"
-#include "core/value_type.h"
+#include "vm/variable_error.h"
 #include "vm/variables.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
-#include "core/error_numbers.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -56,13 +56,15 @@ int prefixArea(Runtime& rt, const char* text, size_t length) {
   if (length == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
     int area = std::toupper(static_cast<unsigned char>(text[0])) - 'A';
     // Twelve areas: A to J are the program's, K the engine's, L the memory.
-    if (area > kMemoryVarArea) raiseErrorWithText(std::string(text, length), kErrAliasOrAreaNotFound);
+    if (area > kMemoryVarArea)
+      raiseErrorWithText(std::string(text, length), kErrAliasOrAreaNotFound);
     return area;
   }
   char alias[kNameMax + 2] = {};
   size_t n = 0;
   for (size_t i = 0; i < length && n < sizeof alias - 1; ++i)
-    if (text[i] != ' ') alias[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    if (text[i] != ' ')
+      alias[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
   // MEMVAR-> names the memory variables, as it does in compiled code.
   if (std::strcmp(alias, "MEMVAR") == 0) return kMemoryVarArea;
   int area = rt.workAreas.findAreaByAlias(rt, alias);
@@ -153,7 +155,8 @@ VariableRecord* resolveReferenceNoElement(Runtime& rt, const StackEntry& entry, 
   if (entry.type == kTypeSlotRef) {
     v = bindSlot(rt, entry.integer);
     if (!v && create) v = createVariableForSlot(rt, entry.integer);
-    if (!v) raiseErrorWithVariable(symbolAt(rt, entry.integer), nullptr, place, kErrVariableNotFound);
+    if (!v)
+      raiseErrorWithVariable(symbolAt(rt, entry.integer), nullptr, place, kErrVariableNotFound);
   } else if (entry.type == kTypeVarName) {
     v = findVariableByName(rt, entry.text);
     if (!v && create) v = createVariableByName(rt, entry.text);

@@ -215,8 +215,7 @@ VariableRecord* NameTree::findNewest(const char* name) const {
 
 namespace {
 
-int checkBetween(const VariableRecord* node, const VariableRecord* lo,
-                 const VariableRecord* hi) {
+int checkBetween(const VariableRecord* node, const VariableRecord* lo, const VariableRecord* hi) {
   if (!node) return 0;
   if ((lo && compare(lo, node) >= 0) || (hi && compare(node, hi) >= 0)) return -1;
   int hl = checkBetween(node->left, lo, node);

@@ -2,9 +2,9 @@
 // records above a mark, newest first.
 #include <cstring>
 
+#include "vm/runtime.h"
 #include "vm/variables.h"
 #include "vm/variables_table.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 
@@ -37,8 +37,7 @@ void releaseFromMark(Runtime& rt, int mark, ReleaseSelection selection, const ch
   t.count = highestKept >= 0 ? highestKept + 1 : mark;
   trimReleasedTop(t);
   // Everything went: no slot may keep a binding, whatever bound it.
-  if (mark == 0 && includePublic && selection == ReleaseSelection::kAll)
-    dropReleasedBindings(rt);
+  if (mark == 0 && includePublic && selection == ReleaseSelection::kAll) dropReleasedBindings(rt);
 }
 
 void releaseVariablesAbove(Runtime& rt, int mark) {

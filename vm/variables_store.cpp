@@ -5,17 +5,17 @@
 #include <new>
 #include <string>
 
+#include "core/error_numbers.h"
 #include "core/errors.h"
-#include "vm/variable_error.h"
-#include "vm/evaluation_stack.h"
-#include "vm/store_fast_path.h"
 #include "core/value_type.h"
+#include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
+#include "vm/store_fast_path.h"
+#include "vm/variable_error.h"
 #include "vm/variables.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
 #include "vm/work_area_seam.h"
-#include "core/error_numbers.h"
-#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -41,7 +41,8 @@ char* bufferFor(VariableTable& t, VariableRecord* v, uint8_t type, size_t need) 
   size_t keep = capacity ? capacity - 1 : 0;
   // Pool buffers belong to table records and array elements; a buffer no
   // record owns would be dropped by the next compaction.
-  if (poolOwnerRef(t, v) == 0) raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrNotCreatedOrIndexFailure);
+  if (poolOwnerRef(t, v) == 0)
+    raiseErrorWithVariable(nullptr, v, kPlaceStore, kErrNotCreatedOrIndexFailure);
   freeVariableData(t, v);
   if (need > 0xFFF0) raiseError(kErrPoolOrConstantsFull);
   char* data = poolAllocate(t, v, std::max(keep, need));
@@ -53,12 +54,9 @@ char* bufferFor(VariableTable& t, VariableRecord* v, uint8_t type, size_t need) 
 bool fieldTakes(int fieldType, int valueType) {
   switch (fieldType) {
     case kTypeCharacter:
-    case kTypeMemo:
-      return valueType == kTypeCharacter || valueType == kTypeMemo;
-    case kTypeNumeric:
-      return valueType == kTypeNumeric || valueType == kTypeInteger;
-    default:
-      return fieldType == valueType;
+    case kTypeMemo: return valueType == kTypeCharacter || valueType == kTypeMemo;
+    case kTypeNumeric: return valueType == kTypeNumeric || valueType == kTypeInteger;
+    default: return fieldType == valueType;
   }
 }
 
@@ -149,35 +147,24 @@ void assignValue(Runtime& rt, VariableRecord* var, const StackEntry& value, int 
     return;
   }
   switch (value.type) {
-    case kTypeInteger:
-      storeInteger(rt, var, value.integer);
-      return;
-    case kTypeLogical:
-      storeLogical(rt, var, value.integer != 0);
-      return;
-    case kTypeDate:
-      storeDate(rt, var, value.date);
-      return;
-    case kTypeNumeric:
-      storeNumeric(rt, var, value.numeric, decimals);
-      return;
+    case kTypeInteger: storeInteger(rt, var, value.integer); return;
+    case kTypeLogical: storeLogical(rt, var, value.integer != 0); return;
+    case kTypeDate: storeDate(rt, var, value.date); return;
+    case kTypeNumeric: storeNumeric(rt, var, value.numeric, decimals); return;
     case kTypeCharacter:
     case kTypeMemo: {
       const char* text = value.text ? value.text : "";
       storeCharacter(rt, var, text, std::strlen(text));
       return;
     }
-    case kTypeExpression:
-      storeExpression(rt, var, value.block);
-      return;
+    case kTypeExpression: storeExpression(rt, var, value.block); return;
     case kTypePicture: {
       uint16_t size = 0;
       if (value.picture) std::memcpy(&size, value.picture, sizeof size);
       storePicture(rt, var, value.picture, size);
       return;
     }
-    default:
-      raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
+    default: raiseErrorWithVariable(nullptr, var, kPlaceStore, kErrTypeNotAcceptedOrNoTarget);
   }
 }
 

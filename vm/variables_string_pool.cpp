@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "core/errors.h"
 #include "vm/variables_table.h"
-#include "core/error_numbers.h"
 
 namespace quorix {
 namespace {

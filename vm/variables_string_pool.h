@@ -45,8 +45,8 @@ bool poolContains(const VariableTable& t, const void* p);
 void poolCompact(VariableTable& t);
 
 struct PoolUsage {
-  int size = 0;         // bytes in the pool
-  int top = 0;          // bytes below the allocation pointer
+  int size = 0;  // bytes in the pool
+  int top = 0;   // bytes below the allocation pointer
   int liveBlocks = 0;
   int liveBytes = 0;    // bytes of live blocks, headers included
   int compactions = 0;  // since the pool was configured

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/value_settings.h"
+#include "core/value_type.h"
 #include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/work_area.h"
-#include "core/value_type.h"
 
 #ifdef QUORIX_BENCH_XBASE64
 #include <xbase64/xbase64.h>
@@ -46,8 +46,7 @@ Database& database() {
 void appendRecords(const std::string& path) {
   fileTableInit(20);
   createTable(database(), 0, path,
-              {{"NAME", 'C', 20, 0}, {"QTY", 'N', 8, 0}, {"PRICE", 'N', 10, 2},
-               {"OK", 'L', 1, 0}});
+              {{"NAME", 'C', 20, 0}, {"QTY", 'N', 8, 0}, {"PRICE", 'N', 10, 2}, {"OK", 'L', 1, 0}});
   WorkArea& w = *database().areas[0];
   BlockValue name, qty, price, ok;
   name.type = kTypeCharacter;

@@ -23,7 +23,7 @@ namespace {
 
 struct LoopProgram {
   const char* name;
-  const char* text;  // "@N@" stands for the iteration count
+  const char* text;                           // "@N@" stands for the iteration count
   std::function<std::string(long n)> result;  // what the program prints
 };
 
@@ -195,8 +195,8 @@ TEST_P(SteadyStateAllocation, AllocationsDoNotGrowWithIterations) {
   EXPECT_NE(a.out.find(p.result(kFewer)), std::string::npos) << a.out;
   EXPECT_NE(b.out.find(p.result(kMore)), std::string::npos) << b.out;
   EXPECT_EQ(a.allocations, b.allocations)
-      << (b.allocations - a.allocations) << " more allocations for "
-      << (kMore - kFewer) << " more iterations";
+      << (b.allocations - a.allocations) << " more allocations for " << (kMore - kFewer)
+      << " more iterations";
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, SteadyStateAllocation, ::testing::ValuesIn(kPrograms),

@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "CL_AREA 2 OP_STR \"people\" CL_FILE_DBF OP_STR \"folk\" CL_TEXT1 OP_OPTION1 1 "
                  "STMT 155 STMT 79"},
         Encoding{"USE (f)", "OP_VARSLOT F CL_FILE_DBF STMT 155 STMT 79"},
-        Encoding{"USE", "STMT 113"},
-        Encoding{"USE IN b", "CL_AREA 1 STMT 113"},
+        Encoding{"USE", "STMT 113"}, Encoding{"USE IN b", "CL_AREA 1 STMT 113"},
         // Areas by number, letter, PRIMARY / SECONDARY and alias.
         Encoding{"SELECT 10", "CL_TARGET_AREA 9 STMT 120"},
         Encoding{"SELECT c", "CL_TARGET_AREA 2 STMT 120"},
@@ -66,15 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         Encoding{"SELECT (name)", "OP_VARSLOT NAME CL_ALIAS_AREA STMT 120"},
         // Positioning.
         Encoding{"GO TOP", "OP_OPTION1 1 STMT 158"},
-        Encoding{"GOTO BOTTOM", "OP_OPTION1 2 STMT 158"},
-        Encoding{"GO", "OP_OPTION1 3 STMT 158"},
+        Encoding{"GOTO BOTTOM", "OP_OPTION1 2 STMT 158"}, Encoding{"GO", "OP_OPTION1 3 STMT 158"},
         Encoding{"GO 5", "OP_INT 5 CL_NUMBER_A STMT 158"},
         Encoding{"GO RECORD n", "OP_VARSLOT N CL_NUMBER_A STMT 158"},
         Encoding{"SKIP", "OP_INT 1 CL_NUMBER_B STMT 110"},
-        Encoding{"SKIP -2", "OP_INT -2 CL_NUMBER_B STMT 110"},
-        Encoding{"COMMIT", "STMT 163"},
-        Encoding{"FLUSH IN 2", "CL_AREA 1 STMT 163"},
-        Encoding{"CLOSE DATABASES", "STMT 159"},
+        Encoding{"SKIP -2", "OP_INT -2 CL_NUMBER_B STMT 110"}, Encoding{"COMMIT", "STMT 163"},
+        Encoding{"FLUSH IN 2", "CL_AREA 1 STMT 163"}, Encoding{"CLOSE DATABASES", "STMT 159"},
         // Filters and relations: expressions as inline blocks.
         Encoding{"SET FILTER TO qty > 0", "CL_PENDING { OP_VARSLOT QTY OP_INT 0 OP_NGT } STMT 105"},
         Encoding{"SET FILTER TO", "STMT 105"},
@@ -83,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Encoding{"SET RELATION TO cust INTO cust, k INTO 3",
                  "CL_PENDING { OP_VARSLOT CUST } OP_STR \"CUST\" CL_ALIAS_AREA STMT 107 "
                  "CL_PENDING { OP_VARSLOT K } CL_TARGET_AREA 2 STMT 107"},
-        Encoding{"SET RELATION TO", "STMT 156"},
-        Encoding{"LIST STRUCTURE", "STMT 128"},
+        Encoding{"SET RELATION TO", "STMT 156"}, Encoding{"LIST STRUCTURE", "STMT 128"},
         Encoding{"DISPLAY STRUCTURE TO PRINTER", "OP_OPTION1 5 STMT 128"},
         Encoding{"APPEND BLANK", "STMT 90"},
         // REPLACE: the pairs last first, then the scope.
@@ -134,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Mistake{"SELECT 11", "1:8: error: work areas are numbered 1 to 10, not 11"},
         Mistake{"SELECT 0", "1:8: error: work areas are numbered 1 to 10, not 0"},
-        Mistake{"SELECT", "1:7: error: expected a work area (1 to 10, A to J or an alias) after "
-                          "SELECT at the end of the line"},
+        Mistake{"SELECT",
+                "1:7: error: expected a work area (1 to 10, A to J or an alias) after "
+                "SELECT at the end of the line"},
         Mistake{"USE t IN folk", "1:10: error: IN takes an area number (1 to 10) or letter"},
         Mistake{"USE t ALIAS a ALIAS b", "1:15: error: ALIAS is given twice"},
         Mistake{"USE t INDEX t", "1:7: error: USE ... INDEX is not supported"},
@@ -149,8 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"REPLACE 3 WITH 1", "1:9: error: expected a field name before '3'"},
         Mistake{"REPLACE ALL q WITH 1 ALL", "1:22: error: a second scope: ALL"},
         Mistake{"DELETE FOR a FOR b", "1:14: error: FOR is given twice"},
-        Mistake{"DELETE NEXT 2 WHILE ok", "1:15: error: WHILE cannot be combined with NEXT or "
-                                          "RECORD"},
+        Mistake{"DELETE NEXT 2 WHILE ok",
+                "1:15: error: WHILE cannot be combined with NEXT or "
+                "RECORD"},
         Mistake{"RECALL RECORD 2 WHILE ok", "1:17: error: WHILE cannot be combined"},
         Mistake{"DELETE FILE x", "1:8: error: DELETE 'FILE' is not supported"},
         Mistake{"LIST STRUCTURE TO", "1:18: error: expected PRINTER after TO"}));

@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Lexical mistakes and leftovers.
         Case{"? \"abc\n", "1:3: error: string literal is not closed on its line"},
         Case{"x = {13/45/90}\n", "1:5: error: this date is not valid"},
-        Case{"x = 1 + \"a\"\n", "1:9: error: a Character constant cannot stand in a Numeric expression"},
+        Case{"x = 1 + \"a\"\n",
+             "1:9: error: a Character constant cannot stand in a Numeric expression"},
         Case{"x = 1 2\n", "1:7: error: unexpected '2' at the end of the statement"},
         Case{"QUIT now\n", "1:6: error: unexpected 'now' at the end of the statement"},
         Case{"x = &\n", "1:5: error: the name after '&' must begin with a letter"},

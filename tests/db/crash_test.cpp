@@ -38,8 +38,7 @@ TEST_F(CrashTest, KillDuringAppendsLosesNoWrittenRecord) {
   }
   close(progress[1]);
   uint32_t reported = 0, seq = 0;
-  while (reported < 3000 && read(progress[0], &seq, sizeof seq) == sizeof seq)
-    reported = seq;
+  while (reported < 3000 && read(progress[0], &seq, sizeof seq) == sizeof seq) reported = seq;
   kill(child, SIGKILL);
   // Drain what was reported before the kill.
   while (read(progress[0], &seq, sizeof seq) == sizeof seq) reported = seq;

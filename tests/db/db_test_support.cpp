@@ -11,10 +11,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/value_type.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_text.h"
-#include "core/value_type.h"
 
 namespace quorix::dbtest {
 
@@ -102,8 +102,7 @@ std::string memoText(WorkArea& w, const char* name) {
 }
 
 CompiledBlock testBlock(TestOp op, int fieldIndex, int operand) {
-  return {10, 3, op, static_cast<int16_t>(fieldIndex),
-          static_cast<int16_t>(operand), -2};
+  return {10, 3, op, static_cast<int16_t>(fieldIndex), static_cast<int16_t>(operand), -2};
 }
 
 void installTestEvaluator(Database& db) {
@@ -129,14 +128,12 @@ void installTestEvaluator(Database& db) {
         out.type = kTypeLogical;
         out.logical = static_cast<long>(fieldNumber(f)) % 2 == 0;
         return 0;
-      default:
-        return 5;
+      default: return 5;
     }
   };
 }
 
-void runInChild(const std::function<bool(std::string& why)>& body,
-                bool dropPrivileges) {
+void runInChild(const std::function<bool(std::string& why)>& body, bool dropPrivileges) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   pid_t pid = fork();
@@ -179,8 +176,7 @@ void EngineTest::TearDown() {
   removeTree(dir_);
 }
 
-WorkArea& EngineTest::create(const std::string& name,
-                             const std::vector<FieldSpec>& f, int slot) {
+WorkArea& EngineTest::create(const std::string& name, const std::vector<FieldSpec>& f, int slot) {
   int err = createTable(db_, slot, path(name), f);
   if (err != 0 || !db_.areas[slot]) {
     ADD_FAILURE() << "createTable " << name << " gave " << err;

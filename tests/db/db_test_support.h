@@ -33,9 +33,9 @@ std::string memoText(WorkArea& w, const char* name);
 
 // Blocks the test evaluator understands: [10][n][op][field][operand][-2].
 enum TestOp : int16_t {
-  kOpFieldValue = 1,  // the field's value (Numeric or Character)
-  kOpFieldEquals = 2, // Numeric field == operand
-  kOpFieldEven = 3,   // Numeric field is even
+  kOpFieldValue = 1,   // the field's value (Numeric or Character)
+  kOpFieldEquals = 2,  // Numeric field == operand
+  kOpFieldEven = 3,    // Numeric field is even
 };
 CompiledBlock testBlock(TestOp op, int fieldIndex, int operand = 0);
 void installTestEvaluator(Database& db);
@@ -43,8 +43,7 @@ void installTestEvaluator(Database& db);
 // Runs `body` in a child process (as an unprivileged user when we are
 // root, so that file permissions apply); the test fails when the child
 // reports a failure or dies.
-void runInChild(const std::function<bool(std::string& why)>& body,
-                bool dropPrivileges);
+void runInChild(const std::function<bool(std::string& why)>& body, bool dropPrivileges);
 
 // A database of its own for each test, with the test evaluator.
 class EngineTest : public ::testing::Test {
@@ -53,8 +52,7 @@ class EngineTest : public ::testing::Test {
   void TearDown() override;
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
   // Creates NAME.DBF in slot 0 with the fields and leaves it open.
-  WorkArea& create(const std::string& name, const std::vector<FieldSpec>& f,
-                   int slot = 0);
+  WorkArea& create(const std::string& name, const std::vector<FieldSpec>& f, int slot = 0);
   WorkArea& open(const std::string& name, int slot = 0);
   std::string dir_;
   ValueSettings values_;

@@ -67,9 +67,10 @@ TEST_F(FileLayerTest, CloseOfAnInvalidNumberDoesNothing) {
 TEST_F(FileLayerTest, OpenErrorsAreMapped) {
   EXPECT_EQ(fileOpen(path("missing").c_str(), 3), -1);
   EXPECT_EQ(lastFileError(), kErrNotFoundOrRenameFailed);
-  struct Case { int osError, number; } cases[] = {
-      {ENOENT, 79}, {EMFILE, 38}, {ENFILE, 38}, {EAGAIN, 29},
-      {EACCES, 10}, {EIO, 10},    {ENOSPC, 10},
+  struct Case {
+    int osError, number;
+  } cases[] = {
+      {ENOENT, 79}, {EMFILE, 38}, {ENFILE, 38}, {EAGAIN, 29}, {EACCES, 10}, {EIO, 10}, {ENOSPC, 10},
   };
   for (const Case& c : cases)
     EXPECT_EQ(openErrorNumber(c.osError), c.number) << std::strerror(c.osError);
@@ -177,12 +178,22 @@ TEST_F(FileLayerTest, SwitchingBufferModesKeepsThePosition) {
 }
 
 TEST_F(FileLayerTest, ReadLine) {
-  struct Step { int result; const char* text; };
-  struct Case { const char* bytes; bool tabs; std::vector<Step> steps; } cases[] = {
+  struct Step {
+    int result;
+    const char* text;
+  };
+  struct Case {
+    const char* bytes;
+    bool tabs;
+    std::vector<Step> steps;
+  } cases[] = {
       {"x\r\n", false, {{2, "x"}, {0, ""}}},
       {"ab\r\ncd", false, {{3, "ab"}, {3, "cd"}}},
       {"a\tb\r", true, {{4, "a   b"}}},
-      {"ab\x1a" "cd", false, {{3, "ab"}}},
+      {"ab\x1a"
+       "cd",
+       false,
+       {{3, "ab"}}},
       // Lines ended by LF alone, as text files on this system are.
       {"ab\ncd\n", false, {{3, "ab"}, {3, "cd"}, {0, ""}}},
       {"a\n\nb", false, {{2, "a"}, {1, ""}, {1, "b"}}},

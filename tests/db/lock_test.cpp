@@ -27,14 +27,23 @@ class LockTest : public EngineTest {
 // Adds 1 to record 1 `times` times, each under RLOCK() with a retry loop.
 bool addUnderLock(Database& db, const std::string& table, int times, std::string& why) {
   fileTableInit(20);
-  if (openTable(db, 0, table) != 0) { why = "open failed"; return false; }
+  if (openTable(db, 0, table) != 0) {
+    why = "open failed";
+    return false;
+  }
   WorkArea& w = *db.areas[0];
-  if (gotoRecord(w, 1) != 0) { why = "go failed"; return false; }
+  if (gotoRecord(w, 1) != 0) {
+    why = "go failed";
+    return false;
+  }
   for (int i = 0; i < times; ++i) {
     int r;
     while ((r = lockCurrentRecord(w)) == 29) {
     }
-    if (r != 0) { why = "lock gave " + std::to_string(r); return false; }
+    if (r != 0) {
+      why = "lock gave " + std::to_string(r);
+      return false;
+    }
     put(w, "N", fieldNumber(w.fields[0]) + 1);
   }
   return closeTable(db, 0) == 0;

@@ -2,21 +2,19 @@
 // in-place rewrites, and the mended faults.
 #include <cstring>
 
+#include "core/value_type.h"
 #include "db/field_text.h"
 #include "db/memo_file.h"
 #include "db/memo_text.h"
 #include "db/table_header.h"
 #include "db_test_support.h"
-#include "core/value_type.h"
 
 namespace quorix::dbtest {
 namespace {
 
 class MemoTest : public EngineTest {
  protected:
-  WorkArea& notes() {
-    return create("NOTES.DBF", {{"ID", 'N', 4, 0}, {"TEXT", 'M', 10, 0}});
-  }
+  WorkArea& notes() { return create("NOTES.DBF", {{"ID", 'N', 4, 0}, {"TEXT", 'M', 10, 0}}); }
   uint32_t nextFreeOnDisk() {
     std::string b = readFile(path("NOTES.DBT"));
     return readLe32(reinterpret_cast<const uint8_t*>(b.data()));
@@ -165,8 +163,7 @@ TEST_F(MemoTest, PictureDataThroughTheBlockLayer) {
   for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>(i * 7);
   picture[0] = static_cast<char>(1500 & 0xFF);
   picture[1] = static_cast<char>(1500 >> 8);
-  ASSERT_EQ(storePicture(w, field(w, "IMG"),
-                         reinterpret_cast<const uint8_t*>(picture.data()),
+  ASSERT_EQ(storePicture(w, field(w, "IMG"), reinterpret_cast<const uint8_t*>(picture.data()),
                          picture.size()),
             0);
   ASSERT_EQ(closeTable(db_, 0), 0);

@@ -107,16 +107,14 @@ TEST_F(PeerTest, OgrinfoReadsWhatTheEngineWrote) {
   writeItems();
   Output out = run("ogrinfo -ro -al -q " + path("ITEMS.DBF"));
   ASSERT_EQ(out.status, 0) << out.text;
-  for (const char* want : {"NAME (String) = Widget", "QTY (Integer) = 12",
-                           "PRICE (Real) = 3.50", "PRICE (Real) = 1234.25",
-                           "BORN (Date) = 1990/07/04", "NAME (String) = Gizmo",
-                           "BORN (Date) = 2024/02/29"})
+  for (const char* want : {"NAME (String) = Widget", "QTY (Integer) = 12", "PRICE (Real) = 3.50",
+                           "PRICE (Real) = 1234.25", "BORN (Date) = 1990/07/04",
+                           "NAME (String) = Gizmo", "BORN (Date) = 2024/02/29"})
     EXPECT_NE(out.text.find(want), std::string::npos) << want << "\n" << out.text;
 }
 
 TEST_F(PeerTest, EngineOpensWhatPythonDbfWrote) {
-  if (!pythonHas("dbf"))
-    GTEST_SKIP() << "python3-dbf is not installed and could not be installed";
+  if (!pythonHas("dbf")) GTEST_SKIP() << "python3-dbf is not installed and could not be installed";
   Output out = run(kPython + " " + kScripts + "/peer_write.py " + dir_);
   ASSERT_EQ(out.status, 0) << out.text;
   WorkArea& w = open("peer.dbf");
@@ -149,8 +147,7 @@ TEST_F(PeerTest, EngineOpensWhatPythonDbfWrote) {
   ASSERT_EQ(out.status, 0) << out.text;
   std::vector<std::string> got = lines(out.text);
   ASSERT_EQ(got.size(), 4u);
-  EXPECT_NE(got[3].find(R"("NAME": "Added", "NOTES": "added note")"), std::string::npos)
-      << got[3];
+  EXPECT_NE(got[3].find(R"("NAME": "Added", "NOTES": "added note")"), std::string::npos) << got[3];
 }
 
 }  // namespace

@@ -58,17 +58,21 @@ TEST(TableHeader, DamagedHeadersAreRejected) {
     std::function<void(std::vector<uint8_t>&)> damage;
   } cases[] = {
       {"unknown version", [](auto& b) { b[0] = 0x30; }},
-      {"header length shorter than the descriptors",
-       [](auto& b) { writeLe16(&b[8], 40); }},
-      {"header length beyond the bytes, no terminator",
-       [](auto& b) { b.back() = 'X'; }},
+      {"header length shorter than the descriptors", [](auto& b) { writeLe16(&b[8], 40); }},
+      {"header length beyond the bytes, no terminator", [](auto& b) { b.back() = 'X'; }},
       {"header length zero", [](auto& b) { writeLe16(&b[8], 0); }},
       {"record length off by one", [](auto& b) { writeLe16(&b[10], 32); }},
       {"field width 255",
-       [](auto& b) { b[32 + 16] = 255; writeLe16(&b[10], 31 - 10 + 255); }},
-      {"field width 0", [](auto& b) { b[32 + 16] = 0; writeLe16(&b[10], 21); }},
-      {"name of eleven characters",
-       [](auto& b) { std::memset(&b[32], 'A', 11); }},
+       [](auto& b) {
+         b[32 + 16] = 255;
+         writeLe16(&b[10], 31 - 10 + 255);
+       }},
+      {"field width 0",
+       [](auto& b) {
+         b[32 + 16] = 0;
+         writeLe16(&b[10], 21);
+       }},
+      {"name of eleven characters", [](auto& b) { std::memset(&b[32], 'A', 11); }},
       {"control character in a name", [](auto& b) { b[32 + 1] = 0x07; }},
       {"empty name", [](auto& b) { std::memset(&b[64], 0, 11); }},
       {"terminator missing", [](auto& b) { b[32 + 3 * 32] = 0; }},
@@ -80,8 +84,7 @@ TEST(TableHeader, DamagedHeadersAreRejected) {
     std::vector<uint8_t> bytes = sampleBytes();
     c.damage(bytes);
     TableHeader out;
-    EXPECT_EQ(parseTableHeader(bytes.data(), bytes.size(), out), kErrInvalidTableHeader)
-        << c.what;
+    EXPECT_EQ(parseTableHeader(bytes.data(), bytes.size(), out), kErrInvalidTableHeader) << c.what;
   }
 }
 
@@ -106,8 +109,7 @@ TEST(TableHeader, RandomDamageGivesAnErrorOrASoundHeader) {
   for (int round = 0; round < 20000; ++round) {
     std::vector<uint8_t> bytes = sampleBytes(1 + round % 5);
     int flips = 1 + static_cast<int>(rng() % 4);
-    for (int i = 0; i < flips; ++i)
-      bytes[rng() % bytes.size()] = static_cast<uint8_t>(rng());
+    for (int i = 0; i < flips; ++i) bytes[rng() % bytes.size()] = static_cast<uint8_t>(rng());
     if (rng() % 4 == 0) bytes.resize(rng() % bytes.size());
     TableHeader out;
     int r = parseTableHeader(bytes.data(), bytes.size(), out);
@@ -143,7 +145,7 @@ TEST_F(DamagedTableFile, CountAboveTheRecordsPresentIsLowered) {
   writeLe32(&bytes[4], 10);
   std::string file(bytes.begin(), bytes.end());
   for (int i = 0; i < 3; ++i) file += " record " + std::to_string(i) + "  ";  // 1 + 10 bytes
-  file += "half";  // a cut fourth record
+  file += "half";                                                             // a cut fourth record
   writeFile(path("CUT.DBF"), file);
   WorkArea& w = open("CUT.DBF");
   EXPECT_EQ(w.recordCount, 3u);

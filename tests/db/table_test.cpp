@@ -6,21 +6,21 @@
 
 #include <cstring>
 
+#include "core/value_type.h"
 #include "db/database_settings.h"
 #include "db/day_number.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_text.h"
 #include "db/table_io.h"
-#include "core/value_type.h"
 #include "db_test_support.h"
 
 namespace quorix::dbtest {
 namespace {
 
 const std::vector<FieldSpec> kPeople = {
-    {"NAME", 'C', 12, 0}, {"AGE", 'N', 5, 0}, {"PAY", 'N', 9, 2},
-    {"OK", 'L', 1, 0},    {"BORN", 'D', 8, 0},  {"NOTE", 'C', 20, 0},
+    {"NAME", 'C', 12, 0}, {"AGE", 'N', 5, 0},  {"PAY", 'N', 9, 2},
+    {"OK", 'L', 1, 0},    {"BORN", 'D', 8, 0}, {"NOTE", 'C', 20, 0},
 };
 
 class TableTest : public EngineTest {
@@ -381,12 +381,18 @@ TEST_F(TableTest, ReadOnlyFileOpensForReading) {
           return false;
         }
         WorkArea& w = *db_.areas[0];
-        if (!w.readOnly) { why = "not read-only"; return false; }
+        if (!w.readOnly) {
+          why = "not read-only";
+          return false;
+        }
         if (gotoRecord(w, 3) != 0 || fieldNumber(w.fields[0]) != 3) {
           why = "record 3 not read";
           return false;
         }
-        if (appendBlank(w) == 0) { why = "append allowed"; return false; }
+        if (appendBlank(w) == 0) {
+          why = "append allowed";
+          return false;
+        }
         BlockValue v;
         v.type = kTypeNumeric;
         v.number = 9;
@@ -423,8 +429,7 @@ TEST_F(TableTest, ReadOnlyDirectoryWithReadOnlyMemo) {
         }
         WorkArea& r = *db_.areas[0];
         std::string text;
-        if (goTop(r) != 0 || memoValue(r, r.fields[0], text) != 0 ||
-            text != "memo text") {
+        if (goTop(r) != 0 || memoValue(r, r.fields[0], text) != 0 || text != "memo text") {
           why = "memo not read: " + text;
           return false;
         }

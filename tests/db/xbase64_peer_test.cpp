@@ -19,11 +19,15 @@ class Xbase64PeerTest : public EngineTest {};
 
 TEST_F(Xbase64PeerTest, ReadsWhatTheEngineWrote) {
 #ifndef QUORIX_PEER_XBASE64
-  GTEST_SKIP() << "xbase64 comparison not in this build (libxbase64-dev missing, or a sanitizer build)";
+  GTEST_SKIP()
+      << "xbase64 comparison not in this build (libxbase64-dev missing, or a sanitizer build)";
 #else
-  WorkArea& w = create("XB.DBF", {{"NAME", 'C', 12, 0}, {"QTY", 'N', 6, 0},
-                                  {"PRICE", 'N', 10, 2}, {"OK", 'L', 1, 0},
-                                  {"BORN", 'D', 8, 0}, {"NOTES", 'M', 10, 0}});
+  WorkArea& w = create("XB.DBF", {{"NAME", 'C', 12, 0},
+                                  {"QTY", 'N', 6, 0},
+                                  {"PRICE", 'N', 10, 2},
+                                  {"OK", 'L', 1, 0},
+                                  {"BORN", 'D', 8, 0},
+                                  {"NOTES", 'M', 10, 0}});
   const std::string longNote(510, 'n');
   ASSERT_EQ(appendBlank(w), 0);
   put(w, "NAME", std::string("Widget"));

@@ -4,8 +4,8 @@
 
 #include "core/dates.h"
 #include "core/value_settings.h"
-#include "vm/text_kind.h"
 #include "tests/expr/expression_fixture.h"
+#include "vm/text_kind.h"
 
 namespace quorix::test {
 namespace {
@@ -74,8 +74,8 @@ TEST_F(ExpressionTest, TextKinds) {
 TEST_F(ExpressionTest, TimeTextForms) {
   setTimeSourceForTesting([] { return TimeOfDay{13, 5, 9, 7}; });
   char text[32];
-  const char* expected[] = {nullptr, "130509", "13:05:09", "13050907", "13:05:09.07",
-                            "13:05", "01:05:09 PM", "01:05 PM"};
+  const char* expected[] = {nullptr,       "130509", "13:05:09",    "13050907",
+                            "13:05:09.07", "13:05",  "01:05:09 PM", "01:05 PM"};
   for (int format = 1; format <= 7; ++format) {
     timeText(format, text);
     EXPECT_STREQ(text, expected[format]) << format;

@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "vm/display_text.h"
-#include "host/wiring.h"
-#include "core/value_settings.h"
 #include "core/errors.h"
+#include "core/value_settings.h"
+#include "core/value_type.h"
+#include "host/wiring.h"
 #include "vm/dispatcher.h"
+#include "vm/display_text.h"
+#include "vm/runtime_compiler.h"
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
-#include "core/value_type.h"
-#include "vm/runtime_compiler.h"
 #include "vm/variables.h"
 
 namespace quorix::test {

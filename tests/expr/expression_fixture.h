@@ -31,7 +31,7 @@ struct Outcome {
   std::string text;  // display text with the leading blanks removed
   std::string raw;   // display text as shown
   StackEntry value{};
-  int depth = 0;     // stack entries left by the text
+  int depth = 0;  // stack entries left by the text
 };
 
 class ExpressionTest : public ::testing::Test {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "core/value_settings.h"
 #include "core/number_text.h"
+#include "core/value_settings.h"
 
 namespace quorix {
 namespace {
@@ -38,20 +38,19 @@ TEST_P(NumberTextCases, ExactWidth) {
   EXPECT_EQ(fits, c.fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, NumberTextCases, ::testing::Values(
-    NumberCase{3.14159, 8, 2, "    3.14", true},
-    NumberCase{1234.5, 8, 2, " 1234.50", true},
-    NumberCase{12345, 3, 0, "***", false},
-    NumberCase{-1.5, 4, 1, "-1.5", true},
-    NumberCase{-1.5, 3, 1, "***", false},
-    NumberCase{2.5, 6, -1, "2.50  ", true},
-    NumberCase{0.125, 4, -1, "0.12", true},
-    NumberCase{1e30, 10, -1, "**********", false},
-    // Huge values and long widths are formatted safely, then starred.
-    NumberCase{1e308, 20, 2, "********************", false},
-    NumberCase{-1e308, 17, 300, "*****************", false},
-    NumberCase{std::numeric_limits<double>::max(), 12, 0, "************", false},
-    NumberCase{1.0, 0, 0, "1", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, NumberTextCases,
+    ::testing::Values(NumberCase{3.14159, 8, 2, "    3.14", true},
+                      NumberCase{1234.5, 8, 2, " 1234.50", true},
+                      NumberCase{12345, 3, 0, "***", false}, NumberCase{-1.5, 4, 1, "-1.5", true},
+                      NumberCase{-1.5, 3, 1, "***", false}, NumberCase{2.5, 6, -1, "2.50  ", true},
+                      NumberCase{0.125, 4, -1, "0.12", true},
+                      NumberCase{1e30, 10, -1, "**********", false},
+                      // Huge values and long widths are formatted safely, then starred.
+                      NumberCase{1e308, 20, 2, "********************", false},
+                      NumberCase{-1e308, 17, 300, "*****************", false},
+                      NumberCase{std::numeric_limits<double>::max(), 12, 0, "************", false},
+                      NumberCase{1.0, 0, 0, "1", true}));
 
 TEST(NumberText, WidestWidthHoldsHugeNumbersOrStars) {
   bool fits = true;

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "vm/evaluate_block.h"
 #include "core/value_settings.h"
 #include "language/item_codes.h"
+#include "tests/expr/expression_fixture.h"
 #include "vm/dispatcher.h"
+#include "vm/evaluate_block.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
-#include "tests/expr/expression_fixture.h"
 
 namespace quorix::test {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(ExpressionTest, RunTimeNamesAreCutSafely) {
 }
 
 TEST_F(ExpressionTest, MalformedBlocksAndItemsRaise44) {
-  EXPECT_EQ(runItems(rt, {kOpInt}).error, 44);          // operand missing
+  EXPECT_EQ(runItems(rt, {kOpInt}).error, 44);  // operand missing
   EXPECT_EQ(runItems(rt, {11}).error, 44);
   EXPECT_EQ(runItems(rt, {19}).error, 44);
   EXPECT_EQ(runItems(rt, {kOpCall, 999}).error, 44);
@@ -145,8 +145,7 @@ TEST_F(ExpressionTest, BranchesCheckTheirValueAndTarget) {
   EXPECT_EQ(rt.dispatch.ip, nullptr);  // the block's caller keeps its own position
   EXPECT_EQ(runItems(rt, {kOpInt, 3, kOpInt, 1, kOpJumpFalse}).error, 0);
   rt.stack.reset();
-  EXPECT_EQ(runItems(rt, {kOpInt, 3, kOpText, 'x', kOpJumpFalse}).error,
-            96);
+  EXPECT_EQ(runItems(rt, {kOpInt, 3, kOpText, 'x', kOpJumpFalse}).error, 96);
   rt.stack.reset();
   EXPECT_EQ(runItems(rt, {kOpInt, 9, kOpLogic, 0, kOpJumpFalse}).error,
             44);  // outside the statement area

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "vm/function_table.h"
 #include "language/keyword_codes.h"
 #include "language/keywords.h"
 #include "language/tokenizer.h"
 #include "tests/expr/expression_fixture.h"
+#include "vm/function_table.h"
 
 namespace quorix::test {
 namespace {
@@ -54,49 +54,56 @@ TEST_P(TokenizerCases, Classes) {
   EXPECT_EQ(tokens(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tokens, TokenizerCases, ::testing::Values(
-    TokenCase{"12.5 + x", {{1, 4, "12.5"}, {3, 0, "+"}, {7, 0, "X"}}},
-    TokenCase{"1.AND.2", {{1, 1, "1"}, {5, 0, "AND"}, {1, 1, "2"}}},
-    TokenCase{".5", {{1, 2, ".5"}}},
-    TokenCase{"1.2.3", {{1, 3, "1.2"}, {1, 2, ".3"}}},
-    TokenCase{".t. .N. .y. .F.", {{2, 1, "T"}, {2, 0, "N"}, {2, 1, "Y"}, {2, 0, "F"}}},
-    TokenCase{".OR. .not. .x.", {{5, 1, "OR"}, {5, 2, "NOT"}, {7, 0, "X"}}},
-    TokenCase{"true FALSE", {{2, 1, "TRUE"}, {2, 0, "FALSE"}}},
-    TokenCase{"'a b' \"c\" [d]", {{0, 3, "a b"}, {0, 1, "c"}, {0, 1, "d"}}},
-    TokenCase{"{07/04/90}", {{10, 0, "07/04/90"}}},
-    TokenCase{"> < = <> # >= <= IN",
-              {{4, 0, ">"}, {4, 1, "<"}, {4, 2, "="}, {4, 3, "<>"}, {4, 3, "#"},
-               {4, 4, ">="}, {4, 5, "<="}, {4, 6, "IN"}}},
-    TokenCase{"* / ( ) \\ ^ $ -",
-              {{3, 2, "*"}, {3, 3, "/"}, {3, 4, "("}, {3, 5, ")"}, {3, 6, "\\"},
-               {3, 7, "^"}, {3, 8, "$"}, {3, 1, "-"}}},
-    TokenCase{"? ?? ! : @", {{9, 42, "?"}, {9, 56, "??"}, {9, 71, "!"}, {9, 117, ":"},
-                             {9, 35, "@"}}},
-    TokenCase{", ] ;", {{8, ',', ","}, {8, ']', "]"}, {8, ';', ";"}}},
-    TokenCase{"&x", {{12, 0, "&"}, {7, 0, "X"}}},
-    TokenCase{"1 &&& 2", {{1, 1, "1"}, {1, 1, "2"}}},
-    TokenCase{"1 && 2", {{1, 1, "1"}}},
-    TokenCase{"1 | 2", {{1, 1, "1"}}},
-    TokenCase{"1\r\n2", {{1, 1, "1"}}},
-    TokenCase{"c:\\dir\\file a->b_1", {{7, 0, "C:\\DIR\\FILE"}, {7, 0, "A->B_1"}}},
-    TokenCase{"upper (x) upper", {{11, 0, "UPPER"}, {3, 4, "("}, {7, 0, "X"}, {3, 5, ")"},
-                                  {7, 0, "UPPER"}}},
-    TokenCase{"SUBS( SUB( LEN", {{11, 4, "SUBS"}, {3, 4, "("}, {7, 0, "SUB"}, {3, 4, "("},
-                                 {7, 0, "LEN"}}},
-    TokenCase{"note", {{9, kCmdNote, "NOTE"}}},
-    TokenCase{"\x1a", {{253, 0, ""}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, TokenizerCases,
+    ::testing::Values(
+        TokenCase{"12.5 + x", {{1, 4, "12.5"}, {3, 0, "+"}, {7, 0, "X"}}},
+        TokenCase{"1.AND.2", {{1, 1, "1"}, {5, 0, "AND"}, {1, 1, "2"}}},
+        TokenCase{".5", {{1, 2, ".5"}}}, TokenCase{"1.2.3", {{1, 3, "1.2"}, {1, 2, ".3"}}},
+        TokenCase{".t. .N. .y. .F.", {{2, 1, "T"}, {2, 0, "N"}, {2, 1, "Y"}, {2, 0, "F"}}},
+        TokenCase{".OR. .not. .x.", {{5, 1, "OR"}, {5, 2, "NOT"}, {7, 0, "X"}}},
+        TokenCase{"true FALSE", {{2, 1, "TRUE"}, {2, 0, "FALSE"}}},
+        TokenCase{"'a b' \"c\" [d]", {{0, 3, "a b"}, {0, 1, "c"}, {0, 1, "d"}}},
+        TokenCase{"{07/04/90}", {{10, 0, "07/04/90"}}},
+        TokenCase{"> < = <> # >= <= IN",
+                  {{4, 0, ">"},
+                   {4, 1, "<"},
+                   {4, 2, "="},
+                   {4, 3, "<>"},
+                   {4, 3, "#"},
+                   {4, 4, ">="},
+                   {4, 5, "<="},
+                   {4, 6, "IN"}}},
+        TokenCase{"* / ( ) \\ ^ $ -",
+                  {{3, 2, "*"},
+                   {3, 3, "/"},
+                   {3, 4, "("},
+                   {3, 5, ")"},
+                   {3, 6, "\\"},
+                   {3, 7, "^"},
+                   {3, 8, "$"},
+                   {3, 1, "-"}}},
+        TokenCase{"? ?? ! : @",
+                  {{9, 42, "?"}, {9, 56, "??"}, {9, 71, "!"}, {9, 117, ":"}, {9, 35, "@"}}},
+        TokenCase{", ] ;", {{8, ',', ","}, {8, ']', "]"}, {8, ';', ";"}}},
+        TokenCase{"&x", {{12, 0, "&"}, {7, 0, "X"}}},
+        TokenCase{"1 &&& 2", {{1, 1, "1"}, {1, 1, "2"}}}, TokenCase{"1 && 2", {{1, 1, "1"}}},
+        TokenCase{"1 | 2", {{1, 1, "1"}}}, TokenCase{"1\r\n2", {{1, 1, "1"}}},
+        TokenCase{"c:\\dir\\file a->b_1", {{7, 0, "C:\\DIR\\FILE"}, {7, 0, "A->B_1"}}},
+        TokenCase{"upper (x) upper",
+                  {{11, 0, "UPPER"}, {3, 4, "("}, {7, 0, "X"}, {3, 5, ")"}, {7, 0, "UPPER"}}},
+        TokenCase{"SUBS( SUB( LEN",
+                  {{11, 4, "SUBS"}, {3, 4, "("}, {7, 0, "SUB"}, {3, 4, "("}, {7, 0, "LEN"}}},
+        TokenCase{"note", {{9, kCmdNote, "NOTE"}}}, TokenCase{"\x1a", {{253, 0, ""}}}));
 
 TEST_F(ExpressionTest, KeywordContextsAdvanceFromCommandToClause) {
-  EXPECT_EQ(tokens("USE customer INDEX name", kContextCommand),
-            (std::vector<Token>{{9, kCmdUse, "USE"},
-                                {7, 0, "CUSTOMER"},
-                                {6, kClauseIndex, "INDEX"},
-                                {7, 0, "NAME"}}));
+  EXPECT_EQ(
+      tokens("USE customer INDEX name", kContextCommand),
+      (std::vector<Token>{
+          {9, kCmdUse, "USE"}, {7, 0, "CUSTOMER"}, {6, kClauseIndex, "INDEX"}, {7, 0, "NAME"}}));
   // Abbreviated commands and clauses, and a first word found nowhere.
-  EXPECT_EQ(tokens("REPL x WITH y", kContextCommand).front(),
-            (Token{9, kCmdReplace, "REPL"}));
-  EXPECT_EQ(tokens("DISP STRU", kContextCommand).back(),
-            (Token{6, kClauseStructure, "STRU"}));
+  EXPECT_EQ(tokens("REPL x WITH y", kContextCommand).front(), (Token{9, kCmdReplace, "REPL"}));
+  EXPECT_EQ(tokens("DISP STRU", kContextCommand).back(), (Token{6, kClauseStructure, "STRU"}));
   EXPECT_EQ(tokens("x = 1", kContextCommand).front(), (Token{7, 0, "X"}));
 }
 

@@ -40,7 +40,7 @@ struct Table {
   int year = kYear, month = kMonth, day = kDay;  // the header's date
   std::vector<Field> fields;
   std::vector<std::string> records;  // deletion byte and field texts
-  std::string memoBlocks;             // the memo file after its first block
+  std::string memoBlocks;            // the memo file after its first block
 };
 
 constexpr size_t kBlock = 512;
@@ -144,8 +144,10 @@ bool writeTable(const Table& t, const std::string& dir) {
     put32(block, 0, static_cast<uint32_t>(1 + t.memoBlocks.size() / kBlock));
     std::ofstream dbt(dir + "/" + t.name + ".DBT", std::ios::binary);
     dbt << block;
-    if (t.memoBlocks.empty()) dbt << '\x1A';
-    else dbt << t.memoBlocks;
+    if (t.memoBlocks.empty())
+      dbt << '\x1A';
+    else
+      dbt << t.memoBlocks;
     if (!dbt) return fail("cannot write " + t.name + ".DBT");
   }
   return true;

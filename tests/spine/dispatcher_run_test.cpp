@@ -188,13 +188,14 @@ TEST_F(DispatcherRun, StackOverflowIsAnOrderlyError) {
 // give a size of 261 bytes, all inside the pool.
 TEST_F(DispatcherRun, ShowingAPictureIsNotAvailable) {
   const std::string picture = "\\x05\\x01" + std::string(300, 'A');
-  ProcessResult r = run(assemble("pict.fst",
-                                 "  CL_LINE 1 OP_STR \"" + picture + "\" STMT 91\n"
-                                 "  CL_LINE 2 OP_PICT 1 STMT 74\n"
-                                 "  CL_LINE 3 OP_BLOCK { OP_PICT 1 } CL_EXPR_LIST 1 STMT 69\n"
-                                 "  CL_LINE 4 OP_BLOCK { OP_STR \"after\" } CL_EXPR_LIST 1 STMT 69\n"
-                                 "  END\n"),
-                        {"--answer", "ignore,ignore"});
+  ProcessResult r = run(
+      assemble("pict.fst", "  CL_LINE 1 OP_STR \"" + picture +
+                               "\" STMT 91\n"
+                               "  CL_LINE 2 OP_PICT 1 STMT 74\n"
+                               "  CL_LINE 3 OP_BLOCK { OP_PICT 1 } CL_EXPR_LIST 1 STMT 69\n"
+                               "  CL_LINE 4 OP_BLOCK { OP_STR \"after\" } CL_EXPR_LIST 1 STMT 69\n"
+                               "  END\n"),
+      {"--answer", "ignore,ignore"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(count(r.err, "Showing a picture is not available in this runtime"), 2) << r.err;
   EXPECT_EQ(count(r.err, "Program-PICT, Line 2."), 1) << r.err;

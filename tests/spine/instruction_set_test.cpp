@@ -2,8 +2,8 @@
 // quorixc writes any code of the table (by name in a listing), so every
 // statement and item of it must run in the runtime, or its row must say
 // that it does not run yet; and a row that says so must not have a handler.
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cstring>
 #include <set>
@@ -11,12 +11,12 @@
 
 #include "compiler/item_table.h"
 #include "core/instruction_set.h"
-#include "language/item_codes.h"
 #include "host/wiring.h"
+#include "language/item_codes.h"
 #include "statements/statement_context.h"
-#include "vm/runtime.h"
 #include "vm/clause_items.h"
 #include "vm/dispatcher.h"
+#include "vm/runtime.h"
 
 namespace quorix {
 namespace {
@@ -30,12 +30,14 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
+// clang-format off
 #define QUORIX_ITEM(code, name, listing, operands) {kOp##name, listing, Kind::kItem},
 #define QUORIX_RESERVED_ITEM(code, name) {kOp##name, nullptr, Kind::kReservedItem},
 #define QUORIX_STATEMENT(code, name, message, availability) {kStmt##name, nullptr, Kind::kStatement},
 #define QUORIX_CLAUSE(code, name, listing, operands) {kCl##name, listing, Kind::kClause},
 #define QUORIX_SPARE_CLAUSE(code, name) {kCl##name, nullptr, Kind::kSpareClause},
 #include "core/instruction_set.def"
+    // clang-format on
 };
 
 bool inClauseRange(int code) { return code >= kFirstClauseItem && code <= kLastClauseItem; }
@@ -54,16 +56,12 @@ TEST(InstructionSetTable, EachCodeHasOneRowInTheRangeOfItsKind) {
         // The run-time items 571 and 574 are numbered among the clause items.
         EXPECT_TRUE(inItemRange(r.code) || inClauseRange(r.code)) << describe(r);
         break;
-      case Kind::kReservedItem:
-        EXPECT_TRUE(inItemRange(r.code)) << describe(r);
-        break;
+      case Kind::kReservedItem: EXPECT_TRUE(inItemRange(r.code)) << describe(r); break;
       case Kind::kStatement:
         EXPECT_TRUE(r.code >= kFirstOpcode && r.code <= kLastOpcode) << describe(r);
         break;
       case Kind::kClause:
-      case Kind::kSpareClause:
-        EXPECT_TRUE(inClauseRange(r.code)) << describe(r);
-        break;
+      case Kind::kSpareClause: EXPECT_TRUE(inClauseRange(r.code)) << describe(r); break;
     }
   }
   for (int opcode = kFirstOpcode; opcode <= kLastOpcode; ++opcode)
@@ -139,8 +137,7 @@ TEST_F(InstructionSetRuntime, EveryItemRuns) {
       case Kind::kSpareClause:
         EXPECT_TRUE(clauseItemRuns(r.code)) << "no handler for " << describe(r);
         break;
-      case Kind::kStatement:
-        break;
+      case Kind::kStatement: break;
     }
   }
   // Codes that are no item (41) and clause codes without a row stay unknown.

@@ -14,14 +14,18 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"constants", "  CL_LINE 1 OP_INT -5 OP_LOGIC 1 OP_DATE 2447893 OP_NUM 2.5 OP_NUM 4.0 OP_NUMINLINE 0.25 STMT 91\n"
-                  "  END\n"},
-    {"strings", "  OP_TEXT \"a \\\"quoted\\\" text\\n\" OP_STR \"pool\" OP_STR \"pool\" STMT 91\n"
-                "  OP_NAME \"ODD\" OP_NAME \"EVEN\" OP_VARNAME \"X\" STMT 91\n"
-                "  OP_TEXT \"caf\\xE9 \\x01\" STMT 91\n  END\n"},
+    {"constants",
+     "  CL_LINE 1 OP_INT -5 OP_LOGIC 1 OP_DATE 2447893 OP_NUM 2.5 OP_NUM 4.0 OP_NUMINLINE 0.25 "
+     "STMT 91\n"
+     "  END\n"},
+    {"strings",
+     "  OP_TEXT \"a \\\"quoted\\\" text\\n\" OP_STR \"pool\" OP_STR \"pool\" STMT 91\n"
+     "  OP_NAME \"ODD\" OP_NAME \"EVEN\" OP_VARNAME \"X\" STMT 91\n"
+     "  OP_TEXT \"caf\\xE9 \\x01\" STMT 91\n  END\n"},
     {"symbols and blocks",
      ".symbol COUNT area=11\n.symbol NAME area=-1 alias=CUST\n.symbol NAME area=11 extra=7\n"
-     "  OP_VARSLOT COUNT OP_SLOTREF #1 OP_BLOCK { OP_INT 1 OP_INT 2 OP_ADD } CL_EXPR_LIST 1 STMT 69\n"
+     "  OP_VARSLOT COUNT OP_SLOTREF #1 OP_BLOCK { OP_INT 1 OP_INT 2 OP_ADD } CL_EXPR_LIST 1 STMT "
+     "69\n"
      "  CL_PENDING { OP_VARSLOT #2 OP_LOGIC 0 OP_AND } CL_CLEAR_PENDING STMT 91\n  END\n"},
     {"branches and procedures",
      ".procedure FACT @L25 kind=2\n"

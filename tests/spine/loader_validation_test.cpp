@@ -61,7 +61,8 @@ TEST(Loader, RefusesDamagedFiles) {
   const Damage cases[] = {
       {"empty file", [](auto& b) { b.clear(); }},
       {"short header", [](auto& b) { b.resize(20); }},
-      {"pool past the end", [](auto& b) { put16(b, 14, static_cast<uint16_t>(get16(b, 14) + 4000)); }},
+      {"pool past the end",
+       [](auto& b) { put16(b, 14, static_cast<uint16_t>(get16(b, 14) + 4000)); }},
       {"pool start past the end", [](auto& b) { put16(b, 10, 60000); }},
       {"symbol table past the end", [](auto& b) { put16(b, 4, 5000); }},
       {"symbol name outside the pool", [](auto& b) { put16(b, get16(b, 6), 0x7FFF); }},

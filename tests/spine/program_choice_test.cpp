@@ -42,8 +42,8 @@ TEST_F(ProgramChoice, CommandLineNameWithoutExtensionGetsFst) {
 }
 
 TEST_F(ProgramChoice, FileChooserPicksTheProgram) {
-  ProcessResult r = test::runProcess(
-      {test::binDir() + "/quorix", "--batch", "--answer", program_ + ",ignore"});
+  ProcessResult r =
+      test::runProcess({test::binDir() + "/quorix", "--batch", "--answer", program_ + ",ignore"});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_NE(r.err.find("Select an Overlay to Execute"), std::string::npos) << r.err;
   EXPECT_TRUE(ran(r, "PROG")) << r.err;

@@ -46,10 +46,10 @@ TEST_F(Wiring, AWiredRuntimeLacksNoHook) {
 TEST_F(Wiring, AFreshRuntimeHasNoneOfItsOwnHooks) {
   auto fresh = std::make_unique<Runtime>();
   const std::vector<std::string> missing = missingHooks(*fresh);
-  for (const char* hook : {"statements", "writeConsole", "waitForKey", "noOpTrap",
-                           "findAreaByAlias", "storeIndexExpression", "blocksSubProgram",
-                           "findField", "refreshField", "storeField", "closeTable", "memoText",
-                           "pictureData", "evaluateBlock", "fieldsDropped"})
+  for (const char* hook :
+       {"statements", "writeConsole", "waitForKey", "noOpTrap", "findAreaByAlias",
+        "storeIndexExpression", "blocksSubProgram", "findField", "refreshField", "storeField",
+        "closeTable", "memoText", "pictureData", "evaluateBlock", "fieldsDropped"})
     EXPECT_TRUE(names(missing, hook)) << hook;
 }
 
@@ -68,8 +68,7 @@ TEST_P(EachHook, IsNamedWhenMissing) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(checkWiring(rt));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            std::string("quorix: start-up failed, hooks not installed: ") + GetParam().name +
-                "\n");
+            std::string("quorix: start-up failed, hooks not installed: ") + GetParam().name + "\n");
   // Wiring again puts every hook back.
   wireRuntime(rt, statements);
   EXPECT_EQ(missingHooks(rt), std::vector<std::string>{});
@@ -84,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingHook{"writeConsole", [](Runtime& rt) { rt.hooks.writeConsole = nullptr; }},
         MissingHook{"waitForKey", [](Runtime& rt) { rt.hooks.waitForKey = nullptr; }},
         MissingHook{"noOpTrap", [](Runtime& rt) { rt.hooks.noOpTrap = nullptr; }},
-        MissingHook{"findAreaByAlias",
-                    [](Runtime& rt) { rt.workAreas.findAreaByAlias = nullptr; }},
+        MissingHook{"findAreaByAlias", [](Runtime& rt) { rt.workAreas.findAreaByAlias = nullptr; }},
         MissingHook{"storeIndexExpression",
                     [](Runtime& rt) { rt.workAreas.storeIndexExpression = nullptr; }},
         MissingHook{"blocksSubProgram",

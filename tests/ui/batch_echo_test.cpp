@@ -24,7 +24,8 @@ std::string echoOf(const std::vector<std::string>& steps, bool outputOn = true) 
     int row = 0, col = 0;
     if (step == "CLS") {
       clearConsole(record, 0x07);
-    } else if (step.size() > 1 && step[0] == '@' && std::sscanf(step.c_str(), "@%d,%d", &row, &col) == 2) {
+    } else if (step.size() > 1 && step[0] == '@' &&
+               std::sscanf(step.c_str(), "@%d,%d", &row, &col) == 2) {
       setCursor(record, row, col);
     } else {
       writeText(record, out, step.data(), static_cast<int>(step.size()));
@@ -48,9 +49,13 @@ TEST(BatchEcho, TeletypeRules) {
       {"bell prints nothing", {"a\ab"}, "ab\n"},
       {"positioned text on a new row", {"@2,5", "Name", "@4,0", "Age"}, "     Name\nAge\n"},
       {"same row further right is padded", {"@3,2", "ab", "@3,10", "cd"}, "  ab      cd\n"},
-      {"same row to the left breaks the line", {"@3,10", "cd", "@3,2", "ab"}, "          cd\n  ab\n"},
+      {"same row to the left breaks the line",
+       {"@3,10", "cd", "@3,2", "ab"},
+       "          cd\n  ab\n"},
       {"clear ends the line", {"abc", "CLS", "def"}, "abc\ndef\n"},
-      {"text past the grid edge is still echoed", {"@0,95", "0123456789"}, std::string(95, ' ') + "0123456789\n"},
+      {"text past the grid edge is still echoed",
+       {"@0,95", "0123456789"},
+       std::string(95, ' ') + "0123456789\n"},
       {"nothing written prints nothing", {}, ""},
   };
   for (const Case& c : cases) {

@@ -62,9 +62,11 @@ TEST(BatchRun, Cases) {
   };
   const Case cases[] = {
       {"boxes take answers in turn; OK-only boxes take none",
-       {"--answer", "retry", "--answer", "ok", "--", "error:Disk full", "choice:Variable not found|Line 3",
-        "confirm:Sure?", "save:EDIT", "choice:Again|Line 4"},
-       "", 0, "",
+       {"--answer", "retry", "--answer", "ok", "--", "error:Disk full",
+        "choice:Variable not found|Line 3", "confirm:Sure?", "save:EDIT", "choice:Again|Line 4"},
+       "",
+       0,
+       "",
        "[!!! Error !!!] Disk full\n"
        "[!!! Error !!!] Variable not found\nLine 3\n  answer: Retry\nchoice=2\n"
        "[!!! Please Confirm !!!] Sure?\n  answer: OK\nconfirm=1\n"
@@ -72,18 +74,37 @@ TEST(BatchRun, Cases) {
        "[!!! Error !!!] Again\nLine 4\n  answer: Abort (no answer left)\nchoice=1\n"},
       {"file chooser: pattern relists, empty asks again, then a path",
        {"--answer", "*.DBF", "--answer", "", "--answer", "/data/CUST.DBF", "--", "choose:2"},
-       "", 0, "",
+       "",
+       0,
+       "",
        "[ *  File Chooser  * ] Pick one (*.DBF)\n  pattern: *.DBF\n"
-       "[!!! Error !!!] No filename specified.\n  answer: /data/CUST.DBF\nchoose=0 /data/CUST.DBF\n"},
+       "[!!! Error !!!] No filename specified.\n  answer: /data/CUST.DBF\nchoose=0 "
+       "/data/CUST.DBF\n"},
       {"file chooser: new and cancel",
        {"--answer", "new", "--answer", "cancel", "--", "choose:0", "choose:1", "choose:3"},
-       "", 0, "",
+       "",
+       0,
+       "",
        "[ *  File Chooser  * ] Pick one (*.*)\n  answer: New\nchoose=1 \n"
        "[ *  File Chooser  * ] Pick one (*.FST)\n  answer: Cancel\nchoose=-1 \n"
        "[ *  File Chooser  * ] Pick one (*.FRM)\n  answer: Cancel (no answer left)\nchoose=-1 \n"},
-      {"OEM code page", {"--oem", "--", "write:\\xC9\\xCD\\xBB"}, "", 0, "\u2554\u2550\u2557\n", ""},
-      {"message texts convert too", {"--", "error:caf\\xE9"}, "", 0, "", "[!!! Error !!!] caf\u00E9\n"},
-      {"progress notes its start", {"--", "progress:Sorting File X"}, "", 0, "",
+      {"OEM code page",
+       {"--oem", "--", "write:\\xC9\\xCD\\xBB"},
+       "",
+       0,
+       "\u2554\u2550\u2557\n",
+       ""},
+      {"message texts convert too",
+       {"--", "error:caf\\xE9"},
+       "",
+       0,
+       "",
+       "[!!! Error !!!] caf\u00E9\n"},
+      {"progress notes its start",
+       {"--", "progress:Sorting File X"},
+       "",
+       0,
+       "",
        "[Progress Report] Sorting File X\n"},
   };
   for (const Case& c : cases) {
@@ -97,8 +118,9 @@ TEST(BatchRun, Cases) {
 
 TEST(BatchRun, ConsoleTextComesBeforeTheBoxInAMergedLog) {
   std::string base = testing::TempDir() + "quorix-merged-" + std::to_string(::getpid());
-  std::string command = quote(UI_BATCH_PROBE) + " -- 'write:before' 'error:box' 'write:\\r\\nafter' </dev/null >" +
-                        base + " 2>&1";
+  std::string command = quote(UI_BATCH_PROBE) +
+                        " -- 'write:before' 'error:box' 'write:\\r\\nafter' </dev/null >" + base +
+                        " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(slurp(base), "before[!!! Error !!!] box\n\nafter\n");
   std::remove(base.c_str());

@@ -94,8 +94,8 @@ TEST_F(ConsoleGridTest, TextBeyondTheRightEdgeIsDroppedNotWrapped) {
 TEST_F(ConsoleGridTest, ControlCharacters) {
   struct Case {
     const char* text;
-    int row, col;       // cursor afterwards
-    const char* row0;   // grid row 0 afterwards
+    int row, col;      // cursor afterwards
+    const char* row0;  // grid row 0 afterwards
     const char* row1;
     int beeps;
   };
@@ -222,7 +222,7 @@ TEST_F(ConsoleGridTest, RepaintRunsSplitAtEmptyCellsAndAttributeChanges) {
   put(0, 0, "ab", 0x07);
   put(0, 2, "cd", 0x70);
   put(0, 5, "ef", 0x70);
-  put(1, 14, "wxyz", 0x07);  // runs past the visible columns
+  put(1, 14, "wxyz", 0x07);   // runs past the visible columns
   put(6, 0, "hidden", 0x07);  // below the visible rows
   std::vector<CellRun> runs = visibleRuns(record);
   ASSERT_EQ(runs.size(), 4u);

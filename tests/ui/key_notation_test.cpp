@@ -33,9 +33,9 @@ TEST(KeyNotation, ParsesKeys) {
       {"{Down*3}x", {535, 535, 535, 'x'}},
       {"{{}", {'{', '}'}},
       {"a\nb\r\nc\rd", {'a', 13, 'b', 13, 'c', 13, 'd'}},
-      {"\xC3\xA9", {0xE9}},       // UTF-8 e-acute to Windows-1252
-      {"\xE2\x82\xAC", {0x80}},   // the euro sign
-      {"\xE9", {0xE9}},           // not UTF-8: the byte itself
+      {"\xC3\xA9", {0xE9}},      // UTF-8 e-acute to Windows-1252
+      {"\xE2\x82\xAC", {0x80}},  // the euro sign
+      {"\xE9", {0xE9}},          // not UTF-8: the byte itself
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -47,8 +47,8 @@ TEST(KeyNotation, ParsesKeys) {
 }
 
 TEST(KeyNotation, RejectsWhatItCannotRead) {
-  const char* bad[] = {"{Foo}", "{F17}", "{Enter", "{Down*0}", "{#0}", "{#70000}",
-                       "{Ctrl+Ins}", "{Shift+F1}", "\xE4\xB8\xAD"};
+  const char* bad[] = {"{Foo}",    "{F17}",      "{Enter",     "{Down*0}",    "{#0}",
+                       "{#70000}", "{Ctrl+Ins}", "{Shift+F1}", "\xE4\xB8\xAD"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     std::vector<int> keys;

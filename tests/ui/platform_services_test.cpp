@@ -116,7 +116,7 @@ TEST(FilePattern, DosMatching) {
     bool matches;
   };
   const Case cases[] = {
-      {"CUSTOMER.DBF", "*.DBF", true}, {"customer.dbf", "*.DBF", true},
+      {"CUSTOMER.DBF", "*.DBF", true},  {"customer.dbf", "*.DBF", true},
       {"CUSTOMER.NDX", "*.DBF", false}, {"README", "*.*", true},
       {"a.b.c", "*.*", true},           {"PROG.FST", "P?OG.FST", true},
       {"PROG.FST", "P?G.FST", false},   {"PROG", "PROG.*", true},

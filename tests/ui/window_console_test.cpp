@@ -18,14 +18,14 @@
 #include "platform/screen_widgets.h"
 #include "platform/surface_image.h"
 #include "platform/window_system.h"
+#include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
 #include "ui/console_record.h"
 #include "ui/console_state.h"
-#include "ui/close_request.h"
 #include "ui/console_windows.h"
-#include "ui/keyboard.h"
 #include "ui/frontend.h"
+#include "ui/keyboard.h"
 #include "ui/message_boxes.h"
 #include "ui/window_console_view.h"
 
@@ -84,8 +84,8 @@ TEST_F(WindowConsoleTest, GlyphsLandInsideTheirCellsAndNowhereElse) {
       ASSERT_GE(x, 4) << "ink in the left margin at y " << y;
       ASSERT_GE(y, 4) << "ink in the top margin at x " << x;
       std::pair<int, int> cell{(y - 4) / r.cellHeight, (x - 4) / r.cellWidth};
-      ASSERT_TRUE(written.count(cell)) << "ink at " << x << "," << y << " in cell "
-                                       << cell.first << "," << cell.second;
+      ASSERT_TRUE(written.count(cell))
+          << "ink at " << x << "," << y << " in cell " << cell.first << "," << cell.second;
       inked.insert(cell);
     }
   EXPECT_EQ(inked, written);
@@ -115,8 +115,8 @@ TEST_F(WindowConsoleTest, IncrementalDrawingMatchesARepaintFromTheGrid) {
 }
 
 TEST_F(WindowConsoleTest, BoxesOnADisplayNobodyWatchesAreAnsweredByRule) {
-  EXPECT_TRUE(confirmBox("Exit this Program?"));   // "ok"
-  EXPECT_EQ(confirmBox2("one", "two"), 0);          // "cancel"
+  EXPECT_TRUE(confirmBox("Exit this Program?"));                       // "ok"
+  EXPECT_EQ(confirmBox2("one", "two"), 0);                             // "cancel"
   EXPECT_EQ(choiceBox("Variable not found", "Line 3"), kAnswerAbort);  // none left
 }
 
@@ -157,7 +157,8 @@ TEST_F(WindowConsoleTest, ScreenshotOfTheVirtualScreen) {
   QImage client = surface();
   int same = 0, total = 0;
   for (int py = 0; py < 40; ++py)
-    for (int px = 0; px < 60; ++px, ++total) same += shot.pixel(x + px, y + py) == client.pixel(px, py);
+    for (int px = 0; px < 60; ++px, ++total)
+      same += shot.pixel(x + px, y + py) == client.pixel(px, py);
   EXPECT_EQ(same, total);
 }
 
@@ -185,7 +186,8 @@ TEST_F(WindowConsoleTest, TypedKeysBecomeKeyCodes) {
       {Qt::Key_F10, Qt::ControlModifier, "", 1559},
   };
   for (const Typed& t : typed)
-    QCoreApplication::postEvent(surface, new QKeyEvent(QEvent::KeyPress, t.key, t.modifiers, t.text));
+    QCoreApplication::postEvent(surface,
+                                new QKeyEvent(QEvent::KeyPress, t.key, t.modifiers, t.text));
   for (const Typed& t : typed) EXPECT_EQ(waitKey(), t.expected) << "Qt key " << t.key;
   EXPECT_EQ(pollKey(), 0);
 }
@@ -209,7 +211,8 @@ TEST_F(WindowConsoleTest, SystemCloseAsksAndRunsTheCloseHandler) {
   platform::postMessage(main, platform::kWmSysCommand, platform::kScClose, 0);
   EXPECT_EQ(pollKey(), 0);
   platform::Message message;
-  ASSERT_TRUE(platform::peekMessage(message, platform::kMsgCloseRequest, platform::kMsgCloseRequest, true));
+  ASSERT_TRUE(
+      platform::peekMessage(message, platform::kMsgCloseRequest, platform::kMsgCloseRequest, true));
   EXPECT_EQ(message.window, main);
   setEventMask(eventMask() & ~0x01);
   setCloseRequestHandler(nullptr);

@@ -11,7 +11,7 @@ TEST(WindowMetrics, MainWindowHoldsTwentyFiveRows) {
   struct Case {
     int screenWidth, screenHeight;
     int cellWidth, cellHeight;
-    int width, height;           // outer size
+    int width, height;  // outer size
     int cellHeightAfter;
     int visibleRows, visibleCols;
     int gridRows, gridCols;
@@ -35,8 +35,8 @@ TEST(WindowMetrics, MainWindowHoldsTwentyFiveRows) {
     EXPECT_EQ(size.height, c.height);
     EXPECT_EQ(cell.height, c.cellHeightAfter);
     ConsoleRecord record;
-    initConsoleRecord(record, kKindConsole, size.gridRows, size.gridCols, cell.width,
-                      cell.height, 0);
+    initConsoleRecord(record, kKindConsole, size.gridRows, size.gridCols, cell.width, cell.height,
+                      0);
     setClientSize(record, size.clientWidth, size.clientHeight);
     EXPECT_EQ(record.visibleRows, c.visibleRows);
     EXPECT_EQ(record.visibleCols, c.visibleCols);

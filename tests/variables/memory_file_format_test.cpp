@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "statements/memory_file.h"
 #include "core/value_type.h"
+#include "statements/memory_file.h"
 
 namespace quorix {
 namespace {
@@ -49,15 +49,17 @@ TEST(MemoryFileFormat, RoundTripsAndRejectsDamagedRecords) {
     uint8_t byte;
   };
   const Damage kDamage[] = {
-      {"no terminator", 1, 'X'},    {"control character", 0, 0x07},
-      {"unknown type", kMemType, 99}, {"array", kMemType, kTypeArray},
+      {"no terminator", 1, 'X'},        {"control character", 0, 0x07},
+      {"unknown type", kMemType, 99},   {"array", kMemType, kTypeArray},
       {"numeric width", kMemWidth, 30}, {"decimals", kMemDecimals, 40},
   };
   for (const Damage& d : kDamage) {
     uint8_t bad[kVariableRecordDiskSize];
     std::memcpy(bad, good, sizeof bad);
-    if (std::strcmp(d.what, "no terminator") == 0) std::memset(bad, 'X', kNameMax + 1);
-    else bad[d.offset] = d.byte;
+    if (std::strcmp(d.what, "no terminator") == 0)
+      std::memset(bad, 'X', kNameMax + 1);
+    else
+      bad[d.offset] = d.byte;
     EXPECT_FALSE(decodeMemoryRecord(bad, e)) << d.what;
   }
 }

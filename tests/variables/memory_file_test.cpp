@@ -5,14 +5,14 @@
 #include <random>
 #include <string>
 
-#include "vm/evaluation_stack.h"
-#include "vm/statement_registers.h"
 #include "core/value_type.h"
-#include "vm/variables.h"
 #include "statements/variables_memory_statements.h"
-#include "vm/variables_table.h"
 #include "tests/support/run_process.h"
 #include "tests/variables/variables_fixture.h"
+#include "vm/evaluation_stack.h"
+#include "vm/statement_registers.h"
+#include "vm/variables.h"
+#include "vm/variables_table.h"
 
 namespace quorix {
 namespace {
@@ -81,9 +81,7 @@ TEST_F(MemoryFile, DamagedCopiesFailCleanlyAndLeaveTheTableWhole) {
   for (int round = 0; round < 400; ++round) {
     std::string bad = good;
     switch (round % 3) {
-      case 0:
-        bad.resize(random() % good.size());
-        break;
+      case 0: bad.resize(random() % good.size()); break;
       case 1:
         for (int k = 0; k < 3; ++k) bad[random() % bad.size()] = static_cast<char>(random());
         break;

@@ -12,11 +12,11 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"A*", "ABC", true},       {"A*", "BAC", false},       {"A?C", "ABC", true},
-    {"A?C", "AC", false},      {"A?", "A", false},         {"ABC", "ABC", true},
-    {"ABC", "ABCD", false},    {"ABCD", "ABC", false},     {"*", "", true},
+    {"A*", "ABC", true},         {"A*", "BAC", false},         {"A?C", "ABC", true},
+    {"A?C", "AC", false},        {"A?", "A", false},           {"ABC", "ABC", true},
+    {"ABC", "ABCD", false},      {"ABCD", "ABC", false},       {"*", "", true},
     {"*.PRG", "MAIN.PRG", true}, {"*.PRG", "MAIN.FST", false}, {"M*.P*", "MAIN.PRG", true},
-    {"?.PRG", "A.PRG", true},  {"A.B", "AXB", false},      {"a*", "ABC", true},
+    {"?.PRG", "A.PRG", true},    {"A.B", "AXB", false},        {"a*", "ABC", true},
     {"*X", "ABX", true},  // "*" takes the rest of a name without "."
 };
 

@@ -4,13 +4,13 @@
 #include <random>
 #include <string>
 
-#include "vm/program_image.h"
 #include "core/value_type.h"
+#include "tests/variables/variables_fixture.h"
+#include "vm/program_image.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
-#include "tests/variables/variables_fixture.h"
 
 namespace quorix {
 namespace {

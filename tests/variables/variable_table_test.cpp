@@ -3,16 +3,16 @@
 #include <cstring>
 #include <string>
 
+#include "core/value_type.h"
+#include "tests/variables/variables_fixture.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/statement_registers.h"
-#include "core/value_type.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
+#include "vm/variables_name_tree.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
-#include "vm/variables_name_tree.h"
-#include "tests/variables/variables_fixture.h"
 
 namespace quorix {
 namespace {
@@ -100,8 +100,10 @@ TEST_F(VariableTableTest, CompactionMovesRecordsAndEverythingThatPointsAtThem) {
   for (int i = 0; i < kMinVariableRecords - 1; ++i) {
     char name[8];
     std::snprintf(name, sizeof name, "V%02d", i);
-    if (i % 3 == 0) character(name, std::string("text of ") + name);
-    else numeric(name, i, 1);
+    if (i % 3 == 0)
+      character(name, std::string("text of ") + name);
+    else
+      numeric(name, i, 1);
   }
   VariableRecord* v31 = createVariableForSlot(rt, 0);  // the 32nd record, bound to slot 0
   storeCharacter(rt, v31, "last", 4);

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "core/errors.h"
+#include "core/value_type.h"
 #include "host/wiring.h"
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/statement_registers.h"
-#include "core/value_type.h"
 #include "vm/variables.h"
 
 namespace quorix::test {

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/value_settings.h"
+#include "core/value_type.h"
 #include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
 #include "db/memo_text.h"
 #include "db/work_area.h"
-#include "core/value_type.h"
 
 namespace {
 

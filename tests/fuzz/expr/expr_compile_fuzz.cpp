@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "vm/display_text.h"
-#include "vm/item_listing.h"
-#include "host/wiring.h"
-#include "core/value_settings.h"
-#include "statements/statement_context.h"
-#include "vm/function_table.h"
-#include "language/tokenizer.h"
 #include "core/errors.h"
+#include "core/value_settings.h"
+#include "host/wiring.h"
+#include "language/tokenizer.h"
+#include "statements/statement_context.h"
 #include "vm/dispatcher.h"
+#include "vm/display_text.h"
 #include "vm/evaluation_stack.h"
+#include "vm/function_table.h"
+#include "vm/item_listing.h"
 #include "vm/runtime.h"
 #include "vm/runtime_compiler.h"
 #include "vm/variables.h"

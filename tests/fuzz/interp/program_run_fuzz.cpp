@@ -26,14 +26,14 @@
 #include "core/error_numbers.h"
 #include "core/errors.h"
 #include "core/instruction_set.h"
-#include "host/wiring.h"
-#include "host/run_cycle.h"
 #include "core/termination.h"
+#include "host/run_cycle.h"
+#include "host/wiring.h"
+#include "ui/frontend.h"
 #include "vm/dispatcher.h"
 #include "vm/loader.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
-#include "ui/frontend.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ constexpr uint64_t kStatementBudget = 5000;
 constexpr const char* kProgram = "FUZZ.FST";
 
 // The statements that open, read or write a file by its name register.
-constexpr int kFileStatements[] = {kStmtType, kStmtRestore, kStmtSave, kStmtSetAlternate, kStmtUse, kStmtDoProgram};
+constexpr int kFileStatements[] = {kStmtType,         kStmtRestore, kStmtSave,
+                                   kStmtSetAlternate, kStmtUse,     kStmtDoProgram};
 
 std::string gScratch;  // with its slash
 struct GivenFile {
@@ -96,8 +97,8 @@ void removeScratch() {
 void giveFiles() {
   emptyScratch();
   for (const GivenFile& f : gGiven)
-    std::ofstream(gScratch + f.name, std::ios::binary).write(f.bytes.data(),
-                                                             static_cast<long>(f.bytes.size()));
+    std::ofstream(gScratch + f.name, std::ios::binary)
+        .write(f.bytes.data(), static_cast<long>(f.bytes.size()));
 }
 
 // The end of the budget ends the run as its last statement would.
