@@ -29,12 +29,14 @@ enum class Availability : uint8_t {
 // kOp... expression items, kStmt... statement opcodes, kCl... clause items.
 enum InstructionCode : int16_t {
 // clang-format off
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are pasted into names.
 #define QUORIX_ITEM(code, name, listing, operands) kOp##name = code,
 #define QUORIX_RESERVED_ITEM(code, name) kOp##name = code,
 #define QUORIX_STATEMENT(code, name, message, availability) kStmt##name = code,
 #define QUORIX_CLAUSE(code, name, listing, operands) kCl##name = code,
 #define QUORIX_SPARE_CLAUSE(code, name) kCl##name = code,
 #include "core/instruction_set.def"
+// NOLINTEND(bugprone-macro-parentheses)
   // clang-format on
 };
 

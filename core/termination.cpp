@@ -7,7 +7,7 @@
 namespace quorix {
 namespace {
 
-std::vector<CleanUp>& steps() {
+std::vector<CleanUp>& stepList() {
   static std::vector<CleanUp> s;
   return s;
 }
@@ -18,14 +18,14 @@ bool gUnwinding = false;
 
 }  // namespace
 
-void setTerminationSteps(std::vector<CleanUp> list) { steps() = std::move(list); }
+void setTerminationSteps(std::vector<CleanUp> steps) { stepList() = std::move(steps); }
 
 void setTerminationWriter(TerminationWriter writer) { gWriter = writer; }
 
 bool terminationWriterInstalled() { return gWriter != nullptr; }
 
 void cleanUpOnly() {
-  for (const CleanUp& step : steps()) step();
+  for (const CleanUp& step : stepList()) step();
 }
 
 int pendingExitStatus() { return gExitStatus; }

@@ -60,9 +60,9 @@ int fileCreate(const char* path, int flags);
 int fileOpen(const char* path, int flags);
 
 // Bytes read; 0 at end of data in read-ahead mode; -1 on failure.
-long fileRead(int file, void* buffer, long count);
+long fileRead(int file, void* to, long count);
 // Bytes taken, or -1, or the error number of a failed flush.
-long fileWrite(int file, const void* buffer, long count);
+long fileWrite(int file, const void* from, long count);
 // New logical position, or -1. Origin 0 start, 1 current, 2 end.
 long long fileSeek(int file, long long offset, int origin);
 // The OS close result; an out-of-range file number gives 0.

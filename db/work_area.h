@@ -93,7 +93,7 @@ struct FieldSpec {
 int openTable(Database& db, int slot, const std::string& name);
 int closeTable(Database& db, int slot);
 int createTable(Database& db, int slot, const std::string& name,
-                const std::vector<FieldSpec>& fields);
+                const std::vector<FieldSpec>& specs);
 void closeAllTables(Database& db);  // areas 0..10
 
 int readRecord(WorkArea& w, uint32_t n);

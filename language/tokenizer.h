@@ -113,7 +113,7 @@ class Tokenizer {
   int readDotted();
   int readString(char close);
   int readDate();
-  int lookup(bool functionsOnly);
+  int lookup(bool dotted);
 
   const char* source_ = "";
   const char* cursor_ = "";

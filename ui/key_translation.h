@@ -9,6 +9,6 @@ enum class HelpModeChange { kNone, kOn, kOff };
 // `modifiers` uses the key-down flags of platform/messages.h (shift, ctrl,
 // numeric pad). Shift+F1 asks for help mode (result 0); Escape in help mode
 // leaves it (result 0).
-int translateKey(int virtualKey, int modifiers, bool helpMode, HelpModeChange& change);
+int translateKey(int vk, int modifiers, bool helpMode, HelpModeChange& change);
 
 }  // namespace quorix

@@ -9,7 +9,7 @@ namespace quorix {
 // when item 577 found a program file to start as a sub-program. Items 571
 // (OP_TONAME) and 574 (OP_MACRO) are expression items numbered among the
 // clause items; 529 and 576 belong to the call machinery.
-const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* operands);
+const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc);
 
 // Whether the runtime runs item `code` of the clause range: runClauseItem
 // has a case for every clause item of the instruction set, and items 529,

@@ -189,8 +189,8 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         ++pc;
         continue;
 #define QUORIX_COMPARISON(relation)                     \
-  case kOpGt + relation:                                \
-  case kOpNgt + relation:                               \
+  case kOpGt + (relation):                              \
+  case kOpNgt + (relation):                             \
     if (!hot::compareNumbers<relation>(rt, top)) break; \
     ++pc;                                               \
     continue;

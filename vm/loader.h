@@ -31,7 +31,7 @@ struct ChainTable {
 
 // Reads and validates a program file. Returns null and sets `why` (a short
 // reason, for diagnostics) when the file is missing, short or inconsistent.
-std::unique_ptr<ProgramImage> loadProgramFile(const std::string& path, std::string* why = nullptr);
+std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::string* why = nullptr);
 
 // Registers the bytes of a program compiled in memory under `path`, so that
 // loading (and reloading after a sub-program) finds them without a file.

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "vm/temporaries.h"
+
 namespace quorix {
 
 struct Runtime;
@@ -25,8 +27,5 @@ void popString(Runtime& rt);        // Character or Memo; else 111, null 75
 void popTwoStrings(Runtime& rt);
 void popDate(Runtime& rt);  // else error 4
 void popTwoDates(Runtime& rt);
-
-// Next buffer of the temporary ring (256 bytes).
-char* takeTemporary(Runtime& rt);
 
 }  // namespace quorix

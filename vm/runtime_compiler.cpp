@@ -78,7 +78,7 @@ class RuntimeEmitter : public ExpressionEmitter {
 
  private:
   // Every item must leave room for the end word.
-  void room(int words) {
+  void room(int words) const {
     if (b_.count + words > kCodeBufferWords - 1) raiseError(kErrExpressionTooLongOrDeep);
   }
 

@@ -32,8 +32,7 @@ struct TemporaryRing {
   uint8_t recentUses[kTemporaryCount] = {};
 };
 
-// Next free buffer of the ring, its first byte cleared. Declared in
-// operands.h as well, where the operators find it.
+// Next free buffer of the ring, its first byte cleared.
 char* takeTemporary(Runtime& rt);
 
 // True when `p` points into a buffer of the ring.

@@ -26,11 +26,11 @@ VariableRecord* bindSlot(Runtime& rt, int slot);
 // Finds a visible variable by name (cut to 10 characters, upper-cased;
 // "A->NAME" selects work area A's field, letters beyond the twelve areas
 // raise error 53). Null when none.
-VariableRecord* findVariableByName(Runtime& rt, const char* name);
+VariableRecord* findVariableByName(Runtime& rt, const char* text);
 // The newest memory variable of that name (no table fields), or null.
 VariableRecord* findMemoryVariable(Runtime& rt, const char* name);
 VariableRecord* createVariableForSlot(Runtime& rt, int slot);
-VariableRecord* createVariableByName(Runtime& rt, const char* name);
+VariableRecord* createVariableByName(Runtime& rt, const char* text);
 // Pops the subscripts for `array` and returns the element (error 131 when out
 // of range); for a non-array prints "\nError, not an array" and returns null.
 VariableRecord* selectArrayElement(Runtime& rt, VariableRecord* array);
