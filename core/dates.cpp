@@ -41,10 +41,47 @@ CalendarDate systemDate() {
 TimeOfDay (*gTimeSource)() = systemTime;
 CalendarDate (*gDateSource)() = systemDate;
 
-int daysInMonth(int year, int month) {
-  static const int kDaysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && year % 4 == 0) return 29;
-  return kDaysIn[month - 1];
+// Day numbers count the days of the Gregorian calendar (extended before
+// 1582); 1970-01-01 is this number, which keeps 1900-03-01..2100-02-28 at
+// the numbers that tables' index keys already hold.
+constexpr int64_t kDayNumberOf1970 = 719178;
+
+int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Days from 1970-01-01 to (year, month, day), on a calendar whose year
+// starts in March so that the leap day comes last.
+int64_t daysFromCivil(int64_t year, int month, int day) {
+  if (month <= 2) --year;
+  const int64_t era = floorDiv(year, 400);
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+CalendarDate civilFromDays(int64_t days) {
+  days += 719468;
+  const int64_t era = floorDiv(days, 146097);
+  const int64_t dayOfEra = days - era * 146097;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const int64_t shifted = (5 * dayOfYear + 2) / 153;
+  const int day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
+  const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+  const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+  return {static_cast<int>(year), month, day};
+}
+
+// The week number SAMEWEEK compares: the earlier conversion's guess of the
+// year and offset on the 30.57-day scale, kept so that the numbers of
+// existing dates give the same weeks.
+int weekScratch(int32_t n) {
+  const int64_t t = static_cast<int64_t>(n / 365.26) + 1;
+  int64_t r = static_cast<int64_t>(395.25 - 365.25 * static_cast<double>(t)) + n;
+  const int leap = t % 4 == 0 ? 1 : 2;
+  if (r > 91 - leap) r += leap;
+  return static_cast<int>(r / 7 + 1);
 }
 
 // The standard decimal text-to-integer reading, kept inside int range.
@@ -115,18 +152,23 @@ void upperMonth3(int month, char* out) {
 
 }  // namespace
 
+bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int daysInMonth(int year, int month) {
+  static const int kDaysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  if (month == 2 && isLeapYear(year)) return 29;
+  return kDaysIn[month - 1];
+}
+
 bool tryDateFromYMD(int year, int month, int day, int32_t* out) {
   if (year == 0 && month == 0 && day == 0) {
     *out = 0;
     return true;
   }
-  if (month < 1 || month > 12 || day < 1) return false;
-  // The leap test reads the year as given: 00 is a leap year like 1900.
-  if (day > daysInMonth(year, month)) return false;
   if (year < 100) year += 1900;
-  double n = static_cast<int32_t>(30.57 * month) +
-             static_cast<double>(static_cast<int64_t>(365.25 * year - 395.25)) + day;
-  if (month > 2) n -= year % 4 == 0 ? 1 : 2;
+  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return false;
+  const int64_t n = daysFromCivil(year, month, day) + kDayNumberOf1970;
   if (n > INT32_MAX || n < INT32_MIN) return false;
   *out = static_cast<int32_t>(n);
   return true;
@@ -139,19 +181,11 @@ int32_t dateFromYMD(int year, int month, int day) {
 }
 
 CalendarDate dateToYMD(int32_t n) {
-  int64_t t = static_cast<int64_t>(n / 365.26) + 1;
-  int64_t r = static_cast<int64_t>(395.25 - 365.25 * static_cast<double>(t)) + n;
-  int64_t y = t;
-  int leap = y % 4 == 0 ? 1 : 2;
-  if (r > 91 - leap) r += leap;
-  const int week = static_cast<int>(r / 7 + 1);
-  int64_t m = static_cast<int64_t>(static_cast<double>(r) / 30.57);
-  int64_t d = r - static_cast<int64_t>(30.57 * static_cast<double>(m));
-  if (m > 12) {
-    m = 1;
-    ++y;
-  }
-  return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), week};
+  // The blank date's parts, as the earlier conversion gave them.
+  if (n == 0) return {1, 0, 30, weekScratch(0)};
+  CalendarDate c = civilFromDays(static_cast<int64_t>(n) - kDayNumberOf1970);
+  c.week = weekScratch(n);
+  return c;
 }
 
 void dateToText(const ValueSettings& settings, int32_t n, int format, char* out) {
@@ -236,16 +270,9 @@ int32_t dateFromTextOrRaise(const ValueSettings& settings, const char* text) {
 }
 
 int dayOfWeek(int year, int month, int day) {
-  int m = month - 2;
-  if (m < 1) {
-    m += 12;
-    --year;
-  }
-  int century = year / 100, inCentury = year % 100;
-  int h = (13 * m - 1) / 5 + day + inCentury + inCentury / 4 + century / 4 - 2 * century;
-  h %= 7;
-  if (h < 0) h += 7;
-  return h + 1;
+  // 1970-01-01 was a Thursday (5).
+  const int64_t days = daysFromCivil(year, month, day);
+  return static_cast<int>(days - floorDiv(days + 4, 7) * 7 + 4) + 1;
 }
 
 const char* monthName(int month) { return month >= 1 && month <= 12 ? kMonths[month - 1] : ""; }

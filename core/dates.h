@@ -17,6 +17,11 @@ struct CalendarDate {
 
 constexpr size_t kDateTextMax = 40;  // room for every format, terminator included
 
+// Gregorian: a year divisible by 4 is a leap year, except a year divisible
+// by 100 that is not divisible by 400.
+bool isLeapYear(int year);
+// Days of `month` (1..12) in `year`; 0 for another month.
+int daysInMonth(int year, int month);
 // Day number of (y, m, d); a year below 100 counts from 1900. (0, 0, 0) is
 // the blank date. False when the date is impossible.
 bool tryDateFromYMD(int year, int month, int day, int32_t* out);
@@ -36,7 +41,7 @@ bool dateFromText(const ValueSettings& settings, const char* text, int32_t* out)
 // The same, raising error 74 when the text is no date.
 int32_t dateFromTextOrRaise(const ValueSettings& settings, const char* text);
 
-// 1 (Sunday) to 7 (Saturday).
+// 1 (Sunday) to 7 (Saturday) of a date with a full year.
 int dayOfWeek(int year, int month, int day);
 const char* monthName(int month);  // "January".., "" outside 1..12
 const char* dayName(int weekday);  // 1 = "Sunday".., "" outside 1..7

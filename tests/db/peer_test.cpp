@@ -101,6 +101,24 @@ TEST_F(PeerTest, DbfreadReadsWhatTheEngineWrote) {
   EXPECT_EQ(got, expected);
 }
 
+// The day after the last of February in 1900 and 2100 is March 1: a
+// February 29 of those years would make the reader refuse the table.
+TEST_F(PeerTest, DbfreadReadsDatesAcrossCenturyFebruaries) {
+  if (!pythonHas("dbfread"))
+    GTEST_SKIP() << "python3-dbfread is not installed and could not be installed";
+  WorkArea& w = create("DAYS.DBF", {{"DT", 'D', 8, 0}});
+  for (int year : {1900, 2000, 2100}) {
+    ASSERT_EQ(appendBlank(w), 0);
+    putDate(w, "DT", dayNumberFromYmd(year, 2, 28) + 1);
+  }
+  ASSERT_EQ(closeTable(db_, 0), 0);
+  Output out = run(kPython + " " + kScripts + "/peer_read.py " + path("DAYS.DBF"));
+  ASSERT_EQ(out.status, 0) << out.text;
+  std::vector<std::string> expected = {R"({"DT": "1900-03-01"})", R"({"DT": "2000-02-29"})",
+                                       R"({"DT": "2100-03-01"})"};
+  EXPECT_EQ(lines(out.text), expected);
+}
+
 TEST_F(PeerTest, OgrinfoReadsWhatTheEngineWrote) {
   if (run("command -v ogrinfo").status != 0)
     GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed and could not be installed";

@@ -86,10 +86,13 @@ TEST_F(TableTest, LogicalLettersReadAsTrue) {
 }
 
 TEST_F(TableTest, DayNumbersMatchTheCalendar) {
-  EXPECT_EQ(dayNumberFromYmd(1900, 1, 1), 693610);
+  EXPECT_EQ(dayNumberFromYmd(1900, 1, 1), 693611);
+  EXPECT_EQ(dayNumberFromYmd(1900, 3, 1), 693670);
   EXPECT_EQ(dayNumberFromYmd(1990, 1, 1), 726483);
   EXPECT_EQ(dayNumberFromYmd(90, 7, 4), 726667);
   EXPECT_EQ(dayNumberFromYmd(1990, 2, 30), -1);
+  EXPECT_EQ(dayNumberFromYmd(1900, 2, 29), -1);
+  EXPECT_EQ(dayNumberFromYmd(2100, 2, 29), -1);
   int32_t previous = dayNumberFromYmd(1899, 12, 31);
   for (int32_t n = previous + 1; n < dayNumberFromYmd(2101, 1, 1); ++n) {
     int y, m, d;

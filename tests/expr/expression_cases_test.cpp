@@ -124,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"{07/10/90} - {07/04/90}", "Numeric", "6"},
         Case{"{07/04/90} - 1 < {07/04/90}", "Logical", ".T."},
         Case{"TONUM(CTOD('07/04/90'))", "Numeric", "726667"},
-        Case{"TONUM(CTOD('01/01/00'))", "Numeric", "693610"},
+        // 1900 has no February 29: its first two months come one number later
+        // than under the every-fourth-year rule, March 1 on keeps its number.
+        Case{"TONUM(CTOD('01/01/00'))", "Numeric", "693611"},
+        Case{"TONUM(CTOD('03/01/00'))", "Numeric", "693670"},
         Case{"TONUM(CTOD('01/01/90'))", "Numeric", "726483"},
         Case{"DTOC(CTOD('07/04/90'))", "Character", "07/04/90"},
         Case{"DTOC(CTOD('07/04/90'))", "Character", "07/04/1990", kCentury},
@@ -134,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DTOS(CTOD('04-07-90'))", "Character", "19900704", kGerman},
         Case{"DTOS(CTOD('04-07-90'))", "Character", "19900704", Settings{.dateFormat = 2}},
         Case{"DTOS(CTOD('19900704'))", "Character", "19900704"},
-        Case{"DTOS(CTOD('02/29/00'))", "Character", "19000229"},
+        Case{"DTOS(CTOD('02/29/2000'))", "Character", "20000229"},
         Case{"DTOC(CTOD('  /  /  '))", "Character", "/  /  "},
         Case{"LEN(DTOC(CTOD('  /  /  ')))", "Integer", "8"},
         Case{"DTOC(CTOD('  -  -  ')) = '  -  -  '", "Logical", ".T.", kItalian},
