@@ -81,8 +81,8 @@ void walkScope(Runtime& rt, WorkArea& w, Work work) {
 // APPEND BLANK; option word 2 asks for the full-screen APPEND, which
 // belongs to the record editor this runtime does not have yet.
 int opAppend(Runtime& rt) {
-  WorkArea& w = clauseTable(rt);
   noteOpenOrAppendOutcome(rt.database, 0);
+  WorkArea& w = clauseTable(rt);
   if (rt.regs.option2 != 0)
     raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCodeOrMissing);
   int err = appendBlank(w);
