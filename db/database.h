@@ -7,6 +7,7 @@
 
 #include "db/database_settings.h"
 #include "db/engine_notices.h"
+#include "db/lock_state.h"
 
 namespace quorix {
 
@@ -30,6 +31,7 @@ struct Database {
   const ValueSettings& values;
   EngineHooks hooks;
   int relationDepth = 0;  // relations being followed, against loops
+  LockState locking;      // RETRYCNT(), TIMEOUT(), NETERR()
 };
 
 }  // namespace quorix

@@ -1,6 +1,6 @@
 #include "db/work_area_queries.h"
 
-#include "db/record_locks.h"
+#include "db/lock_state.h"
 #include "db/work_area.h"
 
 namespace quorix {
@@ -45,12 +45,12 @@ bool areaFound(const Database& db, int area) {
 
 bool areaRecordLock(const Database& db, int area) {
   WorkArea* w = workArea(db, area);
-  return !w || lockCurrentRecord(*w) == 0;
+  return !w || lockWithRetries(*w, LockRequest::kCurrentRecord) == 0;
 }
 
 bool areaFileLock(const Database& db, int area) {
   WorkArea* w = workArea(db, area);
-  return !w || lockFile(*w) == 0;
+  return !w || lockWithRetries(*w, LockRequest::kFile) == 0;
 }
 
 }  // namespace quorix

@@ -15,6 +15,8 @@ void registerBuiltinFunctions() {
   registerProgramStateFunctions();
   registerKeyFunctions();
   registerWorkAreaFunctions();
+  registerLockFunctions();
+  registerNetworkFunctions();
 }
 
 }  // namespace quorix

@@ -11,5 +11,7 @@ void registerDateFunctions();
 void registerTextFunctions();
 void registerConversionFunctions();
 void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
+void registerLockFunctions();         // RELOCK, SLOCK, RETRYCNT, TIMEOUT
+void registerNetworkFunctions();      // NETERR, USERNAME, STATION
 
 }  // namespace quorix

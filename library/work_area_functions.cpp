@@ -14,23 +14,21 @@
 
 namespace quorix {
 
-namespace {
-
-// The area the expression runs in: the statement's clause area, which is
-// also the filter's or relation's own area while those are evaluated.
-int currentArea(const Runtime& rt) {
+int expressionArea(const Runtime& rt) {
   int area = rt.regs.clauseArea;
   return area >= 0 && area <= kTargetArea ? area : rt.database.currentArea;
 }
+
+namespace {
 
 // An optional area argument counts from 1. `outOfRangeIsFirst`: an area
 // beyond 1..10 means area 1 (EOF, BOF, LASTREC, RECLEN); otherwise it
 // means the current area (RECNO).
 int areaArgument(Runtime& rt, int count, bool outOfRangeIsFirst) {
-  if (count < 1) return currentArea(rt);
+  if (count < 1) return expressionArea(rt);
   int n = popCountArgument(rt);
   if (n >= 1 && n <= kUserAreas) return n - 1;
-  return outOfRangeIsFirst ? 0 : currentArea(rt);
+  return outOfRangeIsFirst ? 0 : expressionArea(rt);
 }
 
 int openArea(const Runtime& rt, int area) {
@@ -51,7 +49,7 @@ void fnReclen(Runtime& rt, int count) {
 }
 
 void fnFcount(Runtime& rt, int) {
-  pushWideInteger(rt, areaFieldCount(rt.database, currentArea(rt)));
+  pushWideInteger(rt, areaFieldCount(rt.database, expressionArea(rt)));
 }
 
 // True when no table is open.
@@ -66,19 +64,19 @@ void fnBof(Runtime& rt, int count) {
 }
 
 void fnDeleted(Runtime& rt, int) {
-  pushLogical(rt.stack, areaDeleted(rt.database, openArea(rt, currentArea(rt))));
+  pushLogical(rt.stack, areaDeleted(rt.database, openArea(rt, expressionArea(rt))));
 }
 
 void fnFound(Runtime& rt, int) {
-  pushLogical(rt.stack, areaFound(rt.database, openArea(rt, currentArea(rt))));
+  pushLogical(rt.stack, areaFound(rt.database, openArea(rt, expressionArea(rt))));
 }
 
 void fnRecordLock(Runtime& rt, int) {
-  pushLogical(rt.stack, areaRecordLock(rt.database, currentArea(rt)));
+  pushLogical(rt.stack, areaRecordLock(rt.database, expressionArea(rt)));
 }
 
 void fnFileLock(Runtime& rt, int) {
-  pushLogical(rt.stack, areaFileLock(rt.database, currentArea(rt)));
+  pushLogical(rt.stack, areaFileLock(rt.database, expressionArea(rt)));
 }
 
 // The date the table header of the current area names; the blank date
@@ -87,7 +85,7 @@ void fnFileLock(Runtime& rt, int) {
 // it, so a byte of 100 or more is a year from 2000 on.
 void fnLastUpdate(Runtime& rt, int) {
   int32_t day = 0;
-  if (const WorkArea* w = workArea(rt.database, currentArea(rt)))
+  if (const WorkArea* w = workArea(rt.database, expressionArea(rt)))
     if (!tryDateFromYMD(1900 + w->updateYear, w->updateMonth, w->updateDay, &day)) day = 0;
   pushDate(rt.stack, day);
 }

@@ -4,6 +4,12 @@
 
 namespace quorix {
 
+struct Runtime;
+
 void registerWorkAreaFunctions();
+
+// The area an expression runs in: the statement's clause area, which is
+// also the filter's or relation's own area while those are evaluated.
+int expressionArea(const Runtime& rt);
 
 }  // namespace quorix

@@ -11,6 +11,7 @@
 #include "core/statement_options.h"
 #include "core/value_type.h"
 #include "db/engine_notices.h"
+#include "db/lock_state.h"
 #include "db/os_error_map.h"
 #include "db/path_case.h"
 #include "db/table_io.h"
@@ -98,8 +99,11 @@ int opUse(Runtime& rt) {
   int area = rt.regs.clauseArea;
   if (area < 0 || area > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
   std::string name = rt.regs.fileName;
+  noteOpenOrAppendOutcome(rt.database, 0);
   if (WorkArea* w = workArea(rt.database, area); w && sameFile(w->fileName, name)) {
-    raiseOnError(*w, leaveRecord(*w));
+    int err = leaveRecord(*w);
+    noteOpenOrAppendOutcome(rt.database, err);
+    raiseOnError(*w, err);
     w->indexes.clear();
     w->relations.clear();
     w->filter.reset();
@@ -114,9 +118,11 @@ int opUse(Runtime& rt) {
         raiseErrorWithText(name, kErrFileOpenInWorkArea);
   if (workArea(rt.database, area)) {
     int err = closeTable(rt.database, area);
+    noteOpenOrAppendOutcome(rt.database, err);
     if (err) raiseErrorWithText(name, err);
   }
   if (int err = openTable(rt.database, area, name)) {
+    noteOpenOrAppendOutcome(rt.database, err);
     setLastError(err);
     raiseErrorWithText(name, err);
   }

@@ -10,6 +10,7 @@
 #include "core/value_type.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
+#include "db/lock_state.h"
 #include "db/os_error_map.h"
 #include "db/progress.h"
 #include "db/scope_walk.h"
@@ -80,10 +81,13 @@ void walkScope(Runtime& rt, WorkArea& w, Work work) {
 // APPEND BLANK; option word 2 asks for the full-screen APPEND, which
 // belongs to the record editor this runtime does not have yet.
 int opAppend(Runtime& rt) {
+  noteOpenOrAppendOutcome(rt.database, 0);
   WorkArea& w = clauseTable(rt);
   if (rt.regs.option2 != 0)
     raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCodeOrMissing);
-  raiseOnError(w, appendBlank(w));
+  int err = appendBlank(w);
+  noteOpenOrAppendOutcome(rt.database, err);
+  raiseOnError(w, err);
   return 0;
 }
 
