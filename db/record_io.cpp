@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
+#include "db/memo_file.h"
 #include "db/memo_text.h"
 #include "db/os_error_map.h"
 #include "db/record_locks.h"
@@ -78,6 +79,18 @@ int appendWrite(WorkArea& w, bool writeHeader) {
   return 0;
 }
 
+// Texts appended to the memo file start past its end, so two programs
+// appending at once would take the same blocks: the header lock of the
+// table serialises them, and the data is on disk before it is let go.
+int writeMemosUnderHeaderLock(WorkArea& w) {
+  bool taken = false;
+  if (int err = lockHeader(w, taken)) return err;
+  int err = writeRecordMemos(w);
+  if (err == 0 && taken && w.memoFile) err = fileFlush(w.memoFile->file);
+  unlockHeader(w, taken);
+  return err;
+}
+
 // The record count the header on disk holds, past any buffered bytes.
 int readCountOnDisk(WorkArea& w, uint32_t& count) {
   if (int err = fileDiscardBuffer(w.tableFile)) return err;
@@ -133,9 +146,10 @@ int writePendingCount(WorkArea& w) { return w.countPending ? writeRecordCount(w)
 
 int stampHeader(WorkArea& w) {
   bool taken = false;
-  // The date is worth no failure of the close; a pending count is only
-  // ever held under the file lock, which needs no header lock.
-  if (lockHeader(w, taken) != 0) return writePendingCount(w);
+  // The date is worth neither a wait nor a failure of the close (the
+  // holder of the file lock stamps it when it closes); a pending count is
+  // only ever held under the file lock, which needs no header lock.
+  if (lockHeader(w, taken, false) != 0) return writePendingCount(w);
   uint8_t stamp[3];
   todayForHeader(stamp[0], stamp[1], stamp[2]);
   int err = writeAt(w.tableFile, 1, stamp, sizeof stamp);
@@ -200,7 +214,7 @@ int flushRecord(WorkArea& w, bool writeHeader) {
   if (w.readOnly && (w.appendPending || (w.changeFlags & kRecordChanged)))
     return kErrFileWriteError;
   if ((w.changeFlags & kMemoChanged) && (w.recordCount > 0 || w.appendPending)) {
-    if (int err = writeRecordMemos(w)) return err;
+    if (int err = writeMemosUnderHeaderLock(w)) return err;
     w.changeFlags |= kRecordChanged;
   }
   if (w.appendPending) return appendWrite(w, writeHeader);

@@ -50,13 +50,13 @@ constexpr int kHeaderLockTries = 5000;
 
 }  // namespace
 
-int lockHeader(WorkArea& w, bool& taken) {
+int lockHeader(WorkArea& w, bool& taken, bool wait) {
   taken = false;
   if (w.lock == LockKind::kFile) return 0;
   for (int i = 0;; ++i) {
-    int err = setLock(w, F_WRLCK, 0, w.headerLength);
+    int err = setLock(w, lockType(w), 0, w.headerLength);
     if (err == 0) break;
-    if (err != kErrLockedByAnotherUser || i + 1 >= kHeaderLockTries) return err;
+    if (err != kErrLockedByAnotherUser || !wait || i + 1 >= kHeaderLockTries) return err;
     struct timespec pause {
       0, 1000000
     };

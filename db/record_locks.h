@@ -33,8 +33,8 @@ int releaseLocks(WorkArea& w);
 // holds, so that two programs never take the same record number and a
 // count never goes down. The file lock covers the header, so an area that
 // holds it takes nothing (`taken` stays false). Another holder is waited
-// for a few seconds, then 29.
-int lockHeader(WorkArea& w, bool& taken);
+// for a few seconds when `wait`, then 29.
+int lockHeader(WorkArea& w, bool& taken, bool wait = true);
 void unlockHeader(WorkArea& w, bool taken);
 
 }  // namespace quorix

@@ -20,8 +20,8 @@ int rewriteHeader(WorkArea& w);
 int writeRecordCount(WorkArea& w);
 // The count a write-behind append under the file lock held back.
 int writePendingCount(WorkArea& w);
-// At close: today's date, under the header lock when it can be had (the
-// date alone is not worth failing the close for), and a pending count.
+// At close: today's date, under the header lock when it is free at once
+// (the date alone is worth no wait), and a pending count.
 int stampHeader(WorkArea& w);
 // Blank fields and deletion byte, as in the states without a record.
 void blankRecord(WorkArea& w);

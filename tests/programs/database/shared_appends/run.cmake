@@ -3,6 +3,7 @@
 # Each case: the two programs run together, then optionally a third alone
 # appends one record marked X.
 #   unlocked   both append without any lock
+#   memos      both append records with memo texts without any lock
 #   locked     both append under FLOCK()
 #   reader     a program that only read the table closes it after the other
 #              appended 100 records; a later APPEND must not overwrite one
@@ -54,5 +55,6 @@ function(run_case case first second count then)
 endfunction()
 
 run_case(unlocked append_unlocked append_unlocked 2000 FALSE "A:2000" "B:2000")
+run_case(memos append_memo append_memo 1000 FALSE --notes "A:1000" "B:1000")
 run_case(locked append_locked append_locked 2000 FALSE "A:2000" "B:2000")
 run_case(reader reader writer 100 TRUE "W:100" "X:1")
