@@ -3,11 +3,12 @@
 // program exclude each other like two programs do).
 //
 // Lock offset convention: record n is locked as the single byte at offset
-// kRecordLockBase + n; the header lock covers the header's own bytes. These offsets lie far beyond
-// any table's data, so a lock never stands in the way of reading or writing. A file lock covers
-// every byte from offset 0 to the end of all offsets, so it conflicts with
-// any record lock and with another file lock. Read-only tables take shared
-// locks.
+// kRecordLockBase + n. These offsets lie far beyond any table's data, so a
+// lock never stands in the way of reading or writing. The header lock
+// covers the header's own bytes (appends and the stamp at close hold it
+// for a moment). A file lock covers every byte from offset 0 to the end of
+// all offsets, so it conflicts with any record lock, the header lock and
+// another file lock. Read-only tables take shared locks.
 #pragma once
 #include <cstdint>
 
