@@ -7,8 +7,10 @@
 #include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
+#include "db/memo_file.h"
 #include "db/memo_text.h"
 #include "db/os_error_map.h"
+#include "db/record_locks.h"
 #include "db/table_io.h"
 #include "db/work_area.h"
 
@@ -31,29 +33,71 @@ int writeAt(int file, long long offset, const void* bytes, long n) {
   return 0;
 }
 
-// The record of an APPEND BLANK reaches the file. The record goes out
+// The record of an APPEND BLANK reaches the file, under the header lock
+// (or the area's file lock): the count is read from the disk, so a record
+// another program appended is never overwritten. The record goes out
 // before the count that covers it, so the header never claims a record
 // that is not there, and every record written is counted at once.
-int appendWrite(WorkArea& w, bool writeHeader) {
+int appendUnderHeaderLock(WorkArea& w, bool headerLockTaken, bool writeHeader) {
+  // Without the file lock another program may have appended since.
+  if (headerLockTaken) {
+    if (int err = refreshRecordCount(w)) return err;
+  }
   uint32_t n = w.recordCount + 1;
   if (int err = writeRecordBytes(w, n)) return err;
   w.recordCount = n;
-  // With write-behind (bulk output) the record may still sit in the
-  // buffer; its count goes out with the header at close.
-  if (!writeBehindActive(w)) {
+  // With write-behind (bulk output) under the file lock the record may
+  // still sit in the buffer; its count goes out when the lock is let go.
+  if (writeBehindActive(w) && !headerLockTaken) {
+    w.countPending = true;
+  } else {
     if (int err = writeRecordCount(w)) return err;
+    // Both must be on disk before the header lock is let go.
+    if (headerLockTaken) {
+      if (int err = fileFlush(w.tableFile)) return err;
+    }
   }
+  if (writeHeader) return rewriteHeader(w);
+  return 0;
+}
+
+int appendWrite(WorkArea& w, bool writeHeader) {
+  bool taken = false;
+  if (int err = lockHeader(w, taken)) return err;
+  int err = appendUnderHeaderLock(w, taken, writeHeader);
+  unlockHeader(w, taken);
+  if (err) return err;
+  uint32_t n = w.recordCount;
   w.bof = w.eof = false;
   w.recordNumber = n;
   w.changeFlags = 0;
   w.appendPending = false;
   clearFieldFlags(w);
-  if (writeHeader) {
-    if (int err = rewriteHeader(w)) return err;
-  }
   for (auto& index : w.indexes)
     if (int err = index->recordWritten(n, true)) return err;
   followRelations(w);
+  return 0;
+}
+
+// Texts appended to the memo file start past its end, so two programs
+// appending at once would take the same blocks: the header lock of the
+// table serialises them, and the data is on disk before it is let go.
+int writeMemosUnderHeaderLock(WorkArea& w) {
+  bool taken = false;
+  if (int err = lockHeader(w, taken)) return err;
+  int err = writeRecordMemos(w);
+  if (err == 0 && taken && w.memoFile) err = fileFlush(w.memoFile->file);
+  unlockHeader(w, taken);
+  return err;
+}
+
+// The record count the header on disk holds, past any buffered bytes.
+int readCountOnDisk(WorkArea& w, uint32_t& count) {
+  if (int err = fileDiscardBuffer(w.tableFile)) return err;
+  uint8_t bytes[4];
+  if (fileSeek(w.tableFile, 4, 0) < 0) return kErrFileSeekError83;
+  if (fileRead(w.tableFile, bytes, 4) != 4) return kErrFileReadError;
+  count = readLe32(bytes);
   return 0;
 }
 
@@ -77,28 +121,52 @@ int writeRecordBytes(WorkArea& w, uint32_t n) {
 }
 
 int rewriteHeader(WorkArea& w) {
-  uint8_t stamp[7];
+  uint8_t stamp[3];
   todayForHeader(stamp[0], stamp[1], stamp[2]);
-  writeLe32(stamp + 3, w.recordCount);
   if (int err = writeAt(w.tableFile, 1, stamp, sizeof stamp)) return err;
   w.updateYear = stamp[0];
   w.updateMonth = stamp[1];
   w.updateDay = stamp[2];
-  return 0;
+  return writeRecordCount(w);
 }
 
 int writeRecordCount(WorkArea& w) {
+  // Never lower: a count on disk above the area's own was written by
+  // another program for records it appended.
+  uint32_t onDisk = 0;
+  if (int err = readCountOnDisk(w, onDisk)) return err;
+  w.countPending = false;
+  if (onDisk >= w.recordCount) return 0;
   uint8_t count[4];
   writeLe32(count, w.recordCount);
   return writeAt(w.tableFile, 4, count, sizeof count);
 }
 
+int writePendingCount(WorkArea& w) { return w.countPending ? writeRecordCount(w) : 0; }
+
+int stampHeader(WorkArea& w) {
+  bool taken = false;
+  // The date is worth neither a wait nor a failure of the close (the
+  // holder of the file lock stamps it when it closes); a pending count is
+  // only ever held under the file lock, which needs no header lock.
+  if (lockHeader(w, taken, false) != 0) return writePendingCount(w);
+  uint8_t stamp[3];
+  todayForHeader(stamp[0], stamp[1], stamp[2]);
+  int err = writeAt(w.tableFile, 1, stamp, sizeof stamp);
+  if (err == 0) {
+    w.updateYear = stamp[0];
+    w.updateMonth = stamp[1];
+    w.updateDay = stamp[2];
+    err = writePendingCount(w);
+  }
+  if (err == 0) err = fileFlush(w.tableFile);
+  unlockHeader(w, taken);
+  return err;
+}
+
 int refreshRecordCount(WorkArea& w) {
-  if (int err = fileDiscardBuffer(w.tableFile)) return err;
-  uint8_t count[4];
-  if (fileSeek(w.tableFile, 4, 0) < 0) return kErrFileSeekError83;
-  if (fileRead(w.tableFile, count, 4) != 4) return kErrFileReadError;
-  uint32_t onDisk = readLe32(count);
+  uint32_t onDisk = 0;
+  if (int err = readCountOnDisk(w, onDisk)) return err;
   long long size = fileSize(w.tableFile);
   uint64_t present =
       size > w.headerLength ? static_cast<uint64_t>(size - w.headerLength) / w.recordLength() : 0;
@@ -146,7 +214,7 @@ int flushRecord(WorkArea& w, bool writeHeader) {
   if (w.readOnly && (w.appendPending || (w.changeFlags & kRecordChanged)))
     return kErrFileWriteError;
   if ((w.changeFlags & kMemoChanged) && (w.recordCount > 0 || w.appendPending)) {
-    if (int err = writeRecordMemos(w)) return err;
+    if (int err = writeMemosUnderHeaderLock(w)) return err;
     w.changeFlags |= kRecordChanged;
   }
   if (w.appendPending) return appendWrite(w, writeHeader);

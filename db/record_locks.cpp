@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <time.h>
+
 #include <cerrno>
 
 #include "db/file_layer.h"
@@ -41,12 +43,40 @@ int rereadAfterGrant(WorkArea& w, uint32_t record) {
   return readCurrent(w, record);
 }
 
+// A header lock is held only for one append, so a few seconds of waiting
+// mean another program holds the file lock; it is asked again each
+// millisecond.
+constexpr int kHeaderLockTries = 5000;
+
 }  // namespace
+
+int lockHeader(WorkArea& w, bool& taken, bool wait) {
+  taken = false;
+  if (w.lock == LockKind::kFile) return 0;
+  for (int i = 0;; ++i) {
+    int err = setLock(w, lockType(w), 0, w.headerLength);
+    if (err == 0) break;
+    if (err != kErrLockedByAnotherUser || !wait || i + 1 >= kHeaderLockTries) return err;
+    struct timespec pause {
+      0, 1000000
+    };
+    nanosleep(&pause, nullptr);
+  }
+  taken = true;
+  return 0;
+}
+
+void unlockHeader(WorkArea& w, bool taken) {
+  if (taken) setLock(w, F_UNLCK, 0, w.headerLength);
+}
 
 int releaseLocks(WorkArea& w) {
   if (w.lock == LockKind::kNone) return 0;
   // The change must be on disk while the lock still protects it.
   int result = (w.appendPending || (w.changeFlags & kRecordChanged)) ? flushRecord(w, false) : 0;
+  // Under the file lock a write-behind area held back its record count.
+  if (result == 0 && w.lock == LockKind::kFile) result = writePendingCount(w);
+  if (result == 0) result = fileFlush(w.tableFile);
   if (w.lock == LockKind::kFile)
     setLock(w, F_UNLCK, 0, 0);
   else

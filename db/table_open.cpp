@@ -180,6 +180,12 @@ int closeTable(Database& db, int slot) {
   WorkArea* w = workArea(db, slot);
   if (!w || slot == kMemoryVarArea) return 0;
   int result = leaveRecord(*w);
+  // The header is written while the lock that covers it is held: the file
+  // lock if the area has it, else the short header lock.
+  if (!w->readOnly) {
+    int err = stampHeader(*w);
+    if (result == 0) result = err;
+  }
   releaseLocks(*w);
   notifyFieldsDropped(db, slot);
   w->indexes.clear();
@@ -194,10 +200,6 @@ int closeTable(Database& db, int slot) {
     int err = closeMemo(w->memoFile);
     if (result == 0) result = err;
     w->memoFile = nullptr;
-  }
-  if (!w->readOnly) {
-    int err = rewriteHeader(*w);
-    if (result == 0) result = err;
   }
   if (fileClose(w->tableFile) != 0 && result == 0) result = kErrFileNotClosed;
   w->tableFile = -1;

@@ -50,7 +50,8 @@ struct WorkArea {
   int tableFile = -1;
   MemoFile* memoFile = nullptr;
   bool appendPending = false;
-  bool readOnly = false;  // the file or its directory refused writing
+  bool readOnly = false;      // the file or its directory refused writing
+  bool countPending = false;  // the count of a write-behind append is not out
   uint8_t version = kVersionPlain;
   uint8_t updateYear = 0, updateMonth = 0, updateDay = 0;
   uint32_t recordCount = 0;
