@@ -249,6 +249,12 @@ int flushRecord(WorkArea& w, bool writeHeader) {
 int appendBlank(WorkArea& w, bool blankBuffer) {
   if (w.readOnly) return kErrFileWriteError;
   if (int err = leaveRecord(w)) return err;
+  // An append that another program's file lock refuses is refused here,
+  // where the program asked for it (NETERR() then says so), rather than
+  // at whatever statement later writes the pending record.
+  bool taken = false;
+  if (int err = lockHeader(w, taken)) return err;
+  unlockHeader(w, taken);
   w.appendPending = true;
   w.changeFlags |= kRecordChanged;
   w.bof = w.eof = false;

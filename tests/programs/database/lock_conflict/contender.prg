@@ -26,6 +26,14 @@ SELECT 3
 USE other
 * OTHER's record is granted, DATA's is not: neither is kept.
 ? "RELOCK() of OTHER and DATA:", RELOCK("OTHER", 1)
+* An append must wait for the header that the holder's FLOCK() covers; it
+* gives up with error 29, which the ON ERROR routine lets pass, and
+* NETERR() says why.
+SELECT 1
+ON ERROR DO passOver
+APPEND BLANK
+ON ERROR
+? "NETERR() after a refused APPEND BLANK:", NETERR()
 SELECT 2
 USE
 * The holder lets go of DATA once FLAG is free; the retries wait for it.
@@ -35,3 +43,6 @@ x = RETRYCNT(600)
 APPEND BLANK
 ? "NETERR() after APPEND BLANK:", NETERR()
 CLOSE DATABASES
+
+PROCEDURE passOver
+RETURN

@@ -32,6 +32,7 @@ SLOCK(): .F.
 RLOCK() retried twice: .F.
 FLOCK() within one second: .F.
 RELOCK() of OTHER and DATA: .F.
+NETERR() after a refused APPEND BLANK: .T.
 FLOCK() once let go: .T.
 NETERR() after APPEND BLANK: .F.
 ")
