@@ -200,12 +200,20 @@ TEST_F(TableTest, ChangedRecordIsWrittenBackOnMove) {
   EXPECT_EQ(bytes.substr(w.headerLength + 7 + 1, 6), "    20");
 }
 
-TEST_F(TableTest, ChangeWithoutARecordIsDropped) {
+// Past either end a store has no record to reach: it is refused with the
+// error of that end, and nothing reaches the file.
+TEST_F(TableTest, StoreWithoutARecordIsRefused) {
   WorkArea& w = numbers(2);
+  std::string before = readFile(path("NUMBERS.DBF"));
+  BlockValue v;
+  v.type = kTypeNumeric;
+  v.number = 77;
   ASSERT_EQ(goBottom(w), 0);
   EXPECT_EQ(skip(w, 1), 39);
-  put(w, "N", 77);
-  std::string before = readFile(path("NUMBERS.DBF"));
+  EXPECT_EQ(storeFieldValue(w, field(w, "N"), v), kErrEndOfFile);
+  EXPECT_EQ(goTop(w), 0);
+  EXPECT_EQ(skip(w, -1), 40);
+  EXPECT_EQ(storeFieldValue(w, field(w, "N"), v), kErrBeginningOfFile);
   EXPECT_EQ(goTop(w), 0);
   EXPECT_EQ(readFile(path("NUMBERS.DBF")), before);
   EXPECT_EQ(w.recordCount, 2u);
