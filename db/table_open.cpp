@@ -234,7 +234,8 @@ int createTable(Database& db, int slot, const std::string& name,
         break;
       default: break;
     }
-    if (width < 1 || width > kMaxFieldWidth || decimals < 0 || decimals > 255)
+    if (width < 1 || width > kMaxFieldWidth || decimals < 0 || decimals > 255 ||
+        !numericDecimalsFit(d.typeLetter, width, decimals))
       return kErrInvalidTableHeader;
     d.width = static_cast<uint8_t>(width);
     d.decimals = static_cast<uint8_t>(decimals);

@@ -331,6 +331,14 @@ TEST_F(TableTest, OneHundredTwentyEightFields) {
   EXPECT_EQ(createTable(db_, 1, path("TOOWIDE.DBF"), specs), 42);
 }
 
+// A Numeric field whose decimals leave no room for the point and a digit
+// before it could hold no number; no table is created with one.
+TEST_F(TableTest, CreateRefusesDecimalsThatLeaveNoRoom) {
+  EXPECT_EQ(createTable(db_, 1, path("D1.DBF"), {{"QTY", 'N', 5, 200}}), 42);
+  EXPECT_EQ(createTable(db_, 1, path("D2.DBF"), {{"QTY", 'N', 5, 4}}), 42);
+  EXPECT_EQ(createTable(db_, 1, path("D3.DBF"), {{"QTY", 'N', 5, 3}}), 0);
+}
+
 TEST_F(TableTest, StoresConvertOrRefuse) {
   WorkArea& w = create("S.DBF", kPeople);
   ASSERT_EQ(appendBlank(w), 0);
