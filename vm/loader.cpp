@@ -251,16 +251,17 @@ int findProcedureIndex(const Runtime& rt, const char* name, int kind) {
 namespace {
 
 // What loadForRun says of a program it could not load: a missing file gets
-// the one message of old; a file that is there is named as it is on disk,
-// with what is wrong with it.
+// the one message of old; a file that is there is named as it is on disk
+// (a program compiled in memory as it was given), with what is wrong with it.
 std::string loadFailureMessage(const std::string& path, const std::string& why) {
   const std::string file = programFilePath(path);
+  const bool inMemory = programProvided(path);
   const std::string onDisk = resolveCaseInsensitive(file);
-  struct stat st;
-  if (!programProvided(path) && stat(onDisk.c_str(), &st) != 0)
+  struct stat st {};
+  if (!inMemory && stat(onDisk.c_str(), &st) != 0)
     return "\nThe overlay file " + file + " does not exist.";
-  const std::string named = "\nThe program file " + onDisk;
-  if (!programProvided(path) && S_ISDIR(st.st_mode)) return named + " is a directory.";
+  const std::string named = "\nThe program file " + (inMemory ? path : onDisk);
+  if (!inMemory && S_ISDIR(st.st_mode)) return named + " is a directory.";
   if (why == kCannotOpen) return named + " cannot be opened.";
   if (why == kCannotRead) return named + " cannot be read.";
   if (why == kPathTooLong) return named + " has a path too long to load.";
