@@ -5,6 +5,8 @@
 // belongs to, so the operations on one area reach it through the area.
 #pragma once
 
+#include <string>
+
 #include "db/database_settings.h"
 #include "db/engine_notices.h"
 #include "db/lock_state.h"
@@ -32,6 +34,10 @@ struct Database {
   EngineHooks hooks;
   int relationDepth = 0;  // relations being followed, against loops
   LockState locking;      // RETRYCNT(), TIMEOUT(), NETERR()
+  // What the last failed openTable could not do, naming the file it failed
+  // on (the memo file, say), for the description of its error; empty when
+  // the table's own name says enough.
+  std::string openFailure;
 };
 
 }  // namespace quorix

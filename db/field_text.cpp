@@ -164,6 +164,9 @@ std::string dateDisplayText(const Database& db, int32_t dayNumber) {
 }
 
 int storeFieldValue(WorkArea& w, VariableRecord& f, const BlockValue& v) {
+  // Past either end there is no record for the store to reach; refusing it
+  // beats dropping it silently when the record is written.
+  if (!w.appendPending && (w.eof || w.bof)) return boundaryState(w);
   if (w.readOnly) return kErrFileWriteError;
   const bool isText = v.type == kTypeCharacter || v.type == kTypeMemo;
   switch (f.type) {

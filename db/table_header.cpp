@@ -20,10 +20,17 @@ bool decodeDescriptor(const uint8_t* d, FieldDescriptor& f) {
   f.typeLetter = static_cast<char>(d[11]);
   f.width = d[16];
   f.decimals = d[17];
-  return f.width >= 1 && f.width <= kMaxFieldWidth;
+  return f.width >= 1 && f.width <= kMaxFieldWidth &&
+         numericDecimalsFit(f.typeLetter, f.width, f.decimals);
 }
 
 }  // namespace
+
+bool numericDecimalsFit(char typeLetter, int width, int decimals) {
+  // The point and one digit before it come first: with fewer places left
+  // no number fits, and every read and write of the field would give "*".
+  return typeLetter != 'N' || decimals == 0 || decimals + 2 <= width;
+}
 
 int parseTableHeader(const uint8_t* bytes, size_t size, TableHeader& out) {
   if (size < kHeaderPrefix) return kErrInvalidTableHeader;

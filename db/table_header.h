@@ -35,10 +35,16 @@ struct TableHeader {
   std::vector<FieldDescriptor> fields;
 };
 
+// Whether a field of that type letter, width and decimals can hold a number:
+// a Numeric field needs width >= decimals + 2 when it has decimals ("0.5"
+// takes three places with one decimal); other types do not use decimals.
+bool numericDecimalsFit(char typeLetter, int width, int decimals);
+
 // Decodes the first `size` bytes of a table file. 0, or 42 for anything
 // that is not a sound header: unknown version, header length that does not
 // hold the descriptors, bad name, width 0 or 255, record length not equal
-// to the widths plus 1, records wider than 4000 bytes.
+// to the widths plus 1, records wider than 4000 bytes, a Numeric field
+// whose decimals leave no room for a number (numericDecimalsFit).
 int parseTableHeader(const uint8_t* bytes, size_t size, TableHeader& out);
 
 // The header bytes (prefix, descriptors, terminator) for `header`, whose

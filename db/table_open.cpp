@@ -87,6 +87,26 @@ void buildFields(WorkArea& w, const TableHeader& header) {
   }
 }
 
+bool isDirectory(const std::string& name) {
+  struct stat st;
+  return stat(resolvePathCase(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The description of a memo file that would not open: its name and what
+// went wrong, since the table's name alone points at the wrong file.
+std::string memoFailure(const std::string& memoName, int flags, int err) {
+  const std::string memo = "memo file " + memoName;
+  struct stat st;
+  if (isDirectory(memoName)) return memo + " is a directory";
+  if (err == kErrFileReadError && stat(resolvePathCase(memoName).c_str(), &st) == 0 &&
+      st.st_size < 4)
+    return memo + " is too short (" + std::to_string(st.st_size) + " bytes) for its header";
+  if (err == kErrFileReadError) return memo + " cannot be read";
+  if (err == kErrNotFoundOrRenameFailed) return memo + " is missing";
+  return memo + ((flags & (FM_WRITE | FM_READWRITE)) ? " cannot be opened for writing"
+                                                     : " cannot be opened for reading");
+}
+
 int openMemoFor(WorkArea& w) {
   std::string memoName = memoNameFor(w.fileName);
   const int openMode = w.database->settings.openMode;
@@ -95,9 +115,16 @@ int openMemoFor(WorkArea& w) {
   if (w.memoFile) return 0;
   // Only a missing memo file is replaced by an empty one: any other failure
   // (no handle, a lock, no permission) would otherwise truncate the texts.
-  if (lastFileError() != kErrNotFoundOrRenameFailed || w.readOnly) return lastFileError();
-  if (int err = createMemo(memoName)) return err;
+  if (lastFileError() != kErrNotFoundOrRenameFailed || w.readOnly) {
+    w.database->openFailure = memoFailure(memoName, flags, lastFileError());
+    return lastFileError();
+  }
+  if (int err = createMemo(memoName)) {
+    w.database->openFailure = "memo file " + memoName + " is missing and cannot be created";
+    return err;
+  }
   w.memoFile = openMemo(memoName, flags);
+  if (!w.memoFile) w.database->openFailure = memoFailure(memoName, flags, lastFileError());
   return w.memoFile ? 0 : lastFileError();
 }
 
@@ -123,6 +150,12 @@ int openTable(Database& db, int slot, const std::string& name) {
   if (slot < 0 || slot > kTargetArea) return kErrAliasOrAreaNotFound;
   if (db.areas[slot]) {
     if (int err = closeTable(db, slot)) return err;
+  }
+  db.openFailure.clear();
+  // A directory opens for reading, and only its header would fail.
+  if (isDirectory(name)) {
+    db.openFailure = name + " is a directory, not a table file";
+    return kErrFileNotCreatedOrOpened;
   }
   const int openMode = db.settings.openMode;
   auto* w = new WorkArea;
@@ -236,7 +269,8 @@ int createTable(Database& db, int slot, const std::string& name,
         break;
       default: break;
     }
-    if (width < 1 || width > kMaxFieldWidth || decimals < 0 || decimals > 255)
+    if (width < 1 || width > kMaxFieldWidth || decimals < 0 || decimals > 255 ||
+        !numericDecimalsFit(d.typeLetter, width, decimals))
       return kErrInvalidTableHeader;
     d.width = static_cast<uint8_t>(width);
     d.decimals = static_cast<uint8_t>(decimals);

@@ -61,7 +61,6 @@ void runRoutine(Runtime& rt, const std::string& named) {
   try {
     std::string path;
     if (!named.empty()) {
-      // A name without directory is looked for in the program directory.
       path = named;
     } else {
       std::string chosen;
@@ -69,11 +68,12 @@ void runRoutine(Runtime& rt, const std::string& named) {
         terminateRun("Cancelled by operator", kExitAborted);
       path = chosen;
     }
+    // A name without a directory is in the current directory, searched as
+    // "./" would be: the same place, names as short as that one gives (the
+    // file name register holds 70 bytes), and the directory under which the
+    // compiler hands over the program files of a ".PRG" (its own).
     size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos)
-      setProgramDirectory(path.substr(0, slash + 1));
-    else
-      setProgramDirectory(startupDirectory());
+    setProgramDirectory(slash != std::string::npos ? path.substr(0, slash + 1) : std::string());
     path = prepareProgram(path);
     setProgramNameField(fileBaseName(path));
     std::snprintf(rt.regs.moduleName, sizeof rt.regs.moduleName, "%s",

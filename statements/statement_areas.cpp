@@ -124,7 +124,7 @@ int opUse(Runtime& rt) {
   if (int err = openTable(rt.database, area, name)) {
     noteOpenOrAppendOutcome(rt.database, err);
     setLastError(err);
-    raiseErrorWithText(name, err);
+    raiseErrorWithText(rt.database.openFailure.empty() ? name : rt.database.openFailure, err);
   }
   applyAlias(rt.regs, *workArea(rt.database, area));
   return 0;

@@ -116,6 +116,10 @@ void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEn
 // variable list holds the fields, the expression list the expressions.
 int opReplace(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
+  // Without a scope the store is meant for the current record: at the end
+  // of the file that is an error, as at its beginning, not an empty walk.
+  if (scopeFromRegisters(rt).scope == kScopeCurrent && w.eof && !w.appendPending)
+    raiseOnError(w, kErrEndOfFile);
   walkScope(rt, w, [&] {
     for (int i = 0; i < kListMax && rt.regs.variables[i]; ++i)
       storeReplacement(rt, *rt.regs.variables[i], rt.regs.expressions[i]);

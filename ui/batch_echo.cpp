@@ -7,7 +7,11 @@ namespace quorix {
 
 void BatchEcho::emit(const std::string& utf8) {
   if (out_) {
+    // Written through at once, not only at line ends: "?" ends the previous
+    // line before its own text, so a run that is killed (or loops) would
+    // otherwise keep its last line, and into a file or a pipe all of it.
     std::fwrite(utf8.data(), 1, utf8.size(), out_);
+    std::fflush(out_);
   } else {
     collected_ += utf8;
   }

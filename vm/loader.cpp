@@ -1,5 +1,7 @@
 #include "vm/loader.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -27,6 +29,12 @@ constexpr int kHeaderSize = 32;
 constexpr int kSymbolEntrySize = 10;
 constexpr int kProcedureEntrySize = 6;
 constexpr size_t kPathMax = 255;  // Linux paths outgrow the original 49
+
+// Why loadProgramFile found no program in a file, before its checks run;
+// any other reason is a check that the bytes failed.
+constexpr const char* kPathTooLong = "path too long";
+constexpr const char* kCannotOpen = "cannot open";
+constexpr const char* kCannotRead = "cannot read";
 
 uint16_t u16(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
@@ -191,7 +199,7 @@ std::string programFilePath(const std::string& name) {
 std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::string* why) {
   std::string path = programFilePath(name);
   if (path.size() > kPathMax) {
-    if (why) *why = "path too long";
+    if (why) *why = kPathTooLong;
     return nullptr;
   }
   std::vector<uint8_t> file;
@@ -204,14 +212,14 @@ std::unique_ptr<ProgramImage> loadProgramFile(const std::string& name, std::stri
   if (!inMemory) {
     std::ifstream in(resolveCaseInsensitive(path), std::ios::binary);
     if (!in) {
-      if (why) *why = "cannot open";
+      if (why) *why = kCannotOpen;
       return nullptr;
     }
     try {
       file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } catch (const std::ios_base::failure&) {
       // A directory opens, and only reading it fails.
-      if (why) *why = "cannot read";
+      if (why) *why = kCannotRead;
       return nullptr;
     }
   }
@@ -240,13 +248,33 @@ int findProcedureIndex(const Runtime& rt, const char* name, int kind) {
   return -1;
 }
 
+namespace {
+
+// What loadForRun says of a program it could not load: a missing file gets
+// the one message of old; a file that is there is named as it is on disk
+// (a program compiled in memory as it was given), with what is wrong with it.
+std::string loadFailureMessage(const std::string& path, const std::string& why) {
+  const std::string file = programFilePath(path);
+  const bool inMemory = programProvided(path);
+  const std::string onDisk = resolveCaseInsensitive(file);
+  struct stat st {};
+  if (!inMemory && stat(onDisk.c_str(), &st) != 0)
+    return "\nThe overlay file " + file + " does not exist.";
+  const std::string named = "\nThe program file " + (inMemory ? path : onDisk);
+  if (!inMemory && S_ISDIR(st.st_mode)) return named + " is a directory.";
+  if (why == kCannotOpen) return named + " cannot be opened.";
+  if (why == kCannotRead) return named + " cannot be read.";
+  if (why == kPathTooLong) return named + " has a path too long to load.";
+  return named + " is damaged: " + why + ".";
+}
+
+}  // namespace
+
 int loadForRun(Runtime& rt, const std::string& path) {
-  auto image = loadProgramFile(path);
+  std::string why;
+  auto image = loadProgramFile(path, &why);
   if (!image) {
-    char message[400];
-    std::snprintf(message, sizeof message, "\nThe overlay file %s does not exist.",
-                  programFilePath(path).c_str());
-    rt.hooks.writeConsole(message);
+    rt.hooks.writeConsole(loadFailureMessage(path, why).c_str());
     rt.hooks.waitForKey();
     return kErrNotFoundOrRenameFailed;
   }

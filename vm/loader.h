@@ -52,8 +52,9 @@ std::string programFilePath(const std::string& name);
 void installProgram(Runtime& rt, std::unique_ptr<ProgramImage> image);
 
 // Load for run: load, and on success reset the call stack and install. On
-// failure prints "\nThe overlay file %s does not exist.", waits for a key and
-// returns 79.
+// failure prints "\nThe overlay file %s does not exist." for a missing file,
+// or names a file that is there with what is wrong with it (damaged, and
+// why; a directory; unreadable), waits for a key and returns 79.
 int loadForRun(Runtime& rt, const std::string& path);
 
 // Statement opcode 188 and item 577: start the program in the file name

@@ -73,6 +73,16 @@ TEST(TableHeader, DamagedHeadersAreRejected) {
          writeLe16(&b[10], 21);
        }},
       {"name of eleven characters", [](auto& b) { std::memset(&b[32], 'A', 11); }},
+      {"Numeric field with 200 decimals in 10 places",
+       [](auto& b) {
+         b[32 + 11] = 'N';
+         b[32 + 17] = 200;
+       }},
+      {"Numeric field with 9 decimals in 10 places",
+       [](auto& b) {
+         b[32 + 11] = 'N';
+         b[32 + 17] = 9;
+       }},
       {"control character in a name", [](auto& b) { b[32 + 1] = 0x07; }},
       {"empty name", [](auto& b) { std::memset(&b[64], 0, 11); }},
       {"terminator missing", [](auto& b) { b[32 + 3 * 32] = 0; }},
@@ -85,6 +95,19 @@ TEST(TableHeader, DamagedHeadersAreRejected) {
     c.damage(bytes);
     TableHeader out;
     EXPECT_EQ(parseTableHeader(bytes.data(), bytes.size(), out), kErrInvalidTableHeader) << c.what;
+  }
+}
+
+// Decimals that leave the point and one digit: the most a field can have.
+// Other types do not use the byte, so it is not checked for them.
+TEST(TableHeader, DecimalsThatFitAreAccepted) {
+  for (char type : {'N', 'C'}) {
+    std::vector<uint8_t> bytes = sampleBytes();
+    bytes[32 + 11] = static_cast<uint8_t>(type);
+    bytes[32 + 17] = type == 'N' ? 8 : 200;
+    TableHeader out;
+    ASSERT_EQ(parseTableHeader(bytes.data(), bytes.size(), out), 0) << type;
+    EXPECT_EQ(out.fields[0].decimals, type == 'N' ? 8 : 200);
   }
 }
 
@@ -119,6 +142,9 @@ TEST(TableHeader, RandomDamageGivesAnErrorOrASoundHeader) {
       for (const auto& f : out.fields) {
         ASSERT_GE(f.width, 1);
         ASSERT_LE(f.width, 254);
+        if (f.typeLetter == 'N' && f.decimals > 0) {
+          ASSERT_LE(f.decimals + 2, f.width);
+        }
         sum += f.width;
       }
       ASSERT_EQ(out.recordLength, sum + 1);

@@ -203,12 +203,20 @@ TEST_F(TableTest, ChangedRecordIsWrittenBackOnMove) {
   EXPECT_EQ(bytes.substr(w.headerLength + 7 + 1, 6), "    20");
 }
 
-TEST_F(TableTest, ChangeWithoutARecordIsDropped) {
+// Past either end a store has no record to reach: it is refused with the
+// error of that end, and nothing reaches the file.
+TEST_F(TableTest, StoreWithoutARecordIsRefused) {
   WorkArea& w = numbers(2);
+  std::string before = readFile(path("NUMBERS.DBF"));
+  BlockValue v;
+  v.type = kTypeNumeric;
+  v.number = 77;
   ASSERT_EQ(goBottom(w), 0);
   EXPECT_EQ(skip(w, 1), 39);
-  put(w, "N", 77);
-  std::string before = readFile(path("NUMBERS.DBF"));
+  EXPECT_EQ(storeFieldValue(w, field(w, "N"), v), kErrEndOfFile);
+  EXPECT_EQ(goTop(w), 0);
+  EXPECT_EQ(skip(w, -1), 40);
+  EXPECT_EQ(storeFieldValue(w, field(w, "N"), v), kErrBeginningOfFile);
   EXPECT_EQ(goTop(w), 0);
   EXPECT_EQ(readFile(path("NUMBERS.DBF")), before);
   EXPECT_EQ(w.recordCount, 2u);
@@ -324,6 +332,14 @@ TEST_F(TableTest, OneHundredTwentyEightFields) {
   EXPECT_EQ(fieldText(field(r, "F127")), "zz");
   specs.push_back({"F128", 'C', 2, 0});
   EXPECT_EQ(createTable(db_, 1, path("TOOWIDE.DBF"), specs), 42);
+}
+
+// A Numeric field whose decimals leave no room for the point and a digit
+// before it could hold no number; no table is created with one.
+TEST_F(TableTest, CreateRefusesDecimalsThatLeaveNoRoom) {
+  EXPECT_EQ(createTable(db_, 1, path("D1.DBF"), {{"QTY", 'N', 5, 200}}), 42);
+  EXPECT_EQ(createTable(db_, 1, path("D2.DBF"), {{"QTY", 'N', 5, 4}}), 42);
+  EXPECT_EQ(createTable(db_, 1, path("D3.DBF"), {{"QTY", 'N', 5, 3}}), 0);
 }
 
 TEST_F(TableTest, StoresConvertOrRefuse) {

@@ -126,7 +126,8 @@ TEST_F(DispatcherRun, DirectoryGivenAsTheProgramFailsToLoad) {
   ASSERT_EQ(mkdir((dir_ + "/prog.fst").c_str(), 0755), 0);
   ProcessResult r = run(dir_ + "/prog.fst");
   EXPECT_EQ(r.status, 4) << r.err;
-  EXPECT_NE(r.out.find("PROG.FST does not exist."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("The program file " + dir_ + "/prog.fst is a directory."), std::string::npos)
+      << r.out;
 }
 
 TEST_F(DispatcherRun, TruncatedProgramFailsCleanly) {
@@ -137,7 +138,9 @@ TEST_F(DispatcherRun, TruncatedProgramFailsCleanly) {
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(n));
     ProcessResult r = run(writeProgram("cut.fst", cut));
     EXPECT_EQ(r.status, 4) << "cut at " << n << r.err;
-    EXPECT_NE(r.out.find("does not exist."), std::string::npos);
+    // The file is there: it is named as given, with why it is refused.
+    EXPECT_NE(r.out.find("The program file " + dir_ + "/cut.fst is damaged: "), std::string::npos)
+        << "cut at " << n << r.out;
   }
 }
 

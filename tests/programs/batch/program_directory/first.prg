@@ -1,0 +1,3 @@
+? "in first"
+DO second
+RETURN

@@ -1,0 +1,2 @@
+? "in second"
+RETURN
