@@ -203,6 +203,38 @@ TEST_F(MemoTest, ShortLastBlockIsPaddedToItsEnd) {
   EXPECT_EQ(memoText(r, "TEXT"), "next");
 }
 
+// A memo field narrower than the block number of its new text (a damaged
+// header) used to be filled with '*' after the text was written, so that
+// the write succeeded and the text could not be read again. The write now
+// fails and the field keeps its old block.
+TEST_F(MemoTest, BlockNumberWiderThanTheFieldIsRefused) {
+  create("NARROW.DBF", {{"TEXT", 'M', 10, 0}, {"PAD", 'C', 9, 0}});
+  ASSERT_EQ(closeTable(db_, 0), 0);
+  std::string dbf = readFile(path("NARROW.DBF"));
+  dbf[32 + 16] = 1;   // TEXT is one character wide,
+  dbf[64 + 16] = 18;  // PAD takes the rest of the record
+  writeFile(path("NARROW.DBF"), dbf);
+  WorkArea& w = open("NARROW.DBF");
+  ASSERT_EQ(field(w, "TEXT").width, 1);
+  for (int i = 1; i <= 9; ++i) {
+    ASSERT_EQ(appendBlank(w), 0);
+    put(w, "TEXT", sample(10, static_cast<char>('a' + i)));
+    ASSERT_EQ(flushRecord(w, true), 0);
+  }
+  EXPECT_EQ(fieldText(field(w, "TEXT")), "9");
+  ASSERT_EQ(appendBlank(w), 0);
+  ASSERT_EQ(flushRecord(w, true), 0);
+  put(w, "TEXT", sample(10));
+  EXPECT_EQ(flushRecord(w, true), kErrMemoFieldOrBlockError);
+  EXPECT_EQ(fieldText(field(w, "TEXT")), " ");
+  closeTable(db_, 0);
+  WorkArea& r = open("NARROW.DBF");
+  ASSERT_EQ(gotoRecord(r, 9), 0);
+  EXPECT_EQ(memoText(r, "TEXT"), sample(10, 'a' + 9));
+  ASSERT_EQ(gotoRecord(r, 10), 0);
+  EXPECT_EQ(memoText(r, "TEXT"), "");
+}
+
 TEST_F(MemoTest, MissingMemoFileIsCreatedEmpty) {
   WorkArea& w = notes();
   ASSERT_EQ(appendBlank(w), 0);

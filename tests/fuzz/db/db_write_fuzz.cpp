@@ -113,7 +113,8 @@ void storeValue(WorkArea& w, Script& s) {
 }
 
 // Stores a text into a memo field of a record that has nothing else
-// pending, writes it, and reads it back from the file.
+// pending, writes it, and reads it back from the file: a write that
+// succeeded must read back.
 void storeMemoAndCheck(WorkArea& w, Script& s) {
   VariableRecord* f = pickField(w, s, kTypeMemo);
   if (!f) return;
@@ -127,13 +128,15 @@ void storeMemoAndCheck(WorkArea& w, Script& s) {
   if (text.find('\x1A') != std::string::npos) return;  // ends the text early
   if (gotoRecord(w, record) != 0) return;
   std::string back;
-  if (memoValue(w, *f, back) != 0) return;
-  if (back != text) {
-    std::fprintf(stderr, "memo of %zu bytes read back as %zu bytes\n", text.size(), back.size());
+  int err = memoValue(w, *f, back);
+  if (err != 0 || back != text) {
+    std::fprintf(stderr, "memo of %zu bytes read back as %zu bytes, error %d\n", text.size(),
+                 back.size(), err);
     std::abort();
   }
 }
 
+// The same for a picture, which is written when stored.
 void storeAPicture(WorkArea& w, Script& s) {
   VariableRecord* f = pickField(w, s, kTypePicture);
   if (!f) return;
@@ -141,7 +144,21 @@ void storeAPicture(WorkArea& w, Script& s) {
   std::string picture = patternText(s, length);
   picture[0] = static_cast<char>(length & 0xFF);
   picture[1] = static_cast<char>(length >> 8);
-  storePicture(w, *f, reinterpret_cast<const uint8_t*>(picture.data()), picture.size());
+  if (flushRecord(w, false) != 0) return;
+  if (w.appendPending || w.eof || w.bof || w.recordNumber == 0) return;
+  const uint32_t record = w.recordNumber;
+  if (storePicture(w, *f, reinterpret_cast<const uint8_t*>(picture.data()), picture.size()) != 0)
+    return;
+  if (flushRecord(w, true) != 0) return;
+  if (gotoRecord(w, record) != 0) return;
+  for (size_t i = 12; i < 16 && i < length; ++i) picture[i] = 0;  // handles are not kept
+  std::string back;
+  int err = pictureValue(w, *f, back);
+  if (err != 0 || back != picture) {
+    std::fprintf(stderr, "picture of %zu bytes read back as %zu bytes, error %d\n", length,
+                 back.size(), err);
+    std::abort();
+  }
 }
 
 void readAll(WorkArea& w) {
