@@ -39,9 +39,9 @@ int writeNextFree(MemoFile& memo) {
 // Where appended data starts: the next free block, or past the file's end
 // when the file holds more than the header says (another writer, or a
 // header that a crash left behind). A new file's single trailing 0x1A does
-// not count as data. A file that ends before the block ahead of the next
-// free one is damaged (97): padding up to it could fill the disk, so at
-// most the rest of one block is ever padded.
+// not count as data. A file that does not reach into the block before the
+// next free one is shorter than its header says (97): padding up to the
+// block could fill the disk, so at most the rest of one block is padded.
 int appendBlock(const MemoFile& memo, long long fileEnd, uint32_t& start) {
   long long claimed = static_cast<long long>(memo.nextFree) * kMemoBlockSize;
   if (fileEnd <= claimed - kMemoBlockSize) return kErrMemoFieldOrBlockError;

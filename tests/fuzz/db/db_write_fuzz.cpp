@@ -78,7 +78,10 @@ struct Script {
   const uint8_t* end;
   bool done() const { return at >= end; }
   uint8_t byte() { return at < end ? *at++ : 0; }
-  uint16_t word() { return static_cast<uint16_t>(byte() | byte() << 8); }
+  uint16_t word() {
+    uint8_t low = byte();
+    return static_cast<uint16_t>(low | byte() << 8);
+  }
 };
 
 VariableRecord* pickField(WorkArea& w, Script& s, int type = 0) {
@@ -104,10 +107,22 @@ void storeValue(WorkArea& w, Script& s) {
   if (!f) return;
   BlockValue v;
   switch (s.byte() % 4) {
-    case 0: v.type = kTypeNumeric, v.number = static_cast<int16_t>(s.word()) / 7.0; break;
-    case 1: v.type = kTypeLogical, v.logical = s.byte() & 1; break;
-    case 2: v.type = kTypeDate, v.date = 2440000 + s.word(); break;
-    default: v.type = kTypeCharacter, v.text = patternText(s, s.byte()); break;
+    case 0:
+      v.type = kTypeNumeric;
+      v.number = static_cast<int16_t>(s.word()) / 7.0;
+      break;
+    case 1:
+      v.type = kTypeLogical;
+      v.logical = s.byte() & 1;
+      break;
+    case 2:
+      v.type = kTypeDate;
+      v.date = 2440000 + s.word();
+      break;
+    default:
+      v.type = kTypeCharacter;
+      v.text = patternText(s, s.byte());
+      break;
   }
   storeFieldValue(w, *f, v);
 }
