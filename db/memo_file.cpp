@@ -39,11 +39,17 @@ int writeNextFree(MemoFile& memo) {
 // Where appended data starts: the next free block, or past the file's end
 // when the file holds more than the header says (another writer, or a
 // header that a crash left behind). A new file's single trailing 0x1A does
-// not count as data.
-uint32_t appendBlock(const MemoFile& memo, long long fileEnd) {
+// not count as data. A file that does not reach into the block before the
+// next free one is shorter than its header says (97): padding up to the
+// block could fill the disk, so at most the rest of one block is padded.
+int appendBlock(const MemoFile& memo, long long fileEnd, uint32_t& start) {
   long long claimed = static_cast<long long>(memo.nextFree) * kMemoBlockSize;
-  if (fileEnd <= claimed + 1) return memo.nextFree;
-  return static_cast<uint32_t>((fileEnd + kMemoBlockSize - 1) / kMemoBlockSize);
+  if (fileEnd <= claimed - kMemoBlockSize) return kErrMemoFieldOrBlockError;
+  if (fileEnd <= claimed + 1)
+    start = memo.nextFree;
+  else
+    start = static_cast<uint32_t>((fileEnd + kMemoBlockSize - 1) / kMemoBlockSize);
+  return 0;
 }
 
 }  // namespace
@@ -143,13 +149,13 @@ int writeMemoData(MemoFile& memo, const uint8_t* data, size_t length, size_t old
   }
   long long end = fileSeek(memo.file, 0, 2);
   if (end < 0) return kErrFileSeekError83;
-  uint32_t start = appendBlock(memo, end);
+  uint32_t start = 0;
+  if (int err = appendBlock(memo, end, start)) return err;
   long long at = static_cast<long long>(start) * kMemoBlockSize;
   if (end < at) {
-    // Pad so that the data starts at its block.
-    std::vector<uint8_t> zeros(static_cast<size_t>(at - end), 0);
-    if (int err = writeAtOffset(memo.file, end, zeros.data(), static_cast<long>(zeros.size())))
-      return err;
+    // Pad so that the data starts at its block (less than one block).
+    uint8_t zeros[kMemoBlockSize] = {};
+    if (int err = writeAtOffset(memo.file, end, zeros, static_cast<long>(at - end))) return err;
   }
   if (int err = writeAtOffset(memo.file, at, data, static_cast<long>(length))) return err;
   if (int err = writeAtOffset(memo.file, at + static_cast<long long>(length), kTerminators, 2))

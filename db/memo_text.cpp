@@ -1,5 +1,6 @@
 #include "db/memo_text.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -61,6 +62,15 @@ int loadHeld(WorkArea& w, VariableRecord& f, bool picture) {
   return err;
 }
 
+// Whether the field's digits can hold the block number: a damaged header
+// may give a memo field fewer than ten, and a number cut to '*' would lose
+// the data. A text refused so has taken blocks at the end of the file that
+// stay unused, like the blocks of a text that moved.
+bool blockFits(const VariableRecord& f, uint32_t block) {
+  char digits[16];
+  return std::snprintf(digits, sizeof digits, "%u", block) <= f.width;
+}
+
 }  // namespace
 
 HeldMemo* heldMemo(WorkArea& w, const VariableRecord& f) {
@@ -118,6 +128,7 @@ int storePicture(WorkArea& w, VariableRecord& f, const uint8_t* picture, size_t 
   if (int err = writeMemoData(*w.memoFile, reinterpret_cast<const uint8_t*>(h.bytes.data()), length,
                               h.loaded ? h.diskLength : 0, b))
     return err;
+  if (!blockFits(f, b)) return kErrMemoFieldOrBlockError;
   putBlockNumber(f, b);
   h.diskLength = static_cast<uint32_t>(length);
   h.loaded = true;
@@ -141,6 +152,7 @@ int writeRecordMemos(WorkArea& w) {
       if (int err = writeMemoData(*w.memoFile, reinterpret_cast<const uint8_t*>(held->bytes.data()),
                                   held->bytes.size(), held->loaded ? held->diskLength : 0, b))
         return err;
+      if (!blockFits(f, b)) return kErrMemoFieldOrBlockError;
       putBlockNumber(f, b);
     }
     held->diskLength = static_cast<uint32_t>(held->bytes.size());

@@ -146,6 +146,95 @@ TEST_F(MemoTest, LimitsAndBadData) {
   EXPECT_EQ(memoValue(r, field(r, "TEXT"), text), kErrMemoFieldOrBlockError);
 }
 
+// A next free block past the file's end used to be padded up to: 2 GiB
+// of zeros for block 4194304, and a failed allocation for 0x7FFFFFFF. The
+// file is damaged: the append gives 97 and leaves it as it was. Each file
+// holds block 0 and one text in block 1, so block 2 is the true next free
+// block and block 3 already starts past the end.
+TEST_F(MemoTest, NextFreeBlockPastTheEndIsDamage) {
+  for (uint32_t nextFree : {3u, 0x7FFFFFFFu, 4194304u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(nextFree);
+    WorkArea& w = notes();
+    ASSERT_EQ(appendBlank(w), 0);
+    put(w, "TEXT", std::string("first text"));
+    ASSERT_EQ(closeTable(db_, 0), 0);
+    std::string dbt = readFile(path("NOTES.DBT"));
+    ASSERT_EQ(dbt.size(), 512u + 12u);
+    dbt.resize(1024, '\0');
+    writeLe32(reinterpret_cast<uint8_t*>(dbt.data()), nextFree);
+    writeFile(path("NOTES.DBT"), dbt);
+    WorkArea& r = open("NOTES.DBF");
+    ASSERT_EQ(goTop(r), 0);
+    EXPECT_EQ(memoText(r, "TEXT"), "first text");
+    BlockValue v;
+    v.type = kTypeCharacter;
+    v.text = sample(600);  // does not fit in place
+    ASSERT_EQ(storeFieldValue(r, field(r, "TEXT"), v), 0);
+    EXPECT_EQ(flushRecord(r, true), kErrMemoFieldOrBlockError);
+    EXPECT_EQ(closeTable(db_, 0), kErrMemoFieldOrBlockError);
+    EXPECT_EQ(sizeOf(path("NOTES.DBT")), 1024);
+    EXPECT_TRUE(readFile(path("NOTES.DBT")) == dbt);
+    // A text that fits its old blocks is still written in place.
+    WorkArea& again = open("NOTES.DBF");
+    ASSERT_EQ(goTop(again), 0);
+    EXPECT_EQ(memoText(again, "TEXT"), "first text");
+    put(again, "TEXT", std::string("second"));
+    EXPECT_EQ(flushRecord(again, true), 0);
+    EXPECT_EQ(sizeOf(path("NOTES.DBT")), 1024);
+    ASSERT_EQ(closeTable(db_, 0), 0);
+  }
+}
+
+// A last block cut short (as another writer or a crash may leave it) is
+// padded to its end, never further.
+TEST_F(MemoTest, ShortLastBlockIsPaddedToItsEnd) {
+  WorkArea& w = notes();
+  ASSERT_EQ(appendBlank(w), 0);
+  put(w, "TEXT", sample(600));
+  ASSERT_EQ(closeTable(db_, 0), 0);
+  ASSERT_EQ(nextFreeOnDisk(), 3u);
+  EXPECT_EQ(sizeOf(path("NOTES.DBT")), 512 + 602);
+  WorkArea& r = open("NOTES.DBF");
+  ASSERT_EQ(appendBlank(r), 0);
+  put(r, "TEXT", std::string("next"));
+  ASSERT_EQ(flushRecord(r, true), 0);
+  EXPECT_EQ(fieldBlockNumber(field(r, "TEXT")), 3);
+  EXPECT_EQ(sizeOf(path("NOTES.DBT")), 3 * 512 + 6);
+  EXPECT_EQ(memoText(r, "TEXT"), "next");
+}
+
+// A memo field narrower than the block number of its new text (a damaged
+// header) used to be filled with '*' after the text was written, so that
+// the write succeeded and the text could not be read again. The write now
+// fails and the field keeps its old block.
+TEST_F(MemoTest, BlockNumberWiderThanTheFieldIsRefused) {
+  create("NARROW.DBF", {{"TEXT", 'M', 10, 0}, {"PAD", 'C', 9, 0}});
+  ASSERT_EQ(closeTable(db_, 0), 0);
+  std::string dbf = readFile(path("NARROW.DBF"));
+  dbf[32 + 16] = 1;   // TEXT is one character wide,
+  dbf[64 + 16] = 18;  // PAD takes the rest of the record
+  writeFile(path("NARROW.DBF"), dbf);
+  WorkArea& w = open("NARROW.DBF");
+  ASSERT_EQ(field(w, "TEXT").width, 1);
+  for (int i = 1; i <= 9; ++i) {
+    ASSERT_EQ(appendBlank(w), 0);
+    put(w, "TEXT", sample(10, static_cast<char>('a' + i)));
+    ASSERT_EQ(flushRecord(w, true), 0);
+  }
+  EXPECT_EQ(fieldText(field(w, "TEXT")), "9");
+  ASSERT_EQ(appendBlank(w), 0);
+  ASSERT_EQ(flushRecord(w, true), 0);
+  put(w, "TEXT", sample(10));
+  EXPECT_EQ(flushRecord(w, true), kErrMemoFieldOrBlockError);
+  EXPECT_EQ(fieldText(field(w, "TEXT")), " ");
+  closeTable(db_, 0);
+  WorkArea& r = open("NARROW.DBF");
+  ASSERT_EQ(gotoRecord(r, 9), 0);
+  EXPECT_EQ(memoText(r, "TEXT"), sample(10, 'a' + 9));
+  ASSERT_EQ(gotoRecord(r, 10), 0);
+  EXPECT_EQ(memoText(r, "TEXT"), "");
+}
+
 TEST_F(MemoTest, MissingMemoFileIsCreatedEmpty) {
   WorkArea& w = notes();
   ASSERT_EQ(appendBlank(w), 0);

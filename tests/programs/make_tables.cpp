@@ -9,6 +9,8 @@
 //   row TEXT|TEXT|...              an active record, one text per field
 //   deleted TEXT|TEXT|...          a deleted record
 //   updated YYYYMMDD               the header's date of the last update
+//   nextfree N                     the memo file's next free block as its
+//                                  first block gives it (else the true one)
 //
 // Character, Logical and Date texts are left-aligned and Numeric texts
 // right-aligned in their width, as the engine writes them. A Memo text goes
@@ -41,6 +43,7 @@ struct Table {
   std::vector<Field> fields;
   std::vector<std::string> records;  // deletion byte and field texts
   std::string memoBlocks;            // the memo file after its first block
+  long long nextFree = -1;           // -1: the block after the texts
 };
 
 constexpr size_t kBlock = 512;
@@ -141,7 +144,8 @@ bool writeTable(const Table& t, const std::string& dir) {
     // The next free block, then the texts; without texts one end mark
     // follows, as in a new memo file.
     std::string block(kBlock, '\0');
-    put32(block, 0, static_cast<uint32_t>(1 + t.memoBlocks.size() / kBlock));
+    const size_t trueNextFree = 1 + t.memoBlocks.size() / kBlock;
+    put32(block, 0, static_cast<uint32_t>(t.nextFree >= 0 ? t.nextFree : trueNextFree));
     std::ofstream dbt(dir + "/" + t.name + ".DBT", std::ios::binary);
     dbt << block;
     if (t.memoBlocks.empty())
@@ -183,6 +187,9 @@ bool readTables(std::istream& in, std::vector<Table>& tables) {
       t.year = std::stoi(date.substr(0, 4)) - 1900;
       t.month = std::stoi(date.substr(4, 2));
       t.day = std::stoi(date.substr(6, 2));
+    } else if (word == "nextfree") {
+      if (!(words >> t.nextFree) || t.nextFree < 0 || t.nextFree > 0xFFFFFFFFLL)
+        return fail(where + "expected: nextfree N (0 to 4294967295)");
     } else if (word == "row" || word == "deleted") {
       const size_t at = line.find(word) + word.size();
       std::string texts = at < line.size() ? line.substr(at + 1) : "";
