@@ -28,13 +28,13 @@ bool tryDateFromYMD(int year, int month, int day, int32_t* out);
 // The same, raising error 74 for an impossible date.
 int32_t dateFromYMD(int year, int month, int day);
 // Parts of a day number, with its week number.
-CalendarDate dateToYMD(int32_t day);
+CalendarDate dateToYMD(int32_t n);
 
 // Text of a day number in date format `format` (0..13) under the century
 // setting of `settings`; the blank text for 0.
-void dateToText(const ValueSettings& settings, int32_t day, int format, char* out);
+void dateToText(const ValueSettings& settings, int32_t n, int format, char* out);
 // The same in the format of `settings`.
-void dateToText(const ValueSettings& settings, int32_t day, char* out);
+void dateToText(const ValueSettings& settings, int32_t n, char* out);
 // Reads a date in the format of `settings` (or the "." and "-" forms, or
 // the compact yyyymmdd form). False when the text is no date.
 bool dateFromText(const ValueSettings& settings, const char* text, int32_t* out);
