@@ -12,6 +12,8 @@ void registerBuiltinFunctions() {
   registerDateFunctions();
   registerTextFunctions();
   registerConversionFunctions();
+  registerNumberFunctions();
+  registerBitFunctions();
   registerProgramStateFunctions();
   registerKeyFunctions();
   registerWorkAreaFunctions();

@@ -10,6 +10,8 @@ void registerBuiltinFunctions();
 void registerDateFunctions();
 void registerTextFunctions();
 void registerConversionFunctions();
+void registerNumberFunctions();
+void registerBitFunctions();
 void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
 void registerLockFunctions();         // RELOCK, SLOCK, RETRYCNT, TIMEOUT
 void registerNetworkFunctions();      // NETERR, USERNAME, STATION
