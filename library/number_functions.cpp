@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -46,11 +47,34 @@ void pushChecked(Runtime& rt, double result, const char* name) {
   pushResult(rt, result);
 }
 
-// The number written in fixed notation with `decimals` decimals and read
-// back, so the binary value decides the half cases as printing does.
+// Whether the double `x` lies exactly halfway between two neighbours of
+// `decimals` decimals: its exact expansion (the C library prints doubles
+// exactly) has a 5 in the next place and nothing after it.
+bool exactHalf(double x, int decimals) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*f", decimals + 60, x);
+  const char* point = std::strchr(text, '.');
+  if (!point) return false;
+  const char* next = point + 1 + decimals;
+  if (*next != '5') return false;
+  for (const char* p = next + 1; *p; ++p)
+    if (*p != '0') return false;
+  return true;
+}
+
+// The number rounded to `decimals` decimals: exact halves away from zero,
+// as money programs expect; every other value by its binary value, so
+// 2.345 (stored a little above) gives 2.35 and 2.675 (a little below)
+// gives 2.67.
 double printedAndReadBack(double x, int decimals) {
   char text[400];
-  std::snprintf(text, sizeof text, "%.*f", decimals, x);
+  if (exactHalf(x, decimals)) {
+    const double step = std::pow(10.0, -decimals);
+    const double away = x + (x < 0 ? -step / 2 : step / 2);
+    std::snprintf(text, sizeof text, "%.*f", decimals, away);
+  } else {
+    std::snprintf(text, sizeof text, "%.*f", decimals, x);
+  }
   return std::strtod(text, nullptr);
 }
 

@@ -3,9 +3,10 @@
 * Numeric with the SET DECIMALS decimals (2; the functions track no width
 * of their own, so the store takes SET DECIMALS), a Logical as .T./.F.
 * Other cases show the value with STR(x, 20, 12) (fixed, 12 decimals).
-* ROUND reads back its value printed with d decimals, so the binary value
-* decides halves: 2.345 is stored a little above, 2.675 a little below,
-* and exact halves go to the even neighbour as printing does. A negative
+* ROUND: exact binary halves go away from zero (2.5 to 3, 10.125 to
+* 10.13, -2.5 to -3), as money programs expect; any other value is decided
+* by its binary value: 2.345 is stored a little above, 2.675 a little
+* below. A negative
 * d rounds to whole numbers. MOD takes the sign of the divisor.
 * A zero result has no sign (never '-0.00'). RTOD
 * multiplies by 57.29579 and keeps 4 decimals; DTOR divides by it.
@@ -29,6 +30,10 @@ r = INT(-0.5)
 r = ROUND(-0.001, 2)
 ? "ROUND(-0.001, 2)", LTRIM(TOSTRING(r))
 ? "ROUND(-1.5, 0)", LTRIM(STR(ROUND(-1.5, 0), 20, 12))
+? "ROUND(-2.5, 0)", LTRIM(STR(ROUND(-2.5, 0), 20, 12))
+? "ROUND(10.125, 2)", LTRIM(STR(ROUND(10.125, 2), 20, 12))
+? "ROUND(0.125, 2)", LTRIM(STR(ROUND(0.125, 2), 20, 12))
+? "ROUND(0.5, 0)", LTRIM(STR(ROUND(0.5, 0), 20, 12))
 ? "ROUND(3.14159)", LTRIM(STR(ROUND(3.14159), 20, 12))
 ? "ROUND(1234.5678, 3)", LTRIM(STR(ROUND(1234.5678, 3), 20, 12))
 ? "ROUND(1234.5678, -1)", LTRIM(STR(ROUND(1234.5678, -1), 20, 12))
