@@ -11,26 +11,6 @@
 namespace quorix::test {
 namespace {
 
-TEST_F(ExpressionTest, DayNumbersAreConsecutiveAndRoundTrip) {
-  int32_t previous = 0;
-  for (int year = 1900; year <= 2100; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= 31; ++day) {
-        int32_t n;
-        if (!tryDateFromYMD(year, month, day, &n)) continue;
-        if (previous) {
-          ASSERT_EQ(n, previous + 1) << year << "-" << month << "-" << day;
-        }
-        previous = n;
-        CalendarDate c = dateToYMD(n);
-        ASSERT_EQ(c.year, year);
-        ASSERT_EQ(c.month, month);
-        ASSERT_EQ(c.day, day);
-      }
-    }
-  }
-}
-
 TEST_F(ExpressionTest, ImpossibleDatesAreRejected) {
   int32_t n;
   EXPECT_FALSE(tryDateFromYMD(90, 2, 30, &n));
@@ -117,8 +97,9 @@ TEST_F(ExpressionTest, DayCountsAcrossCenturyFebruaries) {
   EXPECT_DOUBLE_EQ(evaluate("CTOD('03/01/2100') - CTOD('02/28/2100')").value.numeric, 1);
 }
 
-// Every day from 1582 to 2500 gets the next day number, converts back to
-// itself, and falls on the weekday after the day before.
+// Every day from 1582 to 2500 (the century of the day numbers programs
+// store included) gets the next day number, converts back to itself, and
+// falls on the weekday after the day before.
 TEST_F(ExpressionTest, WideRangeRoundTrips) {
   int32_t previous = 0;
   int previousWeekday = 0;

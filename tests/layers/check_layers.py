@@ -7,17 +7,12 @@ import os
 import re
 import sys
 
+from layer_table import read_layers
+
 root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
 root = os.path.abspath(root)
 
-layers = {}
-with open(os.path.join(root, "layers.txt")) as f:
-    for line in f:
-        line = line.split("#", 1)[0].strip()
-        if not line:
-            continue
-        name, _, deps = line.partition(":")
-        layers[name.strip()] = deps.split()
+layers = read_layers(root)
 
 problems = []
 

@@ -7,14 +7,10 @@ import os
 import subprocess
 import sys
 
+from layer_table import read_layers
+
 root, libdir = sys.argv[1], sys.argv[2]
-layers = {}
-with open(os.path.join(root, "layers.txt")) as f:
-    for line in f:
-        line = line.split("#", 1)[0].strip()
-        if line:
-            name, _, deps = line.partition(":")
-            layers[name.strip()] = deps.split()
+layers = read_layers(root)
 
 
 def symbols(lib, flag):

@@ -1,13 +1,8 @@
 # holder.prg holds a table while contender.prg, run at the same time,
 # tries RLOCK(), FLOCK(), RELOCK() and SLOCK() on it, with and without
 # retries; the two hand over through a small table, and every wait ends.
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-execute_process(COMMAND ${MAKE_TABLES} ${SOURCE}/tables.tables ${WORK_DIR}
-  RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "tables.tables could not be written")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../work_dir.cmake)
+prepare_work_dir(${WORK_DIR} ${SOURCE}/tables.tables)
 
 # The commands of one execute_process run at the same time; the holder
 # writes to a file of its own, so that its output is not the other's input.

@@ -20,14 +20,11 @@ function(program template name who count)
   configure_file(${SOURCE}/${template}.prg.in ${WORK_DIR}/${name}.prg @ONLY)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/../../work_dir.cmake)
+
 function(run_case case first second count then)
   set(dir ${WORK_DIR})
-  file(REMOVE_RECURSE ${dir})
-  file(MAKE_DIRECTORY ${dir})
-  execute_process(COMMAND ${MAKE_TABLES} ${SOURCE}/tables.tables ${dir} RESULT_VARIABLE made)
-  if(NOT made EQUAL 0)
-    message(FATAL_ERROR "${case}: tables.tables could not be written")
-  endif()
+  prepare_work_dir(${dir} ${SOURCE}/tables.tables)
   program(${first} first A ${count})
   program(${second} second B ${count})
   # The commands of one execute_process run at the same time.

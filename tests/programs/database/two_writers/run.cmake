@@ -1,12 +1,7 @@
 # Two quorix processes run add_under_lock.prg at the same time on one
 # table; when neither loses an update, HITS ends at 20000.
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-execute_process(COMMAND ${MAKE_TABLES} ${SOURCE}/counter.tables ${WORK_DIR}
-  RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "counter.tables could not be written")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../work_dir.cmake)
+prepare_work_dir(${WORK_DIR} ${SOURCE}/counter.tables)
 
 # The commands of one execute_process run at the same time.
 execute_process(
