@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -13,8 +14,46 @@ namespace {
 // Wide enough for any double in fixed notation with the decimals allowed.
 constexpr int kScratch = 720;
 constexpr int kDecimalsMax = 300;
+// An exact half is below 2^53, so it has at most 16 digits before the point.
+constexpr int kHalfText = kDecimalsMax + 24;
+
+// Whether x lies exactly halfway between two neighbours of `decimals`
+// decimals. A double m * 2^-k with m odd has exactly k decimals, the last
+// one a 5; so x is such a half exactly when x * 2^(decimals + 1) is an odd
+// whole number (ldexp is exact, and doubles from 2^53 up are even).
+bool exactHalf(double x, int decimals) {
+  if (decimals < 0 || decimals > kDecimalsMax) return false;
+  const double scaled = std::ldexp(x, decimals + 1);
+  return std::isfinite(scaled) && std::trunc(scaled) == scaled &&
+         std::fmod(std::fabs(scaled), 2.0) == 1.0;
+}
 
 }  // namespace
+
+int printFixed(char* out, size_t size, double x, int width, int decimals) {
+  if (!exactHalf(x, decimals)) return std::snprintf(out, size, "%*.*f", width, decimals, x);
+  // The C library rounds a half to even. Its expansion ends in the 5 one
+  // place past `decimals`, so print that exactly, drop the 5 and add one
+  // unit to the digits before it.
+  char text[kHalfText];
+  int length = std::snprintf(text, sizeof text, "%.*f", decimals + 1, x);
+  length -= decimals == 0 ? 2 : 1;  // the 5, and a point left bare
+  text[length] = 0;
+  const int first = text[0] == '-' ? 1 : 0;
+  int at = length - 1;
+  for (; at >= first; --at) {
+    if (text[at] == '.') continue;
+    if (text[at] != '9') break;
+    text[at] = '0';
+  }
+  if (at >= first) {
+    ++text[at];
+  } else {
+    std::memmove(text + first + 1, text + first, static_cast<size_t>(length - first + 1));
+    text[first] = '1';
+  }
+  return std::snprintf(out, size, "%*s", width, text);
+}
 
 int trimZeros(const ValueSettings& settings, char* text, int width) {
   int length = static_cast<int>(std::strlen(text));
@@ -56,8 +95,12 @@ bool numberText(const ValueSettings& settings, double x, int width, int decimals
   width = std::clamp(width, 1, kNumberWidthMax);
   char scratch[kScratch];
   int length;
-  if (decimals < 0) {
-    std::snprintf(scratch, sizeof scratch, "%19.8f", x);
+  if (!std::isfinite(x)) {
+    // No "inf" or "nan" on the screen: a value that cannot be written is
+    // shown as an overflow is.
+    length = kScratch;
+  } else if (decimals < 0) {
+    printFixed(scratch, sizeof scratch, x, 19, 8);
     // Trimmed without a width cut: cutting from the left would drop leading
     // digits of a large number and show a wrong value.
     trimZeros(settings, scratch, -1);
@@ -75,7 +118,7 @@ bool numberText(const ValueSettings& settings, double x, int width, int decimals
     }
   } else {
     decimals = std::min(decimals, kDecimalsMax);
-    int needed = std::snprintf(scratch, sizeof scratch, "%*.*f", width, decimals, x);
+    int needed = printFixed(scratch, sizeof scratch, x, width, decimals);
     // A text that the scratch could not hold is longer than any width.
     length = needed < 0 || needed >= kScratch ? kScratch : needed;
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/dates.h"
+#include "core/number_text.h"
 #include "core/value_type.h"
 #include "db/database.h"
 #include "db/day_number.h"
@@ -100,9 +101,9 @@ void loadFieldValue(VariableRecord& f) {
 void formatNumberField(char* out, int width, int decimals, double value) {
   char text[400];
   if (value == 0) value = 0;  // no "-0.00"
-  int n = std::isfinite(value) ? std::snprintf(text, sizeof text, "%*.*f", width,
-                                               decimals > 60 ? 60 : decimals, value)
-                               : -1;
+  int n = std::isfinite(value)
+              ? printFixed(text, sizeof text, value, width, decimals > 60 ? 60 : decimals)
+              : -1;
   if (n < 0 || n > width) {
     std::memset(out, '*', static_cast<size_t>(width));
   } else {

@@ -11,6 +11,8 @@ void registerBuiltinFunctions() {
   registerUnavailableFunctions();
   registerDateFunctions();
   registerTextFunctions();
+  registerTextEditingFunctions();
+  registerWordFunctions();
   registerConversionFunctions();
   registerNumberFunctions();
   registerBitFunctions();

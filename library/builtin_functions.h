@@ -9,6 +9,8 @@ void registerBuiltinFunctions();
 
 void registerDateFunctions();
 void registerTextFunctions();
+void registerTextEditingFunctions();  // CENTER ... DESCEND
+void registerWordFunctions();         // SOUNDEX, TONAME, TOMONEY
 void registerConversionFunctions();
 void registerNumberFunctions();
 void registerBitFunctions();

@@ -1,14 +1,13 @@
 // Number functions: magnitudes, rounding, remainders, the C library's
 // mathematics and the random generator.
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 
 #include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/number_text.h"
 #include "library/builtin_functions.h"
 #include "vm/builtin_support.h"
 #include "vm/evaluation_stack.h"
@@ -47,34 +46,12 @@ void pushChecked(Runtime& rt, double result, const char* name) {
   pushResult(rt, result);
 }
 
-// Whether the double `x` lies exactly halfway between two neighbours of
-// `decimals` decimals: its exact expansion (the C library prints doubles
-// exactly) has a 5 in the next place and nothing after it.
-bool exactHalf(double x, int decimals) {
-  char text[400];
-  std::snprintf(text, sizeof text, "%.*f", decimals + 60, x);
-  const char* point = std::strchr(text, '.');
-  if (!point) return false;
-  const char* next = point + 1 + decimals;
-  if (*next != '5') return false;
-  for (const char* p = next + 1; *p; ++p)
-    if (*p != '0') return false;
-  return true;
-}
-
-// The number rounded to `decimals` decimals: exact halves away from zero,
-// as money programs expect; every other value by its binary value, so
-// 2.345 (stored a little above) gives 2.35 and 2.675 (a little below)
-// gives 2.67.
+// The number rounded to `decimals` decimals through its printed text, so
+// that it agrees with the display: exact halves away from zero, every other
+// value by its binary value.
 double printedAndReadBack(double x, int decimals) {
   char text[400];
-  if (exactHalf(x, decimals)) {
-    const double step = std::pow(10.0, -decimals);
-    const double away = x + (x < 0 ? -step / 2 : step / 2);
-    std::snprintf(text, sizeof text, "%.*f", decimals, away);
-  } else {
-    std::snprintf(text, sizeof text, "%.*f", decimals, x);
-  }
+  printFixed(text, sizeof text, x, 0, decimals);
   return std::strtod(text, nullptr);
 }
 

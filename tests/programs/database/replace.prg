@@ -31,6 +31,7 @@ REPLACE ok WITH .T., seen WITH {03/04/95}
 ? "typed:", ok, seen
 REPLACE ok WITH "n", seen WITH "12/31/99"
 ? "from texts:", ok, seen
+* 42.125 is an exact half in binary: it is stored away from zero.
 REPLACE qty WITH "42.125"
 ? "number from a text:", STR(qty, 8, 2)
 REPLACE name WITH 12.5
