@@ -33,26 +33,27 @@ void fnCenter(Runtime& rt, int) {
   pushString(rt.stack, out.text());
 }
 
-// The text right-aligned in `width` with `fill` before it; a longer text
-// keeps its first `width` characters.
-void rightAligned(TextBuilder& out, const char* s, int length, int width, char fill) {
-  if (length > width) length = width;
-  out.addRepeated(fill, width - length);
-  out.add(s, static_cast<size_t>(length));
+// Pushes s without trailing blanks (and without leading ones when
+// `trimLeading`), right-aligned in `width` (2 to 253) with `fill` before
+// it; a longer text keeps its first `width` characters.
+void pushRightAligned(Runtime& rt, const char* s, int width, char fill, bool trimLeading) {
+  TextBuilder out(rt);
+  if (width >= 2 && width <= kWidthMax) {
+    if (trimLeading)
+      while (*s == ' ') ++s;
+    int length = lengthOf(s);
+    while (length > 0 && s[length - 1] == ' ') --length;
+    if (length > width) length = width;
+    out.addRepeated(fill, width - length);
+    out.add(s, static_cast<size_t>(length));
+  }
+  pushString(rt.stack, out.text());
 }
 
 // RTJUST(s, n): s without its outer blanks, right-aligned in n.
 void fnRtjust(Runtime& rt, int) {
   const int width = popCountArgument(rt);
-  const char* s = popTextArgument(rt);
-  TextBuilder out(rt);
-  if (width >= 2 && width <= kWidthMax) {
-    int length = lengthOf(s);
-    while (*s == ' ') ++s, --length;
-    while (length > 0 && s[length - 1] == ' ') --length;
-    rightAligned(out, s, length, width, ' ');
-  }
-  pushString(rt.stack, out.text());
+  pushRightAligned(rt, popTextArgument(rt), width, ' ', true);
 }
 
 // LPAD(s, pad, n): s without trailing blanks, right-aligned in n and filled
@@ -60,15 +61,8 @@ void fnRtjust(Runtime& rt, int) {
 // would end the text).
 void fnLpad(Runtime& rt, int) {
   const int width = popCountArgument(rt);
-  const char* pad = popTextArgument(rt);
-  const char* s = popTextArgument(rt);
-  TextBuilder out(rt);
-  if (width >= 2 && width <= kWidthMax) {
-    int length = lengthOf(s);
-    while (length > 0 && s[length - 1] == ' ') --length;
-    rightAligned(out, s, length, width, pad[0] ? pad[0] : ' ');
-  }
-  pushString(rt.stack, out.text());
+  const char pad = popTextArgument(rt)[0];
+  pushRightAligned(rt, popTextArgument(rt), width, pad ? pad : ' ', false);
 }
 
 // MIDSTR(ins, s, pos): s overwritten by ins from position pos on; ins may
