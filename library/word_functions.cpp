@@ -2,6 +2,7 @@
 // amounts spelled out for cheques (TOMONEY).
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/number_text.h"
@@ -125,17 +126,20 @@ void fnToMoney(Runtime& rt, int count) {
       out.add("MINUS ");
       x = -x;
     }
-    const double whole = std::trunc(x);
-    const double cents = (x - whole) * 100.0;
-    addNumberWords(out, static_cast<int64_t>(whole));
+    // Split the amount as it prints to the cent, so that 1.999 is two
+    // dollars and no cents rather than one dollar and 100 cents.
+    char amount[40];
+    printFixed(amount, sizeof amount, x, 0, 2);
+    const char* point = std::strchr(amount, '.');
+    const int64_t whole = std::strtoll(amount, nullptr, 10);
+    const bool noCents = point == nullptr || (point[1] == '0' && point[2] == '0');
+    addNumberWords(out, whole);
     out.add(conj);
-    if (cents == 0.0) {
+    if (noCents) {
       out.add("NO");
     } else {
-      char digits[8];
-      printFixed(digits, sizeof digits, cents, 0, 0);
-      if (!digits[1]) out.add('0');
-      out.add(digits);
+      out.add(point[1]);
+      out.add(point[2]);
     }
     out.add(suffix);
   }

@@ -16,6 +16,7 @@
 ? "TONAME('o''neil 3rd')", TONAME("o'neil 3rd")
 ? "TOMONEY(1000)", TOMONEY(1000)
 ? "TOMONEY(0.25)", TOMONEY(0.25)
+* Split as the amount prints to the cent: never 100/100.
 ? "TOMONEY(1.999)", TOMONEY(1.999)
 ? "TOMONEY(1234.5)", TOMONEY(1234.5)
 ? "TOMONEY(7)", TOMONEY(7)
