@@ -58,6 +58,13 @@ std::map<std::pair<std::string, std::string>, std::unique_ptr<SharedLibrary>>& l
   return libraries;
 }
 
+// The text of a Character or Memo entry; a null text raises 75, as the
+// pop of any string does.
+const char* textOf(const StackEntry& e) {
+  if (!e.text) raiseError(kErrNullStringOrUnusableType);
+  return e.text;
+}
+
 // Where a bare library name is looked for first: the program's directory
 // (the current one when the program was named without a directory).
 std::string libraryDirectory() {
@@ -90,7 +97,7 @@ void* findProcedure(Result r, const SharedLibrary& library, const std::string& l
                            std::to_string(number) + ": library procedures are found by name only",
                        kErrNotFoundOrRenameFailed);
   }
-  const std::string name = e.text;
+  const std::string name = textOf(e);
   void* procedure = library.procedure(name);
   if (!procedure)
     raiseErrorWithText(
@@ -109,7 +116,7 @@ ForeignArgument argumentOf(Result r, const StackEntry& e, int number,
     case kTypeDate: return platform::foreignLong(e.date);
     case kTypeNumeric: return platform::foreignDouble(e.numeric);
     case kTypeCharacter: {
-      const size_t length = std::strlen(e.text);
+      const size_t length = std::strlen(textOf(e));
       const size_t size = length + 1 > kTemporarySize ? length + 1 : kTemporarySize;
       buffers.push_back(std::make_unique<char[]>(size));
       std::memcpy(buffers.back().get(), e.text, length + 1);
@@ -129,7 +136,7 @@ void callLibraryProcedure(Runtime& rt, int count, Result r) {
   auto entry = [&](int i) -> const StackEntry& { return peekEntry(rt.stack, count - 1 - i); };
   if (entry(0).type != kTypeCharacter && entry(0).type != kTypeMemo)
     raiseError(kErrStringOrNameExpected);
-  const std::string libraryName = entry(0).text;
+  const std::string libraryName = textOf(entry(0));
   SharedLibrary& library = openLibrary(r, libraryName);
   void* procedure = findProcedure(r, library, libraryName, entry(1));
   std::vector<std::unique_ptr<char[]>> buffers;
