@@ -78,10 +78,11 @@ std::unique_ptr<SharedLibrary> SharedLibrary::open(const std::string& name,
       std::string error;
       if (void* handle = openFile(path, error))
         return std::unique_ptr<SharedLibrary>(new SharedLibrary(handle));
-      if (!place.empty() && fileExists(path)) failures += "; " + error;
+      if (!place.empty() && fileExists(path)) failures += (failures.empty() ? "" : "; ") + error;
     }
   }
-  why = "library " + name + " not found" + failures;
+  why = failures.empty() ? "library " + name + " not found"
+                         : "library " + name + " cannot be loaded: " + failures;
   return nullptr;
 }
 

@@ -32,3 +32,10 @@ t = DLLSTRING("qxprobe", "probe_long_text")
 * program's variable keeps its own.
 s = "abc"
 ? "fill", DLLINTEGER("qxprobe", "probe_fill", s), s
+* A procedure that writes into its first argument and returns it: the
+* copy has room for the result, and the result is read before the copy
+* goes.
+? "strcat", DLLSTRING("libc.so.6", "strcat", "abc", "def")
+* Text compiled at run time passes its arguments in the same order.
+m = 'DLLINTEGER("qxprobe", "probe_add", 30, 12)'
+? "macro", &m
