@@ -9,6 +9,7 @@
 #include "host/error_routine.h"
 #include "host/long_operations.h"
 #include "library/builtin_functions.h"
+#include "library/library_procedure_calls.h"
 #include "statements/core_statements.h"
 #include "statements/database_statements.h"
 #include "statements/event_routines.h"
@@ -107,11 +108,13 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
 
   // At the end of a run, in this order: the variables (arrays included)
   // are released, the alternate file and the printer close, then pending
-  // records are written and every table and the remaining files close.
+  // records are written and every table and the remaining files close;
+  // last, the shared libraries the program called into.
   setTerminationSteps({
       [&rt] { releaseAllVariables(rt); },
       [&rt] { closeOutputFiles(rt); },
       [&rt] { closeTablesAndFiles(rt); },
+      [] { closeLoadedLibraries(); },
   });
 }
 

@@ -1,6 +1,7 @@
 #include "library/builtin_functions.h"
 
 #include "library/key_functions.h"
+#include "library/library_procedure_calls.h"
 #include "library/program_state_functions.h"
 #include "library/work_area_functions.h"
 #include "vm/runtime.h"
@@ -21,6 +22,8 @@ void registerBuiltinFunctions() {
   registerWorkAreaFunctions();
   registerLockFunctions();
   registerNetworkFunctions();
+  registerLibraryProcedureCalls();
+  registerInterruptFunctions();
 }
 
 }  // namespace quorix

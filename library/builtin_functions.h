@@ -17,5 +17,6 @@ void registerBitFunctions();
 void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
 void registerLockFunctions();         // RELOCK, SLOCK, RETRYCNT, TIMEOUT
 void registerNetworkFunctions();      // NETERR, USERNAME, STATION
+void registerInterruptFunctions();    // SINT86, NINT86
 
 }  // namespace quorix
