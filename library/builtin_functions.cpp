@@ -20,6 +20,7 @@ void registerBuiltinFunctions() {
   registerLockFunctions();
   registerNetworkFunctions();
   registerArrayFunctions();
+  registerBufferFunctions();
 }
 
 }  // namespace quorix

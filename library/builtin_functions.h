@@ -16,5 +16,6 @@ void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
 void registerLockFunctions();         // RELOCK, SLOCK, RETRYCNT, TIMEOUT
 void registerNetworkFunctions();      // NETERR, USERNAME, STATION
 void registerArrayFunctions();        // AFILL, ACOPY, ASCAN
+void registerBufferFunctions();       // GETINT ... PUTLONG
 
 }  // namespace quorix
