@@ -21,6 +21,8 @@ void registerBuiltinFunctions() {
   registerNetworkFunctions();
   registerArrayFunctions();
   registerBufferFunctions();
+  registerFieldArrayFunctions();
+  registerFileListFunction();
 }
 
 }  // namespace quorix

@@ -17,5 +17,7 @@ void registerLockFunctions();         // RELOCK, SLOCK, RETRYCNT, TIMEOUT
 void registerNetworkFunctions();      // NETERR, USERNAME, STATION
 void registerArrayFunctions();        // AFILL, ACOPY, ASCAN
 void registerBufferFunctions();       // GETINT ... PUTLONG
+void registerFieldArrayFunctions();   // AFIELDS, AGETFIELDS
+void registerFileListFunction();      // ADIR
 
 }  // namespace quorix
