@@ -23,6 +23,7 @@ void registerBuiltinFunctions() {
   registerBufferFunctions();
   registerFieldArrayFunctions();
   registerFileListFunction();
+  registerDialogFunctions();
 }
 
 }  // namespace quorix

@@ -19,5 +19,6 @@ void registerArrayFunctions();        // AFILL, ACOPY, ASCAN
 void registerBufferFunctions();       // GETINT ... PUTLONG
 void registerFieldArrayFunctions();   // AFIELDS, AGETFIELDS
 void registerFileListFunction();      // ADIR
+void registerDialogFunctions();       // MESSAGE ... DBFMENU
 
 }  // namespace quorix
