@@ -141,14 +141,9 @@ void fnAscan(Runtime& rt, int count) {
   StackEntry value = popEntry(rt.stack);
   VariableRecord* array = popArrayArgument(rt);
   if (value.type == kTypeCharacter && !value.text) value.text = "";
-  switch (value.type) {
-    case kTypeInteger:
-    case kTypeLogical:
-    case kTypeDate:
-    case kTypeNumeric:
-    case kTypeCharacter: break;
-    default: raiseError(kErrTypeNotAcceptedOrNoTarget);
-  }
+  // Any value AFILL stores but an Expression, which has no equality.
+  if (!fillable(value.type) || value.type == kTypeExpression)
+    raiseError(kErrTypeNotAcceptedOrNoTarget);
   const Range r = checkedRange(start, length, count >= 4, arrayElementCount(*array));
   const VariableRecord* elements = arrayElements(array);
   for (long i = 0; i < r.count; ++i) {
