@@ -84,6 +84,12 @@ class CompiledEmitter : public ExpressionEmitter {
     item(kOpVarSlot, slot);
   }
 
+  void reference(const char* name) override {
+    const int slot = cx_.program.variableSlot(name);
+    if (slot < 0) fail("'" + std::string(name) + "' is not a variable name");
+    item(kOpSlotRef, slot);
+  }
+
   void text(const char* bytes, int length) override {
     item(kOpStr, cx_.program.string(std::string(bytes, static_cast<size_t>(length))));
   }

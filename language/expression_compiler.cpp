@@ -10,6 +10,7 @@
 #include "core/instruction_set.h"
 #include "language/function_descriptors.h"
 #include "language/keywords.h"
+#include "language/variable_arguments.h"
 
 namespace quorix {
 
@@ -332,6 +333,26 @@ void ExpressionCompiler::argument() {
   state_ = saved;
 }
 
+// Where the function takes a variable, a lone name (with or without "@")
+// is the variable itself; anything else is compiled as a value, which the
+// function refuses when it runs.
+void ExpressionCompiler::functionArgument(int implementation, int position) {
+  if (!takesVariable(implementation, position)) {
+    argument();
+    return;
+  }
+  t_.next();
+  const char* start = t_.tokenStart();
+  if (t_.tokenClass() == kTokenCommand && t_.value() == 35) t_.next();
+  if (t_.tokenClass() == kTokenIdentifier && t_.charAfterToken() != '&' &&
+      (t_.nextChar() == ',' || t_.nextChar() == ')')) {
+    out_.reference(t_.text());
+    return;
+  }
+  t_.setCursor(start);
+  argument();
+}
+
 void ExpressionCompiler::functionCall(int index) {
   const FunctionDescriptor& d = kFunctionDescriptors[index];
   const int before = state_;
@@ -361,7 +382,7 @@ void ExpressionCompiler::functionCall(int index) {
     t_.next();
     if (isClose()) missing();
     t_.unread();
-    argument();
+    functionArgument(d.implementation, i);
   }
   if (d.optional > 0) {
     int given = 0;
@@ -375,7 +396,7 @@ void ExpressionCompiler::functionCall(int index) {
         if (isClose()) break;
       }
       t_.unread();
-      argument();
+      functionArgument(d.implementation, d.fixed + given);
       ++given;
     }
     t_.unread();

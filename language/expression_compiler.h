@@ -31,6 +31,9 @@ class ExpressionEmitter {
   virtual void word(int16_t w) = 0;
   // A variable reference (after any array subscripts).
   virtual void variable(const char* name) = 0;
+  // The variable itself, where a function takes a variable (see
+  // variable_arguments.h).
+  virtual void reference(const char* name) = 0;
   // A Character constant.
   virtual void text(const char* bytes, int length) = 0;
   // A Numeric constant that is not an Integer.
@@ -73,6 +76,7 @@ class ExpressionCompiler {
   void subscriptsOrCall(const char* name, bool bracket);
   void functionCall(int index);
   void argument();
+  void functionArgument(int implementation, int position);
   void macro(const char* from);
   void require(bool allowed);
 

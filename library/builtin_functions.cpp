@@ -24,6 +24,11 @@ void registerBuiltinFunctions() {
   registerNetworkFunctions();
   registerLibraryProcedureCalls();
   registerInterruptFunctions();
+  registerArrayFunctions();
+  registerBufferFunctions();
+  registerFieldArrayFunctions();
+  registerFileListFunction();
+  registerDialogFunctions();
 }
 
 }  // namespace quorix

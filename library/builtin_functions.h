@@ -18,5 +18,10 @@ void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
 void registerLockFunctions();         // RELOCK, SLOCK, RETRYCNT, TIMEOUT
 void registerNetworkFunctions();      // NETERR, USERNAME, STATION
 void registerInterruptFunctions();    // SINT86, NINT86
+void registerArrayFunctions();        // AFILL, ACOPY, ASCAN
+void registerBufferFunctions();       // GETINT ... PUTLONG
+void registerFieldArrayFunctions();   // AFIELDS, AGETFIELDS
+void registerFileListFunction();      // ADIR
+void registerDialogFunctions();       // MESSAGE ... DBFMENU
 
 }  // namespace quorix

@@ -1,9 +1,11 @@
 // The built-in functions that ask a work area: RECNO, LASTREC/RECCOUNT,
-// RECLEN/RECSIZE, FCOUNT, EOF, BOF, DELETED, FOUND, LUPDATE, and the locks
-// FLOCK, LOCK/RLOCK, which really lock (see record_locks.h).
+// RECLEN/RECSIZE, FCOUNT, EOF, BOF, DELETED, FOUND, LUPDATE, SELECTED,
+// USED, FIELDNAME, DBF/FILENAME/SELFILE, and the locks FLOCK, LOCK/RLOCK,
+// which really lock (see record_locks.h).
 #include "library/work_area_functions.h"
 #include "core/dates.h"
 #include "core/errors.h"
+#include "db/engine_notices.h"
 #include "db/work_area.h"
 #include "db/work_area_queries.h"
 #include "vm/builtin_support.h"
@@ -90,6 +92,40 @@ void fnLastUpdate(Runtime& rt, int) {
   pushDate(rt.stack, day);
 }
 
+// SELECTED([n]): the number (from 1) of the area selected at the call; n
+// from 1 to 10 then selects area n as SELECT n does.
+void fnSelected(Runtime& rt, int count) {
+  const int before = rt.database.currentArea;
+  if (count >= 1) {
+    const int n = popCountArgument(rt);
+    if (n >= 1 && n <= kUserAreas) {
+      const int area = n - 1;
+      if (area != before) notifyFieldsDropped(rt.database, before);
+      rt.database.currentArea = area;
+      rt.regs.defaultArea = static_cast<int16_t>(area);
+      rt.regs.clauseArea = static_cast<int16_t>(area);
+    }
+  }
+  pushInteger(rt.stack, static_cast<int16_t>(before + 1));
+}
+
+void fnUsed(Runtime& rt, int count) {
+  pushLogical(rt.stack, workArea(rt.database, areaArgument(rt, count, true)) != nullptr);
+}
+
+// The name of field n (from 1); empty beyond the fields or with no table.
+void fnFieldName(Runtime& rt, int) {
+  const int n = popCountArgument(rt);
+  const WorkArea* w = workArea(rt.database, expressionArea(rt));
+  pushTextCopy(rt, w && n >= 1 && n <= w->fieldCount() ? w->fields[n - 1].name : "");
+}
+
+// DBF(), FILENAME(), SELFILE(): the table file of the area, as opened.
+void fnTableFile(Runtime& rt, int) {
+  const WorkArea* w = workArea(rt.database, expressionArea(rt));
+  pushTextCopy(rt, w ? w->fileName.c_str() : "");
+}
+
 }  // namespace
 
 void registerWorkAreaFunctions() {
@@ -105,6 +141,12 @@ void registerWorkAreaFunctions() {
   setBuiltinByName("FLOCK", fnFileLock);
   setBuiltinByName("LOCK", fnRecordLock);
   setBuiltinByName("LUPDATE", fnLastUpdate);
+  setBuiltinByName("SELECTED", fnSelected);
+  setBuiltin(23, fnSelected);
+  setBuiltinByName("USED", fnUsed);
+  setBuiltinByName("FIELDNAME", fnFieldName);
+  setBuiltinByName("DBF", fnTableFile);
+  setBuiltinByName("SELFILE", fnTableFile);
 }
 
 }  // namespace quorix

@@ -1,5 +1,6 @@
 // The work-area functions: RECNO, RECCOUNT, EOF, BOF, DELETED, FOUND,
-// FCOUNT, RECSIZE, LUPDATE and the real locks FLOCK, LOCK/RLOCK.
+// FCOUNT, RECSIZE, LUPDATE, SELECTED, USED, FIELDNAME, DBF and the real
+// locks FLOCK, LOCK/RLOCK.
 #pragma once
 
 namespace quorix {

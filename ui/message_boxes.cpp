@@ -60,6 +60,18 @@ void messageBox2(const std::string& line1, const std::string& line2) {
   showBox(kErrorCaption, twoLines(line1, line2, " \n"), ButtonSet::kOk, BoxIcon::kExclamation);
 }
 
+bool warningBox(const std::string& caption, const std::string& text, int icon) {
+  BoxIcon shown = BoxIcon::kNone;
+  switch (icon & 0xF) {
+    case 1: shown = BoxIcon::kStop; break;
+    case 2: shown = BoxIcon::kQuestion; break;
+    case 3: shown = BoxIcon::kExclamation; break;
+    case 4: shown = BoxIcon::kInformation; break;
+    default: break;
+  }
+  return showBox(caption, text, ButtonSet::kOkCancel, shown) == kButtonOk;
+}
+
 int saveChangesBox(const std::string& caption) {
   return showBox(caption, stringTableText(0), ButtonSet::kYesNoCancel, BoxIcon::kQuestion, true);
 }
@@ -85,6 +97,14 @@ int chooseFile(int mode, const std::string& prompt, bool allowNew, std::string& 
   std::string shownPrompt = codePageToUtf8(prompt);
   if (answeredByRule()) return batchChooseFile(shownPrompt, pattern, allowNew, result);
   return guiChooseFile(shownPrompt, pattern, defaultName, allowNew, result);
+}
+
+int chooseFileMatching(const std::string& pattern, const std::string& prompt, bool allowNew,
+                       std::string& result) {
+  std::string shownPrompt = codePageToUtf8(prompt);
+  std::string shownPattern = codePageToUtf8(pattern);
+  if (answeredByRule()) return batchChooseFile(shownPrompt, shownPattern, allowNew, result);
+  return guiChooseFile(shownPrompt, shownPattern, "", allowNew, result);
 }
 
 void showProgress(const std::string& title, long value, long total) {

@@ -35,6 +35,11 @@ class RuntimeEmitter : public ExpressionEmitter {
     inlineBytes(name, static_cast<int>(std::strlen(name)));
   }
 
+  void reference(const char* name) override {
+    word(kOpName);
+    inlineBytes(name, static_cast<int>(std::strlen(name)));
+  }
+
   void text(const char* bytes, int length) override {
     word(kOpText);
     inlineBytes(bytes, length);
