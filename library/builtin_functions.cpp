@@ -19,6 +19,9 @@ void registerBuiltinFunctions() {
   registerWorkAreaFunctions();
   registerLockFunctions();
   registerNetworkFunctions();
+  registerFileFunctions();
+  registerMemoTextFunctions();
+  registerEnvironmentFunctions();
 }
 
 }  // namespace quorix

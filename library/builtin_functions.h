@@ -15,5 +15,8 @@ void registerBitFunctions();
 void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
 void registerLockFunctions();         // RELOCK, SLOCK, RETRYCNT, TIMEOUT
 void registerNetworkFunctions();      // NETERR, USERNAME, STATION
+void registerFileFunctions();         // FOPEN to FSEEK, FERROR, DOSERROR, FILE, FILESIZE
+void registerMemoTextFunctions();     // MEMOREAD, MEMOWRIT, MLCOUNT, MEMOLINE, MEMOTRAN, HARDCR
+void registerEnvironmentFunctions();  // GETENV, OS, VERSION, the directories, the display
 
 }  // namespace quorix
