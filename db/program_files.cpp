@@ -8,16 +8,17 @@ namespace quorix {
 
 namespace {
 
-// The listing of `file`, when the layer's entry is still the one opened
-// for it (the entry points at the name this listing holds).
-std::vector<ProgramFiles::Open>::iterator findListed(ProgramFiles& files, int file) {
+// The index of the listing of `file`, when the layer's entry is still the
+// one opened for it (the entry points at the name this listing holds);
+// -1 otherwise, and a listing whose entry is gone is dropped.
+int findListed(ProgramFiles& files, int file) {
   auto it = std::find_if(files.open.begin(), files.open.end(),
                          [file](const ProgramFiles::Open& o) { return o.file == file; });
-  if (it == files.open.end()) return it;
+  if (it == files.open.end()) return -1;
   const FileEntry* entry = fileEntry(file);
-  if (entry && entry->name == it->name->c_str()) return it;
+  if (entry && entry->name == it->name->c_str()) return static_cast<int>(it - files.open.begin());
   files.open.erase(it);
-  return files.open.end();
+  return -1;
 }
 
 }  // namespace
@@ -34,15 +35,13 @@ int programFileOpen(ProgramFiles& files, const std::string& path, int flags, boo
   return file;
 }
 
-bool programFileListed(ProgramFiles& files, int file) {
-  return findListed(files, file) != files.open.end();
-}
+bool programFileListed(ProgramFiles& files, int file) { return findListed(files, file) >= 0; }
 
 int programFileClose(ProgramFiles& files, int file) {
-  auto it = findListed(files, file);
-  if (it == files.open.end()) return -1;
+  const int at = findListed(files, file);
+  if (at < 0) return -1;
   const int result = fileClose(file);
-  files.open.erase(it);
+  files.open.erase(files.open.begin() + at);
   return result;
 }
 
