@@ -158,8 +158,7 @@ void fnFwrite(Runtime& rt, int) {
   const int file = popHandle(rt, call);
   long written = 0;
   if (file >= 0) {
-    const std::string bytes(static_cast<const char*>(var->data), static_cast<size_t>(n));
-    written = fileWrite(file, bytes.data(), n);
+    written = fileWrite(file, var->data, n);
     call.settle();
     if (written != n) written = 0;
   }
