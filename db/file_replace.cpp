@@ -47,14 +47,16 @@ int replaceFileContents(const std::string& given, const void* bytes, size_t coun
       (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".quorix-XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return errno;
-  // The new file keeps the old one's permissions; a new one gets what a
-  // plain create would give it.
+  // The new file keeps the old one's permissions and, where this process
+  // may give it away, its owner; a new one gets what a plain create gives.
   mode_t mode = old.st_mode & 07777;
   if (!exists) {
     const mode_t mask = umask(0);
     umask(mask);
     mode = 0666 & ~mask;
   }
+  // An owner that is not ours to give leaves the file ours.
+  if (exists && fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
   int error = 0;
   if (fchmod(fd, mode) != 0 || !writeAll(fd, static_cast<const char*>(bytes), count) ||
       fsync(fd) != 0)

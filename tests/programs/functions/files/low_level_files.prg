@@ -1,5 +1,6 @@
 * The low-level file functions on a file the program makes and reads back:
-* one case a line, the call and what it gave.
+* one case a line, the call and what it gave. A file left open is
+* closed, its buffered bytes written, when the run ends.
 h = FCREATE("notes.txt")
 ? "FCREATE gives a handle", h >= 0, FERROR()
 ? "FPUTS('first', h)", FPUTS("first", h)
@@ -34,3 +35,5 @@ h = FOPEN("notes.txt")
 ? "FCLOSE(h)", FCLOSE(h)
 h = FCREATE("empty.txt")
 ? "FCREATE of a new file, size", FSEEK(h, 0, 3), FCLOSE(h)
+h = FCREATE("left_open.txt", 67)
+? "FCREATE write-behind, left open", FPUTS("written when the run ends", h)
