@@ -96,6 +96,12 @@ std::string resolveCaseInsensitive(const std::string& path) {
   return result;
 }
 
+std::string hostPath(const std::string& name) {
+  std::string path = name;
+  while (!path.empty() && path.back() == ' ') path.pop_back();
+  return toLinuxPath(path);
+}
+
 bool fileExists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

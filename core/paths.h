@@ -25,6 +25,11 @@ std::string resolveCaseInsensitive(const std::string& path);
 
 bool fileExists(const std::string& path);
 
+// A file name as a program gives it to a function (FOPEN, MEMOREAD ...),
+// made a path of this system: trailing blanks dropped, backslashes made
+// slashes, a drive prefix dropped. Unlike buildPath the case is kept.
+std::string hostPath(const std::string& name);
+
 // File-name helpers shared across the runtime: the name without directory
 // and extension, and the ASCII upper-casing used for all paths.
 std::string fileBaseName(const std::string& path);

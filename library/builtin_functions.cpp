@@ -29,6 +29,9 @@ void registerBuiltinFunctions() {
   registerFieldArrayFunctions();
   registerFileListFunction();
   registerDialogFunctions();
+  registerFileFunctions();
+  registerMemoTextFunctions();
+  registerEnvironmentFunctions();
 }
 
 }  // namespace quorix

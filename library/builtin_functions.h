@@ -23,5 +23,8 @@ void registerBufferFunctions();       // GETINT ... PUTLONG
 void registerFieldArrayFunctions();   // AFIELDS, AGETFIELDS
 void registerFileListFunction();      // ADIR
 void registerDialogFunctions();       // MESSAGE ... DBFMENU
+void registerFileFunctions();         // FOPEN to FSEEK, FERROR, DOSERROR, FILE, FILESIZE
+void registerMemoTextFunctions();     // MEMOREAD, MEMOWRIT, MLCOUNT, MEMOLINE, MEMOTRAN, HARDCR
+void registerEnvironmentFunctions();  // GETENV, OS, VERSION, the directories, the display
 
 }  // namespace quorix

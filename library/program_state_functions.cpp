@@ -29,6 +29,7 @@ void fnErrorCode(Runtime& rt, int) { pushInteger(rt.stack, static_cast<int16_t>(
 
 void registerProgramStateFunctions() {
   setBuiltinByName("PROCNAME", fnProcName);
+  setBuiltinByName("ERRPRG", fnProcName);
   setBuiltinByName("PROCLINE", fnProcLine);
   setBuiltinByName("ERRCODE", fnErrorCode);
 }

@@ -10,6 +10,7 @@
 
 #include "core/value_settings.h"
 #include "db/database.h"
+#include "db/program_files.h"
 #include "vm/call_stack.h"
 #include "vm/dispatcher.h"
 #include "vm/display_text.h"
@@ -58,6 +59,7 @@ struct Runtime {
   MacroBuffers macros;    // the code buffers of run-time compiled text
   ValueSettings values;
   Database database{values};
+  ProgramFiles programFiles;  // the files FOPEN and FCREATE opened
   // The calls the machine makes upward; the host installs all of them.
   MachineHooks hooks;
   WorkAreaSeam workAreas;
