@@ -11,6 +11,7 @@
 #include "library/builtin_functions.h"
 #include "statements/core_statements.h"
 #include "statements/database_statements.h"
+#include "statements/directory_statements.h"
 #include "statements/event_routines.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
@@ -77,6 +78,7 @@ void fillHandlerTables() {
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
   registerSettingStatement();
+  registerDirectoryStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {
