@@ -25,6 +25,14 @@ SET DIRECTORY TO DATA
 CD ..
 USE other
 ? "SET DIRECTORY:", where
+* A text file and a memory file are found in the default directory too, and
+* a new memory file named without a directory is made there.
+TYPE notes
+kept = "saved in the default directory"
+SAVE TO vars
+RELEASE kept
+RESTORE FROM vars
+? kept
 PROCEDURE HANDLER
 ? "error", ERROR()
 RETURN
