@@ -64,9 +64,9 @@ void setSearchDirectory(int index, const std::string& dir) {
 }
 
 void resetSearchDirectories() {
-  for (std::string& dir : gDirectories) dir.clear();
-  gDirectories[kSystemSearchDirectory] = startupDirectory();
-  gDirectories[kStartupSearchDirectory] = startupDirectory();
+  for (int index = 0; index < kSearchDirectories; ++index)
+    if (index != kSystemSearchDirectory && index != kStartupSearchDirectory)
+      gDirectories[index].clear();
 }
 
 std::string prepareDirectoryText(const std::string& raw) {

@@ -22,8 +22,10 @@ const std::string& searchDirectory(int index);
 // Sets one directory: the text without leading blanks and otherwise as it
 // is; other numbers are ignored.
 void setSearchDirectory(int index, const std::string& dir);
-// Empties every directory but the system and startup ones, which are set to
-// the startup directory.
+// Empties every directory but the system and startup ones. Those two stay
+// empty too, naming the current directory, which is the startup one until
+// the program changes it: an absolute directory in front would leave deep
+// directories no room in the 69 characters of the file name register.
 void resetSearchDirectories();
 // SET PATH TO: the prepared text into the directories of tables, indexes,
 // text, memory and program files and report forms; an empty text empties
