@@ -1,6 +1,7 @@
 // @ row, col SAY, TYPE, CLEAR, SET ALTERNATE and the output switches,
 // EJECT and BEEP.
 #include "compiler/database_rules.h"
+#include "compiler/directory_rules.h"
 #include "compiler/expression_compiler.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
@@ -197,6 +198,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClauseMemowidth))
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   if (compileDatabaseSet(cx, lexer)) return;
+  if (compileDirectorySet(cx, lexer)) return;
   notSupported(cx, lexer, "SET");
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "compiler/database_rules.h"
+#include "compiler/directory_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -18,6 +19,8 @@ struct RuleEntry {
 constexpr RuleEntry kRules[] = {
     {kCmdAt, compileAt},
     {kCmdBeep, compileBeep},
+    {kCmdCd, compileChangeDirectory},
+    {kCmdChdir, compileChangeDirectory},
     {kCmdClear, compileClear},
     {kCmdDec, compileDec},
     {kCmdDeclare, compileDeclare},

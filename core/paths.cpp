@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "core/errors.h"
@@ -14,7 +15,19 @@ namespace quorix {
 namespace {
 
 std::string gDirectories[kSearchDirectories];
+std::string gDefaultDirectory;
 std::string gProgramDirectory;
+
+// The classes SET PATH sets: all but the system, startup and
+// no-extension directories.
+constexpr int kPathClasses[] = {0, 1, 2, 3, 4, 8};
+
+bool isSeparator(char c) { return c == '/' || c == '\\' || c == ':'; }
+
+std::string withoutLeadingBlanks(const std::string& text) {
+  size_t start = text.find_first_not_of(" \t");
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
 
 std::string withSlash(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -38,27 +51,64 @@ bool hasExtension(const std::string& path) {
 
 }  // namespace
 
+std::string hostPath(const std::string& dosPath) { return toLinuxPath(dosPath); }
+
 const std::string& searchDirectory(int index) {
   static const std::string empty;
   return index >= 0 && index < kSearchDirectories ? gDirectories[index] : empty;
 }
 
 void setSearchDirectory(int index, const std::string& dir) {
-  if (index >= 0 && index < kSearchDirectories) gDirectories[index] = toLinuxPath(dir);
+  if (index >= 0 && index < kSearchDirectories)
+    gDirectories[index] = toLinuxPath(withoutLeadingBlanks(dir));
+}
+
+void resetSearchDirectories() {
+  for (int index = 0; index < kSearchDirectories; ++index)
+    if (index != kSystemSearchDirectory && index != kStartupSearchDirectory)
+      gDirectories[index].clear();
+}
+
+std::string prepareDirectoryText(const std::string& raw) {
+  std::string text = withoutLeadingBlanks(raw);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  if (text.empty()) return text;
+  if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) return text + ":";
+  if (!isSeparator(text.back())) text += '/';
+  return text;
+}
+
+void setAllSearchDirectories(const std::string& text) {
+  const std::string prepared = prepareDirectoryText(text);
+  for (int index : kPathClasses) setSearchDirectory(index, prepared);
+}
+
+const std::string& defaultDirectory() { return gDefaultDirectory; }
+
+void setDefaultDirectory(const std::string& dir) {
+  gDefaultDirectory = dir.empty() ? dir : withSlash(toLinuxPath(dir));
+}
+
+std::string defaultDirectoryFallback(const std::string& path) {
+  if (gDefaultDirectory.empty()) return std::string();
+  size_t slash = path.find_last_of('/');
+  return gDefaultDirectory + (slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 std::string buildPath(const std::string& rawName, const char* extension, int directory,
                       size_t maxLength) {
   std::string name = rawName;
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  name = toLinuxPath(name);
   std::string path;
   const std::string& dir = searchDirectory(directory);
-  if (!dir.empty() && name.find('/') == std::string::npos) path = withSlash(dir);
-  path += name;
+  if (!dir.empty() && name.find_first_of(":\\/") == std::string::npos) {
+    if (name.size() > kSearchedNameMax) raiseErrorWithText(name, kErrPathTooLongOrNoDirectory);
+    path = withSlash(dir);
+  }
+  path += toLinuxPath(name);
   if (!hasExtension(path) && extension) path += extension;
-  for (auto& c : path)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  path = upperAscii(path);
+  // The whole path or an error: a cut one would name another file.
   if (path.size() > maxLength) raiseErrorWithText(path, kErrPathTooLongOrNoDirectory);
   return path;
 }

@@ -46,6 +46,10 @@ constexpr int kOnEscape = 11;
 // on the stack; without it the routine is removed.
 constexpr int kOnWithRoutine = 1;
 
+// Option word 1 of the set-directory statement: the text becomes the
+// default directory (SET DEFAULT TO); 0 to 8 set that one search directory.
+constexpr int kDirectoryDefault = -1;
+
 // The scope word of the record scope (item 510) and the statements that walk
 // it; FOR and WHILE conditions come as pending blocks.
 enum ScopeCode : int {

@@ -11,6 +11,7 @@
 // stale bytes over another writer's.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace quorix {
 
@@ -58,6 +59,12 @@ void fileSetDefaultBufferSize(uint32_t size);
 // Return a file number, or -1 with the last error set.
 int fileCreate(const char* path, int flags);
 int fileOpen(const char* path, int flags);
+// The same with the default directory (SET DEFAULT TO): a path that does
+// not open is tried as the default directory followed by its file name,
+// and `path` becomes the one that opened; a new file named without a
+// directory is created in the default directory.
+int fileOpenWithFallback(std::string& path, int flags);
+int fileCreateWithDefault(std::string& path, int flags);
 
 // Bytes read; 0 at end of data in read-ahead mode; -1 on failure.
 long fileRead(int file, void* to, long count);

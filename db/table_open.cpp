@@ -162,7 +162,7 @@ int openTable(Database& db, int slot, const std::string& name) {
   w->database = &db;
   w->fileName = name;
   w->areaNumber = slot;
-  w->tableFile = fileOpen(w->fileName.c_str(), openMode);
+  w->tableFile = fileOpenWithFallback(w->fileName, openMode);
   if (w->tableFile < 0 && lastFileError() == kErrFileNotCreatedOrOpened &&
       (openMode & (FM_WRITE | FM_READWRITE))) {
     // A file or directory that refuses writing still opens for reading.

@@ -9,6 +9,7 @@
 #include "core/termination.h"
 #include "core/unwind.h"
 #include "host/program_name.h"
+#include "host/startup_configuration.h"
 #include "host/wiring.h"
 #include "statements/statement_context.h"
 #include "ui/console.h"
@@ -74,6 +75,7 @@ void runRoutine(Runtime& rt, const std::string& named) {
     // compiler hands over the program files of a ".PRG" (its own).
     size_t slash = path.find_last_of('/');
     setProgramDirectory(slash != std::string::npos ? path.substr(0, slash + 1) : std::string());
+    configureOnce(rt, programDirectory());
     path = prepareProgram(path);
     setProgramNameField(fileBaseName(path));
     std::snprintf(rt.regs.moduleName, sizeof rt.regs.moduleName, "%s",

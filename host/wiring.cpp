@@ -12,6 +12,7 @@
 #include "library/library_procedure_calls.h"
 #include "statements/core_statements.h"
 #include "statements/database_statements.h"
+#include "statements/directory_statements.h"
 #include "statements/event_routines.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
@@ -78,6 +79,7 @@ void fillHandlerTables() {
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
   registerSettingStatement();
+  registerDirectoryStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {

@@ -210,6 +210,7 @@ enum ClauseCode : int16_t {
   kClauseWhile = 97,
   kClauseWindow = 98,
   kClauseWith = 99,
+  kClauseDirectory = 100,
 };
 
 }  // namespace quorix

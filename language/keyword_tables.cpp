@@ -135,6 +135,7 @@ const Keyword kClauses[] = {
     {"DELIMITERS", kClauseDelimiters},
     {"DESCENDING", kClauseDescending},
     {"DEVICE", kClauseDevice},
+    {"DIRECTORY", kClauseDirectory},
     {"DO", kClauseDo},
     {"ERROR", kClauseError},
     {"ESCAPE", kClauseEscape},

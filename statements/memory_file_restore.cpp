@@ -104,8 +104,8 @@ bool storeEntry(Runtime& rt, VariableRecord* v, const MemoryEntry& e, std::vecto
 int restoreStatement(Runtime& rt) {
   const bool additive = rt.regs.option1 != 0;
   const std::string name = rt.regs.fileName;
-  const std::string path = resolveCaseInsensitive(name);
-  OpenFile file{fileOpen(path.c_str(), 0)};
+  std::string path = resolveCaseInsensitive(name);
+  OpenFile file{fileOpenWithFallback(path, 0)};
   if (file.number < 0) raiseErrorWithText(name, kErrNotFoundOrRenameFailed);
   const long long size = fileSize(file.number);
   uint8_t signature[sizeof kMemoryFileSignature];

@@ -75,8 +75,8 @@ int saveStatement(Runtime& rt) {
         rt.regs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
     popSkeleton(rt, skeleton);
   }
-  const std::string path = resolveCaseInsensitive(rt.regs.fileName);
-  const int file = fileCreate(path.c_str(), FM_READWRITE);
+  std::string path = resolveCaseInsensitive(rt.regs.fileName);
+  const int file = fileCreateWithDefault(path, FM_READWRITE);
   if (file < 0) return 0;  // a file that cannot be made: nothing is saved
   // Write failures end the file where they happen.
   bool ok = writeAll(file, kMemoryFileSignature, sizeof kMemoryFileSignature);

@@ -169,10 +169,10 @@ int opSay(Runtime& rt) {
 // Opcode 76: TYPE file [TO PRINTER].
 int opType(Runtime& rt) {
   const std::string name = rt.regs.fileName;
-  const std::string path = resolveCaseInsensitive(name);
+  std::string path = resolveCaseInsensitive(name);
   StatementContext& sc = statementContext(rt);
   PrintSwitchGuard guard(sc.printer);
-  int file = fileOpen(path.c_str(), FM_READAHEAD);
+  int file = fileOpenWithFallback(path, FM_READAHEAD);
   if (file < 0)
     raiseErrorWithText(name, lastFileError() ? lastFileError() : kErrNotFoundOrRenameFailed);
   if (rt.regs.option1 & kOptionToPrinter) {

@@ -1,4 +1,6 @@
 // Statements that open, select, position and close work areas.
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "core/statement_options.h"
 #include "core/value_type.h"
 #include "db/engine_notices.h"
+#include "db/file_layer.h"
 #include "db/lock_state.h"
 #include "db/os_error_map.h"
 #include "db/path_case.h"
@@ -28,12 +31,22 @@ namespace {
 
 constexpr int kFallbackArea = 8;  // SELECT of an area that does not exist
 
-// The same file, however the two names spell it.
-bool sameFile(const std::string& a, const std::string& b) {
+// Whether `name` is the table open in `w`, however the two names spell it.
+// The open file itself is compared, since a relative name the area kept
+// may name another file once the current directory has changed.
+bool isOpenAs(const WorkArea& w, const std::string& name) {
+  struct stat open {
+  }, named{};
+  const FileEntry* entry = fileEntry(w.tableFile);
+  if (entry && fstat(entry->handle, &open) == 0) {
+    if (stat(resolvePathCase(name).c_str(), &named) != 0) return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+  }
   char ra[PATH_MAX], rb[PATH_MAX];
-  if (realpath(resolvePathCase(a).c_str(), ra) && realpath(resolvePathCase(b).c_str(), rb))
+  if (realpath(resolvePathCase(w.fileName).c_str(), ra) &&
+      realpath(resolvePathCase(name).c_str(), rb))
     return std::strcmp(ra, rb) == 0;
-  return a == b;
+  return w.fileName == name;
 }
 
 // GO TOP as the statement of its own: end of file and beginning of file
@@ -100,7 +113,7 @@ int opUse(Runtime& rt) {
   if (area < 0 || area > kTargetArea) raiseError(kErrAliasOrAreaNotFound);
   std::string name = rt.regs.fileName;
   noteOpenOrAppendOutcome(rt.database, 0);
-  if (WorkArea* w = workArea(rt.database, area); w && sameFile(w->fileName, name)) {
+  if (WorkArea* w = workArea(rt.database, area); w && isOpenAs(*w, name)) {
     int err = leaveRecord(*w);
     noteOpenOrAppendOutcome(rt.database, err);
     raiseOnError(*w, err);
@@ -114,7 +127,7 @@ int opUse(Runtime& rt) {
   // other's changes; refuse it whether or not this area is empty.
   for (int other = 0; other < kUserAreas; ++other)
     if (other != area)
-      if (WorkArea* o = workArea(rt.database, other); o && sameFile(o->fileName, name))
+      if (WorkArea* o = workArea(rt.database, other); o && isOpenAs(*o, name))
         raiseErrorWithText(name, kErrFileOpenInWorkArea);
   if (workArea(rt.database, area)) {
     int err = closeTable(rt.database, area);
