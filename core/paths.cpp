@@ -51,8 +51,6 @@ bool hasExtension(const std::string& path) {
 
 }  // namespace
 
-std::string hostPath(const std::string& dosPath) { return toLinuxPath(dosPath); }
-
 const std::string& searchDirectory(int index) {
   static const std::string empty;
   return index >= 0 && index < kSearchDirectories ? gDirectories[index] : empty;

@@ -51,10 +51,6 @@ std::string defaultDirectoryFallback(const std::string& path);
 std::string buildPath(const std::string& name, const char* defaultExtension, int directory,
                       size_t maxLength = 69);
 
-// A DOS-style name as the host file system takes it: backslashes become
-// slashes and a drive prefix ("C:") is dropped.
-std::string hostPath(const std::string& dosPath);
-
 // The existing file whose name matches `path` ignoring case (each component),
 // or `path` itself when none matches.
 std::string resolveCaseInsensitive(const std::string& path);

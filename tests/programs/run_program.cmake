@@ -86,6 +86,10 @@ if(EXISTS ${base}.stdin)
   set(input ${base}.stdin)
 endif()
 
+# A config.dat in the user's own configuration directory must not change
+# what a test sees.
+set(ENV{XDG_CONFIG_HOME} ${WORK_DIR}/no-user-configuration)
+
 # A program whose expected files include printer.txt prints into it.
 set(launch ${QUORIX})
 if(EXISTS ${base}.files/printer.txt)
