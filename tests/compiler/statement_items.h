@@ -1,0 +1,12 @@
+// The items a one-statement source compiles to, as the listing names them.
+#pragma once
+#include <string>
+
+namespace quorix::test {
+
+// The items of the statements on line 1 of `source` after the module name,
+// " | " between statements, without the implicit RETURN; "" when the
+// source does not compile (the diagnostics say why).
+std::string itemsOf(const std::string& source, std::string& diagnostics);
+
+}  // namespace quorix::test
