@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Encoding{"SET FRAME OFF", "OP_OPTION1 0 OP_INT 44 STMT 147"},
                       Encoding{"SET ADVISE OFF", "OP_OPTION1 0 OP_INT 45 STMT 147"},
                       Encoding{"SET MENU ON", "OP_OPTION1 1 OP_INT 46 STMT 147"},
-                      Encoding{"SET OEM ON", "OP_OPTION1 1 OP_INT 48 STMT 147"},
+                      Encoding{"SET IBMFONT ON", "OP_OPTION1 1 OP_INT 48 STMT 147"},
                       Encoding{"SET PICTURES OFF", "OP_OPTION1 0 OP_INT 52 STMT 147"},
                       Encoding{"SET DELIMITERS ON", "OP_OPTION1 1 OP_INT 6 STMT 147"},
                       // Four letters are enough, as for every keyword.
