@@ -2,6 +2,7 @@
 // rest of the setting table, SET COLOR, SET DELIMITERS, SET FORMAT, SET
 // MESSAGE, SET HELP and SET PRINTER TO, and the words of older programs
 // that mean nothing here (compiled to nothing, with a warning).
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -166,16 +167,17 @@ bool atStatementEnd(Compilation& cx, Lexer& lexer) {
   return end;
 }
 
-// The rest of the statement as written, without the blanks around it.
+// The rest of the statement as written, up to a "|" or an "&&" comment,
+// without the blanks around it.
 std::string restOfStatement(Compilation& cx, Lexer& lexer) {
   const std::string& text = cx.line().text;
   size_t at = lexer.resume();
-  size_t end = text.find('|', at);
-  if (end == std::string::npos) end = text.size();
+  const size_t end = std::min({text.find('|', at), text.find("&&", at), text.size()});
   while (at < end && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-  while (end > at && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  size_t last = end;
+  while (last > at && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
   lexer.reset(end);
-  return text.substr(at, end - at);
+  return text.substr(at, last - at);
 }
 
 // SET COLOR TO [colours], where the colours are written as they are

@@ -8,14 +8,8 @@
 namespace quorix {
 namespace {
 
+using test::Encoding;
 using test::itemsOf;
-
-struct Encoding {
-  const char* source;
-  const char* items;
-};
-
-void PrintTo(const Encoding& e, std::ostream* os) { *os << e.source; }
 
 class Encoded : public ::testing::TestWithParam<Encoding> {};
 

@@ -11,14 +11,8 @@
 namespace quorix {
 namespace {
 
+using test::Encoding;
 using test::itemsOf;
-
-struct Encoding {
-  const char* source;
-  const char* items;
-};
-
-void PrintTo(const Encoding& e, std::ostream* os) { *os << e.source; }
 
 class SetWord : public ::testing::TestWithParam<Encoding> {};
 
@@ -74,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         Encoding{"SET COLOR TO", "OP_OPTION1 1 OP_OPTION2 0 CL_OPTION3 0 OP_INT 5 STMT 147"},
         Encoding{"SET COLOR TO  GR+/N, N/W ",
                  "OP_STR \"GR+/N, N/W\" CL_TEXT2 OP_OPTION1 -2 OP_INT 5 STMT 147"},
+        Encoding{"SET COLOR TO W+/B && white on blue",
+                 "OP_STR \"W+/B\" CL_TEXT2 OP_OPTION1 -2 OP_INT 5 STMT 147"},
         Encoding{"SET COLOR TO 'W/B'", "OP_STR \"W/B\" CL_TEXT2 OP_OPTION1 -2 OP_INT 5 STMT 147"},
         Encoding{"SET COLOR TO (c)", "OP_VARSLOT C CL_TEXT2 OP_OPTION1 -2 OP_INT 5 STMT 147"},
         Encoding{"SET DELIMITERS TO", "OP_OPTION1 0 STMT 109"},
