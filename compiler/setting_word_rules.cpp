@@ -45,6 +45,7 @@ enum class Form {
   kFormat,      // SET FORMAT TO [routine]
   kMessage,     // SET MESSAGE TO [text|row]
   kHelp,        // SET HELP TO [file]
+  kFields,      // SET FIELDS ON|OFF (the field list of SET FIELDS TO is not here yet)
 };
 
 struct WordRule {
@@ -76,7 +77,7 @@ constexpr WordRule kRules[] = {
     {"ESCAPE", Form::kIgnored, 0},
     {"EVENTMASK", Form::kValue, 47},
     {"EXCLUSIVE", Form::kIgnored, 0},
-    {"FIELDS", Form::kSwitch, 23},
+    {"FIELDS", Form::kFields, 23},
     {"FORMAT", Form::kFormat, kOnFormatRoutine},
     {"FRAME", Form::kSwitch, 44},
     {"FULLPATH", Form::kIgnored, 0},
@@ -330,6 +331,13 @@ bool compileSettingWord(Compilation& cx, Lexer& lexer) {
     case Form::kFormat: compileFormat(cx, lexer); break;
     case Form::kMessage: compileMessage(cx, lexer); break;
     case Form::kHelp: compileHelp(cx, lexer, wordAt); break;
+    case Form::kFields:
+      if (cx.clause(lexer, kClauseTo)) {
+        lexer.pushBack();
+        notSupported(cx, lexer, name);
+      }
+      emitSetting(cx, lexer, rule.setting, onOrOff(cx, lexer, name.c_str()));
+      break;
   }
   return true;
 }
