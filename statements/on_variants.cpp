@@ -70,8 +70,7 @@ int unsupportedWithText(Runtime& rt) {
 // message line belongs to the console windows, which draw it later.
 int setMessage(Runtime& rt) {
   if (rt.regs.option2 == 0) return 0;
-  const uint16_t type = peekEntry(rt.stack).type;
-  if (type == kTypeCharacter || type == kTypeMemo) {
+  if (peekEntry(rt.stack).type == kTypeCharacter) {
     popText(rt);
     return 0;
   }
@@ -146,9 +145,8 @@ int takeWindowMove(Runtime& rt) {
 }
 
 // Variant 34: typeahead is thrown away.
-int discardTypeahead(Runtime&) {
-  while (pollKey() != 0) {
-  }
+int throwTypeaheadAway(Runtime&) {
+  discardTypeahead();
   return 0;
 }
 
@@ -205,7 +203,7 @@ constexpr VariantEntry kVariants[] = {
     {31, noEffect},
     {32, setPictureSource},
     {33, takeWindowMove},
-    {34, discardTypeahead},
+    {34, throwTypeaheadAway},
     {35, setWindowTitle},
     {36, typeText},
     {37, takeName},  // MENU TO: the variable that receives the choice
