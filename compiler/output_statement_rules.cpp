@@ -4,6 +4,7 @@
 #include "compiler/directory_rules.h"
 #include "compiler/expression_compiler.h"
 #include "compiler/rule_helpers.h"
+#include "compiler/setting_rules.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "core/statement_options.h"
@@ -45,7 +46,8 @@ constexpr DateFormatName kDateFormats[] = {
     {kClauseAnsi, 3},     {kClauseItalian, 4}, {kClauseGerman, 5},
 };
 
-// ON or OFF: 1 or 0.
+}  // namespace
+
 int onOrOff(Compilation& cx, Lexer& lexer, const char* after) {
   if (cx.clause(lexer, kClauseOn)) return 1;
   if (cx.clause(lexer, kClauseOff)) return 0;
@@ -62,6 +64,8 @@ void emitSetting(Compilation& cx, Lexer& lexer, int setting, int value) {
   code.op(kStmtSetOption);
   cx.emit(code);
 }
+
+namespace {
 
 // SET ALTERNATE TO [file] | ON | OFF.
 void setAlternate(Compilation& cx, Lexer& lexer) {
@@ -185,8 +189,12 @@ void compileSet(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClauseAlternate)) return setAlternate(cx, lexer);
   if (cx.clause(lexer, kClauseConsole))
     return emitSetting(cx, lexer, kSettingConsole, onOrOff(cx, lexer, "SET CONSOLE"));
-  if (cx.clause(lexer, kClausePrint) || cx.clause(lexer, kClausePrinter))
+  if (cx.clause(lexer, kClausePrint))
     return emitSetting(cx, lexer, kSettingPrint, onOrOff(cx, lexer, "SET PRINT"));
+  if (cx.clause(lexer, kClausePrinter)) {
+    if (cx.clause(lexer, kClauseTo)) return compilePrinterTarget(cx, lexer);
+    return emitSetting(cx, lexer, kSettingPrint, onOrOff(cx, lexer, "SET PRINTER"));
+  }
   if (cx.clause(lexer, kClauseDevice)) {
     expectClause(cx, lexer, kClauseTo, "TO", "SET DEVICE");
     if (cx.clause(lexer, kClausePrinter)) return emitSetting(cx, lexer, kSettingDevice, 1);
@@ -199,6 +207,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   if (compileDatabaseSet(cx, lexer)) return;
   if (compileDirectorySet(cx, lexer)) return;
+  if (compileSettingWord(cx, lexer)) return;
   notSupported(cx, lexer, "SET");
 }
 

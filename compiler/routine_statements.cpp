@@ -157,6 +157,22 @@ void compileDoRoutine(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
+void compileEventRoutine(Compilation& cx, Lexer& lexer, Code& code, const char* what,
+                         const char* after) {
+  const std::string name = routineName(cx, lexer, after);
+  const size_t nameAt = lexer.start();
+  const Routine* r = cx.findRoutine(name);
+  if (!r)
+    cx.fail(nameAt, std::string(what) + " " + after +
+                        " needs a PROCEDURE or FUNCTION of this file; '" + name + "' is none");
+  if (r->parameters > 0)
+    cx.fail(nameAt, "'" + name + "' takes parameters, which " + what + " cannot pass");
+  cx.expectEnd(lexer);
+  code.op(kClOption3, r->kind);
+  code.op(kOpStr, cx.program.string(name));
+  code.op(kClLookUpRoutine);
+}
+
 // ON KEY [LABEL] Fn [DO name], ON ESCAPE [DO name], ON ERROR [DO name].
 // Without DO the routine is removed.
 void compileOn(Compilation& cx, Lexer& lexer) {
@@ -187,18 +203,7 @@ void compileOn(Compilation& cx, Lexer& lexer) {
   }
   Code code;
   if (cx.clause(lexer, kClauseDo)) {
-    const std::string name = routineName(cx, lexer, "DO");
-    const size_t nameAt = lexer.start();
-    const Routine* r = cx.findRoutine(name);
-    if (!r)
-      cx.fail(nameAt, std::string(what) + " DO needs a PROCEDURE or FUNCTION of this file; '" +
-                          name + "' is none");
-    if (r->parameters > 0)
-      cx.fail(nameAt, "'" + name + "' takes parameters, which " + what + " cannot pass");
-    cx.expectEnd(lexer);
-    code.op(kClOption3, r->kind);
-    code.op(kOpStr, cx.program.string(name));
-    code.op(kClLookUpRoutine);
+    compileEventRoutine(cx, lexer, code, what, "DO");
     code.op(kOpOption1, variant);
     code.op(kOpOption2, kOnWithRoutine);
   } else {

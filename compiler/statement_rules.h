@@ -37,6 +37,12 @@ void compileParameters(Compilation& cx, Lexer& lexer);
 void compileReturn(Compilation& cx, Lexer& lexer);
 void compileDoRoutine(Compilation& cx, Lexer& lexer);  // after DO
 void compileOn(Compilation& cx, Lexer& lexer);
+// The routine named after `after` in statement `what` (ON KEY ... DO name,
+// SET FORMAT TO name): it must be a routine of this file without
+// parameters, and the statement ends after it. Appends the items that look
+// its entry point up.
+void compileEventRoutine(Compilation& cx, Lexer& lexer, Code& code, const char* what,
+                         const char* after);
 void compileRetry(Compilation& cx, Lexer& lexer);
 void compileQuit(Compilation& cx, Lexer& lexer);
 // Starts the main code or a routine: its entry and module name.

@@ -32,6 +32,7 @@ void registerBuiltinFunctions() {
   registerFileFunctions();
   registerMemoTextFunctions();
   registerEnvironmentFunctions();
+  registerColorFunctions();
 }
 
 }  // namespace quorix

@@ -26,5 +26,6 @@ void registerDialogFunctions();       // MESSAGE ... DBFMENU
 void registerFileFunctions();         // FOPEN to FSEEK, FERROR, DOSERROR, FILE, FILESIZE
 void registerMemoTextFunctions();     // MEMOREAD, MEMOWRIT, MLCOUNT, MEMOLINE, MEMOTRAN, HARDCR
 void registerEnvironmentFunctions();  // GETENV, OS, VERSION, the directories, the display
+void registerColorFunctions();        // GETVIDEO, SAYVIDEO, ISCOLOR
 
 }  // namespace quorix

@@ -5,6 +5,7 @@
 #include "core/instruction_set.h"
 #include "core/statement_options.h"
 #include "core/unwind.h"
+#include "statements/on_variants.h"
 #include "statements/statement_context.h"
 #include "ui/console.h"
 #include "vm/call_stack.h"
@@ -23,12 +24,7 @@ OnVariant gVariants[kOnVariants];
 // Variants 0 to 12: the Integer on the stack (an entry point, pushed by
 // item 577) when option word 2 is set, else none.
 int setEventRoutine(Runtime& rt) {
-  int entry = 0;
-  if (rt.regs.option2 != 0) {
-    StackEntry e = popEntry(rt.stack);
-    if (e.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
-    entry = e.integer;
-  }
+  const int entry = popOnInteger(rt);
   const int variant = rt.regs.option1;
   EventRoutines& events = statementContext(rt).events;
   if (variant < kEventEntries)
@@ -39,13 +35,21 @@ int setEventRoutine(Runtime& rt) {
 }
 
 int opOn(Runtime& rt) {
-  const int variant = rt.regs.option1;
-  if (variant < 0 || variant >= kOnVariants || !gVariants[variant])
-    raiseError(kErrVariantOrLayoutNotSupported);
+  // The variant word is unsigned: negative words are beyond the table too.
+  const auto variant = static_cast<uint16_t>(rt.regs.option1);
+  if (variant >= kOnVariants) return 0;
+  if (!gVariants[variant]) raiseError(kErrVariantOrLayoutNotSupported);
   return gVariants[variant](rt);
 }
 
 }  // namespace
+
+int16_t popOnInteger(Runtime& rt) {
+  if (rt.regs.option2 == 0) return 0;
+  StackEntry e = popEntry(rt.stack);
+  if (e.type != kTypeInteger) raiseError(kErrMalformedCodeOrMissing);
+  return e.integer;
+}
 
 void runErrorRoutineOfProgram(Runtime& rt) {
   const int entry = statementContext(rt).events.entries[kOnError];
@@ -80,6 +84,7 @@ bool runKeyRoutine(Runtime& rt, int key) {
 
 void registerEventRoutines() {
   for (int v = 0; v <= kSpareVariant; ++v) setOnVariant(v, setEventRoutine);
+  registerOnVariants();
   setStatementHandler(kStmtOn, opOn);
 }
 

@@ -29,12 +29,16 @@ void runErrorRoutineOfProgram(Runtime& rt);
 
 // Opcode 165 takes its variant from option word 1; variants 0 to 12 are the
 // event routines. The settings with operands install their own variants
-// here. A variant nobody installed raises error 120.
+// here. Variants 44 and above have no effect.
 using OnVariant = int (*)(Runtime& rt);
 void setOnVariant(int variant, OnVariant handler);
-constexpr int kOnVariants = 64;
+constexpr int kOnVariants = 44;
 
-// Installs opcode 165 and the variants of the event routines.
+// The routine operand of a variant: the Integer on the stack (an entry
+// point) when option word 2 is set, else 0.
+int16_t popOnInteger(Runtime& rt);
+
+// Installs opcode 165 and every variant.
 void registerEventRoutines();
 
 }  // namespace quorix

@@ -6,6 +6,7 @@
 
 #include "core/instruction_set.h"
 #include "core/value_settings.h"
+#include "statements/color_settings.h"
 #include "statements/statement_context.h"
 #include "ui/close_request.h"
 #include "ui/code_page.h"
@@ -17,15 +18,18 @@
 namespace quorix {
 namespace {
 
+constexpr int kSetColor = 5;
+constexpr int kSetDelimiterCharacters = 7;
+
 void apply(Runtime& rt, int number, int16_t value) {
   StatementContext& sc = statementContext(rt);
   if (applyOutputSwitchSetting(sc, number, value)) return;
+  if (number == kSetColor) return setColors(rt);
   // The colour slots are the console's; a change goes back whole.
   ColorSlots colors = colorSlots();
   switch (number) {
     case 0: rt.database.settings.openMode = value; break;
     case 1: sc.printer.leftMargin = value; break;
-    case 5: statementNotAvailable(kStmtSetOption);  // SET COLOR comes with the colour texts
     case 8: sc.printer.topMargin = value; break;
     case 9: colors.colorSay = static_cast<uint16_t>(value); break;
     case 10: colors.colorEnhanced = static_cast<uint16_t>(value); break;
@@ -61,6 +65,25 @@ int opSetOption(Runtime& rt) {
   return 0;
 }
 
+// Opcode 109, SET DELIMITERS TO: option word 1 = 0 or 1 restores ":" and
+// ":"; otherwise the text on the stack gives the opening and the closing
+// character (the opening one twice when it has one), and an empty text
+// changes nothing.
+int opSetDelimiters(Runtime& rt) {
+  constexpr int16_t kDefaultDelimiters = ':' | (':' << 8);
+  int16_t& word = statementContext(rt).settings.words[kSetDelimiterCharacters];
+  if (rt.regs.option1 == 0 || rt.regs.option1 == 1) {
+    word = kDefaultDelimiters;
+    return 0;
+  }
+  popString(rt);
+  const auto* text = reinterpret_cast<const unsigned char*>(rt.operands.rightString);
+  if (!text[0]) return 0;
+  const unsigned char closing = text[1] ? text[1] : text[0];
+  word = static_cast<int16_t>(text[0] | (closing << 8));
+  return 0;
+}
+
 }  // namespace
 
 void setSettingWord(Runtime& rt, int number, int16_t value) {
@@ -73,6 +96,9 @@ int16_t settingWord(const StatementContext& sc, int number) {
   return number >= 0 && number < kSettingCount ? sc.settings.words[number] : 0;
 }
 
-void registerSettingStatement() { setStatementHandler(kStmtSetOption, opSetOption); }
+void registerSettingStatement() {
+  setStatementHandler(kStmtSetOption, opSetOption);
+  setStatementHandler(kStmtSetDelimiters, opSetDelimiters);
+}
 
 }  // namespace quorix

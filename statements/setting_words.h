@@ -36,7 +36,7 @@ int16_t settingWord(const StatementContext& sc, int number);
 // statement does; numbers outside 0..53 are ignored.
 void setSettingWord(Runtime& rt, int number, int16_t value);
 
-// Installs opcode 147.
+// Installs opcodes 147 (SET option) and 109 (SET DELIMITERS TO).
 void registerSettingStatement();
 
 }  // namespace quorix

@@ -1,11 +1,13 @@
 // The state of the statement layer: the alternate file, the printer
-// channel, the output switches the router reads, the event routines and
-// the setting words. The host creates one beside the runtime and points
-// `Runtime::statements` at it; the statement handlers reach it from there.
+// channel, the output switches the router reads, the event routines, the
+// setting words and what the ON variants keep. The host creates one beside
+// the runtime and points `Runtime::statements` at it; the statement
+// handlers reach it from there.
 #pragma once
 
 #include "statements/alternate_file.h"
 #include "statements/event_routines.h"
+#include "statements/on_variants.h"
 #include "statements/output_router.h"
 #include "statements/printer_channel.h"
 #include "statements/setting_words.h"
@@ -19,6 +21,7 @@ struct StatementContext {
   OutputSettings output;
   EventRoutines events;
   SettingWords settings;
+  OnSettings on;
 };
 
 inline StatementContext& statementContext(Runtime& rt) { return *rt.statements; }

@@ -30,7 +30,8 @@ void finishAtExit() { consoleFinishOutput(); }
 
 void makeMainConsole() {
   gConsole.made = true;
-  resetDefaultColors();
+  // The colour slots start at the display's defaults; a program may have
+  // set its colours before its first output, and those stay.
   gConsole.out.attr = static_cast<uint8_t>(colorSlots().colorStandard);
   ConsoleRecord& record = gConsole.main;
   if (batchMode()) {

@@ -39,6 +39,11 @@ uint8_t attributeFromSystemColors(uint32_t windowRgb, uint32_t textRgb) {
   return static_cast<uint8_t>((nibbleOf(windowRgb) << 4) | nibbleOf(textRgb));
 }
 
+uint16_t reduceApplicationColor(uint16_t color) {
+  if (gColorDisplay) return color;
+  return (color & 0x0F) < 4 ? 0x0F : 0xF0;
+}
+
 void resetDefaultColors(uint32_t windowRgb, uint32_t textRgb) {
   uint8_t standard = gColorDisplay ? attributeFromSystemColors(windowRgb, textRgb) : 0xF0;
   uint8_t enhanced = gColorDisplay ? static_cast<uint8_t>(~standard) : 0x0F;

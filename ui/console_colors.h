@@ -28,6 +28,10 @@ uint32_t backgroundRgb(uint8_t attr);
 
 // The default attribute from the system window colours (0xRRGGBB).
 uint8_t attributeFromSystemColors(uint32_t windowRgb, uint32_t textRgb);
+// A colour the application sets (SET COLOR) as the display can show it:
+// kept on a colour display; on a monochrome one white on black when its
+// foreground is dark, else black on white.
+uint16_t reduceApplicationColor(uint16_t color);
 // Sets the slots to the display's defaults.
 void resetDefaultColors(uint32_t windowRgb = 0xFFFFFF, uint32_t textRgb = 0x000000);
 

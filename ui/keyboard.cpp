@@ -61,4 +61,9 @@ int pollKey() {
   return consumedByHook(key) ? 0 : key;
 }
 
+void discardTypeahead() {
+  while (readKey(false) != 0) {
+  }
+}
+
 }  // namespace quorix

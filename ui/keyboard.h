@@ -8,6 +8,9 @@ namespace quorix {
 int waitKey();
 // Returns a key if one is waiting, else 0.
 int pollKey();
+// Throws away every key waiting (typeahead), without offering any to the
+// hot-key hook.
+void discardTypeahead();
 
 // The hot-key hook: every key read is offered to it first. When it runs a
 // routine for the key (ON KEY, ON ESCAPE) it returns true and the key is

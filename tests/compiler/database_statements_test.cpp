@@ -2,43 +2,14 @@
 // mistakes the compiler reports.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "compiler/listing.h"
 #include "compiler/source_compiler.h"
+#include "tests/compiler/statement_items.h"
 
 namespace quorix {
 namespace {
 
-// The items of the one statement of `source`, as the listing names them.
-std::string itemsOf(const std::string& source, std::string& diagnostics) {
-  std::vector<uint8_t> program;
-  if (!compileSource(source + "\n", "t.prg", program, diagnostics)) return "";
-  std::string listing;
-  if (!printListing(program, listing)) return "";
-  std::istringstream lines(listing);
-  std::string line, items;
-  const std::string prefix = "  CL_LINE 1 ";
-  for (bool module = true; std::getline(lines, line);) {
-    if (line.rfind(prefix, 0) != 0) continue;
-    if (module) {
-      module = false;  // the module name comes first
-      continue;
-    }
-    const std::string statement = line.substr(prefix.size());
-    if (statement == "STMT 78") continue;  // the implicit RETURN
-    if (!items.empty()) items += " | ";
-    items += statement;
-  }
-  return items;
-}
-
-struct Encoding {
-  const char* source;
-  const char* items;
-};
-
-void PrintTo(const Encoding& e, std::ostream* os) { *os << e.source; }
+using test::Encoding;
+using test::itemsOf;
 
 class Encoded : public ::testing::TestWithParam<Encoding> {};
 

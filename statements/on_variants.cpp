@@ -1,0 +1,224 @@
+#include "statements/on_variants.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "core/error_numbers.h"
+#include "core/errors.h"
+#include "db/work_area.h"
+#include "statements/statement_context.h"
+#include "statements/statement_support.h"
+#include "ui/console.h"
+#include "ui/keyboard.h"
+#include "ui/keyboard_queue.h"
+#include "vm/evaluation_stack.h"
+#include "vm/operands.h"
+
+namespace quorix {
+namespace {
+
+constexpr int kMessageRowSetting = 42;
+constexpr int kGraphAreaZero = 0x10;
+constexpr int kTwoCorners = 0x01;
+
+void popAny(Runtime& rt) { popEntry(rt.stack); }
+
+const char* popText(Runtime& rt) {
+  popString(rt);
+  return rt.operands.rightString;
+}
+
+int noEffect(Runtime&) { return 0; }
+
+// Variant 13: the routine operand is taken and nothing is done with it.
+int ignoreRoutine(Runtime& rt) {
+  popOnInteger(rt);
+  return 0;
+}
+
+// Variant 14, SET FORMAT: the routine READ runs when no GET is pending.
+int setFormatRoutine(Runtime& rt) {
+  statementContext(rt).on.formatRoutine = static_cast<uint16_t>(popOnInteger(rt));
+  return 0;
+}
+
+int closeAlternate(Runtime& rt) {
+  alternateClose(statementContext(rt).alternate);
+  return 0;
+}
+
+int closePrinter(Runtime& rt) {
+  printerClose(statementContext(rt));
+  return 0;
+}
+
+// Variants 19 and 39 are not part of this runtime; a variable reference
+// comes with them unless option word 2 is 1 or 2.
+int unsupportedWithReference(Runtime& rt) {
+  if (rt.regs.option2 != 1 && rt.regs.option2 != 2) popAny(rt);
+  raiseError(kErrVariantOrLayoutNotSupported);
+}
+
+// Variant 41: a text, then error 120.
+int unsupportedWithText(Runtime& rt) {
+  popText(rt);
+  raiseError(kErrVariantOrLayoutNotSupported);
+}
+
+// Variant 20, SET MESSAGE TO: a text for the message line, or a number for
+// the row it is shown on; without an operand the message is removed. The
+// message line belongs to the console windows, which draw it later.
+int setMessage(Runtime& rt) {
+  if (rt.regs.option2 == 0) return 0;
+  if (peekEntry(rt.stack).type == kTypeCharacter) {
+    popText(rt);
+    return 0;
+  }
+  setSettingWord(rt, kMessageRowSetting, static_cast<int16_t>(popInteger32(rt)));
+  return 0;
+}
+
+// Variant 21, SET PRINTER TO: the printer target's name.
+int setPrinterTarget(Runtime& rt) {
+  popText(rt);
+  return 0;
+}
+
+// Variant 22: the procedure of the DDE conversations.
+int takeInteger(Runtime& rt) {
+  popInteger32(rt);
+  return 0;
+}
+
+// Variant 23: a new alias for the clause area's table.
+int setAlias(Runtime& rt) {
+  const char* text = popText(rt);
+  WorkArea& w = clauseTable(rt);
+  size_t n = 0;
+  for (; n < static_cast<size_t>(kAliasMax) && text[n]; ++n)
+    w.alias[n] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[n])));
+  w.alias[n] = 0;
+  return 0;
+}
+
+// Variant 26: a menu item's enabling (item and menu, or the menu alone).
+int takeMenuItem(Runtime& rt) {
+  if (rt.regs.option2 >= 2) popInteger32(rt);
+  popInteger32(rt);
+  return 0;
+}
+
+// Variant 28: the graph area, four numbers unless they are all 0.
+int takeGraphArea(Runtime& rt) {
+  if (rt.regs.option2 & kGraphAreaZero) return 0;
+  for (int i = 0; i < 4; ++i) popInteger32(rt);
+  return 0;
+}
+
+int takeName(Runtime& rt) {
+  popAny(rt);
+  return 0;
+}
+
+// Variant 30: a font slot's style text, then its height.
+int takeFontSlot(Runtime& rt) {
+  popText(rt);
+  popInteger32(rt);
+  return 0;
+}
+
+// Variant 32: the picture source, at most 19 characters.
+int setPictureSource(Runtime& rt) {
+  char* source = statementContext(rt).on.pictureSource;
+  source[0] = 0;
+  if (rt.regs.option2 == 0) return 0;
+  std::strncat(source, popText(rt), kPictureSourceMax);
+  return 0;
+}
+
+// Variant 33: a console window's new position, one pair of numbers, or two
+// with bit 0 of option word 2.
+int takeWindowMove(Runtime& rt) {
+  const int pairs = rt.regs.option2 & kTwoCorners ? 2 : 1;
+  for (int i = 0; i < 2 * pairs; ++i) popInteger32(rt);
+  return 0;
+}
+
+// Variant 34: typeahead is thrown away.
+int throwTypeaheadAway(Runtime&) {
+  discardTypeahead();
+  return 0;
+}
+
+int setWindowTitle(Runtime& rt) {
+  consoleSetTitle(rt.regs.text2);
+  return 0;
+}
+
+// Variant 36: the text is read as if typed.
+int typeText(Runtime& rt) {
+  stuffKeys(popText(rt));
+  return 0;
+}
+
+// Variant 38: a prompt's message is text register 1 only when given.
+int takePrompt(Runtime& rt) {
+  if (rt.regs.option2 == 0) rt.regs.text1[0] = 0;
+  return 0;
+}
+
+// Variant 42: a text, and with option word 2 a Pointer or a text.
+int takeTextAndTarget(Runtime& rt) {
+  popText(rt);
+  if (rt.regs.option2 == 0) return 0;
+  const uint16_t type = popEntry(rt.stack).type;
+  if (type != kTypePointer && type != kTypeCharacter) raiseError(kErrStringOrNameExpected);
+  return 0;
+}
+
+struct VariantEntry {
+  int variant;
+  OnVariant handler;
+};
+
+constexpr VariantEntry kVariants[] = {
+    {13, ignoreRoutine},
+    {14, setFormatRoutine},
+    {15, closeAlternate},
+    {16, noEffect},
+    {17, noEffect},
+    {18, closePrinter},
+    {19, unsupportedWithReference},
+    {20, setMessage},
+    {21, setPrinterTarget},
+    {22, takeInteger},
+    {23, setAlias},
+    {24, noEffect},  // repaint: the batch console has nothing to repaint
+    {25, noEffect},  // the mouse cursor
+    {26, takeMenuItem},
+    {27, noEffect},  // a push button's enabling
+    {28, takeGraphArea},
+    {29, takeName},  // a menu's release
+    {30, takeFontSlot},
+    {31, noEffect},
+    {32, setPictureSource},
+    {33, takeWindowMove},
+    {34, throwTypeaheadAway},
+    {35, setWindowTitle},
+    {36, typeText},
+    {37, takeName},  // MENU TO: the variable that receives the choice
+    {38, takePrompt},
+    {39, unsupportedWithReference},
+    {40, noEffect},  // a push button's removal
+    {41, unsupportedWithText},
+    {42, takeTextAndTarget},
+    {43, noEffect},  // the help file
+};
+
+}  // namespace
+
+void registerOnVariants() {
+  for (const VariantEntry& v : kVariants) setOnVariant(v.variant, v.handler);
+}
+
+}  // namespace quorix
