@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "compiler/database_rules.h"
+#include "compiler/file_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -67,6 +68,10 @@ constexpr RuleEntry kRules[] = {
     {kCmdSelect, compileSelect},
     {kCmdSkip, compileSkip},
     {kCmdUse, compileUse},
+    {kCmdCopy, compileCopy},
+    {kCmdDir, compileDir},
+    {kCmdErase, compileErase},
+    {kCmdRename, compileRename},
 };
 
 bool isWord(const std::string& s) {

@@ -11,6 +11,7 @@ constexpr int kOptionPicture = 0x01;    // SAY: a PICTURE template in text regis
 constexpr int kOptionDisplay = 0x01;    // LIST/DISPLAY STRUCTURE: DISPLAY, a pause per screenful
 constexpr int kOptionAlias = 0x01;      // USE: text register 1 holds an ALIAS
 constexpr int kOptionToPrinter = 0x04;  // TYPE, LIST/DISPLAY MEMORY and STRUCTURE: TO PRINTER
+constexpr int kOptionDirectory = 0x10;  // DIR: the directory in the file name register
 
 // Option word 1 switches: the handler takes any value but 0.
 constexpr int kOptionRecall = 1;         // DELETE/RECALL: RECALL
