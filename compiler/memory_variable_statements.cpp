@@ -4,6 +4,7 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/macro_targets.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "core/statement_options.h"
@@ -130,6 +131,10 @@ bool startsArrayElement(const Compilation& cx, const Lexer& lexer) {
 }
 
 void compileVariableTarget(Compilation& cx, Lexer& lexer, Code& out) {
+  if (startsMacroTarget(cx, lexer)) {
+    compileMacroTarget(cx, lexer, out);
+    return;
+  }
   if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
     cx.fail(lexer.start(), "expected a variable name before " + cx.describe(lexer));
   const std::string name = lexer.text();

@@ -4,6 +4,7 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/file_rules.h"
+#include "compiler/macro_targets.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -101,6 +102,13 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
   const size_t first = lexer.start();
   const std::string word = lexer.raw();
   const int code = cls == kTokenCommand ? lexer.value() : -1;
+  // &name = value: the target's name is made when the statement runs.
+  if (cls == kTokenMacro || (cls == kTokenIdentifier && lexer.adjacent() == '&')) {
+    checkCaseBody(cx, -1, first);
+    lexer.reset(first);
+    compileMacroAssignment(cx, lexer);
+    return;
+  }
   if (cls == kTokenIdentifier || (cls == kTokenCommand && isWord(word))) {
     if (startsArrayElement(cx, lexer)) {
       checkCaseBody(cx, -1, first);
