@@ -146,6 +146,8 @@ void compileVariableTarget(Compilation& cx, Lexer& lexer, Code& out) {
     const int dimensions = declaredDimensions(cx, name);
     if (dimensions == 0) cx.fail(at, "'" + raw + "' is not an array: DECLARE it first");
     subscripts(cx, lexer, raw, dimensions, out);
+  } else if (declaredDimensions(cx, name) > 0) {
+    cx.fail(at, "'" + raw + "' is an array: name an element with its subscripts");
   }
   out.op(kOpSlotRef, slot);
 }
