@@ -2,6 +2,7 @@
 // EJECT and BEEP.
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/procedure_files.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
@@ -197,6 +198,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClauseMemowidth))
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   if (compileDatabaseSet(cx, lexer)) return;
+  if (compileProcedureSet(cx, lexer)) return;
   notSupported(cx, lexer, "SET");
 }
 

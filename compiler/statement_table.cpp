@@ -5,6 +5,7 @@
 #include "compiler/database_rules.h"
 #include "compiler/file_rules.h"
 #include "compiler/macro_targets.h"
+#include "compiler/raised_errors.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -54,6 +55,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdParameters, compileParameters},
     {kCmdProcedure, compileProcedure},
     {kCmdQuit, compileQuit},
+    {kCmdCancel, compileQuit},
     {kCmdRetry, compileRetry},
     {kCmdReturn, compileReturn},
     {kCmdStore, compileStore},
@@ -149,6 +151,20 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
     cx.fail(first, "unknown statement '" + word + "'");
   }
   cx.fail(first, "a statement cannot begin with " + cx.describe(lexer));
+}
+
+void compileLine(Compilation& cx, const LogicalLine& line) {
+  cx.begin(line);
+  Lexer lexer(line.text);
+  try {
+    compileStatement(cx, lexer);
+  } catch (const StatementError& e) {
+    cx.diagnostics.error(cx.pos(e.offset), e.message);
+  } catch (const RaisedError& e) {
+    cx.diagnostics.error(
+        cx.pos(lexer.tokenizerOffset()),
+        "this statement cannot be compiled (error " + std::to_string(e.number) + ")");
+  }
 }
 
 }  // namespace quorix
