@@ -2,6 +2,7 @@
 // EJECT and BEEP.
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/keyboard_rules.h"
 #include "compiler/procedure_files.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
@@ -129,6 +130,7 @@ void compileType(Compilation& cx, Lexer& lexer) {
 
 // CLEAR, CLEAR SCREEN, CLEAR GETS, CLEAR MEMORY, CLEAR ALL.
 void compileClear(Compilation& cx, Lexer& lexer) {
+  if (compileClearTypeahead(cx, lexer)) return;
   int option = kClearGetsAndScreen;
   if (cx.clause(lexer, kClauseAll)) {
     cx.expectEnd(lexer);

@@ -4,6 +4,7 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/file_rules.h"
+#include "compiler/keyboard_rules.h"
 #include "compiler/macro_targets.h"
 #include "compiler/raised_errors.h"
 #include "compiler/statement_rules.h"
@@ -56,6 +57,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdProcedure, compileProcedure},
     {kCmdQuit, compileQuit},
     {kCmdCancel, compileQuit},
+    {kCmdKeyboard, compileKeyboard},
     {kCmdRetry, compileRetry},
     {kCmdReturn, compileReturn},
     {kCmdStore, compileStore},

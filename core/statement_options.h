@@ -46,6 +46,10 @@ constexpr int kOnEscape = 11;
 // Option word 2 of ON for the event routines: the routine's entry point is
 // on the stack; without it the routine is removed.
 constexpr int kOnWithRoutine = 1;
+// ON variants that the keyboard statements use: CLEAR TYPEAHEAD discards
+// the keys waiting, KEYBOARD (the text on the stack) types keys.
+constexpr int kOnDiscardTypeahead = 34;
+constexpr int kOnStuffKeys = 36;
 
 // The scope word of the record scope (item 510) and the statements that walk
 // it; FOR and WHILE conditions come as pending blocks.

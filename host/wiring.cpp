@@ -12,6 +12,7 @@
 #include "statements/core_statements.h"
 #include "statements/database_statements.h"
 #include "statements/event_routines.h"
+#include "statements/keyboard_statements.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
@@ -77,6 +78,7 @@ void fillHandlerTables() {
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
   registerSettingStatement();
+  registerKeyboardStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {

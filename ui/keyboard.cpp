@@ -61,4 +61,11 @@ int pollKey() {
   return consumedByHook(key) ? 0 : key;
 }
 
+void discardTypeahead() {
+  clearStuffedKeys();
+  if (!batchMode())
+    while (guiPollKey()) {
+    }
+}
+
 }  // namespace quorix

@@ -1,0 +1,8 @@
+// The ON variants of the key buffer: KEYBOARD and CLEAR TYPEAHEAD.
+#pragma once
+
+namespace quorix {
+
+void registerKeyboardStatements();
+
+}  // namespace quorix
