@@ -3,8 +3,6 @@
 #include <cctype>
 #include <string>
 
-#include "compiler/expression_compiler.h"
-
 namespace quorix {
 namespace {
 
@@ -75,19 +73,6 @@ void compileMacroTarget(Compilation& cx, Lexer& lexer, Code& out) {
   }
   out.op(kOpToName);
   lexer.reset(end);
-}
-
-void compileMacroAssignment(Compilation& cx, Lexer& lexer) {
-  Code code;
-  compileMacroTarget(cx, lexer, code);
-  cx.next(lexer, kContextFunction);
-  if (!lexer.is(kTokenRelation, kRelEqual))
-    cx.fail(lexer.start(), "expected '=' after the macro name before " + cx.describe(lexer));
-  compileExpression(cx, lexer, code);
-  cx.expectEnd(lexer);
-  code.op(kOpOption1, 1);
-  code.op(kStmtStore);
-  cx.emit(code);
 }
 
 }  // namespace quorix

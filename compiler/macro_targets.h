@@ -13,7 +13,5 @@ bool startsMacroTarget(Compilation& cx, Lexer& lexer);
 // Appends the items that push the target's name; the next read is after
 // it.
 void compileMacroTarget(Compilation& cx, Lexer& lexer, Code& out);
-// &name = value.
-void compileMacroAssignment(Compilation& cx, Lexer& lexer);
 
 }  // namespace quorix

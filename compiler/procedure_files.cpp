@@ -1,7 +1,5 @@
 #include "compiler/procedure_files.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -10,6 +8,7 @@
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
 #include "core/paths.h"
+#include "db/open_files.h"
 #include "language/keyword_codes.h"
 
 namespace quorix {
@@ -66,13 +65,6 @@ std::string procedurePath(const std::string& programPath, const std::string& nam
   return resolveCaseInsensitive(path);
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat sa {
-  }, sb{};
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
 bool readFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -100,9 +92,9 @@ ProcedureFiles collectProcedureFiles(Compilation& cx, const SourceText& source,
     std::string name;
     if (!procedureStatement(line.text, name)) continue;
     const std::string path = procedurePath(programPath, name);
-    if (sameFile(path, programPath)) continue;
+    if (isSameFile(path, programPath)) continue;
     bool known = false;
-    for (const std::string& p : files.paths) known = known || sameFile(p, path);
+    for (const std::string& p : files.paths) known = known || isSameFile(p, path);
     std::string text;
     if (known || !readFile(path, text)) continue;
     files.paths.push_back(path);

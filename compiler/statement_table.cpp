@@ -5,7 +5,6 @@
 #include "compiler/database_rules.h"
 #include "compiler/file_rules.h"
 #include "compiler/keyboard_rules.h"
-#include "compiler/macro_targets.h"
 #include "compiler/raised_errors.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
@@ -110,7 +109,7 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
   if (cls == kTokenMacro || (cls == kTokenIdentifier && lexer.adjacent() == '&')) {
     checkCaseBody(cx, -1, first);
     lexer.reset(first);
-    compileMacroAssignment(cx, lexer);
+    compileElementAssignment(cx, lexer);
     return;
   }
   if (cls == kTokenIdentifier || (cls == kTokenCommand && isWord(word))) {
