@@ -42,3 +42,6 @@ ERASE "*.*"
 DIR *.*
 ? "data/ still holds:"
 DIR data/*.*
+ERASE data\KEEP.TXT
+? "data\KEEP.TXT, a path written with a backslash:"
+DIR data/*.*
