@@ -16,9 +16,11 @@ const Routine* Compilation::findRoutine(const std::string& canonical) const {
 int Compilation::next(Lexer& lexer, KeywordContext context) const {
   try {
     return lexer.next(context);
-  } catch (const RaisedError&) {
-    // The tokenizer refuses only a string or date literal left open.
+  } catch (const RaisedError& e) {
+    // The tokenizer refuses a string or date literal left open, and a
+    // string literal too long for its buffer.
     const size_t at = lexer.tokenizerOffset();
+    if (!e.description.empty()) fail(at, e.description);
     fail(at, at < line_->text.size() && line_->text[at] == '{'
                  ? "date literal is not closed on its line"
                  : "string literal is not closed on its line");

@@ -28,6 +28,7 @@ struct Routine {
   int parameters = 0;  // of its first PARAMETERS statement
   SourcePos pos;
   int label = -1;
+  int file = 0;  // where it is defined: 0 the program's file, 1... its procedure files
 };
 
 enum class BlockKind { kIf, kWhile, kCase, kFor };
@@ -74,6 +75,10 @@ class Compilation {
   std::map<std::string, int> arrays;
   // DO targets that are no routine of the file: other program files.
   std::vector<std::string> programFiles;
+  // The file being compiled: 0 the program's own, 1... the procedure files
+  // (SET PROCEDURE TO) in the order the program names them.
+  int file = 0;
+  std::vector<std::string> fileNames;
 
   // The statement being compiled.
   void begin(const LogicalLine& line) { line_ = &line; }

@@ -180,8 +180,24 @@ void compileCommit(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
-// CLOSE DATABASES.
+// CLOSE DATABASES; CLOSE ALL, which closes the alternate file too; CLOSE
+// PROCEDURE, which compiles to nothing: the procedure files' routines are
+// part of the program.
 void compileClose(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseProcedure)) {
+    cx.expectEnd(lexer);
+    return;
+  }
+  if (cx.clause(lexer, kClauseAll)) {
+    cx.expectEnd(lexer);
+    Code code;
+    code.op(kOpStr, cx.program.string(""));
+    code.op(kClFileRaw);
+    code.op(kStmtSetAlternate);
+    cx.emit(code);
+    emitOpcode(cx, kStmtCloseDatabases);
+    return;
+  }
   if (!cx.clause(lexer, kClauseDatabases)) notSupported(cx, lexer, "CLOSE");
   cx.expectEnd(lexer);
   emitOpcode(cx, kStmtCloseDatabases);

@@ -25,10 +25,10 @@ void Diagnostics::report(SourcePos at, const char* kind, const std::string& mess
   char head[64];
   std::snprintf(head, sizeof head, ":%d:%d: ", at.line, at.col);
   text_ += fileName_ + head + kind + ": " + message + "\n";
-  if (at.line < 1 || at.line > static_cast<int>(source_.lines().size())) return;
+  if (at.line < 1 || at.line > static_cast<int>(source_->lines().size())) return;
   char gutter[32];
   std::snprintf(gutter, sizeof gutter, "%5d | ", at.line);
-  text_ += gutter + expandTabs(source_.line(at.line)) + "\n";
+  text_ += gutter + expandTabs(source_->line(at.line)) + "\n";
   text_ += "      | " + std::string(static_cast<size_t>(at.col > 1 ? at.col - 1 : 0), ' ') + "^\n";
 }
 

@@ -12,7 +12,14 @@ namespace quorix {
 class Diagnostics {
  public:
   Diagnostics(std::string fileName, const SourceText& source)
-      : fileName_(std::move(fileName)), source_(source) {}
+      : fileName_(std::move(fileName)), source_(&source) {}
+
+  // Later messages are about another file (a procedure file compiled into
+  // the program).
+  void switchFile(std::string fileName, const SourceText& source) {
+    fileName_ = std::move(fileName);
+    source_ = &source;
+  }
 
   void error(SourcePos at, const std::string& message) {
     report(at, "error", message);
@@ -29,7 +36,7 @@ class Diagnostics {
   void report(SourcePos at, const char* kind, const std::string& message);
 
   std::string fileName_;
-  const SourceText& source_;
+  const SourceText* source_;
   std::string text_;
   int errors_ = 0;
 };

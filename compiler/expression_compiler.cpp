@@ -233,13 +233,17 @@ std::string describeRaised(const Compilation& cx, const RaisedError& e, const To
       if (t.tokenClass() == kTokenCharacter && t.value() == ',')
         return "too many arguments: expected ')' before ','";
       return "expected ')' to end the call before " + at;
-    case kErrExpressionTooLongOrDeep: return "expression nested too deeply";
+    case kErrExpressionTooLongOrDeep:
+      return e.description.empty() ? "expression nested too deeply" : e.description;
     case kErrUnclosedString: return "string literal is not closed on its line";
     case kErrInvalidDate: return "this date is not valid";
     case kErrStringOrNameExpected: return "the name after '&' must begin with a letter";
     case kErrMalformedCodeOrMissing:
       return t.tokenClass() == kTokenRelation ? "IN is not an operator of expressions"
                                               : "this expression cannot be compiled";
+    case kErrBadSubscriptRangeOrDimensions:
+      if (!e.description.empty()) return e.description;
+      [[fallthrough]];
     default:
       return "this expression cannot be compiled (error " + std::to_string(e.number) + ")" +
              (e.description.empty() ? "" : ": " + e.description);

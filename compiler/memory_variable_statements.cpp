@@ -4,6 +4,7 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/macro_targets.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "core/statement_options.h"
@@ -130,6 +131,10 @@ bool startsArrayElement(const Compilation& cx, const Lexer& lexer) {
 }
 
 void compileVariableTarget(Compilation& cx, Lexer& lexer, Code& out) {
+  if (startsMacroTarget(cx, lexer)) {
+    compileMacroTarget(cx, lexer, out);
+    return;
+  }
   if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
     cx.fail(lexer.start(), "expected a variable name before " + cx.describe(lexer));
   const std::string name = lexer.text();
@@ -141,6 +146,8 @@ void compileVariableTarget(Compilation& cx, Lexer& lexer, Code& out) {
     const int dimensions = declaredDimensions(cx, name);
     if (dimensions == 0) cx.fail(at, "'" + raw + "' is not an array: DECLARE it first");
     subscripts(cx, lexer, raw, dimensions, out);
+  } else if (declaredDimensions(cx, name) > 0) {
+    cx.fail(at, "'" + raw + "' is an array: name an element with its subscripts");
   }
   out.op(kOpSlotRef, slot);
 }

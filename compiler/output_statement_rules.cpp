@@ -3,6 +3,8 @@
 #include "compiler/database_rules.h"
 #include "compiler/directory_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/keyboard_rules.h"
+#include "compiler/procedure_files.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/setting_rules.h"
 #include "compiler/text_operands.h"
@@ -133,6 +135,7 @@ void compileType(Compilation& cx, Lexer& lexer) {
 
 // CLEAR, CLEAR SCREEN, CLEAR GETS, CLEAR MEMORY, CLEAR ALL.
 void compileClear(Compilation& cx, Lexer& lexer) {
+  if (compileClearTypeahead(cx, lexer)) return;
   int option = kClearGetsAndScreen;
   if (cx.clause(lexer, kClauseAll)) {
     cx.expectEnd(lexer);
@@ -207,6 +210,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   if (compileDatabaseSet(cx, lexer)) return;
   if (compileDirectorySet(cx, lexer)) return;
+  if (compileProcedureSet(cx, lexer)) return;
   if (compileSettingWord(cx, lexer)) return;
   notSupported(cx, lexer, "SET");
 }

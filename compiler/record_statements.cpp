@@ -4,6 +4,7 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/file_rules.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/scope_clauses.h"
 #include "compiler/work_area_operands.h"
@@ -98,10 +99,7 @@ void compileReplace(Compilation& cx, Lexer& lexer) {
 }
 
 void compileDelete(Compilation& cx, Lexer& lexer) {
-  if (cx.clause(lexer, kClauseFile)) {
-    lexer.pushBack();
-    notSupported(cx, lexer, "DELETE");
-  }
+  if (cx.clause(lexer, kClauseFile)) return compileErase(cx, lexer);
   deleteOrRecall(cx, lexer, false);
 }
 

@@ -20,8 +20,12 @@ void scanLine(Compilation& cx, const LogicalLine& line, Scan& scan) {
     if (lexer.next(kContextFunction) != kTokenIdentifier) return;
     const std::string name = canonicalName(lexer.text());
     if (cx.routines.count(name)) return;
-    Routine r{name, code == kCmdFunction ? kKindFunction : kKindProcedure, 0, line.at(0),
-              cx.program.newLabel()};
+    Routine r{name,
+              code == kCmdFunction ? kKindFunction : kKindProcedure,
+              0,
+              line.at(0),
+              cx.program.newLabel(),
+              cx.file};
     scan.current = &cx.routines.emplace(name, r).first->second;
     scan.parametersSeen = false;
   } else if (code == kCmdParameters && scan.current && !scan.parametersSeen) {

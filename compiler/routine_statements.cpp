@@ -26,12 +26,16 @@ void beginRoutine(Compilation& cx, Lexer& lexer, const char* statement) {
   closeOpenBlocks(cx);
   endModule(cx);
   const Routine* r = cx.findRoutine(name);
-  if (!r || r->pos.line != cx.lineNumber()) {
+  if (!r || r->pos.line != cx.lineNumber() || r->file != cx.file) {
     // A second routine of one name: compile it, but nothing calls it.
-    if (r)
-      cx.error(cx.pos(at),
-               "'" + name + "' is already defined at line " + std::to_string(r->pos.line));
-    cx.strayRoutines.push_back(Routine{name, kKindProcedure, 0, cx.pos(at), cx.program.newLabel()});
+    if (r) {
+      std::string where = "line " + std::to_string(r->pos.line);
+      if (r->file != cx.file && static_cast<size_t>(r->file) < cx.fileNames.size())
+        where += " of " + cx.fileNames[static_cast<size_t>(r->file)];
+      cx.error(cx.pos(at), "'" + name + "' is already defined at " + where);
+    }
+    cx.strayRoutines.push_back(
+        Routine{name, kKindProcedure, 0, cx.pos(at), cx.program.newLabel(), cx.file});
     r = &cx.strayRoutines.back();
   }
   cx.routine = r;

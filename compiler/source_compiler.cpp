@@ -6,6 +6,7 @@
 #include <set>
 
 #include "compiler/compilation.h"
+#include "compiler/procedure_files.h"
 #include "compiler/raised_errors.h"
 #include "compiler/routine_scan.h"
 #include "compiler/statement_rules.h"
@@ -45,21 +46,11 @@ bool compileText(const std::string& text, const std::string& fileName,
   if (module.empty()) module = "MAIN";
   Compilation cx(fileName, source, module);
   collectRoutines(cx, source);
+  const ProcedureFiles procedures = collectProcedureFiles(cx, source, fileName);
   cx.begin(firstLine(source));
   beginModule(cx, module);
-  for (const LogicalLine& line : source.statements()) {
-    cx.begin(line);
-    Lexer lexer(line.text);
-    try {
-      compileStatement(cx, lexer);
-    } catch (const StatementError& e) {
-      cx.diagnostics.error(cx.pos(e.offset), e.message);
-    } catch (const RaisedError& e) {
-      cx.diagnostics.error(
-          cx.pos(lexer.tokenizerOffset()),
-          "this statement cannot be compiled (error " + std::to_string(e.number) + ")");
-    }
-  }
+  for (const LogicalLine& line : source.statements()) compileLine(cx, line);
+  compileProcedureFiles(cx, procedures);
   closeOpenBlocks(cx);
   endModule(cx);
   cx.program.endProgram();

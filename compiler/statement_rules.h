@@ -13,6 +13,9 @@ StatementRule statementRule(int commandCode);
 
 // Compiles one statement. The first token has not been read.
 void compileStatement(Compilation& cx, Lexer& lexer);
+// Compiles one logical line as the current statement and reports its
+// error, if any.
+void compileLine(Compilation& cx, const LogicalLine& line);
 
 // Control flow (control_statements.cpp).
 void compileIf(Compilation& cx, Lexer& lexer);

@@ -4,6 +4,9 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/directory_rules.h"
+#include "compiler/file_rules.h"
+#include "compiler/keyboard_rules.h"
+#include "compiler/raised_errors.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -55,6 +58,8 @@ constexpr RuleEntry kRules[] = {
     {kCmdParameters, compileParameters},
     {kCmdProcedure, compileProcedure},
     {kCmdQuit, compileQuit},
+    {kCmdCancel, compileQuit},
+    {kCmdKeyboard, compileKeyboard},
     {kCmdRetry, compileRetry},
     {kCmdReturn, compileReturn},
     {kCmdStore, compileStore},
@@ -70,6 +75,10 @@ constexpr RuleEntry kRules[] = {
     {kCmdSelect, compileSelect},
     {kCmdSkip, compileSkip},
     {kCmdUse, compileUse},
+    {kCmdCopy, compileCopy},
+    {kCmdDir, compileDir},
+    {kCmdErase, compileErase},
+    {kCmdRename, compileRename},
 };
 
 bool isWord(const std::string& s) {
@@ -99,6 +108,13 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
   const size_t first = lexer.start();
   const std::string word = lexer.raw();
   const int code = cls == kTokenCommand ? lexer.value() : -1;
+  // &name = value: the target's name is made when the statement runs.
+  if (cls == kTokenMacro || (cls == kTokenIdentifier && lexer.adjacent() == '&')) {
+    checkCaseBody(cx, -1, first);
+    lexer.reset(first);
+    compileElementAssignment(cx, lexer);
+    return;
+  }
   if (cls == kTokenIdentifier || (cls == kTokenCommand && isWord(word))) {
     if (startsArrayElement(cx, lexer)) {
       checkCaseBody(cx, -1, first);
@@ -139,6 +155,20 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
     cx.fail(first, "unknown statement '" + word + "'");
   }
   cx.fail(first, "a statement cannot begin with " + cx.describe(lexer));
+}
+
+void compileLine(Compilation& cx, const LogicalLine& line) {
+  cx.begin(line);
+  Lexer lexer(line.text);
+  try {
+    compileStatement(cx, lexer);
+  } catch (const StatementError& e) {
+    cx.diagnostics.error(cx.pos(e.offset), e.message);
+  } catch (const RaisedError& e) {
+    cx.diagnostics.error(
+        cx.pos(lexer.tokenizerOffset()),
+        "this statement cannot be compiled (error " + std::to_string(e.number) + ")");
+  }
 }
 
 }  // namespace quorix

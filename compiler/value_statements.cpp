@@ -1,5 +1,6 @@
 // ? and ?? lists, STORE and "=", and a function call standing alone.
 #include "compiler/expression_compiler.h"
+#include "compiler/program_builder.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -14,6 +15,9 @@ int variableTarget(Compilation& cx, Lexer& lexer, const char* what) {
     cx.fail(lexer.start(), std::string("expected ") + what + " before " + cx.describe(lexer));
   const int slot = cx.program.variableSlot(lexer.text());
   if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a variable name");
+  if (cx.arrays.count(canonicalName(lexer.text())))
+    cx.fail(lexer.start(),
+            "'" + lexer.raw() + "' is an array: name an element with its subscripts");
   return slot;
 }
 

@@ -31,7 +31,8 @@ void compileBeep(Compilation& cx, Lexer& lexer);
 // True when the identifier just read starts an array element (a "[", or a
 // "(" after the name of a declared array).
 bool startsArrayElement(const Compilation& cx, const Lexer& lexer);
-// name[subscripts] = value; nothing of the statement has been read.
+// name[subscripts] = value, or &name = value; nothing of the statement has
+// been read.
 void compileElementAssignment(Compilation& cx, Lexer& lexer);
 // A target of STORE, INC or DEC: a variable name, or an array element
 // with its subscripts (pushed before the slot reference).

@@ -11,6 +11,7 @@ constexpr int kOptionPicture = 0x01;    // SAY: a PICTURE template in text regis
 constexpr int kOptionDisplay = 0x01;    // LIST/DISPLAY STRUCTURE: DISPLAY, a pause per screenful
 constexpr int kOptionAlias = 0x01;      // USE: text register 1 holds an ALIAS
 constexpr int kOptionToPrinter = 0x04;  // TYPE, LIST/DISPLAY MEMORY and STRUCTURE: TO PRINTER
+constexpr int kOptionDirectory = 0x10;  // DIR: the directory in the file name register
 
 // Option word 1 switches: the handler takes any value but 0.
 constexpr int kOptionRecall = 1;         // DELETE/RECALL: RECALL
@@ -45,6 +46,10 @@ constexpr int kOnEscape = 11;
 // Option word 2 of ON for the event routines: the routine's entry point is
 // on the stack; without it the routine is removed.
 constexpr int kOnWithRoutine = 1;
+// ON variants that the keyboard statements use: CLEAR TYPEAHEAD discards
+// the keys waiting, KEYBOARD (the text on the stack) types keys.
+constexpr int kOnDiscardTypeahead = 34;
+constexpr int kOnStuffKeys = 36;
 
 // Option word 1 of the set-directory statement: the text becomes the
 // default directory (SET DEFAULT TO); 0 to 8 set that one search directory.

@@ -279,6 +279,11 @@ void ExpressionCompiler::identifier() {
     return;
   }
   if (!out_.nameAllowed(name)) raiseError(kErrIndexNonFieldOrPastTable);
+  // An array stands for one of its elements, never for itself.
+  if (out_.arrayDimensions(name) > 0)
+    raiseErrorWithText(
+        "'" + std::string(name) + "' is an array: name an element with its subscripts",
+        kErrBadSubscriptRangeOrDimensions);
   out_.variable(name);
 }
 

@@ -1,6 +1,7 @@
 #include "language/tokenizer.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/error_numbers.h"
 #include "core/errors.h"
@@ -226,6 +227,12 @@ int Tokenizer::readString(char close) {
     if (isLineEnd(*p)) raiseError(kErrUnclosedString);
     ++p;
   }
+  // The token buffer holds the whole text or the literal is refused: a cut
+  // would change the program's text without a word.
+  if (p - from > kTokenTextMax)
+    raiseErrorWithText(
+        "a string literal holds at most 255 characters; this one has " + std::to_string(p - from),
+        kErrExpressionTooLongOrDeep);
   setText(from, static_cast<int>(p - from), false);
   cursor_ = p + 1;
   return finish(kTokenString, length_);

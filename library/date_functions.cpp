@@ -33,8 +33,10 @@ void fnDate(Runtime& rt, int) {
   pushDate(rt.stack, day);
 }
 
+// The empty text is the blank date, as the blank text of the format is.
 void fnCtod(Runtime& rt, int) {
-  pushDate(rt.stack, dateFromTextOrRaise(rt.values, popTextArgument(rt)));
+  const char* text = popTextArgument(rt);
+  pushDate(rt.stack, text[0] ? dateFromTextOrRaise(rt.values, text) : 0);
 }
 
 void fnDtoc(Runtime& rt, int) {

@@ -5,6 +5,7 @@
 
 #include "core/error_numbers.h"
 #include "core/errors.h"
+#include "core/statement_options.h"
 #include "db/work_area.h"
 #include "statements/statement_context.h"
 #include "statements/statement_support.h"
@@ -203,9 +204,9 @@ constexpr VariantEntry kVariants[] = {
     {31, noEffect},
     {32, setPictureSource},
     {33, takeWindowMove},
-    {34, throwTypeaheadAway},
+    {kOnDiscardTypeahead, throwTypeaheadAway},
     {35, setWindowTitle},
-    {36, typeText},
+    {kOnStuffKeys, typeText},
     {37, takeName},  // MENU TO: the variable that receives the choice
     {38, takePrompt},
     {39, unsupportedWithReference},

@@ -5,6 +5,7 @@
 #include "db/os_error_map.h"
 #include "db/work_area.h"
 #include "statements/database_statements.h"
+#include "statements/file_statements.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
 
@@ -36,6 +37,7 @@ CompiledBlock copyBlock(const int16_t* block) {
 void registerDatabaseStatements() {
   registerAreaStatements();
   registerRecordStatements();
+  registerFileStatements();
 }
 
 }  // namespace quorix

@@ -109,6 +109,7 @@ int consoleCellChar(int row, int col) {
 }
 
 int consoleVisibleRows() { return currentConsole().visibleRows; }
+int consoleVisibleCols() { return currentConsole().visibleCols; }
 
 void consoleBeep() {
   if (!batchMode()) guiBeep();

@@ -23,6 +23,7 @@ void consoleWriteRun(int row, int col, const char* text, int length, int attr);
 // The character at a cell of the current console (0 for empty).
 int consoleCellChar(int row, int col);
 int consoleVisibleRows();
+int consoleVisibleCols();
 void consoleBeep();
 // Sets the main window's title (from the program name).
 void consoleSetTitle(const std::string& title);

@@ -62,8 +62,10 @@ int pollKey() {
 }
 
 void discardTypeahead() {
-  while (readKey(false) != 0) {
-  }
+  clearStuffedKeys();
+  if (!batchMode())
+    while (guiPollKey()) {
+    }
 }
 
 }  // namespace quorix

@@ -12,6 +12,11 @@ int pollKey();
 // hot-key hook.
 void discardTypeahead();
 
+// Drops the keys typed ahead: those stuffed by KEYBOARD and, with windows,
+// those the windows hold. In batch mode the --keys script and stdin stand
+// for keys typed later, at the waits that read them, and stay.
+void discardTypeahead();
+
 // The hot-key hook: every key read is offered to it first. When it runs a
 // routine for the key (ON KEY, ON ESCAPE) it returns true and the key is
 // not delivered: waitKey waits for the next one, pollKey gives 0.

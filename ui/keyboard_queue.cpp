@@ -93,4 +93,6 @@ int takeStuffedKey() {
 
 bool hasStuffedKey() { return !gStuffed.empty(); }
 
+void clearStuffedKeys() { gStuffed.clear(); }
+
 }  // namespace quorix

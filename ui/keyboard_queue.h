@@ -20,5 +20,6 @@ void stuffKeys(const std::string& text);
 // Takes a stuffed key, or 0.
 int takeStuffedKey();
 bool hasStuffedKey();
+void clearStuffedKeys();
 
 }  // namespace quorix

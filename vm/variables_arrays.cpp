@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "core/error_numbers.h"
 #include "core/errors.h"
@@ -15,6 +16,20 @@
 
 namespace quorix {
 namespace {
+
+// An array named without its subscripts would take whatever lies below it
+// on the stack as them: the subscripts must be numbers.
+void requireSubscripts(Runtime& rt, const VariableRecord& array, int count) {
+  bool present = rt.stack.depth() >= count;
+  for (int i = 1; present && i <= count; ++i) {
+    const uint16_t type = rt.stack.top[-i].type;
+    present = type == kTypeInteger || type == kTypeNumeric;
+  }
+  if (!present)
+    raiseErrorWithText("'" + std::string(array.name) + "' is an array: it needs " +
+                           (count == 2 ? "two subscripts" : "a subscript"),
+                       kErrBadSubscriptRangeOrDimensions);
+}
 
 constexpr int kArrayColumnsMax = 255;
 
@@ -74,6 +89,7 @@ VariableRecord* selectArrayElement(Runtime& rt, VariableRecord* array) {
   }
   auto* elements = static_cast<VariableRecord*>(array->data);
   const long rows = array->width, columns = array->decimals;
+  requireSubscripts(rt, *array, columns > 0 ? 2 : 1);
   long index;
   if (columns > 0) {
     long column = popInteger32(rt);

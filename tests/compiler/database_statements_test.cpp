@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "1:15: error: WHILE cannot be combined with NEXT or "
                 "RECORD"},
         Mistake{"RECALL RECORD 2 WHILE ok", "1:17: error: WHILE cannot be combined"},
-        Mistake{"DELETE FILE x", "1:8: error: DELETE 'FILE' is not supported"},
+        Mistake{"DELETE FILE", "1:12: error: expected a file name at the end of the line"},
         Mistake{"LIST STRUCTURE TO", "1:18: error: expected PRINTER after TO"}));
 
 }  // namespace

@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DTOC(CTOD('  -  -  ')) = '  -  -  '", "Logical", ".T.", kItalian},
         Case{"DTOC(CTOD('  /  /  ')) = '  /  /    '", "Logical", ".T.", kCentury},
         Case{"EMPTY(CTOD('  /  /  '))", "Logical", ".T."},
+        Case{"EMPTY(CTOD(''))", "Logical", ".T."}, Case{"TONUM(CTOD(''))", "Numeric", "0"},
+        Case{"DTOC(CTOD('')) = '  /  /  '", "Logical", ".T."},
         Case{"DOW(CTOD('07/04/90'))", "Integer", "4"},
         Case{"DOW(CTOD('03/01/2000'))", "Integer", "4"},
         Case{"DOW(CTOD('01/01/2000'))", "Integer", "7"},

@@ -1,0 +1,8 @@
+// ERASE, RENAME, COPY FILE and DIR.
+#pragma once
+
+namespace quorix {
+
+void registerFileStatements();
+
+}  // namespace quorix
