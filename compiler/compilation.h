@@ -4,6 +4,7 @@
 #pragma once
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,14 @@ class Compilation {
   std::string moduleName;
   // Arrays the program declares and their number of subscripts (1 or 2).
   std::map<std::string, int> arrays;
+  // The routines (null: the main code) whose DECLARE names each array. A
+  // bare array name is refused only there: another routine may hold a
+  // plain variable of the same name at run time.
+  std::map<std::string, std::set<const Routine*>> arrayDeclarers;
+  bool arrayDeclaredHere(const std::string& canonical) const {
+    auto it = arrayDeclarers.find(canonical);
+    return it != arrayDeclarers.end() && it->second.count(routine) > 0;
+  }
   // DO targets that are no routine of the file: other program files.
   std::vector<std::string> programFiles;
   // The file being compiled: 0 the program's own, 1... the procedure files

@@ -104,6 +104,10 @@ class CompiledEmitter : public ExpressionEmitter {
     return it == cx_.arrays.end() ? 0 : it->second;
   }
 
+  bool arrayCertainHere(const char* name) override {
+    return cx_.arrayDeclaredHere(canonicalName(name));
+  }
+
   bool userFunction(const char* name, int count) override {
     const std::string canonical = canonicalName(name);
     const Routine* r = cx_.findRoutine(canonical);

@@ -146,7 +146,7 @@ void compileVariableTarget(Compilation& cx, Lexer& lexer, Code& out) {
     const int dimensions = declaredDimensions(cx, name);
     if (dimensions == 0) cx.fail(at, "'" + raw + "' is not an array: DECLARE it first");
     subscripts(cx, lexer, raw, dimensions, out);
-  } else if (declaredDimensions(cx, name) > 0) {
+  } else if (cx.arrayDeclaredHere(canonicalName(name))) {
     cx.fail(at, "'" + raw + "' is an array: name an element with its subscripts");
   }
   out.op(kOpSlotRef, slot);
@@ -211,6 +211,7 @@ void compileDeclare(Compilation& cx, Lexer& lexer) {
     code.op(kStmtDeclare);
     cx.emit(code);
     cx.arrays[canonicalName(name)] = twoDimensions ? 2 : 1;
+    cx.arrayDeclarers[canonicalName(name)].insert(cx.routine);
   } while (nextIsComma(cx, lexer));
   cx.expectEnd(lexer);
 }

@@ -15,7 +15,7 @@ int variableTarget(Compilation& cx, Lexer& lexer, const char* what) {
     cx.fail(lexer.start(), std::string("expected ") + what + " before " + cx.describe(lexer));
   const int slot = cx.program.variableSlot(lexer.text());
   if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a variable name");
-  if (cx.arrays.count(canonicalName(lexer.text())))
+  if (cx.arrayDeclaredHere(canonicalName(lexer.text())))
     cx.fail(lexer.start(),
             "'" + lexer.raw() + "' is an array: name an element with its subscripts");
   return slot;

@@ -41,6 +41,11 @@ class ExpressionEmitter {
   // Number of subscripts an array of this name takes (1 or 2), or 0 when
   // the name is no array.
   virtual int arrayDimensions(const char* name) = 0;
+  // True when a bare `name` certainly means the whole array here, so that
+  // naming it without subscripts is an error before the run. Variables are
+  // scoped at run time, so a compiler only knows this where the array is
+  // declared.
+  virtual bool arrayCertainHere(const char* name) { return arrayDimensions(name) > 0; }
   // Emits a call of the program's own function `name` whose `count`
   // arguments are already emitted; false when there is no such function.
   virtual bool userFunction(const char* name, int count) = 0;

@@ -9,3 +9,13 @@ m = "list"
 g = "grid"
 x = &g
 ? "list[1] is still", list[1]
+* Another routine may hold a plain variable of an array's name: the
+* compiler refuses a bare array name only where the array is declared.
+DO plain
+RETURN
+
+PROCEDURE plain
+PRIVATE list
+list = "a plain variable"
+? list
+RETURN
