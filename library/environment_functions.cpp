@@ -1,6 +1,6 @@
 // The functions that describe the system a program runs on: GETENV, OS,
 // VERSION, DFLTDRV, WORKDIR, CURDIR, DISKSPACE, MEMORY / MEM, DISPTYPE,
-// ISCOLOR and ISMOUSE. This system has no drives: the one drive is C, the
+// ISMOUSE, HWND and FRONTWINDOW. This system has no drives: the one drive is C, the
 // drive of every directory.
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
@@ -14,6 +14,7 @@
 #include "core/paths.h"
 #include "library/builtin_functions.h"
 #include "platform/dos_services.h"
+#include "platform/window_system.h"
 #include "ui/console_colors.h"
 #include "ui/frontend.h"
 #include "vm/builtin_support.h"
@@ -119,10 +120,18 @@ void fnDisptype(Runtime& rt, int) {
     pushInteger(rt.stack, colorDisplay() ? kColorDisplay : kMonochromeDisplay);
 }
 
-void fnIscolor(Runtime& rt, int) { pushLogical(rt.stack, colorDisplay()); }
-
 // ISMOUSE(): the window has a pointer; batch mode has none.
 void fnIsmouse(Runtime& rt, int) { pushLogical(rt.stack, !batchMode()); }
+
+// HWND(): the handle of the main window as the window system numbers it;
+// 0 in batch mode, which has no window.
+void fnHwnd(Runtime& rt, int) {
+  pushWideInteger(rt, batchMode() ? 0 : static_cast<int64_t>(platform::mainWindow()));
+}
+
+// FRONTWINDOW(): the original pushes nothing; the empty text stands for
+// "no window named" so that the stack stays balanced.
+void fnFrontwindow(Runtime& rt, int) { pushTextCopy(rt, ""); }
 
 }  // namespace
 
@@ -136,8 +145,9 @@ void registerEnvironmentFunctions() {
   setBuiltinByName("DISKSPACE", fnDiskspace);
   setBuiltinByName("MEMORY", fnMemory);
   setBuiltinByName("DISPTYPE", fnDisptype);
-  setBuiltinByName("ISCOLOR", fnIscolor);
   setBuiltinByName("ISMOUSE", fnIsmouse);
+  setBuiltinByName("HWND", fnHwnd);
+  setBuiltinByName("FRONTWINDOW", fnFrontwindow);
 }
 
 }  // namespace quorix

@@ -84,6 +84,13 @@ void fnTimeout(Runtime& rt, int count) {
   answerAndSet(rt, count, rt.database.locking.timeoutSeconds, kMostLockTimeout);
 }
 
+// WAITCNT([n]): the original pops its argument and leaves an Integer of
+// no defined value; 0 here.
+void fnWaitcnt(Runtime& rt, int count) {
+  if (count >= 1) popEntry(rt.stack);
+  pushInteger(rt.stack, 0);
+}
+
 }  // namespace
 
 void registerLockFunctions() {
@@ -91,6 +98,7 @@ void registerLockFunctions() {
   setBuiltinByName("SLOCK", fnSlock);
   setBuiltinByName("RETRYCNT", fnRetrycnt);
   setBuiltinByName("TIMEOUT", fnTimeout);
+  setBuiltinByName("WAITCNT", fnWaitcnt);
 }
 
 }  // namespace quorix

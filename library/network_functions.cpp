@@ -1,5 +1,5 @@
 // The functions that tell a program about the others sharing its tables:
-// NETERR, and who and where it runs, USERNAME and STATION.
+// NETERR, and who and where it runs, USERNAME, STATION and NETNAME.
 #include <pwd.h>
 #include <unistd.h>
 
@@ -43,12 +43,17 @@ void fnStation(Runtime& rt, int count) {
   pushTextCopy(rt, host);
 }
 
+// NETNAME(): the network name of this station. No network of the kind the
+// function asks about exists here, so the text is empty.
+void fnNetname(Runtime& rt, int) { pushTextCopy(rt, ""); }
+
 }  // namespace
 
 void registerNetworkFunctions() {
   setBuiltinByName("NETERR", fnNeterr);
   setBuiltinByName("USERNAME", fnUsername);
   setBuiltinByName("STATION", fnStation);
+  setBuiltinByName("NETNAME", fnNetname);
 }
 
 }  // namespace quorix

@@ -21,6 +21,9 @@ DO inner
 ? "DISPTYPE() in batch mode", DISPTYPE()
 ? "ISMOUSE() in batch mode", ISMOUSE()
 ? "ISCOLOR() in batch mode", ISCOLOR()
+? "HWND() in batch mode", HWND()
+? "FRONTWINDOW(), NETNAME()", "[" + FRONTWINDOW() + "][" + NETNAME() + "]"
+? "WAITCNT(5), WAITCNT()", WAITCNT(5), WAITCNT()
 
 PROCEDURE inner
 ? "ERRPRG() in a procedure = PROCNAME()", ERRPRG() = PROCNAME()
