@@ -45,8 +45,11 @@ void numericDisplayText(const Runtime& rt, double x, char* out) {
     numberText(values, x, width, widths.decimals, out, true);
     return;
   }
-  // Fractions written with SET DECIMALS lose their trailing zeros.
-  if (numberText(values, x, width, values.decimals, out, true)) trimZeros(values, out, width);
+  // Fractions written with SET DECIMALS lose their trailing zeros, except
+  // under SET FIXED ON, whose whole point is that every number shows the
+  // same decimals.
+  if (numberText(values, x, width, values.decimals, out, true) && !values.fixedDecimals)
+    trimZeros(values, out, width);
 }
 
 const char* valueToText(Runtime& rt) {

@@ -218,9 +218,12 @@ TEST_F(ExpressionTest, NumericVariablesSetTheDisplayWidth) {
   EXPECT_EQ(evaluate("TINY").raw, "****");
   EXPECT_EQ(evaluate("2 / 3").raw, "             0.67");
   EXPECT_EQ(evaluate("5").raw, "                5");
+  // SET FIXED ON: every number takes the SET DECIMALS decimals, trailing
+  // zeros included, whatever the variable's own.
   rt.values.fixedDecimals = 1;
   rt.values.decimals = 3;
-  EXPECT_EQ(evaluate("PRICE").raw, "  1234.5");
+  EXPECT_EQ(evaluate("PRICE").raw, "1234.500");
+  EXPECT_EQ(evaluate("2 / 4").raw, "            0.500");
 }
 
 TEST_F(ExpressionTest, IntegerOverflowGivesExactNumerics) {
