@@ -1,0 +1,200 @@
+// The B-tree of an index file: the split of a full one-page index, every
+// key deleted back to one page, the bulk build giving what inserting key
+// by key gives, and the key lengths a field's width fixes.
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "core/error_numbers.h"
+#include "core/value_type.h"
+#include "db/field_text.h"
+#include "db/index_build.h"
+#include "db/index_key.h"
+#include "index_test_support.h"
+
+namespace quorix::dbtest {
+namespace {
+
+class IndexTreeTest : public EngineTest {
+ protected:
+  // NAMES.DBF with a 10-character KEY field holding `keys`.
+  WorkArea& table(const std::vector<std::string>& keys, int width = 10) {
+    WorkArea& w = create("NAMES.DBF", {{"KEY", 'C', width, 0}});
+    for (const std::string& k : keys) {
+      EXPECT_EQ(appendBlank(w), 0);
+      put(w, "KEY", k);
+    }
+    EXPECT_EQ(flushRecord(w, true), 0);
+    if (!keys.empty()) {
+      EXPECT_EQ(goTop(w), 0);
+    }
+    return w;
+  }
+  static std::string name(int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "K%05d", i);
+    return text;
+  }
+  // Inserts the key of every record of `w`, in record order.
+  void insertAll(WorkArea& w, IndexFile& index) {
+    for (uint32_t n = 1; n <= w.recordCount; ++n) {
+      ASSERT_EQ(readRecord(w, n), 0);
+      std::string key;
+      bool in = false;
+      ASSERT_EQ(index.keyOfBuffer(key, in), 0);
+      ASSERT_EQ(index.insertKey(key, n), 0) << n;
+    }
+  }
+};
+
+TEST_F(IndexTreeTest, KeyLengthsFollowTheFieldWidth) {
+  struct Case {
+    int width;
+    int keyLength, entrySize, keysPerPage;
+  } cases[] = {{10, 10, 18, 28}, {9, 10, 18, 28}, {1, 2, 10, 50}, {100, 100, 108, 4}};
+  for (const Case& c : cases) {
+    WorkArea& w = table({"x"}, c.width);
+    auto index = createFieldIndex(w, path("W.NDX"));
+    ASSERT_TRUE(index);
+    IndexHeader h = readIndexHeader(path("W.NDX"));
+    EXPECT_EQ(h.keyLength, c.keyLength) << c.width;
+    EXPECT_EQ(h.entrySize, c.entrySize) << c.width;
+    EXPECT_EQ(h.keysPerPage, c.keysPerPage) << c.width;
+    index.reset();
+    ASSERT_EQ(closeTable(db_, 0), 0);
+    std::remove(path("NAMES.DBF").c_str());
+  }
+}
+
+TEST_F(IndexTreeTest, TheTwentyNinthKeySplitsTheRoot) {
+  std::vector<std::string> keys;
+  for (int i = 1; i <= 29; ++i) keys.push_back(name(i));
+  WorkArea& w = table(keys);
+  auto index = createFieldIndex(w, path("SPLIT.NDX"));
+  ASSERT_TRUE(index);
+  for (uint32_t n = 1; n <= 28; ++n) {
+    ASSERT_EQ(readRecord(w, n), 0);
+    std::string key;
+    bool in = false;
+    ASSERT_EQ(index->keyOfBuffer(key, in), 0);
+    ASSERT_EQ(index->insertKey(key, n), 0);
+  }
+  IndexHeader before = readIndexHeader(path("SPLIT.NDX"));
+  EXPECT_EQ(before.root, 1u);
+  EXPECT_EQ(before.nextFree, 2u);
+  EXPECT_EQ(pageKeyCount(path("SPLIT.NDX"), 1), 28u);
+  ASSERT_EQ(readRecord(w, 29), 0);
+  std::string key;
+  bool in = false;
+  ASSERT_EQ(index->keyOfBuffer(key, in), 0);
+  ASSERT_EQ(index->insertKey(key, 29), 0);
+  IndexHeader after = readIndexHeader(path("SPLIT.NDX"));
+  EXPECT_EQ(after.root, 3u);
+  EXPECT_EQ(after.nextFree, 4u);
+  uint32_t left = pageKeyCount(path("SPLIT.NDX"), 1), right = pageKeyCount(path("SPLIT.NDX"), 2);
+  EXPECT_EQ(left + right, 29u);
+  EXPECT_LE(std::max(left, right) - std::min(left, right), 1u);
+  EXPECT_EQ(pageKeyCount(path("SPLIT.NDX"), 3), 1u);
+  std::vector<uint32_t> expected(29);
+  for (uint32_t i = 0; i < 29; ++i) expected[i] = i + 1;
+  EXPECT_EQ(walkIndex(*index), expected);
+}
+
+TEST_F(IndexTreeTest, DeletingEveryKeyLeavesOnePage) {
+  std::vector<std::string> keys;
+  std::mt19937 random(7);
+  for (int i = 0; i < 900; ++i) keys.push_back(name(static_cast<int>(random() % 300)));
+  WorkArea& w = table(keys);
+  auto index = createFieldIndex(w, path("DEL.NDX"));
+  ASSERT_TRUE(index);
+  insertAll(w, *index);
+  EXPECT_GT(readIndexHeader(path("DEL.NDX")).nextFree, 40u);
+  EXPECT_EQ(walkIndex(*index).size(), 900u);
+  // In an order of its own, checking the rest stays in order meanwhile.
+  std::vector<uint32_t> order(900);
+  for (uint32_t i = 0; i < 900; ++i) order[i] = i + 1;
+  std::shuffle(order.begin(), order.end(), random);
+  for (size_t i = 0; i < order.size(); ++i) {
+    std::string key = keys[order[i] - 1];
+    ASSERT_EQ(index->deleteKey(key, order[i]), 0) << i;
+    if (i % 100 == 0) {
+      EXPECT_EQ(walkIndex(*index).size(), 899 - i);
+    }
+  }
+  IndexHeader h = readIndexHeader(path("DEL.NDX"));
+  EXPECT_EQ(h.root, 1u);
+  EXPECT_EQ(h.nextFree, 2u);
+  EXPECT_EQ(pageKeyCount(path("DEL.NDX"), 1), 0u);
+  uint32_t record = 0;
+  EXPECT_EQ(index->first(record), kErrKeyNotFoundOrEmpty);
+  // A key that is not there is an index failure.
+  EXPECT_EQ(index->deleteKey(std::string("K00001    "), 1), kErrNotCreatedOrIndexFailure);
+}
+
+TEST_F(IndexTreeTest, BulkBuildEqualsKeyByKeyInserts) {
+  std::vector<std::string> keys;
+  std::mt19937 random(11);
+  for (int i = 0; i < 3000; ++i) keys.push_back(name(static_cast<int>(random() % 1000)));
+  WorkArea& w = table(keys);
+  for (bool unique : {false, true}) {
+    auto built = createFieldIndex(w, path("BULK.NDX"), unique);
+    auto inserted = createFieldIndex(w, path("ONEBYONE.NDX"), unique);
+    ASSERT_TRUE(built && inserted);
+    IndexBuildOptions options;
+    options.sortMemory = 4096;  // many runs, merged in more than one pass
+    ASSERT_EQ(buildIndex(*built, options), 0);
+    insertAll(w, *inserted);
+    std::vector<uint32_t> a = walkIndex(*built), b = walkIndex(*inserted);
+    EXPECT_EQ(a, b) << unique;
+    std::vector<std::string> distinct = keys;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(a.size(), unique ? distinct.size() : keys.size());
+    for (size_t i = 1; i < a.size(); ++i) {
+      const std::string &k0 = keys[a[i - 1] - 1], &k1 = keys[a[i] - 1];
+      ASSERT_TRUE(k0 < k1 || (!unique && k0 == k1 && a[i - 1] < a[i])) << i;
+    }
+    // A unique index keeps the lowest record of each key.
+    if (unique) {
+      for (uint32_t r : a) {
+        auto firstOf = std::find(keys.begin(), keys.end(), keys[r - 1]) - keys.begin();
+        ASSERT_EQ(static_cast<uint32_t>(firstOf) + 1, r);
+      }
+    }
+    // The bulk-built tree takes inserts and deletes as well.
+    ASSERT_EQ(built->insertKey(std::string("A         "), 3001), 0);
+    uint32_t record = 0;
+    ASSERT_EQ(built->first(record), 0);
+    EXPECT_EQ(record, 3001u);
+    ASSERT_EQ(built->deleteKey(std::string("A         "), 3001), 0);
+    EXPECT_EQ(walkIndex(*built), b);
+  }
+}
+
+TEST_F(IndexTreeTest, SearchFindsPrefixesAndTheNextGreaterKey) {
+  WorkArea& w = table({"BETA", "ALPHA", "ABLE", "GAMMA", "ABLE"});
+  auto index = createFieldIndex(w, path("S.NDX"));
+  ASSERT_TRUE(index);
+  ASSERT_EQ(buildIndex(*index), 0);
+  struct Case {
+    const char* key;
+    int result;
+    uint32_t record;
+  } cases[] = {{"AB", 0, 3},  {"ABLE", 0, 3}, {"AL", 0, 2},      {"B", 0, 1},         {"C", 85, 4},
+               {"ZZ", 85, 0}, {"", 0, 3},     {"ALPHAX", 85, 1}, {"GAMMA     ", 0, 4}};
+  for (const Case& c : cases) {
+    BlockValue v;
+    v.type = kTypeCharacter;
+    v.text = c.key;
+    uint32_t record = 99;
+    EXPECT_EQ(index->search(v, record), c.result) << c.key;
+    EXPECT_EQ(record, c.record) << c.key;
+  }
+  BlockValue number;
+  number.type = kTypeNumeric;
+  uint32_t record = 0;
+  EXPECT_EQ(index->search(number, record), kErrKeyTypeMismatch);
+}
+
+}  // namespace
+}  // namespace quorix::dbtest
