@@ -93,6 +93,7 @@ void compileUse(Compilation& cx, Lexer& lexer) {
   Code file;
   compileTextOperand(cx, lexer, file, "a table name");
   Code alias;
+  Code indexes;
   int area = -1;
   for (;;) {
     if (cx.clause(lexer, kClauseAlias)) {
@@ -106,9 +107,9 @@ void compileUse(Compilation& cx, Lexer& lexer) {
       continue;
     }
     if (cx.clause(lexer, kClauseIndex)) {
-      cx.fail(lexer.start(),
-              "USE ... INDEX is not supported by this compiler yet: index "
-              "files come with the index statements");
+      if (!indexes.words.empty()) cx.fail(lexer.start(), "INDEX is given twice");
+      compileUseIndexes(cx, lexer, indexes);
+      continue;
     }
     break;
   }
@@ -122,6 +123,7 @@ void compileUse(Compilation& cx, Lexer& lexer) {
     code.op(kOpOption1, kOptionAlias);
   }
   code.op(kStmtUse);
+  code.append(indexes);
   code.op(kStmtGoTop);
   cx.emit(code);
 }
@@ -180,8 +182,9 @@ void compileCommit(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
-// CLOSE DATABASES.
+// CLOSE DATABASES, CLOSE INDEX.
 void compileClose(Compilation& cx, Lexer& lexer) {
+  if (compileCloseIndex(cx, lexer)) return;
   if (!cx.clause(lexer, kClauseDatabases)) notSupported(cx, lexer, "CLOSE");
   cx.expectEnd(lexer);
   emitOpcode(cx, kStmtCloseDatabases);
@@ -196,7 +199,7 @@ bool compileDatabaseSet(Compilation& cx, Lexer& lexer) {
     setRelation(cx, lexer);
     return true;
   }
-  return false;
+  return compileIndexSet(cx, lexer);
 }
 
 // LIST / DISPLAY STRUCTURE [TO PRINTER].

@@ -67,6 +67,10 @@ constexpr RuleEntry kRules[] = {
     {kCmdSelect, compileSelect},
     {kCmdSkip, compileSkip},
     {kCmdUse, compileUse},
+    {kCmdIndex, compileIndexOn},
+    {kCmdReindex, compileReindex},
+    {kCmdSeek, compileSeek},
+    {kCmdFind, compileFind},
 };
 
 bool isWord(const std::string& s) {

@@ -19,6 +19,7 @@ void registerBuiltinFunctions() {
   registerWorkAreaFunctions();
   registerLockFunctions();
   registerNetworkFunctions();
+  registerIndexFunctions();
 }
 
 }  // namespace quorix

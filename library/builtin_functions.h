@@ -15,5 +15,6 @@ void registerBitFunctions();
 void registerUnavailableFunctions();  // the trap entries and indexes 12, 162
 void registerLockFunctions();         // RELOCK, SLOCK, RETRYCNT, TIMEOUT
 void registerNetworkFunctions();      // NETERR, USERNAME, STATION
+void registerIndexFunctions();        // NDX, INDEXKEY, INDEXORD, SEEK(), BSEARCH
 
 }  // namespace quorix

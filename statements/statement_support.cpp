@@ -36,6 +36,7 @@ CompiledBlock copyBlock(const int16_t* block) {
 void registerDatabaseStatements() {
   registerAreaStatements();
   registerRecordStatements();
+  registerIndexStatements();
 }
 
 }  // namespace quorix

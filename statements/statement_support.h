@@ -15,5 +15,6 @@ void raiseOnError(const WorkArea& w, int result);
 
 void registerAreaStatements();
 void registerRecordStatements();
+void registerIndexStatements();
 
 }  // namespace quorix
