@@ -47,6 +47,11 @@ class IndexFile : public TableIndex {
   const IndexHeader& header() const { return header_; }
   const std::string& path() const { return path_; }
   WorkArea& area() const { return *area_; }
+  // The index's place in the list it was opened with (SET ORDER TO n,
+  // NDX(n)); the controlling index moves to the front of the area's list
+  // but keeps its number.
+  int orderNumber() const { return orderNumber_; }
+  void setOrderNumber(int n) { orderNumber_ = n; }
 
   int first(uint32_t& record) override;
   int last(uint32_t& record) override;
@@ -127,6 +132,7 @@ class IndexFile : public TableIndex {
   std::string currentKey_;
   uint32_t currentRecord_ = 0;
   bool locked_ = false;
+  int orderNumber_ = 1;
 };
 
 }  // namespace quorix

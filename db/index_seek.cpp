@@ -13,13 +13,25 @@
 
 namespace quorix {
 
+IndexFile* controllingIndexFile(const WorkArea& w) {
+  return w.indexes.empty() ? nullptr : dynamic_cast<IndexFile*>(w.indexes.front().get());
+}
+
 IndexFile* areaIndex(const WorkArea& w, int order) {
-  if (order < 1 || order > static_cast<int>(w.indexes.size())) return nullptr;
-  return dynamic_cast<IndexFile*>(w.indexes[order - 1].get());
+  for (const auto& index : w.indexes)
+    if (auto* file = dynamic_cast<IndexFile*>(index.get()); file && file->orderNumber() == order)
+      return file;
+  return nullptr;
+}
+
+void numberAreaIndexes(WorkArea& w) {
+  int n = 0;
+  for (const auto& index : w.indexes)
+    if (auto* file = dynamic_cast<IndexFile*>(index.get())) file->setOrderNumber(++n);
 }
 
 int seekRecord(WorkArea& w, const BlockValue& value, bool softSeek) {
-  IndexFile* index = areaIndex(w, 1);
+  IndexFile* index = controllingIndexFile(w);
   if (!index) return kErrNoIndexOpen;
   if (int err = leaveRecord(w)) return err;
   w.found = 0;

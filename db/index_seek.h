@@ -10,8 +10,12 @@ namespace quorix {
 struct WorkArea;
 class IndexFile;
 
-// The area's index at `order` (1 = the controlling one), or null.
+// The controlling index of the area, or null.
+IndexFile* controllingIndexFile(const WorkArea& w);
+// The area's index with order number `order`, or null.
 IndexFile* areaIndex(const WorkArea& w, int order);
+// Numbers the indexes 1, 2, ... in the order of the area's list.
+void numberAreaIndexes(WorkArea& w);
 // Seeks `value` in the controlling index. An exact hit (a Character value
 // finds the first key it begins) sets the found flag. A miss ends at end
 // of file (39), or with `softSeek` on the record of the next greater key,

@@ -49,17 +49,18 @@ void fnNdx(Runtime& rt, int count) {
 
 void fnIndexExt(Runtime& rt, int) { pushTextCopy(rt, "NDX"); }
 
-// INDEXKEY(n): index n's key text; 0 is the controlling index.
+// INDEXKEY(n): the key text of index n; 0 is the controlling index.
 void fnIndexKey(Runtime& rt, int count) {
   int n = count > 0 ? popCountArgument(rt) : 0;
   const WorkArea* w = workArea(rt.database, expressionArea(rt));
-  const IndexFile* index = w ? areaIndex(*w, n == 0 ? 1 : n) : nullptr;
+  const IndexFile* index = !w ? nullptr : n == 0 ? controllingIndexFile(*w) : areaIndex(*w, n);
   pushTextCopy(rt, index ? index->header().keyText.c_str() : "");
 }
 
 void fnIndexOrd(Runtime& rt, int) {
   const WorkArea* w = workArea(rt.database, expressionArea(rt));
-  pushWideInteger(rt, w && !w->indexes.empty() ? 1 : 0);
+  const IndexFile* index = w ? controllingIndexFile(*w) : nullptr;
+  pushWideInteger(rt, index ? index->orderNumber() : 0);
 }
 
 // SEEK(key [, n]): the SEEK statement in area n; its found flag.
@@ -85,7 +86,7 @@ void fnBsearch(Runtime& rt, int count) {
   if (var.type != kTypeCharacter) raiseError(kErrWrongTypeOrWidth);
   WorkArea* w = workArea(rt.database, areaOf(rt, n));
   if (!w) raiseError(kErrTableIndexOrMemoNotOpen);
-  IndexFile* index = areaIndex(*w, 1);
+  IndexFile* index = controllingIndexFile(*w);
   if (!index) raiseErrorWithText(w->fileName, kErrNoIndexOpen);
   uint32_t record = 0;
   int r = index->search(key, record);

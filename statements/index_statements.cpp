@@ -63,6 +63,9 @@ void goTopAfterIndexes(WorkArea& w) {
     closeAreaIndexes(w);
     raiseErrorWithText(w.fileName, kErrIndexNonFieldOrPastTable);
   }
+  // A damaged index is named, not its table.
+  if (IndexFile* index = controllingIndexFile(w); index && r == kErrInvalidIndexFile80)
+    raiseErrorWithText(index->path(), r);
   raiseUnlessBoundary(w, r);
 }
 
@@ -110,6 +113,7 @@ int opSetIndex(Runtime& rt) {
       auto moved = std::move(w.indexes[i]);
       w.indexes.erase(w.indexes.begin() + static_cast<long>(i));
       w.indexes.insert(w.indexes.begin(), std::move(moved));
+      numberAreaIndexes(w);
       return 0;
     }
   if (w.indexes.size() >= kMaxIndexesPerArea) raiseErrorWithText(path, kErrTooManyIndexes);
@@ -119,6 +123,7 @@ int opSetIndex(Runtime& rt) {
   index->setCode(compileForArea(rt, h.keyText, w.areaNumber),
                  compileForArea(rt, h.forText, w.areaNumber));
   w.indexes.insert(w.indexes.begin(), std::move(index));
+  numberAreaIndexes(w);
   return 0;
 }
 
@@ -129,16 +134,21 @@ int opCloseIndex(Runtime& rt) {
   return 0;
 }
 
-// SET ORDER TO n: index n moves to the front (n <= 0 counts as 1).
+// SET ORDER TO n: the index numbered n in its list controls (n <= 0
+// counts as 1); it moves to the front and keeps its number.
 int opSetOrder(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   int n = rt.regs.numberA <= 0 ? 1 : rt.regs.numberA;
-  if (n > static_cast<int>(w.indexes.size())) raiseError(kErrTableIndexOrMemoNotOpen);
+  IndexFile* wanted = areaIndex(w, n);
+  if (!wanted) raiseError(kErrTableIndexOrMemoNotOpen);
   raiseOnError(w, leaveRecord(w));
-  // The others keep their order behind it.
-  auto moved = std::move(w.indexes[n - 1]);
-  w.indexes.erase(w.indexes.begin() + (n - 1));
-  w.indexes.insert(w.indexes.begin(), std::move(moved));
+  for (size_t i = 0; i < w.indexes.size(); ++i)
+    if (w.indexes[i].get() == wanted) {
+      auto moved = std::move(w.indexes[i]);
+      w.indexes.erase(w.indexes.begin() + static_cast<long>(i));
+      w.indexes.insert(w.indexes.begin(), std::move(moved));
+      break;
+    }
   goTopAfterIndexes(w);
   return 0;
 }
@@ -163,7 +173,9 @@ int opReindex(Runtime& rt) {
     if (int err = file->close()) raiseErrorWithText(path, err);
     d.keyCode = compileForArea(rt, d.keyText, w.areaNumber);
     d.forCode = compileForArea(rt, d.forText, w.areaNumber);
+    const int order = file->orderNumber();
     rebuilt.push_back(createAndBuild(w, path, d, nullptr));
+    static_cast<IndexFile*>(rebuilt.back().get())->setOrderNumber(order);
   }
   w.indexes = std::move(rebuilt);
   goTopAfterIndexes(w);

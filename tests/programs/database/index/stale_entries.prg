@@ -1,0 +1,46 @@
+* Every open index follows a change of its key, not just the controlling
+* one: REPLACE ALL walks the name order while the number index changes
+* under it, and SEEK of an old number in that index finds nothing.
+USE items
+INDEX ON num TO bynum
+INDEX ON name TO byname
+SET INDEX TO byname, bynum
+? "order 1:", INDEXKEY(1), "order 2:", INDEXKEY(2), "controls:", INDEXKEY(0)
+REPLACE ALL num WITH num + 100
+DO list WITH "by name"
+SET ORDER TO 2
+? "INDEXORD():", INDEXORD(), "NDX(1) ends", RIGHT(NDX(1), 10), "NDX(2) ends", RIGHT(NDX(2), 9)
+DO list WITH "by number"
+DO try WITH 1
+DO try WITH 3
+DO try WITH 101
+DO try WITH 104
+* A field assignment of one record, and an append, under both indexes.
+GO 3
+REPLACE name WITH "banana", num WITH 50
+APPEND BLANK
+REPLACE name WITH "cherry", num WITH 75
+DO list WITH "by number after changes"
+SET ORDER TO 1
+? "INDEXORD():", INDEXORD()
+DO list WITH "by name after changes"
+SEEK "fig"
+? "fig:", FOUND(), EOF()
+SEEK "ban"
+? "ban:", FOUND(), RECNO(), num
+
+PROCEDURE try
+PARAMETERS value
+SEEK value
+? "SEEK", value, EOF(), FOUND(), RECNO()
+RETURN
+
+PROCEDURE list
+PARAMETERS title
+? title
+GO TOP
+DO WHILE .NOT. EOF()
+  ? " ", RECNO(), name, num
+  SKIP
+ENDDO
+RETURN
