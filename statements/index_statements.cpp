@@ -57,18 +57,6 @@ std::unique_ptr<IndexFile> createAndBuild(WorkArea& w, const std::string& path,
   return index;
 }
 
-void goTopAfterIndexes(WorkArea& w) {
-  int r = goTop(w);
-  if (r == kErrNotFoundOrRenameFailed && !w.indexes.empty()) {
-    closeAreaIndexes(w);
-    raiseErrorWithText(w.fileName, kErrIndexNonFieldOrPastTable);
-  }
-  // A damaged index is named, not its table.
-  if (IndexFile* index = controllingIndexFile(w); index && r == kErrInvalidIndexFile80)
-    raiseErrorWithText(index->path(), r);
-  raiseUnlessBoundary(w, r);
-}
-
 // INDEX ON: the key text in text register 1, the FOR text in text
 // register 2 (option bit kIndexFor), the file in file name register 2;
 // with kIndexScoped the scope registers hold a scope to walk.
@@ -96,7 +84,7 @@ int opIndexOn(Runtime& rt) {
   }
   auto index = createAndBuild(w, path, d, scope);
   w.indexes.push_back(std::move(index));
-  goTopAfterIndexes(w);
+  goTopOrRaise(w);
   return 0;
 }
 
@@ -149,7 +137,7 @@ int opSetOrder(Runtime& rt) {
       w.indexes.insert(w.indexes.begin(), std::move(moved));
       break;
     }
-  goTopAfterIndexes(w);
+  goTopOrRaise(w);
   return 0;
 }
 
@@ -178,7 +166,7 @@ int opReindex(Runtime& rt) {
     static_cast<IndexFile*>(rebuilt.back().get())->setOrderNumber(order);
   }
   w.indexes = std::move(rebuilt);
-  goTopAfterIndexes(w);
+  goTopOrRaise(w);
   return 0;
 }
 

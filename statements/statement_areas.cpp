@@ -11,6 +11,8 @@
 #include "core/statement_options.h"
 #include "core/value_type.h"
 #include "db/engine_notices.h"
+#include "db/index_file.h"
+#include "db/index_seek.h"
 #include "db/lock_state.h"
 #include "db/os_error_map.h"
 #include "db/path_case.h"
@@ -46,6 +48,9 @@ int goTopRaising(WorkArea& w) {
     w.indexes.clear();
     raiseErrorWithText(w.fileName, kErrIndexNonFieldOrPastTable);
   }
+  // A damaged index is named, not its table.
+  if (IndexFile* index = controllingIndexFile(w); index && r == kErrInvalidIndexFile80)
+    raiseErrorWithText(index->path(), r);
   raiseErrorWithText(w.fileName, r);
 }
 
@@ -223,6 +228,8 @@ int opDropAppend(Runtime& rt) {
 }
 
 }  // namespace
+
+void goTopOrRaise(WorkArea& w) { goTopRaising(w); }
 
 void registerAreaStatements() {
   setStatementHandler(kStmtGoTop, opGoTop);
