@@ -7,6 +7,7 @@
 
 #include "core/error_numbers.h"
 #include "core/value_type.h"
+#include "db/day_number.h"
 #include "db/field_text.h"
 #include "db/index_build.h"
 #include "db/index_key.h"
@@ -194,6 +195,45 @@ TEST_F(IndexTreeTest, SearchFindsPrefixesAndTheNextGreaterKey) {
   number.type = kTypeNumeric;
   uint32_t record = 0;
   EXPECT_EQ(index->search(number, record), kErrKeyTypeMismatch);
+}
+
+TEST_F(IndexTreeTest, KeysOfEachType) {
+  struct Case {
+    BlockValue value;
+    int type;
+    std::string key;
+  };
+  BlockValue text, logical, number, integer, date, memo;
+  text.type = kTypeCharacter;
+  text.text = "abcdefghijkl";
+  logical.type = kTypeLogical;
+  logical.logical = true;
+  number.type = kTypeNumeric;
+  number.number = 2.5;
+  integer.type = kTypeInteger;
+  integer.number = 7;
+  date.type = kTypeDate;
+  date.date = dayNumberFromYmd(1970, 1, 1);  // Julian day 2440588, less 1721410
+  memo.type = kTypeMemo;
+  const Case cases[] = {
+      {text, kIndexKeyCharacter, "abcdefgh"},
+      {logical, kIndexKeyCharacter, "Y       "},
+      {number, kIndexKeyNumeric, numericIndexKey(2.5)},
+      {integer, kIndexKeyNumeric, numericIndexKey(7)},
+      {date, kIndexKeyNumeric, numericIndexKey(2440588 - 1721410)},
+  };
+  for (const Case& c : cases) {
+    std::string key;
+    EXPECT_EQ(storedIndexKey(c.value, c.type, 8, key), 0);
+    EXPECT_EQ(key, c.key);
+    std::string other;
+    EXPECT_EQ(storedIndexKey(c.value, 1 - c.type, 8, other), kErrInvalidKeyOrDamagedIndex);
+  }
+  EXPECT_EQ(indexKeyTypeOf(memo), -1);
+  EXPECT_EQ(indexKeyLengthOf(text), 12);
+  text.text = "abc";
+  EXPECT_EQ(indexKeyLengthOf(text), 4);
+  EXPECT_EQ(indexKeyLengthOf(date), 8);
 }
 
 }  // namespace
