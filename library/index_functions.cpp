@@ -10,6 +10,7 @@
 #include "db/work_area.h"
 #include "library/builtin_functions.h"
 #include "library/work_area_functions.h"
+#include "vm/block_value.h"
 #include "vm/builtin_support.h"
 #include "vm/evaluation_stack.h"
 #include "vm/function_table.h"
@@ -19,21 +20,10 @@ namespace quorix {
 
 namespace {
 
+// Memo texts are sought as the Character values they are.
 BlockValue valueOf(const StackEntry& e) {
-  BlockValue v;
-  v.type = e.type;
-  switch (e.type) {
-    case kTypeInteger: v.number = e.integer; break;
-    case kTypeLogical: v.logical = e.integer != 0; break;
-    case kTypeDate: v.date = e.date; break;
-    case kTypeNumeric: v.number = e.numeric; break;
-    case kTypeCharacter:
-    case kTypeMemo:
-      v.type = kTypeCharacter;
-      v.text = e.text ? e.text : "";
-      break;
-    default: break;
-  }
+  BlockValue v = blockValueFromEntry(e);
+  if (v.type == kTypeMemo) v.type = kTypeCharacter;
   return v;
 }
 
