@@ -82,16 +82,17 @@ int closeAreaIndexes(WorkArea& w) {
   return result;
 }
 
+bool isIndexFile(const IndexFile& index, const std::string& path) {
+  if (index.path() == path) return true;
+  char want[PATH_MAX], have[PATH_MAX];
+  return realpath(resolvePathCase(path).c_str(), want) &&
+         realpath(resolvePathCase(index.path()).c_str(), have) && std::strcmp(want, have) == 0;
+}
+
 bool areaHasIndexFile(const WorkArea& w, const std::string& path) {
-  char want[PATH_MAX];
-  bool resolved = realpath(resolvePathCase(path).c_str(), want) != nullptr;
   for (const auto& index : w.indexes)
-    if (auto* file = dynamic_cast<IndexFile*>(index.get())) {
-      char have[PATH_MAX];
-      if (resolved && realpath(resolvePathCase(file->path()).c_str(), have))
-        if (std::strcmp(want, have) == 0) return true;
-      if (file->path() == path) return true;
-    }
+    if (auto* file = dynamic_cast<IndexFile*>(index.get()); file && isIndexFile(*file, path))
+      return true;
   return false;
 }
 

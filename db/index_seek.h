@@ -27,5 +27,7 @@ int seekRecord(WorkArea& w, const BlockValue& value, bool softSeek);
 int closeAreaIndexes(WorkArea& w);
 // Whether an index of the area has the file at `path` open.
 bool areaHasIndexFile(const WorkArea& w, const std::string& path);
+// Whether `index` has the file at `path` open, however the names spell it.
+bool isIndexFile(const IndexFile& index, const std::string& path);
 
 }  // namespace quorix

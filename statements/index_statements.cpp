@@ -97,7 +97,7 @@ int opSetIndex(Runtime& rt) {
   raiseOnError(w, leaveRecord(w));
   for (size_t i = 0; i < w.indexes.size(); ++i)
     if (auto* file = dynamic_cast<IndexFile*>(w.indexes[i].get());
-        file && areaHasIndexFile(w, path) && file->path() == path) {
+        file && isIndexFile(*file, path)) {
       auto moved = std::move(w.indexes[i]);
       w.indexes.erase(w.indexes.begin() + static_cast<long>(i));
       w.indexes.insert(w.indexes.begin(), std::move(moved));

@@ -28,6 +28,16 @@ SEEK "fig"
 ? "fig:", FOUND(), EOF()
 SEEK "ban"
 ? "ban:", FOUND(), RECNO(), num
+* An assignment to a field is a change like REPLACE.
+items->num = 1
+items->name = "apricot"
+SKIP 0
+DO list WITH "by name after assignments"
+SET ORDER TO 2
+SEEK 50
+? "50:", FOUND(), EOF()
+SEEK 1
+? "1:", FOUND(), RECNO(), name
 
 PROCEDURE try
 PARAMETERS value
