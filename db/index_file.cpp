@@ -467,6 +467,20 @@ int IndexFile::subtreeLast(uint32_t page, int depth, std::string& key, uint32_t&
   }
 }
 
+int IndexFile::subtreeFirst(uint32_t page, int depth, std::string& key, uint32_t& record) {
+  for (;; ++depth) {
+    IndexNode* node = nullptr;
+    if (int err = load(page, depth, node)) return err;
+    if (node->entries.empty()) return kErrInvalidIndexFile80;
+    if (!node->internal) {
+      key = node->entries.front().key;
+      record = node->entries.front().record;
+      return 0;
+    }
+    page = node->entries.front().child;
+  }
+}
+
 int IndexFile::splitPage(uint32_t page, int depth, InsertChange& out) {
   uint32_t right = allocate(depth);
   IndexNode& left = changed(page, depth);
@@ -511,10 +525,17 @@ int IndexFile::insertInto(uint32_t page, int depth, const std::string& key, uint
   }
   size_t keyed = node->keyCount();
   size_t at = 0;
-  for (; at < keyed; ++at) {
-    const IndexEntry& e = node->entries[at];
-    int c = fullCompare(e.key, key);
-    if (c > 0 || (c == 0 && (header_.unique || e.record == 0 || e.record >= record))) break;
+  while (at < keyed && fullCompare(node->entries[at].key, key) < 0) ++at;
+  // Equal keys may run on into the next children: the entry goes after
+  // those of lower record numbers (a unique index stops at the first).
+  while (!header_.unique && at < keyed && fullCompare(node->entries[at].key, key) == 0) {
+    std::string nextKey;
+    uint32_t nextRecord = 0;
+    if (int err = subtreeFirst(node->entries[at + 1].child, depth + 1, nextKey, nextRecord))
+      return err;
+    if (fullCompare(nextKey, key) != 0 || nextRecord > record) break;
+    ++at;
+    if (int err = load(page, depth, node)) return err;
   }
   if (at == keyed) at = node->entries.size() - 1;
   InsertChange below;

@@ -111,6 +111,7 @@ class IndexFile : public TableIndex {
   int step(int direction, uint32_t& record);
   void takeCursor(const IndexNode& leaf, size_t position, uint32_t& record);
   int subtreeLast(uint32_t page, int depth, std::string& key, uint32_t& record);
+  int subtreeFirst(uint32_t page, int depth, std::string& key, uint32_t& record);
   int evaluateKey(std::string& key, bool& included);
 
   int insertInto(uint32_t page, int depth, const std::string& key, uint32_t record,

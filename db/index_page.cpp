@@ -104,7 +104,9 @@ void encodeIndexPage(const IndexNode& node, const IndexHeader& h, uint8_t* page)
     uint8_t* e = page + 4 + i * h.entrySize;
     const IndexEntry& entry = node.entries[i];
     writeLe32At(e, entry.child);
-    writeLe32At(e + 4, entry.record);
+    // Internal entries carry only their key: a record number there would
+    // read as a record of its own to other readers of the format.
+    writeLe32At(e + 4, node.internal ? 0 : entry.record);
     std::memcpy(e + 8, entry.key.data(), std::min<size_t>(entry.key.size(), h.keyLength));
   }
   if (node.internal) writeLe32At(page + 4 + count * h.entrySize, node.entries.back().child);

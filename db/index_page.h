@@ -66,6 +66,7 @@ struct IndexNode {
 int decodeIndexPage(const uint8_t* page, const IndexHeader& h, IndexNode& node);
 // The node must fit: at most keysPerPage keys. The extra pointer of an
 // internal page is written as its 4 bytes only; a full page ends there.
+// Internal entries are written with record number 0.
 void encodeIndexPage(const IndexNode& node, const IndexHeader& h, uint8_t* page);
 
 inline uint32_t readLe32At(const uint8_t* p) {

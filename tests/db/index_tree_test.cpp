@@ -36,9 +36,11 @@ class IndexTreeTest : public EngineTest {
     std::snprintf(text, sizeof text, "K%05d", i);
     return text;
   }
-  // Inserts the key of every record of `w`, in record order.
-  void insertAll(WorkArea& w, IndexFile& index) {
-    for (uint32_t n = 1; n <= w.recordCount; ++n) {
+  // Inserts the key of every record of `w`, in record order or in `order`.
+  void insertAll(WorkArea& w, IndexFile& index, std::vector<uint32_t> order = {}) {
+    if (order.empty())
+      for (uint32_t n = 1; n <= w.recordCount; ++n) order.push_back(n);
+    for (uint32_t n : order) {
       ASSERT_EQ(readRecord(w, n), 0);
       std::string key;
       bool in = false;
@@ -108,12 +110,19 @@ TEST_F(IndexTreeTest, DeletingEveryKeyLeavesOnePage) {
   WorkArea& w = table(keys);
   auto index = createFieldIndex(w, path("DEL.NDX"));
   ASSERT_TRUE(index);
-  insertAll(w, *index);
-  EXPECT_GT(readIndexHeader(path("DEL.NDX")).nextFree, 40u);
-  EXPECT_EQ(walkIndex(*index).size(), 900u);
-  // In an order of its own, checking the rest stays in order meanwhile.
+  // Inserted out of record order, equal keys still follow record numbers.
   std::vector<uint32_t> order(900);
   for (uint32_t i = 0; i < 900; ++i) order[i] = i + 1;
+  std::shuffle(order.begin(), order.end(), random);
+  insertAll(w, *index, order);
+  EXPECT_GT(readIndexHeader(path("DEL.NDX")).nextFree, 40u);
+  std::vector<uint32_t> walked = walkIndex(*index);
+  ASSERT_EQ(walked.size(), 900u);
+  for (size_t i = 1; i < walked.size(); ++i) {
+    const std::string &k0 = keys[walked[i - 1] - 1], &k1 = keys[walked[i] - 1];
+    ASSERT_TRUE(k0 < k1 || (k0 == k1 && walked[i - 1] < walked[i])) << i;
+  }
+  // Deleted in an order of its own, checking the rest stays in order.
   std::shuffle(order.begin(), order.end(), random);
   for (size_t i = 0; i < order.size(); ++i) {
     std::string key = keys[order[i] - 1];
