@@ -131,9 +131,8 @@ int buildIndex(IndexFile& index, const IndexBuildOptions& options) {
   RecordSorter sorter(
       4 + keyLength,
       [type, keyLength](const uint8_t* a, const uint8_t* b) {
-        std::string ka(reinterpret_cast<const char*>(a + 4), keyLength);
-        std::string kb(reinterpret_cast<const char*>(b + 4), keyLength);
-        int c = compareIndexKeys(ka, kb, type);
+        int c = compareIndexKeyBytes(reinterpret_cast<const char*>(a + 4), keyLength,
+                                     reinterpret_cast<const char*>(b + 4), keyLength, type);
         if (c != 0) return c < 0;
         uint32_t ra = a[0] | a[1] << 8 | a[2] << 16 | static_cast<uint32_t>(a[3]) << 24;
         uint32_t rb = b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;

@@ -33,14 +33,20 @@ std::string numericIndexKey(double value) {
   return key;
 }
 
-double numericKeyValue(const std::string& key) {
+namespace {
+
+double numberAt(const char* p, size_t length) {
   uint64_t bits = 0;
-  for (int i = 0; i < 8 && i < static_cast<int>(key.size()); ++i)
-    bits |= static_cast<uint64_t>(static_cast<uint8_t>(key[i])) << (8 * i);
+  for (size_t i = 0; i < 8 && i < length; ++i)
+    bits |= static_cast<uint64_t>(static_cast<uint8_t>(p[i])) << (8 * i);
   double value;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
+
+}  // namespace
+
+double numericKeyValue(const std::string& key) { return numberAt(key.data(), key.size()); }
 
 namespace {
 
@@ -67,11 +73,16 @@ int searchIndexKey(const BlockValue& v, int keyType, int keyLength, std::string&
 }
 
 int compareIndexKeys(const std::string& stored, const std::string& search, int keyType) {
+  return compareIndexKeyBytes(stored.data(), stored.size(), search.data(), search.size(), keyType);
+}
+
+int compareIndexKeyBytes(const char* stored, size_t storedLength, const char* search,
+                         size_t searchLength, int keyType) {
   if (keyType == kIndexKeyNumeric) {
-    double a = numericKeyValue(stored), b = numericKeyValue(search);
+    double a = numberAt(stored, storedLength), b = numberAt(search, searchLength);
     return a < b ? -1 : (a > b ? 1 : 0);
   }
-  size_t m = std::min(stored.size(), search.size());
+  size_t m = std::min(storedLength, searchLength);
   for (size_t i = 0; i < m; ++i) {
     unsigned char a = static_cast<unsigned char>(stored[i]);
     unsigned char b = static_cast<unsigned char>(search[i]);

@@ -3,6 +3,7 @@
 // length of the value on the record at hand; a Numeric key is the 8-byte
 // double (Dates by their day number).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,8 @@ int searchIndexKey(const BlockValue& v, int keyType, int keyLength, std::string&
 // unsigned bytes over the search key's length (stopping at a zero byte);
 // Numeric keys as numbers.
 int compareIndexKeys(const std::string& stored, const std::string& search, int keyType);
+int compareIndexKeyBytes(const char* stored, size_t storedLength, const char* search,
+                         size_t searchLength, int keyType);
 
 std::string numericIndexKey(double value);
 double numericKeyValue(const std::string& key);
