@@ -105,6 +105,9 @@ void IndexFile::setCode(CompiledBlock key, CompiledBlock forCondition) {
 
 int IndexFile::open(WorkArea& w, const std::string& path, std::unique_ptr<IndexFile>& out) {
   int file = fileOpen(path.c_str(), w.database->settings.openMode);
+  // A file the program may not write still serves for reading.
+  if (file < 0 && (w.readOnly || lastFileError() == kErrFileNotCreatedOrOpened))
+    file = fileOpen(path.c_str(), w.database->settings.openMode & ~(FM_WRITE | FM_READWRITE));
   if (file < 0) return lastFileError() ? lastFileError() : kErrFileNotCreatedOrOpened;
   std::unique_ptr<IndexFile> index(new IndexFile(w, path, file));
   if (int err = index->readHeader()) return err;
@@ -406,11 +409,20 @@ int IndexFile::reposition(uint32_t record) {
   if (int err = evaluateKey(key, included)) return err;
   uint32_t found = 0;
   int r = searchKey(key, found);
-  if (!included) return 0;  // not in the index: the cursor stands where it would be
-  if (r != 0) return kErrNoIndexEntryForRecord;
+  if (r != 0 && r != kErrKeyNotFoundOrEmpty) return r;
+  // A record a FOR condition or a unique index leaves out has no entry:
+  // the cursor stands where its key would be.
+  const bool mayBeMissing = !included || header_.unique;
+  if (r != 0) return mayBeMissing ? 0 : kErrNoIndexEntryForRecord;
   while (found != record) {
-    if (int err = step(+1, found)) return err == kErrEndOfFile ? kErrNoIndexEntryForRecord : err;
-    if (fullCompare(currentKey_, key) != 0) return kErrNoIndexEntryForRecord;
+    int s = step(+1, found);
+    if (s != 0 && s != kErrEndOfFile) return s;
+    if (s == kErrEndOfFile || fullCompare(currentKey_, key) != 0) {
+      if (!mayBeMissing) return kErrNoIndexEntryForRecord;
+      // Back on the key where the record would stand.
+      searchKey(key, found);
+      return 0;
+    }
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "db/field_text.h"
 #include "db/index_build.h"
 #include "db/index_key.h"
+#include "db/progress.h"
 #include "index_test_support.h"
 
 namespace quorix::dbtest {
@@ -179,6 +180,30 @@ TEST_F(IndexTreeTest, BulkBuildEqualsKeyByKeyInserts) {
     ASSERT_EQ(built->deleteKey(std::string("A         "), 3001), 0);
     EXPECT_EQ(walkIndex(*built), b);
   }
+}
+
+TEST_F(IndexTreeTest, ALongBuildReportsItsProgress) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 250; ++i) keys.push_back(name(250 - i));
+  WorkArea& w = table(keys);
+  auto index = createFieldIndex(w, path("P.NDX"));
+  ASSERT_TRUE(index);
+  std::vector<uint32_t> seen;
+  bool finished = false;
+  setProgressCallback(
+      [&](uint32_t done, uint32_t total, bool last) {
+        EXPECT_EQ(total, 250u);
+        if (last)
+          finished = true;
+        else
+          seen.push_back(done);
+      },
+      100);
+  int r = buildIndex(*index);
+  setProgressCallback(nullptr);
+  ASSERT_EQ(r, 0);
+  EXPECT_EQ(seen, (std::vector<uint32_t>{100, 200}));
+  EXPECT_TRUE(finished);
 }
 
 TEST_F(IndexTreeTest, SearchFindsPrefixesAndTheNextGreaterKey) {

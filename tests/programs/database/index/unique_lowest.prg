@@ -20,6 +20,15 @@ DO list WITH "SET UNIQUE ON, UPPER(name)"
 SET UNIQUE OFF
 INDEX ON name TO byname
 DO list WITH "not unique"
+* GO to a record the unique index leaves out stands on its key.
+SET UNIQUE ON
+INDEX ON name TO byname
+GO 4
+? "GO 4:", RECNO(), name
+SKIP -1
+? "SKIP -1:", RECNO(), name
+SET UNIQUE OFF
+INDEX ON name TO byname
 * The index numbers its keys: INDEXKEY and INDEXORD say which controls.
 ? "key:", INDEXKEY(0), "order:", INDEXORD(), "ext:", INDEXEXT()
 CLOSE INDEX
