@@ -160,6 +160,7 @@ int IndexFile::readPageBytes(uint32_t page, uint8_t* bytes) {
 }
 
 int IndexFile::writePageBytes(uint32_t page, const uint8_t* bytes) {
+  if (pageWritten_) pageWritten_(page);
   if (fileSeek(file_, static_cast<long long>(page) * kIndexPageSize, 0) < 0)
     return kErrIndexPageSeekError;
   if (fileWrite(file_, bytes, kIndexPageSize) != static_cast<long>(kIndexPageSize))

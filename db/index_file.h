@@ -6,6 +6,7 @@
 // leaves up, then the header.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +78,11 @@ class IndexFile : public TableIndex {
   int insertKey(const std::string& key, uint32_t record);
   int deleteKey(const std::string& key, uint32_t record);
 
+  // Told the number of every page written (0 the header), in order.
+  void setPageWriteObserver(std::function<void(uint32_t page)> observer) {
+    pageWritten_ = std::move(observer);
+  }
+
   // The bulk build's page writer: pages go out in the order given, the
   // header last.
   int writeBuiltPage(uint32_t page, const IndexNode& node);
@@ -134,6 +140,7 @@ class IndexFile : public TableIndex {
   uint32_t currentRecord_ = 0;
   bool locked_ = false;
   int orderNumber_ = 1;
+  std::function<void(uint32_t)> pageWritten_;
 };
 
 }  // namespace quorix

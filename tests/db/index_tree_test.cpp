@@ -104,6 +104,32 @@ TEST_F(IndexTreeTest, TheTwentyNinthKeySplitsTheRoot) {
   EXPECT_EQ(walkIndex(*index), expected);
 }
 
+TEST_F(IndexTreeTest, NewPagesGoOutFirstAndTheHeaderLast) {
+  std::vector<std::string> keys;
+  for (int i = 1; i <= 60; ++i) keys.push_back(name(i));
+  WorkArea& w = table(keys);
+  auto index = createFieldIndex(w, path("ORDER.NDX"));
+  ASSERT_TRUE(index);
+  std::vector<uint32_t> writes;
+  index->setPageWriteObserver([&writes](uint32_t page) { writes.push_back(page); });
+  auto insert = [&](uint32_t n) {
+    writes.clear();
+    ASSERT_EQ(readRecord(w, n), 0);
+    std::string key;
+    bool in = false;
+    ASSERT_EQ(index->keyOfBuffer(key, in), 0);
+    ASSERT_EQ(index->insertKey(key, n), 0);
+  };
+  for (uint32_t n = 1; n <= 28; ++n) insert(n);
+  EXPECT_EQ(writes, (std::vector<uint32_t>{1}));  // one leaf, root and next free unchanged
+  insert(29);  // the root splits: the new right page, the new root, the old page, the header
+  EXPECT_EQ(writes, (std::vector<uint32_t>{2, 3, 1, 0}));
+  for (uint32_t n = 30; n <= 43; ++n) insert(n);
+  // The right leaf (15 keys) fills to 28 and splits: the new leaf, the
+  // leaf, its parent, the header.
+  EXPECT_EQ(writes, (std::vector<uint32_t>{4, 2, 3, 0}));
+}
+
 TEST_F(IndexTreeTest, DeletingEveryKeyLeavesOnePage) {
   std::vector<std::string> keys;
   std::mt19937 random(7);
