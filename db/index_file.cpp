@@ -466,31 +466,18 @@ int IndexFile::endUpdate(int result) {
   return result;
 }
 
-int IndexFile::subtreeLast(uint32_t page, int depth, std::string& key, uint32_t& record) {
+int IndexFile::subtreeEnd(uint32_t page, int depth, bool last, std::string& key, uint32_t& record) {
   for (;; ++depth) {
     IndexNode* node = nullptr;
     if (int err = load(page, depth, node)) return err;
     if (node->entries.empty()) return kErrInvalidIndexFile80;
+    const IndexEntry& end = last ? node->entries.back() : node->entries.front();
     if (!node->internal) {
-      key = node->entries.back().key;
-      record = node->entries.back().record;
+      key = end.key;
+      record = end.record;
       return 0;
     }
-    page = node->entries.back().child;
-  }
-}
-
-int IndexFile::subtreeFirst(uint32_t page, int depth, std::string& key, uint32_t& record) {
-  for (;; ++depth) {
-    IndexNode* node = nullptr;
-    if (int err = load(page, depth, node)) return err;
-    if (node->entries.empty()) return kErrInvalidIndexFile80;
-    if (!node->internal) {
-      key = node->entries.front().key;
-      record = node->entries.front().record;
-      return 0;
-    }
-    page = node->entries.front().child;
+    page = end.child;
   }
 }
 
@@ -544,7 +531,7 @@ int IndexFile::insertInto(uint32_t page, int depth, const std::string& key, uint
   while (!header_.unique && at < keyed && fullCompare(node->entries[at].key, key) == 0) {
     std::string nextKey;
     uint32_t nextRecord = 0;
-    if (int err = subtreeFirst(node->entries[at + 1].child, depth + 1, nextKey, nextRecord))
+    if (int err = subtreeEnd(node->entries[at + 1].child, depth + 1, false, nextKey, nextRecord))
       return err;
     if (fullCompare(nextKey, key) != 0 || nextRecord > record) break;
     ++at;
@@ -589,7 +576,7 @@ int IndexFile::insertInto(uint32_t page, int depth, const std::string& key, uint
       out.rightRecord = lastRecord;
       return 0;
     }
-    return subtreeLast(out.newRight, depth, out.rightKey, out.rightRecord);
+    return subtreeEnd(out.newRight, depth, true, out.rightKey, out.rightRecord);
   }
   return 0;
 }

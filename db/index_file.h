@@ -116,8 +116,8 @@ class IndexFile : public TableIndex {
   int descendLast(uint32_t page, int depth, uint32_t& record);
   int step(int direction, uint32_t& record);
   void takeCursor(const IndexNode& leaf, size_t position, uint32_t& record);
-  int subtreeLast(uint32_t page, int depth, std::string& key, uint32_t& record);
-  int subtreeFirst(uint32_t page, int depth, std::string& key, uint32_t& record);
+  // The last (or first) leaf entry under `page`.
+  int subtreeEnd(uint32_t page, int depth, bool last, std::string& key, uint32_t& record);
   int evaluateKey(std::string& key, bool& included);
 
   int insertInto(uint32_t page, int depth, const std::string& key, uint32_t record,

@@ -37,17 +37,19 @@ class IndexTreeTest : public EngineTest {
     std::snprintf(text, sizeof text, "K%05d", i);
     return text;
   }
+  // Inserts the key of record n of `w`.
+  static void insertRecord(WorkArea& w, IndexFile& index, uint32_t n) {
+    ASSERT_EQ(readRecord(w, n), 0);
+    std::string key;
+    bool in = false;
+    ASSERT_EQ(index.keyOfBuffer(key, in), 0);
+    ASSERT_EQ(index.insertKey(key, n), 0) << n;
+  }
   // Inserts the key of every record of `w`, in record order or in `order`.
   void insertAll(WorkArea& w, IndexFile& index, std::vector<uint32_t> order = {}) {
     if (order.empty())
       for (uint32_t n = 1; n <= w.recordCount; ++n) order.push_back(n);
-    for (uint32_t n : order) {
-      ASSERT_EQ(readRecord(w, n), 0);
-      std::string key;
-      bool in = false;
-      ASSERT_EQ(index.keyOfBuffer(key, in), 0);
-      ASSERT_EQ(index.insertKey(key, n), 0) << n;
-    }
+    for (uint32_t n : order) insertRecord(w, index, n);
   }
 };
 
@@ -76,22 +78,12 @@ TEST_F(IndexTreeTest, TheTwentyNinthKeySplitsTheRoot) {
   WorkArea& w = table(keys);
   auto index = createFieldIndex(w, path("SPLIT.NDX"));
   ASSERT_TRUE(index);
-  for (uint32_t n = 1; n <= 28; ++n) {
-    ASSERT_EQ(readRecord(w, n), 0);
-    std::string key;
-    bool in = false;
-    ASSERT_EQ(index->keyOfBuffer(key, in), 0);
-    ASSERT_EQ(index->insertKey(key, n), 0);
-  }
+  for (uint32_t n = 1; n <= 28; ++n) insertRecord(w, *index, n);
   IndexHeader before = readIndexHeader(path("SPLIT.NDX"));
   EXPECT_EQ(before.root, 1u);
   EXPECT_EQ(before.nextFree, 2u);
   EXPECT_EQ(pageKeyCount(path("SPLIT.NDX"), 1), 28u);
-  ASSERT_EQ(readRecord(w, 29), 0);
-  std::string key;
-  bool in = false;
-  ASSERT_EQ(index->keyOfBuffer(key, in), 0);
-  ASSERT_EQ(index->insertKey(key, 29), 0);
+  insertRecord(w, *index, 29);
   IndexHeader after = readIndexHeader(path("SPLIT.NDX"));
   EXPECT_EQ(after.root, 3u);
   EXPECT_EQ(after.nextFree, 4u);
@@ -114,11 +106,7 @@ TEST_F(IndexTreeTest, NewPagesGoOutFirstAndTheHeaderLast) {
   index->setPageWriteObserver([&writes](uint32_t page) { writes.push_back(page); });
   auto insert = [&](uint32_t n) {
     writes.clear();
-    ASSERT_EQ(readRecord(w, n), 0);
-    std::string key;
-    bool in = false;
-    ASSERT_EQ(index->keyOfBuffer(key, in), 0);
-    ASSERT_EQ(index->insertKey(key, n), 0);
+    insertRecord(w, *index, n);
   };
   for (uint32_t n = 1; n <= 28; ++n) insert(n);
   EXPECT_EQ(writes, (std::vector<uint32_t>{1}));  // one leaf, root and next free unchanged
