@@ -588,7 +588,8 @@ int IndexFile::insertKey(const std::string& key, uint32_t record) {
   int r = insertInto(header_.root, 0, key, record, change);
   if (r == kDuplicate) {
     dirty_.clear();
-    return endUpdate(0);
+    int result = endUpdate(0);
+    return result == 0 ? placeCursor(key, record, true) : result;
   }
   if (r == 0 && change.newRight) {
     uint32_t oldRoot = header_.root;
@@ -601,7 +602,26 @@ int IndexFile::insertKey(const std::string& key, uint32_t record) {
   }
   cursor_ = Cursor::kNone;
   path_levels_.clear();
-  return endUpdate(r);
+  int result = endUpdate(r);
+  if (result == 0) result = placeCursor(key, record, true);
+  return result;
+}
+
+int IndexFile::placeCursor(const std::string& key, uint32_t record, bool onIt) {
+  uint32_t found = 0;
+  int r = searchKey(key, found);
+  if (r != 0 && r != kErrKeyNotFoundOrEmpty) return r;
+  // Past the entries of the key with lower record numbers.
+  while (cursor_ == Cursor::kOnKey && fullCompare(currentKey_, key) == 0 && found < record) {
+    r = step(+1, found);
+    if (r != 0 && r != kErrEndOfFile) return r;
+  }
+  if (onIt && cursor_ == Cursor::kOnKey && found == record) return 0;
+  if (onIt && cursor_ == Cursor::kOnKey && fullCompare(currentKey_, key) == 0) return 0;
+  // Where the entry was: the one before the place, so that the next
+  // step gives the one after it.
+  r = step(-1, found);
+  return r == kErrBeginningOfFile || r == kErrKeyNotFoundOrEmpty ? 0 : r;
 }
 
 int IndexFile::deleteFrom(uint32_t page, int depth, const std::string& key, uint32_t record,
@@ -681,7 +701,9 @@ int IndexFile::deleteKey(const std::string& key, uint32_t record) {
   }
   cursor_ = Cursor::kNone;
   path_levels_.clear();
-  return endUpdate(r);
+  int result = endUpdate(r);
+  if (result == 0) result = placeCursor(key, record, false);
+  return result;
 }
 
 int IndexFile::recordWritten(uint32_t record, const uint8_t* oldImage) {

@@ -75,6 +75,8 @@ class IndexFile : public TableIndex {
   // made, 5 when the condition cannot be evaluated.
   int keyOfBuffer(std::string& key, bool& included);
 
+  // Both leave the cursor where a SKIP goes on from: on the inserted key,
+  // or on the entry before the deleted one.
   int insertKey(const std::string& key, uint32_t record);
   int deleteKey(const std::string& key, uint32_t record);
 
@@ -119,6 +121,9 @@ class IndexFile : public TableIndex {
   // The last (or first) leaf entry under `page`.
   int subtreeEnd(uint32_t page, int depth, bool last, std::string& key, uint32_t& record);
   int evaluateKey(std::string& key, bool& included);
+  // On the entry (key, record) when `onIt` and it is there (or on the
+  // key's first entry), else on the entry before its place.
+  int placeCursor(const std::string& key, uint32_t record, bool onIt);
 
   int insertInto(uint32_t page, int depth, const std::string& key, uint32_t record,
                  InsertChange& out);

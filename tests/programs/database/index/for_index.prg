@@ -7,12 +7,14 @@ INDEX ON num TO bynum
 SET INDEX TO big, bynum
 DO list WITH "big"
 SET ORDER TO 2
-GO TOP
 * apple rises above 10, pear falls below it; fig changes its name.
-REPLACE ALL num WITH IIF(name = "pear", 1, IIF(name = "apple", 50, num))
+GO 2
+REPLACE num WITH 50
+GO 1
+REPLACE num WITH 1
 GO 3
 REPLACE name WITH "date"
-SET ORDER TO 2
+SET ORDER TO 1
 DO list WITH "big after changes"
 SEEK "pear"
 ? "pear:", FOUND(), EOF()

@@ -39,6 +39,13 @@ SEEK 50
 SEEK 1
 ? "1:", FOUND(), RECNO(), name
 
+* A change of the controlling key moves the record: the walk goes on from
+* its new place, so REPLACE ALL in number order that raises every number
+* past the others changes the first record only.
+GO TOP
+REPLACE ALL num WITH num + 1000
+DO list WITH "REPLACE ALL in the order it changes"
+
 PROCEDURE try
 PARAMETERS value
 SEEK value
