@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <set>
 
 #include "core/error_numbers.h"
 #include "core/value_type.h"
@@ -218,6 +219,49 @@ TEST_F(IndexTreeTest, ALongBuildReportsItsProgress) {
   ASSERT_EQ(r, 0);
   EXPECT_EQ(seen, (std::vector<uint32_t>{100, 200}));
   EXPECT_TRUE(finished);
+}
+
+TEST_F(IndexTreeTest, RandomInsertsAndDeletesMatchASortedSet) {
+  // 100-character keys: 4 keys a page, so the tree grows many levels deep.
+  WorkArea& w = table({"x"}, 100);
+  auto index = createFieldIndex(w, path("DEEP.NDX"));
+  ASSERT_TRUE(index);
+  std::mt19937 random(17);
+  std::set<std::pair<std::string, uint32_t>> expected;
+  auto keyOf = [](uint32_t k) {
+    std::string key = name(static_cast<int>(k));
+    key.resize(100, ' ');
+    return key;
+  };
+  uint32_t nextRecord = 1;
+  for (int step = 0; step < 6000; ++step) {
+    bool insert = expected.empty() || random() % 100 < (step < 3000 ? 70 : 30);
+    if (insert) {
+      std::string key = keyOf(random() % 200);
+      uint32_t record = nextRecord++;
+      if (random() % 4 == 0 && !expected.empty()) record = 1 + random() % (nextRecord - 1);
+      if (expected.count({key, record})) continue;
+      ASSERT_EQ(index->insertKey(key, record), 0) << step;
+      expected.insert({key, record});
+    } else {
+      auto it = expected.begin();
+      std::advance(it, random() % expected.size());
+      ASSERT_EQ(index->deleteKey(it->first, it->second), 0) << step;
+      expected.erase(it);
+    }
+    if (step % 250 == 0 || expected.size() < 3) {
+      using Entries = std::vector<std::pair<std::string, uint32_t>>;
+      Entries walked, backwards;
+      uint32_t record = 0;
+      for (int r = index->first(record); r == 0; r = index->next(record))
+        walked.push_back({index->currentKey(), record});
+      ASSERT_EQ(walked, Entries(expected.begin(), expected.end())) << step;
+      for (int r = index->last(record); r == 0; r = index->previous(record))
+        backwards.push_back({index->currentKey(), record});
+      ASSERT_EQ(backwards, Entries(expected.rbegin(), expected.rend())) << step;
+    }
+  }
+  EXPECT_GT(expected.size(), 0u);
 }
 
 TEST_F(IndexTreeTest, SearchFindsPrefixesAndTheNextGreaterKey) {
