@@ -52,6 +52,15 @@ class PlainWalk {
   std::vector<std::unique_ptr<TableIndex>> indexes_;
 };
 
+// A file's name without its directory and extension, as the progress
+// window names it.
+std::string baseName(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = base.find_last_of('.');
+  return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
 int addBuffer(IndexFile& index, RecordSorter& sorter, uint32_t record,
               std::vector<uint8_t>& entry) {
   std::string key;
@@ -69,7 +78,8 @@ int addBuffer(IndexFile& index, RecordSorter& sorter, uint32_t record,
 int gather(IndexFile& index, RecordSorter& sorter, const IndexBuildOptions& options) {
   WorkArea& w = index.area();
   std::vector<uint8_t> entry(4 + index.header().keyLength);
-  ProgressTicker progress(w.recordCount);
+  ProgressTicker progress(w.recordCount,
+                          "Index " + baseName(w.fileName) + " to " + baseName(index.path()));
   if (!options.scope) {
     // Straight through the file with the read-ahead buffer.
     const FileEntry* e = fileEntry(w.tableFile);

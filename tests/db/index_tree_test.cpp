@@ -208,6 +208,7 @@ TEST_F(IndexTreeTest, ALongBuildReportsItsProgress) {
   setProgressCallback(
       [&](uint32_t done, uint32_t total, bool last) {
         EXPECT_EQ(total, 250u);
+        EXPECT_EQ(progressTitle(), "Index NAMES to P");
         if (last)
           finished = true;
         else
@@ -217,6 +218,7 @@ TEST_F(IndexTreeTest, ALongBuildReportsItsProgress) {
   int r = buildIndex(*index);
   setProgressCallback(nullptr);
   ASSERT_EQ(r, 0);
+  EXPECT_EQ(progressTitle(), "");
   EXPECT_EQ(seen, (std::vector<uint32_t>{100, 200}));
   EXPECT_TRUE(finished);
 }
