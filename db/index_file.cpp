@@ -94,7 +94,7 @@ int IndexFile::close() {
   if (file_ < 0) return 0;
   int r = fileClose(file_);
   file_ = -1;
-  cache_.clear();
+  dropCache();
   return r == 0 ? 0 : kErrNotCreatedOrIndexFailure;
 }
 
@@ -194,28 +194,55 @@ int IndexFile::writeHeader() {
 
 void IndexFile::dropCache() {
   cache_.clear();
+  onDisk_.clear();
+  dirty_.clear();
+}
+
+void IndexFile::revalidate() {
+  ++generation_;
   dirty_.clear();
 }
 
 void IndexFile::trimCache() {
   if (cache_.size() <= kCacheLimit || !dirty_.empty()) return;
   cache_.clear();
+  onDisk_.clear();
 }
 
 int IndexFile::load(uint32_t page, int depth, IndexNode*& node) {
   if (depth >= kIndexMaxDepth || page < 1 || page >= header_.nextFree)
     return kErrInvalidIndexFile80;
   auto it = cache_.find(page);
-  if (it != cache_.end()) {
+  auto disk = onDisk_.find(page);
+  // Pages this update changed or added are the newest there are.
+  if (it != cache_.end() &&
+      (dirty_.count(page) || (disk != onDisk_.end() && disk->second.generation == generation_))) {
     node = &it->second;
     return 0;
   }
+  // A page decoded before is used again when the file still holds the same
+  // bytes (another program may have changed them) and was checked against
+  // no larger a tree.
   uint8_t bytes[kIndexPageSize];
   if (int err = readPageBytes(page, bytes)) return err;
+  if (it != cache_.end() && disk != onDisk_.end() && disk->second.nextFree <= header_.nextFree &&
+      std::memcmp(disk->second.bytes.data(), bytes, kIndexPageSize) == 0) {
+    disk->second.generation = generation_;
+    node = &it->second;
+    return 0;
+  }
   IndexNode decoded;
   if (int err = decodeIndexPage(bytes, header_, decoded)) return err;
-  node = &cache_.emplace(page, std::move(decoded)).first->second;
+  node = &(cache_[page] = std::move(decoded));
+  rememberOnDisk(page, bytes);
   return 0;
+}
+
+void IndexFile::rememberOnDisk(uint32_t page, const uint8_t* bytes) {
+  PageOnDisk& d = onDisk_[page];
+  std::memcpy(d.bytes.data(), bytes, kIndexPageSize);
+  d.generation = generation_;
+  d.nextFree = header_.nextFree;
 }
 
 IndexNode& IndexFile::changed(uint32_t page, int depth) {
@@ -283,14 +310,14 @@ int IndexFile::descendLast(uint32_t page, int depth, uint32_t& record) {
 }
 
 int IndexFile::first(uint32_t& record) {
-  dropCache();
+  revalidate();
   if (int err = readHeader()) return err;
   path_levels_.clear();
   return descendFirst(header_.root, 0, record);
 }
 
 int IndexFile::last(uint32_t& record) {
-  dropCache();
+  revalidate();
   if (int err = readHeader()) return err;
   path_levels_.clear();
   return descendLast(header_.root, 0, record);
@@ -331,7 +358,7 @@ int IndexFile::next(uint32_t& record) { return step(+1, record); }
 int IndexFile::previous(uint32_t& record) { return step(-1, record); }
 
 int IndexFile::searchKey(const std::string& key, uint32_t& record) {
-  dropCache();
+  revalidate();
   if (int err = readHeader()) return err;
   path_levels_.clear();
   record = 0;
@@ -433,7 +460,7 @@ int IndexFile::reposition(uint32_t record) {
 int IndexFile::beginUpdate() {
   if (int err = lockUpdates(file_, F_WRLCK)) return err;
   locked_ = true;
-  dropCache();
+  revalidate();
   // Another program may have changed the tree since it was last read.
   if (int err = readHeader()) return endUpdate(err);
   return 0;
@@ -453,6 +480,7 @@ int IndexFile::endUpdate(int result) {
     for (const auto& [page, depth] : order) {
       encodeIndexPage(cache_[page], header_, bytes);
       if ((result = writePageBytes(page, bytes)) != 0) break;
+      rememberOnDisk(page, bytes);
     }
     if (result == 0 && (header_.root != rootOnDisk_ || header_.nextFree != nextFreeOnDisk_))
       result = writeHeader();
@@ -460,7 +488,7 @@ int IndexFile::endUpdate(int result) {
   }
   dirty_.clear();
   // After a failure nothing cached can be trusted.
-  if (result != 0) cache_.clear();
+  if (result != 0) dropCache();
   if (locked_) lockUpdates(file_, F_UNLCK);
   locked_ = false;
   return result;
@@ -694,7 +722,12 @@ int IndexFile::deleteKey(const std::string& key, uint32_t record) {
     header_.nextFree = 2;
     IndexNode& page = changed(1, 0);
     page = IndexNode{};
-    // Pages past the new end are no longer written.
+    // Pages past the new end are no longer written, nor kept as changed.
+    for (const auto& [changedPage, depth] : dirty_)
+      if (changedPage != 1) {
+        cache_.erase(changedPage);
+        onDisk_.erase(changedPage);
+      }
     std::erase_if(dirty_, [](const auto& d) { return d.first != 1; });
   } else if (r == 0 && change.replacement) {
     header_.root = change.replacement;

@@ -5,6 +5,7 @@
 // points at garbage: new pages first, then the changed pages from the
 // leaves up, then the header.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -111,7 +112,10 @@ class IndexFile : public TableIndex {
   int beginUpdate();
   int endUpdate(int result);
   void dropCache();
+  // Cached pages are checked against the file at their next use.
+  void revalidate();
   void trimCache();
+  void rememberOnDisk(uint32_t page, const uint8_t* bytes);
   int fullCompare(const std::string& stored, const std::string& key) const;
 
   int descendFirst(uint32_t page, int depth, uint32_t& record);
@@ -137,7 +141,17 @@ class IndexFile : public TableIndex {
   IndexHeader header_;
   uint32_t rootOnDisk_ = 1, nextFreeOnDisk_ = 2;
   CompiledBlock keyCode_, forCode_;
+  // Decoded pages, and the bytes each was decoded from with the
+  // generation they were last checked in (and the tree size checked
+  // against).
+  struct PageOnDisk {
+    std::array<uint8_t, kIndexPageSize> bytes;
+    uint64_t generation = 0;
+    uint32_t nextFree = 0;
+  };
   std::unordered_map<uint32_t, IndexNode> cache_;
+  std::unordered_map<uint32_t, PageOnDisk> onDisk_;
+  uint64_t generation_ = 1;
   std::map<uint32_t, int> dirty_;  // page -> depth at the change
   std::vector<Level> path_levels_;
   Cursor cursor_ = Cursor::kNone;
