@@ -82,5 +82,32 @@ TEST_F(IndexSharedTest, TwoProgramsAppendingKeepOneTree) {
   }
 }
 
+TEST_F(IndexSharedTest, ASearchSeesAnotherWritersChange) {
+  WorkArea& w = create("SEEN.DBF", {{"KEY", 'C', 10, 0}});
+  auto writer = createFieldIndex(w, path("SEEN.NDX"));
+  ASSERT_TRUE(writer);
+  std::unique_ptr<IndexFile> reader;
+  ASSERT_EQ(IndexFile::open(w, path("SEEN.NDX"), reader), 0);
+  auto key = [](const char* text) {
+    std::string k = text;
+    k.resize(10, ' ');
+    return k;
+  };
+  for (uint32_t n = 1; n <= 40; ++n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "B%03u", n);
+    ASSERT_EQ(writer->insertKey(key(text), n), 0);
+  }
+  uint32_t record = 0;
+  ASSERT_EQ(reader->searchKey(key("B001"), record), 0);  // the reader caches the path
+  ASSERT_EQ(writer->insertKey(key("A"), 41), 0);         // into the same first leaf
+  ASSERT_EQ(reader->searchKey(key("A"), record), 0);
+  EXPECT_EQ(record, 41u);
+  ASSERT_EQ(writer->deleteKey(key("B001"), 1), 0);
+  EXPECT_EQ(reader->searchKey(key("B001"), record), kErrKeyNotFoundOrEmpty);
+  ASSERT_EQ(reader->first(record), 0);
+  EXPECT_EQ(record, 41u);
+}
+
 }  // namespace
 }  // namespace quorix::dbtest
