@@ -338,6 +338,8 @@ int IndexFile::step(int direction, uint32_t& record) {
     IndexNode* node = nullptr;
     if (int err = load(path_levels_[level].page, level, node)) return err;
     Level& at = path_levels_[level];
+    // Another program may have shortened the page since the cursor was set.
+    at.position = std::min(at.position, node->entries.size());
     bool inside = direction > 0 ? at.position + 1 < node->entries.size() : at.position > 0;
     if (!inside) continue;
     at.position = direction > 0 ? at.position + 1 : at.position - 1;
