@@ -17,6 +17,15 @@ bool compileDatabaseSet(Compilation& cx, Lexer& lexer);
 // After LIST or DISPLAY: STRUCTURE; false, with nothing read, otherwise.
 bool compileListStructure(Compilation& cx, Lexer& lexer, bool display);
 
+// The index statements.
+void compileIndexOn(Compilation& cx, Lexer& lexer);
+bool compileIndexSet(Compilation& cx, Lexer& lexer);  // SET INDEX / SET ORDER
+bool compileCloseIndex(Compilation& cx, Lexer& lexer);
+void compileUseIndexes(Compilation& cx, Lexer& lexer, Code& out);
+void compileReindex(Compilation& cx, Lexer& lexer);
+void compileSeek(Compilation& cx, Lexer& lexer);
+void compileFind(Compilation& cx, Lexer& lexer);
+
 void compileAppend(Compilation& cx, Lexer& lexer);
 void compileReplace(Compilation& cx, Lexer& lexer);
 void compileDelete(Compilation& cx, Lexer& lexer);

@@ -93,6 +93,7 @@ void compileUse(Compilation& cx, Lexer& lexer) {
   Code file;
   compileTextOperand(cx, lexer, file, "a table name");
   Code alias;
+  Code indexes;
   int area = -1;
   for (;;) {
     if (cx.clause(lexer, kClauseAlias)) {
@@ -106,9 +107,9 @@ void compileUse(Compilation& cx, Lexer& lexer) {
       continue;
     }
     if (cx.clause(lexer, kClauseIndex)) {
-      cx.fail(lexer.start(),
-              "USE ... INDEX is not supported by this compiler yet: index "
-              "files come with the index statements");
+      if (!indexes.words.empty()) cx.fail(lexer.start(), "INDEX is given twice");
+      compileUseIndexes(cx, lexer, indexes);
+      continue;
     }
     break;
   }
@@ -122,6 +123,7 @@ void compileUse(Compilation& cx, Lexer& lexer) {
     code.op(kOpOption1, kOptionAlias);
   }
   code.op(kStmtUse);
+  code.append(indexes);
   code.op(kStmtGoTop);
   cx.emit(code);
 }
@@ -180,10 +182,11 @@ void compileCommit(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
-// CLOSE DATABASES; CLOSE ALL, which closes the alternate file too; CLOSE
-// PROCEDURE, which compiles to nothing: the procedure files' routines are
-// part of the program.
+// CLOSE DATABASES, CLOSE INDEX; CLOSE ALL, which closes the alternate file
+// too; CLOSE PROCEDURE, which compiles to nothing: the procedure files'
+// routines are part of the program.
 void compileClose(Compilation& cx, Lexer& lexer) {
+  if (compileCloseIndex(cx, lexer)) return;
   if (cx.clause(lexer, kClauseProcedure)) {
     cx.expectEnd(lexer);
     return;
@@ -212,7 +215,7 @@ bool compileDatabaseSet(Compilation& cx, Lexer& lexer) {
     setRelation(cx, lexer);
     return true;
   }
-  return false;
+  return compileIndexSet(cx, lexer);
 }
 
 // LIST / DISPLAY STRUCTURE [TO PRINTER].

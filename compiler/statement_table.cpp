@@ -79,6 +79,10 @@ constexpr RuleEntry kRules[] = {
     {kCmdDir, compileDir},
     {kCmdErase, compileErase},
     {kCmdRename, compileRename},
+    {kCmdIndex, compileIndexOn},
+    {kCmdReindex, compileReindex},
+    {kCmdSeek, compileSeek},
+    {kCmdFind, compileFind},
 };
 
 bool isWord(const std::string& s) {

@@ -27,6 +27,11 @@ constexpr int kClearScreen = 1;
 constexpr int kClearGetsAndScreen = 3;  // CLEAR alone
 constexpr int kClearMemory = 4;
 
+// Option word 1 bits of INDEX ON.
+constexpr int kIndexUnique = 0x02;  // UNIQUE
+constexpr int kIndexFor = 0x04;     // a FOR text in text register 2
+constexpr int kIndexScoped = 0x08;  // a scope (NEXT, RECORD, REST, WHILE) to walk
+
 // Option word 1 of GO; 0 takes the record number from number register A.
 constexpr int kGoTop = 1;
 constexpr int kGoBottom = 2;

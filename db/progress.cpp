@@ -7,6 +7,7 @@ namespace quorix {
 namespace {
 ProgressCallback gCallback;
 uint32_t gEvery = 10;
+std::string gTitle;
 }  // namespace
 
 void setProgressCallback(ProgressCallback callback, uint32_t every) {
@@ -16,11 +17,16 @@ void setProgressCallback(ProgressCallback callback, uint32_t every) {
 
 bool progressCallbackInstalled() { return static_cast<bool>(gCallback); }
 
-ProgressTicker::ProgressTicker(uint32_t total) : total_(total) {}
+const std::string& progressTitle() { return gTitle; }
+
+ProgressTicker::ProgressTicker(uint32_t total, std::string title) : total_(total) {
+  savedTitle_ = std::exchange(gTitle, std::move(title));
+}
 
 ProgressTicker::~ProgressTicker() {
   // Only an operation that reported progress has anything to close.
   if (gCallback && done_ >= gEvery) gCallback(done_, total_, true);
+  gTitle = std::move(savedTitle_);
 }
 
 void ProgressTicker::tick() {

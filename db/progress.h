@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace quorix {
 
@@ -15,10 +16,14 @@ using ProgressCallback = std::function<void(uint32_t done, uint32_t total, bool 
 void setProgressCallback(ProgressCallback callback, uint32_t every = 10);
 bool progressCallbackInstalled();
 
+// The title the running operation gives its progress window ("Index
+// PEOPLE to BYNAME"), empty when it gives none.
+const std::string& progressTitle();
+
 // Counts the records of one operation and calls the callback every N.
 class ProgressTicker {
  public:
-  explicit ProgressTicker(uint32_t total);
+  explicit ProgressTicker(uint32_t total, std::string title = "");
   // Tells the callback the operation is over, also when an error ends it.
   ~ProgressTicker();
   ProgressTicker(const ProgressTicker&) = delete;
@@ -29,6 +34,7 @@ class ProgressTicker {
  private:
   uint32_t total_;
   uint32_t done_ = 0;
+  std::string savedTitle_;
 };
 
 }  // namespace quorix

@@ -73,8 +73,9 @@ int appendWrite(WorkArea& w, bool writeHeader) {
   w.changeFlags = 0;
   w.appendPending = false;
   clearFieldFlags(w);
+  w.savedImage.assign(w.recordBuffer.begin(), w.recordBuffer.begin() + w.recordLength());
   for (auto& index : w.indexes)
-    if (int err = index->recordWritten(n, true)) return err;
+    if (int err = index->recordWritten(n, nullptr)) return err;
   followRelations(w);
   return 0;
 }
@@ -188,6 +189,7 @@ int readCurrent(WorkArea& w, uint32_t n) {
     blankRecord(w);
     return err;
   }
+  w.savedImage.assign(w.recordBuffer.begin(), w.recordBuffer.begin() + w.recordLength());
   w.previousRecord = w.recordNumber;
   w.recordNumber = n;
   w.changeFlags = 0;
@@ -233,9 +235,13 @@ int flushRecord(WorkArea& w, bool writeHeader) {
     if (writeHeader) return fileFlush(w.tableFile);
     return 0;
   }
+  // Each index compares the key of the record as read with the new one.
+  const bool haveImage = w.savedImage.size() == w.recordLength();
   for (auto& index : w.indexes)
-    if (int err = index->recordWritten(w.recordNumber, false)) return err;
+    if (int err = index->recordWritten(w.recordNumber, haveImage ? w.savedImage.data() : nullptr))
+      return err;
   if (int err = writeRecordBytes(w, w.recordNumber)) return err;
+  w.savedImage.assign(w.recordBuffer.begin(), w.recordBuffer.begin() + w.recordLength());
   w.changeFlags = 0;
   clearFieldFlags(w);
   if (writeHeader) {

@@ -21,8 +21,10 @@ class TableIndex {
   virtual int seek(const BlockValue& key, uint32_t& record) = 0;
   // Puts the index's cursor on the key of `record`, just read by GO.
   virtual int reposition(uint32_t record) = 0;
-  // The record was written back (its old key is the cursor's) or appended.
-  virtual int recordWritten(uint32_t record, bool appended) = 0;
+  // The record in the area's buffer was written back or appended.
+  // `oldImage` is the record as it was read (null for an append): its key
+  // is the entry the index holds for it.
+  virtual int recordWritten(uint32_t record, const uint8_t* oldImage) = 0;
 };
 
 }  // namespace quorix

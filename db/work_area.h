@@ -63,7 +63,10 @@ struct WorkArea {
   uint8_t changeFlags = 0;
   char deletedMark = ' ';
   int16_t found = 0;
-  std::vector<uint8_t> recordBuffer;                 // the record as on disk, then a NUL
+  std::vector<uint8_t> recordBuffer;  // the record as on disk, then a NUL
+  // The record as it was read or last written: the open indexes hold its
+  // keys, whatever the program has changed in the buffer since.
+  std::vector<uint8_t> savedImage;
   std::vector<std::unique_ptr<TableIndex>> indexes;  // first controls order
   std::vector<Relation> relations;
   std::vector<VariableRecord> fields;  // data points into recordBuffer

@@ -1,5 +1,6 @@
 #include "host/long_operations.h"
 
+#include "db/progress.h"
 #include "statements/statement_context.h"
 #include "ui/message_boxes.h"
 #include "ui/pump_messages.h"
@@ -21,7 +22,8 @@ void onProgress(const StatementContext& sc, uint32_t done, uint32_t total, bool 
   }
   if (!settingWord(sc, kSettingProgress) || total == 0) return;
   if (!gDialogOpen) {
-    showProgress("Progress Report", 0, total);
+    const std::string& title = progressTitle();
+    showProgress(title.empty() ? std::string("Progress Report") : title, 0, total);
     gDialogOpen = true;
   }
   showProgress("", done, total);

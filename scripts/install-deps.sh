@@ -2,7 +2,7 @@
 # Installs the Debian packages quorix needs to build and test, when missing.
 set -e
 PACKAGES="cmake ninja-build g++ clang clang-format libclang-rt-dev qt6-base-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libsqlite3-dev freetds-dev python3 libxbase64-dev fontconfig fonts-dejavu-core \
+libbenchmark-dev libsqlite3-dev freetds-dev python3 libxbase64-dev libdbd-xbase-perl fontconfig fonts-dejavu-core \
 libffi-dev pkg-config"
 missing=""
 for p in $PACKAGES; do

@@ -9,6 +9,7 @@
 
 #include "db/compiled_block.h"
 #include "db/engine_notices.h"
+#include "vm/block_value.h"
 #include "vm/variable_values.h"
 #include "vm/work_area_seam.h"
 
@@ -30,8 +31,6 @@ EngineHooks engineHooksFor(Runtime& rt);
 // stamped and closed, and every file of the file layer is closed.
 void closeTablesAndFiles(Runtime& rt);
 
-// A value of the evaluation stack as the engine takes it.
-BlockValue blockValueFromEntry(const StackEntry& entry);
 // A copy of the expression block at `block` ([10][n][items][-2]); empty
 // for null.
 CompiledBlock copyBlock(const int16_t* block);

@@ -46,6 +46,7 @@ void apply(Runtime& rt, int number, int16_t value) {
       break;
     case 26: rt.database.settings.deleted = value != 0; break;
     case 27: rt.values.fixedDecimals = value; break;
+    case 39: rt.database.settings.softSeek = value != 0; break;
     case 30: rt.values.dateFormat = value; break;
     case 34: colors.colorEnhanced = value ? colors.colorEnhanced2 : colors.colorSay; break;
     case 37: colors.colorEnhanced3 = static_cast<uint16_t>(value); break;

@@ -14,6 +14,8 @@
 #include "core/value_type.h"
 #include "db/engine_notices.h"
 #include "db/file_layer.h"
+#include "db/index_file.h"
+#include "db/index_seek.h"
 #include "db/lock_state.h"
 #include "db/os_error_map.h"
 #include "db/path_case.h"
@@ -59,6 +61,9 @@ int goTopRaising(WorkArea& w) {
     w.indexes.clear();
     raiseErrorWithText(w.fileName, kErrIndexNonFieldOrPastTable);
   }
+  // A damaged index is named, not its table.
+  if (IndexFile* index = controllingIndexFile(w); index && r == kErrInvalidIndexFile80)
+    raiseErrorWithText(index->path(), r);
   raiseErrorWithText(w.fileName, r);
 }
 
@@ -236,6 +241,8 @@ int opDropAppend(Runtime& rt) {
 }
 
 }  // namespace
+
+void goTopOrRaise(WorkArea& w) { goTopRaising(w); }
 
 void registerAreaStatements() {
   setStatementHandler(kStmtGoTop, opGoTop);

@@ -38,6 +38,7 @@ void registerDatabaseStatements() {
   registerAreaStatements();
   registerRecordStatements();
   registerFileStatements();
+  registerIndexStatements();
 }
 
 }  // namespace quorix

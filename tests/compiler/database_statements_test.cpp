@@ -78,6 +78,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "STMT 79 CL_SCOPE_WORD 15 CL_PENDING { OP_VARSLOT X } CL_PENDING2 "
                  "{ OP_VARSLOT OK } OP_OPTION1 1 STMT 129"}));
 
+// The index statements: key and FOR travel as source text; a list of
+// index files is opened last first, so that the first named controls.
+INSTANTIATE_TEST_SUITE_P(
+    Indexes, Encoded,
+    ::testing::Values(
+        Encoding{"INDEX ON name TO byname",
+                 "OP_STR \"name\" CL_TEXT1 OP_STR \"byname\" CL_FILE_NDX OP_OPTION1 0 STMT 143"},
+        Encoding{"INDEX ON UPPER(name) + \"x\" TO (f) UNIQUE FOR qty > 1 NEXT 5",
+                 "OP_INT 5 CL_NUMBER_A CL_SCOPE_WORD 1 OP_STR \"UPPER(name) + \\\"x\\\"\" "
+                 "CL_TEXT1 OP_STR \"qty > 1\" CL_TEXT2 OP_VARSLOT F CL_FILE_NDX OP_OPTION1 14 "
+                 "STMT 143"},
+        Encoding{"INDEX ON name TO n WHILE ok",
+                 "CL_SCOPE_WORD 15 CL_PENDING2 { OP_VARSLOT OK } OP_STR \"name\" CL_TEXT1 "
+                 "OP_STR \"n\" CL_FILE_NDX OP_OPTION1 8 STMT 143"},
+        Encoding{"SET INDEX TO a, \"b\", (c)",
+                 "STMT 160 OP_VARSLOT C CL_FILE_NDX STMT 152 OP_STR \"b\" CL_FILE_NDX STMT 152 "
+                 "OP_STR \"a\" CL_FILE_NDX STMT 152 STMT 79"},
+        Encoding{"SET INDEX TO", "STMT 160"}, Encoding{"CLOSE INDEX", "STMT 160"},
+        Encoding{"SET ORDER TO 2", "OP_INT 2 CL_NUMBER_A STMT 171"},
+        Encoding{"SET ORDER TO", "OP_INT 1 CL_NUMBER_A STMT 171"},
+        Encoding{"USE t INDEX a, b",
+                 "OP_STR \"t\" CL_FILE_DBF STMT 155 OP_STR \"b\" CL_FILE_NDX STMT 152 OP_STR "
+                 "\"a\" CL_FILE_NDX STMT 152 STMT 79"},
+        Encoding{"REINDEX", "STMT 161"},
+        Encoding{"SEEK \"x\" + y", "CL_PENDING { OP_STR \"x\" OP_VARSLOT Y OP_CONCAT } STMT 80"},
+        Encoding{"FIND Smith  Jones", "CL_PENDING { OP_STR \"Smith  Jones\" } STMT 80"},
+        Encoding{"FIND \"abc\"", "CL_PENDING { OP_STR \"abc\" } STMT 80"}));
+
 struct Mistake {
   const char* source;
   const char* message;  // "line:col: error: text"
@@ -105,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "SELECT at the end of the line"},
         Mistake{"USE t IN folk", "1:10: error: IN takes an area number (1 to 10) or letter"},
         Mistake{"USE t ALIAS a ALIAS b", "1:15: error: ALIAS is given twice"},
-        Mistake{"USE t INDEX t", "1:7: error: USE ... INDEX is not supported"},
+        Mistake{"USE t INDEX a INDEX b", "1:15: error: INDEX is given twice"},
         Mistake{"GO TOP 3", "1:8: error: unexpected '3' at the end of the statement"},
         Mistake{"SET FILTER qty > 0", "1:12: error: expected TO after SET FILTER before 'qty'"},
         Mistake{"SET RELATION TO k", "1:18: error: expected INTO after the relation's expression"},
@@ -122,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"RECALL RECORD 2 WHILE ok", "1:17: error: WHILE cannot be combined"},
         Mistake{"DELETE FILE", "1:12: error: expected a file name at the end of the line"},
         Mistake{"LIST STRUCTURE TO", "1:18: error: expected PRINTER after TO"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Indexes, Refused,
+    ::testing::Values(Mistake{"INDEX name TO x", "1:7: error: expected ON after INDEX"},
+                      Mistake{"INDEX ON name x", "1:15: error: expected TO after the index key"},
+                      Mistake{"INDEX ON name TO x FOR a FOR b", "1:26: error: FOR is given twice"},
+                      Mistake{"SET INDEX a", "1:11: error: expected TO after SET INDEX"},
+                      Mistake{"SET INDEX TO a,", "1:16: error: expected an index file name"},
+                      Mistake{"FIND", "1:5: error: expected the text to find after FIND"},
+                      Mistake{"SEEK", "1:5: error: expected"}));
 
 }  // namespace
 }  // namespace quorix

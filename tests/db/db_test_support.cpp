@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +162,17 @@ void runInChild(const std::function<bool(std::string& why)>& body, bool dropPriv
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "child died";
   EXPECT_EQ(WEXITSTATUS(status), 0) << why;
+}
+
+CommandOutput runCommand(const std::string& command) {
+  CommandOutput out;
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.text.append(buf, n);
+  out.status = pclose(p);
+  return out;
 }
 
 void EngineTest::SetUp() {

@@ -45,6 +45,14 @@ void installTestEvaluator(Database& db);
 // reports a failure or dies.
 void runInChild(const std::function<bool(std::string& why)>& body, bool dropPrivileges);
 
+// Runs a shell command; its exit status (as pclose gives it) and its
+// output, standard error included.
+struct CommandOutput {
+  int status = -1;
+  std::string text;
+};
+CommandOutput runCommand(const std::string& command);
+
 // A database of its own for each test, with the test evaluator.
 class EngineTest : public ::testing::Test {
  protected:

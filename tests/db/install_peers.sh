@@ -2,7 +2,7 @@
 # Installs the other tools the interoperability tests read and write tables
 # with, when missing. Never fails: the tests skip with a message when a
 # tool is still missing afterwards.
-PACKAGES="python3-dbfread python3-dbf gdal-bin"
+PACKAGES="python3-dbfread python3-dbf gdal-bin libdbd-xbase-perl"
 missing=""
 for p in $PACKAGES; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

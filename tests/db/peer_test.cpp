@@ -18,21 +18,8 @@ const std::string kScripts = QUORIX_DB_TEST_DIR;
 // Debian's packages install for the system interpreter.
 const std::string kPython = "/usr/bin/python3";
 
-struct Output {
-  int status = -1;
-  std::string text;
-};
-
-Output run(const std::string& command) {
-  Output out;
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.text.append(buf, n);
-  out.status = pclose(p);
-  return out;
-}
+using Output = CommandOutput;
+Output run(const std::string& command) { return runCommand(command); }
 
 bool pythonHas(const std::string& module) {
   return run(kPython + " -c 'import " + module + "'").status == 0;
