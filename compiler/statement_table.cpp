@@ -7,6 +7,7 @@
 #include "compiler/file_rules.h"
 #include "compiler/keyboard_rules.h"
 #include "compiler/raised_errors.h"
+#include "compiler/run_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -79,6 +80,8 @@ constexpr RuleEntry kRules[] = {
     {kCmdDir, compileDir},
     {kCmdErase, compileErase},
     {kCmdRename, compileRename},
+    {kCmdRun, compileRun},
+    {kCmdWrun, compileWrun},
 };
 
 bool isWord(const std::string& s) {
