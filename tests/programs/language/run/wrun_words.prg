@@ -25,6 +25,13 @@ DO shown WITH "expressions"
 words = "held in a variable"
 WRUN ./argv_probe (words)
 DO shown WITH "variable"
+* RUN and its short form ! go through the shell, which expands.
+RUN ./argv_probe "run by" $((1 + 2))
+DO shown WITH "RUN"
+! ./argv_probe 'bang' $((2 * 3))
+DO shown WITH "!"
+RUN ("./argv_probe " + "'an expression' " + "$((4 + 4))")
+DO shown WITH "RUN expression"
 * Not started: a program that does not exist, a quote left open. The
 * program goes on, and the next case's words are the next ones shown.
 WRUN ./no_such_program a
