@@ -65,7 +65,7 @@ class StandaloneLink : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = test::makeTempDir();
-    test::writeText(dir_ + "/hello.prg", "? \"hello\"\n? \"key \" + CHR(INKEY(0))\n");
+    test::writeText(dir_ + "/hello.prg", "? \"hello\"\n? \"key \" + CHR(INKEY(0))\nDO nosuch\n");
     ProcessResult c = test::runProcess(
         {test::binDir() + "/quorixc", dir_ + "/hello.prg", "-o", dir_ + "/hello.fst"});
     ASSERT_EQ(c.status, 0) << c.err;
@@ -113,13 +113,16 @@ TEST_F(StandaloneLink, DiffersFromTheRuntimeOnlyInTheField) {
 TEST_F(StandaloneLink, RunsItsProgramFromAnotherDirectoryWithTheFrontEndOptions) {
   ASSERT_EQ(link({dir_ + "/hello.fst", "-o", dir_ + "/hello"}).status, 0);
   const std::string elsewhere = test::makeTempDir();
-  // The program name given is ignored; --keys and --batch are taken.
-  ProcessResult r = test::runProcess(
-      {"/bin/sh", "-c",
-       "cd '" + elsewhere + "' && '" + dir_ + "/hello' --batch --keys A other.fst"});
+  // The program name given is ignored; --batch, --keys and --answer are
+  // taken.
+  ProcessResult r = test::runProcess({"/bin/sh", "-c",
+                                      "cd '" + elsewhere + "' && '" + dir_ +
+                                          "/hello' --batch --keys A --answer ignore other.fst"});
   std::filesystem::remove_all(elsewhere);
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_EQ(r.err, "");
+  // The error's text comes from ERR.DAT, found from there too.
+  EXPECT_NE(r.err.find("DO name is neither a procedure nor a program file"), std::string::npos)
+      << r.err;
   EXPECT_NE(r.out.find("hello"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("key A"), std::string::npos) << r.out;
 }
