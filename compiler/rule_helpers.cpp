@@ -1,5 +1,8 @@
 #include "compiler/rule_helpers.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "compiler/code.h"
 
 namespace quorix {
@@ -21,6 +24,17 @@ void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, con
   cx.next(lexer, kContextClause);
   cx.fail(lexer.start(),
           std::string("expected ") + word + " after " + after + " before " + cx.describe(lexer));
+}
+
+std::string restOfStatement(Compilation& cx, Lexer& lexer) {
+  const std::string& text = cx.line().text;
+  size_t at = lexer.resume();
+  const size_t end = std::min({text.find('|', at), text.find("&&", at), text.size()});
+  while (at < end && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  size_t last = end;
+  while (last > at && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+  lexer.reset(end);
+  return text.substr(at, last - at);
 }
 
 }  // namespace quorix

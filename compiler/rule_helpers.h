@@ -17,4 +17,8 @@ void emitOpcode(Compilation& cx, int opcode);
 // with "expected WORD after AFTER before ...".
 void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, const char* after);
 
+// The rest of the statement as written, up to a "|" or an "&&" comment,
+// without the blanks around it.
+std::string restOfStatement(Compilation& cx, Lexer& lexer);
+
 }  // namespace quorix

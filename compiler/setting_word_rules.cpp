@@ -168,19 +168,6 @@ bool atStatementEnd(Compilation& cx, Lexer& lexer) {
   return end;
 }
 
-// The rest of the statement as written, up to a "|" or an "&&" comment,
-// without the blanks around it.
-std::string restOfStatement(Compilation& cx, Lexer& lexer) {
-  const std::string& text = cx.line().text;
-  size_t at = lexer.resume();
-  const size_t end = std::min({text.find('|', at), text.find("&&", at), text.size()});
-  while (at < end && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-  size_t last = end;
-  while (last > at && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-  lexer.reset(end);
-  return text.substr(at, last - at);
-}
-
 // SET COLOR TO [colours], where the colours are written as they are
 // (W+/B, N/W) or as a Character expression (a string, or in parentheses);
 // SET COLOR STANDARD|SAY|ENHANCED|ENHANCED2|ENHANCED3 TO n stores one slot.

@@ -7,6 +7,7 @@
 #include "compiler/file_rules.h"
 #include "compiler/keyboard_rules.h"
 #include "compiler/raised_errors.h"
+#include "compiler/run_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -83,6 +84,8 @@ constexpr RuleEntry kRules[] = {
     {kCmdReindex, compileReindex},
     {kCmdSeek, compileSeek},
     {kCmdFind, compileFind},
+    {kCmdRun, compileRun},
+    {kCmdWrun, compileWrun},
 };
 
 bool isWord(const std::string& s) {

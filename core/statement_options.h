@@ -60,6 +60,12 @@ constexpr int kOnStuffKeys = 36;
 // default directory (SET DEFAULT TO); 0 to 8 set that one search directory.
 constexpr int kDirectoryDefault = -1;
 
+// Option word 1 of the run statement: 0 runs the text as a command line
+// (RUN), any other value starts the program named by the text pushed before
+// it, with the text as its arguments (WRUN).
+constexpr int kRunThroughShell = 0;
+constexpr int kRunDirect = 1;
+
 // The scope word of the record scope (item 510) and the statements that walk
 // it; FOR and WHILE conditions come as pending blocks.
 enum ScopeCode : int {

@@ -23,7 +23,23 @@ std::string fieldText() {
   return text;
 }
 
+// The marker, each byte flipped by a key that only a volatile read yields:
+// neither the marker nor the field can then stand in the constant data.
+constexpr char kMarkerKey = 0x5a;
+constexpr char kFlippedMarker[] = {'.' ^ kMarkerKey, '@' ^ kMarkerKey, '@' ^ kMarkerKey,
+                                   '$' ^ kMarkerKey, '$' ^ kMarkerKey, '$' ^ kMarkerKey,
+                                   '@' ^ kMarkerKey, '@' ^ kMarkerKey, '.' ^ kMarkerKey};
+volatile char gMarkerKey = kMarkerKey;
+
 }  // namespace
+
+std::string unlinkedFieldPattern() {
+  std::string field(kProgramNameField - 1, ' ');
+  for (size_t i = 0; i < sizeof kFlippedMarker; ++i)
+    field[i] = static_cast<char>(kFlippedMarker[i] ^ gMarkerKey);
+  field.push_back('\0');
+  return field;
+}
 
 bool hasBuiltInProgram() { return quorix_program_name_field[0] != '.'; }
 

@@ -14,6 +14,11 @@ std::string builtInProgramName();
 // After the program is chosen the field holds its base name.
 void setProgramNameField(const std::string& baseName);
 
+// The whole field of an unlinked runtime (the marker, blanks, the closing
+// zero), made at run time: the executable holds no other copy of it, so a
+// search of the file finds the field alone.
+std::string unlinkedFieldPattern();
+
 // The application name other programs see (initially "ZARVON").
 const std::string& applicationName();
 void setApplicationName(const std::string& name);

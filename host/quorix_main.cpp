@@ -7,7 +7,9 @@
 #include <string>
 
 #include "core/unwind.h"
+#include "host/program_name.h"
 #include "host/run_cycle.h"
+#include "host/standalone_link.h"
 #include "ui/frontend.h"
 #include "ui/key_notation.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 void printHelp() {
   std::cout << "Usage: quorix [OPTIONS] [PROGRAM]\n"
+               "       quorix --link PROGRAM.FST [-o NAME] [--force]\n"
                "Runs a compiled xBase program (PROGRAM.FST), or compiles PROGRAM.PRG in\n"
                "memory and runs it. Without PROGRAM a file chooser asks for one.\n"
                "\n"
@@ -27,6 +30,16 @@ void printHelp() {
                "  --answer LIST    comma list of answers for message boxes, used in turn\n"
                "                   (ok, cancel, yes, no, abort, retry, ignore, new, or a\n"
                "                   file path for the file chooser)\n"
+               "  --link PROGRAM   make a stand-alone executable that runs PROGRAM (a\n"
+               "                   .FST): a copy of this runtime that carries the\n"
+               "                   program's file name. The program file is not copied\n"
+               "                   in: the executable looks for it by that name in the\n"
+               "                   current directory, then beside itself. A linked\n"
+               "                   executable takes the options above but no PROGRAM\n"
+               "                   (one given is ignored)\n"
+               "  -o NAME          with --link: the executable to write (default: the\n"
+               "                   program's name without extension, here)\n"
+               "  --force          with --link: replace NAME when it exists\n"
                "  --help           show this text\n"
                "  --version        show the version\n"
                "\n"
@@ -59,6 +72,8 @@ std::vector<std::string> splitList(const std::string& text) {
 int main(int argc, char** argv) {
   quorix::FrontendOptions options;
   std::string program;
+  bool link = false;
+  quorix::LinkRequest linkRequest;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](const char* name) -> std::string {
@@ -81,15 +96,35 @@ int main(int argc, char** argv) {
       options.keysGiven = true;
     } else if (arg == "--answer") {
       options.answers = splitList(value("--answer"));
+    } else if (arg == "--link") {
+      link = true;
+      linkRequest.program = value("--link");
+    } else if (arg == "-o") {
+      linkRequest.output = value("-o");
+    } else if (arg == "--force") {
+      linkRequest.replace = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       std::cerr << "quorix: unknown option " << arg << " (see --help)\n";
       return 64;
+    } else if (quorix::hasBuiltInProgram()) {
+      // A linked runtime runs its own program whatever it is given.
     } else if (program.empty()) {
       program = arg;
     } else {
       std::cerr << "quorix: more than one program given (see --help)\n";
       return 64;
     }
+  }
+  if (link) {
+    if (!program.empty()) {
+      std::cerr << "quorix: --link takes no PROGRAM to run (see --help)\n";
+      return 64;
+    }
+    return quorix::linkStandalone(linkRequest);
+  }
+  if (!linkRequest.output.empty() || linkRequest.replace) {
+    std::cerr << "quorix: -o and --force belong to --link (see --help)\n";
+    return 64;
   }
   try {
     quorix::setFrontendOptions(options);

@@ -1,5 +1,7 @@
 #include "host/run_cycle.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 
@@ -25,6 +27,19 @@ namespace quorix {
 namespace {
 
 constexpr size_t kApplicationNameMax = 24;
+
+// A linked runtime's program: in the current directory, else beside the
+// executable, so that the executable runs from any directory.
+std::string builtInProgramPath(const std::string& name) {
+  if (fileExists(resolveCaseInsensitive(name))) return name;
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return name;
+  std::string beside(exe, static_cast<size_t>(n));
+  beside.resize(beside.find_last_of('/') + 1);
+  beside += name;
+  return fileExists(resolveCaseInsensitive(beside)) ? beside : name;
+}
 
 bool isSource(const std::string& path) {
   return path.size() > 4 && upperAscii(path.substr(path.size() - 4)) == ".PRG";
@@ -123,6 +138,7 @@ int runProgramCycle(const std::string& commandLine) {
     // A linked runtime ignores its command line.
     named = builtInProgramName();
     setApplicationName(named);
+    named = builtInProgramPath(named);
   }
   setChooserProgramName(named);
   return runAndFinish(*rt, named);

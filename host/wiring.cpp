@@ -14,6 +14,7 @@
 #include "statements/database_statements.h"
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
+#include "statements/run_statement.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
@@ -80,6 +81,7 @@ void fillHandlerTables() {
   registerDatabaseStatements();
   registerSettingStatement();
   registerDirectoryStatements();
+  registerRunStatement();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {
