@@ -67,6 +67,31 @@ class ImageSwap {
 
 }  // namespace
 
+// A walk of the tree holds the update byte shared, so that it never reads
+// another program's update half written (a page checked against a header
+// or a parent of the other state would look damaged, or a key could be
+// missed). Nested walks share the outermost lock; an update holds the byte
+// for writing already.
+class IndexFile::ReadGuard {
+ public:
+  explicit ReadGuard(IndexFile& f) : f_(f) {
+    if (f_.locked_ || f_.readDepth_++ > 0) return;
+    error_ = lockUpdates(f_.file_, F_RDLCK);
+    if (error_ != 0) f_.readDepth_ = 0;
+  }
+  ~ReadGuard() {
+    if (f_.locked_ || error_ != 0) return;
+    if (--f_.readDepth_ == 0) lockUpdates(f_.file_, F_UNLCK);
+  }
+  ReadGuard(const ReadGuard&) = delete;
+  ReadGuard& operator=(const ReadGuard&) = delete;
+  int error() const { return error_; }
+
+ private:
+  IndexFile& f_;
+  int error_ = 0;
+};
+
 struct IndexFile::InsertChange {
   bool lastChanged = false;  // the page's largest entry is new
   std::string lastKey;
@@ -310,6 +335,8 @@ int IndexFile::descendLast(uint32_t page, int depth, uint32_t& record) {
 }
 
 int IndexFile::first(uint32_t& record) {
+  ReadGuard guard(*this);
+  if (int err = guard.error()) return err;
   revalidate();
   if (int err = readHeader()) return err;
   path_levels_.clear();
@@ -317,6 +344,8 @@ int IndexFile::first(uint32_t& record) {
 }
 
 int IndexFile::last(uint32_t& record) {
+  ReadGuard guard(*this);
+  if (int err = guard.error()) return err;
   revalidate();
   if (int err = readHeader()) return err;
   path_levels_.clear();
@@ -356,10 +385,21 @@ int IndexFile::step(int direction, uint32_t& record) {
   return atEnd;
 }
 
-int IndexFile::next(uint32_t& record) { return step(+1, record); }
-int IndexFile::previous(uint32_t& record) { return step(-1, record); }
+int IndexFile::next(uint32_t& record) {
+  ReadGuard guard(*this);
+  if (int err = guard.error()) return err;
+  return step(+1, record);
+}
+
+int IndexFile::previous(uint32_t& record) {
+  ReadGuard guard(*this);
+  if (int err = guard.error()) return err;
+  return step(-1, record);
+}
 
 int IndexFile::searchKey(const std::string& key, uint32_t& record) {
+  ReadGuard guard(*this);
+  if (int err = guard.error()) return err;
   revalidate();
   if (int err = readHeader()) return err;
   path_levels_.clear();
@@ -434,6 +474,8 @@ int IndexFile::evaluateKey(std::string& key, bool& included) {
 int IndexFile::keyOfBuffer(std::string& key, bool& included) { return evaluateKey(key, included); }
 
 int IndexFile::reposition(uint32_t record) {
+  ReadGuard guard(*this);
+  if (int err = guard.error()) return err;
   std::string key;
   bool included = true;
   if (int err = evaluateKey(key, included)) return err;

@@ -101,6 +101,7 @@ class IndexFile : public TableIndex {
   enum class Cursor { kNone, kOnKey, kBeforeFirst, kAfterLast };
   struct InsertChange;
   struct DeleteChange;
+  class ReadGuard;
 
   int readHeader();
   int load(uint32_t page, int depth, IndexNode*& node);
@@ -158,6 +159,7 @@ class IndexFile : public TableIndex {
   std::string currentKey_;
   uint32_t currentRecord_ = 0;
   bool locked_ = false;
+  int readDepth_ = 0;  // nested reads under one shared lock
   int orderNumber_ = 1;
   std::function<void(uint32_t)> pageWritten_;
 };

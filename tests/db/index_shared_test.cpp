@@ -1,6 +1,9 @@
 // Two programs appending to one table keep one index: each update of the
 // tree locks the index file and reads the tree again, so no insert of one
-// program overwrites a page the other has just changed.
+// program overwrites a page the other has just changed; and each walk of
+// the tree holds the lock shared, so that a program placing its cursor
+// never reads the other's update half written (it took that for a damaged
+// index, error 80, about every other run).
 #include <sys/wait.h>
 #include <unistd.h>
 
