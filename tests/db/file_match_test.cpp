@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quorix {
 namespace {
 
@@ -13,6 +15,10 @@ struct PatternCase {
   const char* name;
   bool matches;
 };
+
+// Names the case in the test list by its pattern and name rather than by
+// its bytes.
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.pattern << " on " << c.name; }
 
 class Patterns : public ::testing::TestWithParam<PatternCase> {};
 
