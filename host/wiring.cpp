@@ -15,6 +15,7 @@
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
 #include "statements/setting_words.h"
+#include "statements/sound_statements.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
 #include "ui/close_request.h"
@@ -80,6 +81,7 @@ void fillHandlerTables() {
   registerDatabaseStatements();
   registerSettingStatement();
   registerDirectoryStatements();
+  registerSoundStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {
@@ -111,11 +113,13 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
   // At the end of a run, in this order: the variables (arrays included)
   // are released, the alternate file and the printer close, then pending
   // records are written and every table and the remaining files close;
-  // last, the shared libraries the program called into.
+  // the sound stops and its output ends; last, the shared libraries the
+  // program called into.
   setTerminationSteps({
       [&rt] { releaseAllVariables(rt); },
       [&rt] { closeOutputFiles(rt); },
       [&rt] { closeTablesAndFiles(rt); },
+      [&rt] { endSound(rt); },
       [] { closeLoadedLibraries(); },
   });
 }

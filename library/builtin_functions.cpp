@@ -33,6 +33,7 @@ void registerBuiltinFunctions() {
   registerMemoTextFunctions();
   registerEnvironmentFunctions();
   registerColorFunctions();
+  registerSoundFunctions();
 }
 
 }  // namespace quorix

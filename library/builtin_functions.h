@@ -27,5 +27,6 @@ void registerFileFunctions();         // FOPEN to FSEEK, FERROR, DOSERROR, FILE,
 void registerMemoTextFunctions();     // MEMOREAD, MEMOWRIT, MLCOUNT, MEMOLINE, MEMOTRAN, HARDCR
 void registerEnvironmentFunctions();  // GETENV, OS, VERSION, the directories, the display
 void registerColorFunctions();        // GETVIDEO, SAYVIDEO, ISCOLOR
+void registerSoundFunctions();        // ISMUSIC, TONE
 
 }  // namespace quorix
