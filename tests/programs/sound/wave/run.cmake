@@ -8,15 +8,21 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 set(check ${PYTHON} ${SOURCE}/check_sound.py)
 set(failures "")
 
-# run(NAME STATUS OUTPUT): runs NAME.prg, sound into NAME.wav, notes into
-# NAME.log; the exit status and standard output must be as given.
+# run(NAME STATUS OUTPUT [SETTINGS...]): runs NAME.prg, by default with
+# its sound into NAME.wav and its notes into NAME.log; the exit status and
+# standard output must be as given, and only a fatal error writes to
+# standard error.
 function(run name status output)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QUORIX_SOUND_FILE=${name}.wav
-      QUORIX_SOUND_LOG=${name}.log XDG_CONFIG_HOME=${WORK_DIR}/none
-      ${QUORIX} --batch ${SOURCE}/${name}.prg
+  set(settings ${ARGN})
+  if(NOT settings)
+    set(settings QUORIX_SOUND_FILE=${name}.wav QUORIX_SOUND_LOG=${name}.log)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${settings}
+      XDG_CONFIG_HOME=${WORK_DIR}/none ${QUORIX} --batch ${SOURCE}/${name}.prg
     WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE /dev/null
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 30)
-  if(NOT got STREQUAL status OR NOT out STREQUAL output)
+  if(NOT got STREQUAL status OR NOT out STREQUAL output OR
+     (status EQUAL 0 AND NOT err STREQUAL ""))
     set(failures "${failures}${name}: status ${got}, output:\n${out}\n${err}\n" PARENT_SCOPE)
   endif()
 endfunction()
@@ -47,6 +53,10 @@ check(shorter cut_by_fatal.wav 5)
 # 1996 pauses, then the one c of octave 4 after the stop.
 run(full_queue 0 "\n.T.\n.F.\n")
 check(log full_queue.log 1997 "note 48 length 64")
+
+# A device that will not open: the notes and the tone take their time in
+# silence, and nothing is said about it.
+run(missing_device 0 "\n.T.\n" QUORIX_SOUND_DEVICE=no-such-device)
 
 if(failures)
   message(FATAL_ERROR "${failures}")
