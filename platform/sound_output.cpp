@@ -95,6 +95,74 @@ class SoundOutput {
     log_ = nullptr;
   }
 
+  void open(int room, const VoiceAccent& accent) {
+    ensureRunning();
+    std::lock_guard lock(mutex_);
+    stopVoice();
+    voice_.open = true;
+    voice_.queue.setRoom(static_cast<std::size_t>(std::max(room, 0)));
+    voice_.accent = accent;
+  }
+
+  void close() {
+    std::lock_guard lock(mutex_);
+    stopVoice();
+  }
+
+  int setAccent(const VoiceAccent& accent) {
+    std::lock_guard lock(mutex_);
+    if (!voice_.open || accent.tempo < kLowestAccentTempo || accent.tempo > kHighestAccentTempo ||
+        accent.volume < 0 || accent.volume > 255 || accent.mode < 0 || accent.mode > 2)
+      return kAccentRefused;
+    voice_.accent = accent;
+    return 0;
+  }
+
+  bool queueNote(int number, int length, int dots) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!voice_.open) return false;
+      const VoiceAccent& a = voice_.accent;
+      if (!voice_.queue.push(QueuedNote{number, length, dots, a})) return false;
+      char line[160];
+      std::snprintf(line, sizeof line,
+                    "note %d length %d dots %d tempo %d volume %d mode %d: %.2f Hz, %.4f s\n",
+                    number, length, dots, a.tempo, a.volume, a.mode, noteFrequency(number),
+                    noteSeconds(a.tempo, length, dots));
+      logLine(line);
+    }
+    wake_.notify_all();
+    return true;
+  }
+
+  void start() {
+    {
+      std::lock_guard lock(mutex_);
+      if (voice_.open) voice_.started = true;
+    }
+    wake_.notify_all();
+  }
+
+  int waitingNotes() {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(voice_.queue.size());
+  }
+
+  void playTone(double hz, double seconds) {
+    char line[80];
+    std::snprintf(line, sizeof line, "tone: %.2f Hz, %.4f s\n", hz, seconds);
+    logLine(line);
+    const long long frames = framesOf(seconds);
+    if (frames <= 0) return;
+    ensureRunning();
+    std::unique_lock lock(mutex_);
+    tone_ = Tone{true, frames, hz, 0, tone_.finished};
+    const unsigned target = tone_.finished + 1;
+    wake_.notify_all();
+    done_.wait(lock, [&] { return tone_.finished >= target || quit_; });
+  }
+
+ private:
   void stopVoice() {
     voice_.open = false;
     voice_.started = false;
@@ -116,27 +184,6 @@ class SoundOutput {
     std::fflush(log_);
   }
 
-  void playTone(double hz, double seconds) {
-    char line[80];
-    std::snprintf(line, sizeof line, "tone: %.2f Hz, %.4f s\n", hz, seconds);
-    logLine(line);
-    const long long frames = framesOf(seconds);
-    if (frames <= 0) return;
-    ensureRunning();
-    std::unique_lock lock(mutex_);
-    tone_ = Tone{true, frames, hz, 0, tone_.finished};
-    const unsigned target = tone_.finished + 1;
-    wake_.notify_all();
-    done_.wait(lock, [&] { return tone_.finished >= target || quit_; });
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;  // the thread waits for work
-  std::condition_variable done_;  // callers wait for a tone
-  Voice voice_;
-  Tone tone_;
-
- private:
   // Starts the note at the head of the queue; notes that take no time are
   // done at once.
   void takeNextNote() {
@@ -223,6 +270,11 @@ class SoundOutput {
     }
   }
 
+  std::mutex mutex_;
+  std::condition_variable wake_;  // the thread waits for work
+  std::condition_variable done_;  // callers wait for a tone
+  Voice voice_;
+  Tone tone_;
   std::unique_ptr<PcmSink> sink_;
   std::thread thread_;
   bool running_ = false;  // only the interpreter's thread reads it
@@ -238,69 +290,15 @@ SoundOutput& output() {
 
 }  // namespace
 
-void voiceOpen(int room, const VoiceAccent& accent) {
-  SoundOutput& out = output();
-  out.ensureRunning();
-  std::lock_guard lock(out.mutex_);
-  out.stopVoice();
-  out.voice_.open = true;
-  out.voice_.queue.setRoom(static_cast<std::size_t>(std::max(room, 0)));
-  out.voice_.accent = accent;
-}
-
-void voiceClose() {
-  SoundOutput& out = output();
-  std::lock_guard lock(out.mutex_);
-  out.stopVoice();
-}
-
-int voiceSetAccent(const VoiceAccent& accent) {
-  SoundOutput& out = output();
-  std::lock_guard lock(out.mutex_);
-  if (!out.voice_.open || accent.tempo < kLowestAccentTempo || accent.tempo > kHighestAccentTempo ||
-      accent.volume < 0 || accent.volume > 255 || accent.mode < 0 || accent.mode > 2)
-    return kAccentRefused;
-  out.voice_.accent = accent;
-  return 0;
-}
-
+void voiceOpen(int room, const VoiceAccent& accent) { output().open(room, accent); }
+void voiceClose() { output().close(); }
+int voiceSetAccent(const VoiceAccent& accent) { return output().setAccent(accent); }
 bool voiceQueueNote(int number, int length, int dots) {
-  SoundOutput& out = output();
-  bool queued;
-  {
-    std::lock_guard lock(out.mutex_);
-    if (!out.voice_.open) return false;
-    const VoiceAccent& a = out.voice_.accent;
-    queued = out.voice_.queue.push(QueuedNote{number, length, dots, a});
-    if (!queued) return false;
-    char line[160];
-    std::snprintf(line, sizeof line,
-                  "note %d length %d dots %d tempo %d volume %d mode %d: %.2f Hz, %.4f s\n", number,
-                  length, dots, a.tempo, a.volume, a.mode, noteFrequency(number),
-                  noteSeconds(a.tempo, length, dots));
-    out.logLine(line);
-  }
-  out.wake_.notify_all();
-  return true;
+  return output().queueNote(number, length, dots);
 }
-
-void voiceStart() {
-  SoundOutput& out = output();
-  {
-    std::lock_guard lock(out.mutex_);
-    if (out.voice_.open) out.voice_.started = true;
-  }
-  out.wake_.notify_all();
-}
-
-int voiceWaitingNotes() {
-  SoundOutput& out = output();
-  std::lock_guard lock(out.mutex_);
-  return static_cast<int>(out.voice_.queue.size());
-}
-
+void voiceStart() { output().start(); }
+int voiceWaitingNotes() { return output().waitingNotes(); }
 void speakerTone(double hz, double seconds) { output().playTone(hz, seconds); }
-
 void soundShutDown() { output().shutDown(); }
 
 }  // namespace quorix::platform
