@@ -34,7 +34,8 @@ int opPlay(Runtime& rt) {
 
 void playText(MusicState& music, const char* text) {
   if (!music.soundOpen) {
-    platform::voiceOpen(kVoiceQueueRoom, platform::VoiceAccent{240, 255, 0});
+    // The opening accent; the settings' own follows before any note.
+    platform::voiceOpen(kVoiceQueueRoom, platform::VoiceAccent{120, 255, 0});
     music.soundOpen = true;
   }
   if (kVoiceQueueRoom - platform::voiceWaitingNotes() < kLeastRoomForText) return;
