@@ -8,6 +8,7 @@
 #include "compiler/keyboard_rules.h"
 #include "compiler/raised_errors.h"
 #include "compiler/run_rules.h"
+#include "compiler/sound_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
 #include "language/keyword_codes.h"
@@ -61,6 +62,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdQuit, compileQuit},
     {kCmdCancel, compileQuit},
     {kCmdKeyboard, compileKeyboard},
+    {kCmdPlay, compilePlay},
     {kCmdRetry, compileRetry},
     {kCmdReturn, compileReturn},
     {kCmdStore, compileStore},

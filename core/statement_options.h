@@ -56,6 +56,10 @@ constexpr int kOnWithRoutine = 1;
 constexpr int kOnDiscardTypeahead = 34;
 constexpr int kOnStuffKeys = 36;
 
+// Option word 1 of PLAY: a text in the music language is on the stack;
+// without it the sound stops.
+constexpr int kPlayText = 1;
+
 // Option word 1 of the set-directory statement: the text becomes the
 // default directory (SET DEFAULT TO); 0 to 8 set that one search directory.
 constexpr int kDirectoryDefault = -1;

@@ -16,6 +16,7 @@
 #include "statements/event_routines.h"
 #include "statements/run_statement.h"
 #include "statements/setting_words.h"
+#include "statements/sound_statements.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
 #include "ui/close_request.h"
@@ -82,6 +83,7 @@ void fillHandlerTables() {
   registerSettingStatement();
   registerDirectoryStatements();
   registerRunStatement();
+  registerSoundStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {
@@ -113,11 +115,13 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
   // At the end of a run, in this order: the variables (arrays included)
   // are released, the alternate file and the printer close, then pending
   // records are written and every table and the remaining files close;
-  // last, the shared libraries the program called into.
+  // the sound stops and its output ends; last, the shared libraries the
+  // program called into.
   setTerminationSteps({
       [&rt] { releaseAllVariables(rt); },
       [&rt] { closeOutputFiles(rt); },
       [&rt] { closeTablesAndFiles(rt); },
+      [&rt] { endSound(rt); },
       [] { closeLoadedLibraries(); },
   });
 }

@@ -34,6 +34,7 @@ void registerBuiltinFunctions() {
   registerEnvironmentFunctions();
   registerColorFunctions();
   registerIndexFunctions();
+  registerSoundFunctions();
 }
 
 }  // namespace quorix

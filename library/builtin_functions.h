@@ -28,5 +28,6 @@ void registerMemoTextFunctions();     // MEMOREAD, MEMOWRIT, MLCOUNT, MEMOLINE, 
 void registerEnvironmentFunctions();  // GETENV, OS, VERSION, the directories, the display
 void registerColorFunctions();        // GETVIDEO, SAYVIDEO, ISCOLOR
 void registerIndexFunctions();        // NDX, INDEXKEY, INDEXORD, SEEK(), BSEARCH
+void registerSoundFunctions();        // ISMUSIC, TONE
 
 }  // namespace quorix

@@ -1,12 +1,13 @@
 // The state of the statement layer: the alternate file, the printer
 // channel, the output switches the router reads, the event routines, the
-// setting words and what the ON variants keep. The host creates one beside
-// the runtime and points `Runtime::statements` at it; the statement
-// handlers reach it from there.
+// setting words, what the ON variants keep and the music settings of PLAY.
+// The host creates one beside the runtime and points `Runtime::statements`
+// at it; the statement handlers reach it from there.
 #pragma once
 
 #include "statements/alternate_file.h"
 #include "statements/event_routines.h"
+#include "statements/music_state.h"
 #include "statements/on_variants.h"
 #include "statements/output_router.h"
 #include "statements/printer_channel.h"
@@ -22,6 +23,7 @@ struct StatementContext {
   EventRoutines events;
   SettingWords settings;
   OnSettings on;
+  MusicState music;
 };
 
 inline StatementContext& statementContext(Runtime& rt) { return *rt.statements; }

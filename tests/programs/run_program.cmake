@@ -9,7 +9,8 @@
 #                 program's folder and of the run's directory are left out
 #   NAME.files/   the files the run must leave in its directory, byte for
 #                 byte (default: none); when it holds printer.txt, printer
-#                 output goes to that file
+#                 output goes to that file; when it holds sound.log, every
+#                 note queued and tone sounded is logged there
 #   NAME.keys     keys to type (--keys); NAME.answer box answers (--answer);
 #                 NAME.stdin the run's standard input (default: empty)
 #   NAME.tables   tables written into the directory before the run (see
@@ -90,10 +91,20 @@ endif()
 # what a test sees.
 set(ENV{XDG_CONFIG_HOME} ${WORK_DIR}/no-user-configuration)
 
-# A program whose expected files include printer.txt prints into it.
-set(launch ${QUORIX})
+# Programs make no sound, but take its time.
+set(ENV{QUORIX_SOUND_DEVICE} none)
+# A program whose expected files include printer.txt prints into it, one
+# with sound.log logs its notes there.
+set(settings "")
 if(EXISTS ${base}.files/printer.txt)
-  set(launch ${CMAKE_COMMAND} -E env QUORIX_PRINTER_FILE=printer.txt ${QUORIX})
+  list(APPEND settings QUORIX_PRINTER_FILE=printer.txt)
+endif()
+if(EXISTS ${base}.files/sound.log)
+  list(APPEND settings QUORIX_SOUND_LOG=sound.log)
+endif()
+set(launch ${QUORIX})
+if(settings)
+  set(launch ${CMAKE_COMMAND} -E env ${settings} ${QUORIX})
 endif()
 
 execute_process(COMMAND ${launch} ${args} ${run}

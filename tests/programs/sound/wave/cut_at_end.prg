@@ -1,0 +1,3 @@
+* Almost a minute of whole notes: the end of the program stops them.
+PLAY "t32 l1 cdefgab"
+? ISMUSIC()
