@@ -33,7 +33,9 @@ void emitAreaOf(Code& code, int area) {
   if (area >= 0) code.op(kClArea, area);
 }
 
-// SET FILTER TO [condition].
+// SET FILTER TO [condition [KEY key]]: with KEY the filter is keyed, the
+// key sought to start and the first record failing the condition ending
+// the walk.
 void setFilter(Compilation& cx, Lexer& lexer) {
   expectClause(cx, lexer, kClauseTo, "TO", "SET FILTER");
   Code code;
@@ -42,6 +44,13 @@ void setFilter(Compilation& cx, Lexer& lexer) {
     compileExpression(cx, lexer, condition);
     code.op(kClPending);
     appendBlock(code, condition);
+    if (cx.clause(lexer, kClauseKey)) {
+      Code key;
+      compileExpression(cx, lexer, key);
+      code.op(kClPending2);
+      appendBlock(code, key);
+      code.op(kOpOption1, kFilterKeyed);
+    }
   }
   cx.expectEnd(lexer);
   code.op(kStmtSetFilter);

@@ -28,9 +28,15 @@ constexpr int kClearGetsAndScreen = 3;  // CLEAR alone
 constexpr int kClearMemory = 4;
 
 // Option word 1 bits of INDEX ON.
-constexpr int kIndexUnique = 0x02;  // UNIQUE
-constexpr int kIndexFor = 0x04;     // a FOR text in text register 2
-constexpr int kIndexScoped = 0x08;  // a scope (NEXT, RECORD, REST, WHILE) to walk
+constexpr int kIndexEmptyOnly = 0x01;  // create the index without its entries
+constexpr int kIndexUnique = 0x02;     // UNIQUE
+constexpr int kIndexFor = 0x04;        // a FOR text in text register 2
+constexpr int kIndexScoped = 0x08;     // a scope (NEXT, RECORD, REST, WHILE) to walk
+
+// Option word 1 of SET FILTER: the second pending expression is a key that
+// makes the filter keyed. The register outlives its statement, so its
+// being set says nothing on its own.
+constexpr int kFilterKeyed = 0x01;
 
 // Option word 1 of GO; 0 takes the record number from number register A.
 constexpr int kGoTop = 1;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "db/compiled_block.h"
@@ -46,6 +47,9 @@ class IndexFile : public TableIndex {
   int close();
 
   void setCode(CompiledBlock key, CompiledBlock forCondition);
+  // Replaces the key code alone (a key compiled with the program): the
+  // file, its key text and its entries stay as they are.
+  void setKeyCode(CompiledBlock key) { keyCode_ = std::move(key); }
   const IndexHeader& header() const { return header_; }
   const std::string& path() const { return path_; }
   WorkArea& area() const { return *area_; }

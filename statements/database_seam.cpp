@@ -13,6 +13,7 @@
 #include "db/memo_text.h"
 #include "db/work_area.h"
 #include "statements/database_statements.h"
+#include "statements/statement_support.h"
 #include "vm/evaluate_block.h"
 #include "vm/evaluation_stack.h"
 #include "vm/runtime.h"
@@ -68,10 +69,9 @@ bool blocksSubProgram(Runtime& rt, int area) {
   return w && (!w->relations.empty() || w->filter);
 }
 
-int noIndexExpression(Runtime& rt, int area, const int16_t*) {
-  WorkArea* w = workArea(rt.database, area);
-  if (!w) return kErrTableIndexOrMemoNotOpen;
-  return kErrNoIndexOpen;
+// Item 515: the block becomes the key code of the area's first index.
+int storeFirstIndexKey(Runtime& rt, int area, const int16_t* block) {
+  return installIndexKeyCode(rt, area, 1, block);
 }
 
 const char* memoText(Runtime& rt, VariableRecord* var, int* error) {
@@ -115,7 +115,7 @@ int aliasArea(Runtime& rt, const char* alias) { return findAreaByAlias(rt.databa
 WorkAreaSeam databaseSeam() {
   WorkAreaSeam seam;
   seam.findAreaByAlias = aliasArea;
-  seam.storeIndexExpression = noIndexExpression;
+  seam.storeIndexExpression = storeFirstIndexKey;
   seam.blocksSubProgram = blocksSubProgram;
   seam.findField = findField;
   seam.refreshField = refreshField;

@@ -44,12 +44,14 @@ void refuseIfOpenElsewhere(Runtime& rt, const WorkArea& w, const std::string& pa
       if (areaHasIndexFile(*other, path)) raiseErrorWithText(path, kErrFileOpenInWorkArea);
 }
 
-// Creates and builds one index in the area, which then holds it alone.
+// Creates one index in the area, which then holds it alone, and builds
+// its entries unless `emptyOnly`.
 std::unique_ptr<IndexFile> createAndBuild(WorkArea& w, const std::string& path,
-                                          const IndexDefinition& definition, ScopeWalk* scope) {
+                                          const IndexDefinition& definition, ScopeWalk* scope,
+                                          bool emptyOnly = false) {
   std::unique_ptr<IndexFile> index;
   if (int err = IndexFile::create(w, path, definition, index)) raiseErrorWithText(path, err);
-  if (w.recordCount > 0) {
+  if (w.recordCount > 0 && !emptyOnly) {
     IndexBuildOptions options;
     options.scope = scope;
     if (int err = buildIndex(*index, options)) raiseErrorWithText(path, err);
@@ -59,7 +61,8 @@ std::unique_ptr<IndexFile> createAndBuild(WorkArea& w, const std::string& path,
 
 // INDEX ON: the key text in text register 1, the FOR text in text
 // register 2 (option bit kIndexFor), the file in file name register 2;
-// with kIndexScoped the scope registers hold a scope to walk.
+// with kIndexScoped the scope registers hold a scope to walk; with
+// kIndexEmptyOnly the index is made without entries.
 int opIndexOn(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   const int options = rt.regs.option1;
@@ -82,7 +85,7 @@ int opIndexOn(Runtime& rt) {
     walk.whileCondition = copyBlock(rt.regs.pending2);
     scope = &walk;
   }
-  auto index = createAndBuild(w, path, d, scope);
+  auto index = createAndBuild(w, path, d, scope, (options & kIndexEmptyOnly) != 0);
   w.indexes.push_back(std::move(index));
   goTopOrRaise(w);
   return 0;

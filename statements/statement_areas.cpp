@@ -184,8 +184,8 @@ int opSelect(Runtime& rt) {
 }
 
 // SET FILTER TO: the pending expression is the condition (none: no
-// filter); the second pending expression, with an index open, a key that
-// makes the filter keyed.
+// filter); with option bit kFilterKeyed and an index open, the second
+// pending expression is a key that makes the filter keyed.
 int opSetFilter(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   if (!rt.regs.pending) {
@@ -193,7 +193,7 @@ int opSetFilter(Runtime& rt) {
   } else {
     auto filter = std::make_unique<TableFilter>();
     filter->condition = copyBlock(rt.regs.pending);
-    if (rt.regs.pending2 && !w.indexes.empty()) {
+    if ((rt.regs.option1 & kFilterKeyed) && rt.regs.pending2 && !w.indexes.empty()) {
       filter->kind = 1;
       filter->key = copyBlock(rt.regs.pending2);
     }

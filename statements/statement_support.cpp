@@ -39,6 +39,7 @@ void registerDatabaseStatements() {
   registerRecordStatements();
   registerFileStatements();
   registerIndexStatements();
+  registerIndexKeyCodeStatement();
 }
 
 }  // namespace quorix

@@ -1,5 +1,6 @@
 // Shared pieces of the database statement handlers.
 #pragma once
+#include <cstdint>
 
 namespace quorix {
 
@@ -17,8 +18,14 @@ void raiseOnError(const WorkArea& w, int result);
 // entry past the table is 64, a damaged index is named.
 void goTopOrRaise(WorkArea& w);
 
+// Puts the expression block in place of the key code of the n-th index in
+// the area's list (0 and 1: the first); 0, 11 without a table, 82 without
+// such an index.
+int installIndexKeyCode(Runtime& rt, int area, int n, const int16_t* block);
+
 void registerAreaStatements();
 void registerRecordStatements();
 void registerIndexStatements();
+void registerIndexKeyCodeStatement();
 
 }  // namespace quorix

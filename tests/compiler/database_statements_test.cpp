@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Filters and relations: expressions as inline blocks.
         Encoding{"SET FILTER TO qty > 0", "CL_PENDING { OP_VARSLOT QTY OP_INT 0 OP_NGT } STMT 105"},
         Encoding{"SET FILTER TO", "STMT 105"},
+        Encoding{"SET FILTER TO qty > 0 KEY \"A\"",
+                 "CL_PENDING { OP_VARSLOT QTY OP_INT 0 OP_NGT } CL_PENDING2 { OP_STR \"A\" } "
+                 "OP_OPTION1 1 STMT 105"},
         Encoding{"SET RELATION TO cust INTO b",
                  "CL_PENDING { OP_VARSLOT CUST } CL_TARGET_AREA 1 STMT 107"},
         Encoding{"SET RELATION TO cust INTO cust, k INTO 3",
@@ -136,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"USE t INDEX a INDEX b", "1:15: error: INDEX is given twice"},
         Mistake{"GO TOP 3", "1:8: error: unexpected '3' at the end of the statement"},
         Mistake{"SET FILTER qty > 0", "1:12: error: expected TO after SET FILTER before 'qty'"},
+        Mistake{"SET FILTER TO qty > 0 KEY",
+                "1:26: error: expected an expression at the end of the line"},
         Mistake{"SET RELATION TO k", "1:18: error: expected INTO after the relation's expression"},
         Mistake{"CLOSE ALTERNATE", "1:7: error: CLOSE 'ALTERNATE' is not supported"},
         Mistake{"APPEND", "1:7: error: APPEND end of line is not supported"},
