@@ -104,6 +104,8 @@ class CompiledEmitter : public ExpressionEmitter {
     return it == cx_.arrays.end() ? 0 : it->second;
   }
 
+  bool isReferenceArgument() const override { return referenceArgument(); }
+
   bool arrayCertainHere(const char* name) override {
     return cx_.arrayDeclaredHere(canonicalName(name));
   }

@@ -280,7 +280,7 @@ void ExpressionCompiler::identifier() {
   }
   if (!out_.nameAllowed(name)) raiseError(kErrIndexNonFieldOrPastTable);
   // An array stands for one of its elements, never for itself.
-  if (out_.arrayCertainHere(name))
+  if (out_.arrayCertainHere(name) && !out_.isReferenceArgument())
     raiseErrorWithText(
         "'" + std::string(name) + "' is an array: name an element with its subscripts",
         kErrBadSubscriptRangeOrDimensions);

@@ -46,6 +46,9 @@ class ExpressionEmitter {
   // scoped at run time, so a compiler only knows this where the array is
   // declared.
   virtual bool arrayCertainHere(const char* name) { return arrayDimensions(name) > 0; }
+  // True when the name just read is "@name" standing alone as an argument,
+  // which passes the variable itself, an array whole.
+  virtual bool isReferenceArgument() const { return false; }
   // Emits a call of the program's own function `name` whose `count`
   // arguments are already emitted; false when there is no such function.
   virtual bool userFunction(const char* name, int count) = 0;

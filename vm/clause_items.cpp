@@ -160,7 +160,7 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
       return pc + 1;
     case kClReference: {
       StackEntry& e = peekEntry(rt.stack);
-      VariableRecord* v = resolveReference(rt, e, 14, false, kErrMalformedCodeOrMissing);
+      VariableRecord* v = resolveWholeVariable(rt, e, 14, kErrMalformedCodeOrMissing);
       popEntry(rt.stack);
       pushEntry(rt.stack, kTypePointer).var = v;
       return pc;

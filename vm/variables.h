@@ -68,6 +68,11 @@ VariableRecord* resolveReference(Runtime& rt, const StackEntry& entry, int place
 // The same without selecting an array element (DECLARE, RELEASE).
 VariableRecord* resolveReferenceNoElement(Runtime& rt, const StackEntry& entry, int place,
                                           bool create, int wrongTypeError);
+// The variable itself, Pointers followed but an array kept whole: what a
+// lone name passed by reference stands for (the compiler passes an array
+// element by value, so no subscripts lie under such a name).
+VariableRecord* resolveWholeVariable(Runtime& rt, const StackEntry& entry, int place,
+                                     int wrongTypeError);
 
 // Stores a value (STORE semantics): a memory variable or array element is
 // retyped as needed; a table field must take the value's type (error 110)

@@ -169,13 +169,27 @@ VariableRecord* resolveReferenceNoElement(Runtime& rt, const StackEntry& entry, 
   return v;
 }
 
-VariableRecord* resolveReference(Runtime& rt, const StackEntry& entry, int place, bool create,
-                                 int wrongTypeError) {
-  VariableRecord* v = resolveReferenceNoElement(rt, entry, place, create, wrongTypeError);
+namespace {
+
+VariableRecord* followPointers(VariableRecord* v, int place) {
   for (int hops = 0; v->type == kTypePointer && v->data; ++hops) {
     if (hops == kPointerHopsMax) raiseErrorWithVariable(nullptr, v, place, kErrVariableNotFound);
     v = static_cast<VariableRecord*>(v->data);
   }
+  return v;
+}
+
+}  // namespace
+
+VariableRecord* resolveWholeVariable(Runtime& rt, const StackEntry& entry, int place,
+                                     int wrongTypeError) {
+  return followPointers(resolveReferenceNoElement(rt, entry, place, false, wrongTypeError), place);
+}
+
+VariableRecord* resolveReference(Runtime& rt, const StackEntry& entry, int place, bool create,
+                                 int wrongTypeError) {
+  VariableRecord* v =
+      followPointers(resolveReferenceNoElement(rt, entry, place, create, wrongTypeError), place);
   if (v->type == kTypeArray) {
     VariableRecord* e = selectArrayElement(rt, v);
     if (!e) raiseErrorWithVariable(nullptr, v, place, kErrVariableNotFound);
