@@ -20,6 +20,7 @@
 #include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/error_text_source.h"
+#include "ui/event_loop.h"
 #include "ui/frontend.h"
 #include "ui/keyboard.h"
 #include "vm/call_stack.h"
@@ -59,6 +60,9 @@ void waitForKeyAfterMessage() {
 
 // The user confirmed "Exit this Program?".
 [[noreturn]] void userClosedTheWindow() { terminateRun("User Aborted", kExitNormal); }
+
+// The window system asked the program to end.
+[[noreturn]] void quitMessageArrived() { terminateRun("Exit Zarvon", kExitNormal); }
 
 std::string errorTextForBoxes(int number) {
   errorText(number);
@@ -104,6 +108,7 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
   setHotKeyHook([](int key) { return runKeyRoutine(wired(), key); });
   setTerminationWriter(writeTerminationText);
   setCloseRequestHandler(userClosedTheWindow);
+  setQuitHandler(quitMessageArrived);
   setErrorTextSource(errorTextForBoxes);
 
   setProgressCallback(longOperationProgress(rt), kLongOperationStep);
@@ -153,6 +158,7 @@ std::vector<std::string> missingHooks(const Runtime& rt) {
       {"hotKeyHook", hotKeyHookInstalled()},
       {"terminationWriter", terminationWriterInstalled()},
       {"closeRequest", closeRequestHandlerInstalled()},
+      {"quit", quitHandlerInstalled()},
       {"errorTextSource", errorTextSourceInstalled()},
       {"progress", progressCallbackInstalled()},
   };

@@ -16,7 +16,7 @@
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/console_windows.h"
-#include "ui/key_translation.h"
+#include "ui/key_message.h"
 #include "ui/window_console_view.h"
 #include "ui/window_metrics.h"
 
@@ -86,24 +86,8 @@ int readKey(bool wait) {
       waitMessage();
       continue;
     }
-    if (message.message == kWmChar) {
-      // Characters arrive as Unicode; the program sees code-page bytes, and
-      // a character the code page lacks is not a key at all.
-      int byte = unicodeToCodePage(static_cast<char32_t>(message.wParam));
-      if (byte > 0) return byte;
-      if (!wait) return 0;
-      continue;
-    }
-    if (message.message != kWmKeyDown) continue;
-    HelpModeChange change;
-    int code = translateKey(static_cast<int>(message.wParam),
-                            static_cast<int>(message.lParam & 0xFF), helpMode(), change);
-    if (change != HelpModeChange::kNone)
-      sendMessage(mainWindow(), change == HelpModeChange::kOn ? kMsgHelpModeOn : kMsgHelpModeOff, 0,
-                  0);
-    if (code) return code;
-    translateMessage(message);
-    if (!wait) return 0;
+    if (int key = keyOfMessage(message)) return key;
+    if (!wait && message.message == kWmKeyDown) return 0;
   }
 }
 
