@@ -14,6 +14,7 @@
 #include "statements/database_statements.h"
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
+#include "statements/input_statements.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
@@ -80,6 +81,7 @@ void fillHandlerTables() {
   registerInterpreterStatements();
   registerControlStatements();
   registerEventRoutines();
+  registerInputStatements();
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
   registerSettingStatement();

@@ -5,7 +5,6 @@
 #include "core/unwind.h"
 #include "platform/messages.h"
 #include "platform/window_system.h"
-#include "ui/console.h"
 #include "ui/console_state.h"
 #include "ui/frontend.h"
 #include "ui/gui_frontend.h"
@@ -47,13 +46,7 @@ int readKey(bool wait) {
   throw ProcessExit{2};
 }
 
-int offerToHotKeys(int key) {
-  if (!key || !gHotKeyHook) return key;
-  const int row = consoleRow(), col = consoleCol();
-  if (!gHotKeyHook(key)) return key;
-  consoleSetCursor(row, col);
-  return 0;
-}
+int offerToHotKeys(int key) { return key && gHotKeyHook && gHotKeyHook(key) ? 0 : key; }
 
 void setHotKeyHook(HotKeyHook hook) { gHotKeyHook = hook; }
 bool hotKeyHookInstalled() { return gHotKeyHook != nullptr; }

@@ -23,8 +23,8 @@ void discardTypeahead();
 using HotKeyHook = bool (*)(int key);
 void setHotKeyHook(HotKeyHook hook);
 bool hotKeyHookInstalled();
-// Offers `key` to the hook: 0 when a routine ran for it (the cursor is then
-// put back where it was), else the key.
+// Offers `key` to the hook: 0 when a routine ran for it (the routine puts
+// the cursor back), else the key.
 int offerToHotKeys(int key);
 
 // Ends the run when a wait finds no input left and none can come (batch
