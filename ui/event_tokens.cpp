@@ -1,7 +1,8 @@
 #include "ui/event_tokens.h"
 
-#include <cctype>
 #include <charconv>
+
+#include "ui/key_notation.h"
 
 namespace quorix {
 namespace {
@@ -29,15 +30,6 @@ constexpr EventName kEvents[] = {
     {"Size", ScriptAction::kSize, 2, kCellMax, kCellMax},
 };
 
-bool sameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -58,7 +50,7 @@ EventTokenResult parseEventToken(std::string_view token, ScriptInput& out, std::
   const std::string_view name = token.substr(0, space);
   const std::string_view rest = space == std::string_view::npos ? "" : token.substr(space + 1);
   for (const EventName& e : kEvents) {
-    if (!sameWord(name, e.name)) continue;
+    if (!equalsNoCase(name, e.name)) continue;
     out = ScriptInput{};
     out.action = e.action;
     const std::string shown = "{" + std::string(token) + "}";

@@ -44,15 +44,6 @@ constexpr NamedKey kNamedKeys[] = {
 constexpr const char* kCursorNames[] = {"Home",  "Up",  "PgUp", "Left", "",
                                         "Right", "End", "Down", "PgDn"};
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
 }
@@ -177,6 +168,15 @@ bool readScript(std::string_view text, std::vector<int>& keys, std::string& erro
 }
 
 }  // namespace
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
 
 int keyCodeOfName(std::string_view name) {
   for (const NamedKey& key : kNamedKeys)

@@ -18,6 +18,9 @@ bool parseKeyNotation(std::string_view text, std::vector<int>& keys, std::string
 // events in the order written.
 bool parseInputScript(std::string_view text, std::vector<ScriptInput>& script, std::string& error);
 
+// Names in the notation are read without regard to case.
+bool equalsNoCase(std::string_view a, std::string_view b);
+
 // The key code of a brace name without braces ("Enter", "Ctrl+F3"), or 0.
 int keyCodeOfName(std::string_view name);
 
