@@ -31,8 +31,10 @@ class WindowEventsTest : public ::testing::Test {
   }
   platform::WindowId window() { return windowOfConsole(mainConsole()); }
   void type(int key, const QString& text) {
-    QCoreApplication::postEvent(platform::findWindow(window())->frame->client(),
-                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    // The window (and with it the application) first: an event made before
+    // the application exists makes Qt keep a keyboard device nobody frees.
+    QWidget* client = platform::findWindow(window())->frame->client();
+    QCoreApplication::postEvent(client, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
   }
 };
 

@@ -3,7 +3,9 @@
 * to take the next one. Moves and sizes are left out of the event mask: the
 * window makes them itself when it appears.
 SET EVENTMASK TO 31
+@ 0, 0 SAY "Window input smoke test"
 h = FCREATE("events.txt")
+n = FPUTS("ready", h)
 ACCEPT "Name: " TO name
 n = FPUTS("accept [" + name + "]" + STR(LASTKEY(), 4), h)
 WAIT "" TO k

@@ -44,7 +44,10 @@ await_lines() {
   while [ "$( (cat events.txt 2>/dev/null) | wc -l)" -lt "$1" ]; do
     tries=$((tries + 1))
     if [ $tries -gt 300 ] || ! kill -0 "$program" 2>/dev/null; then
-      echo "the program did not read step $1"; cat events.txt quorix.err 2>/dev/null; exit 1
+      echo "the program did not read step $1"; cat events.txt quorix.err 2>/dev/null
+      echo "windows of the program: $(xdotool search --pid "$program" 2>/dev/null | tr '\n' ' ')"
+      echo "typed into $window, focus on $(xdotool getwindowfocus 2>/dev/null)"
+      exit 1
     fi
     sleep 0.1
   done
@@ -58,18 +61,20 @@ while [ -z "$window" ]; do
   sleep 0.1
   window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1)
 done
+# The window is drawn and the program is about to read: focus it then.
+await_lines 1
 xdotool windowfocus --sync "$window" || exit 1
 # A key reader has started when the prompt is on the screen; the keys are
 # queued by the server until then, so typing at once is safe.
 xdotool type --delay 20 "Jones 7" && xdotool key Return || exit 1
-await_lines 1
-xdotool key F2 || exit 1
 await_lines 2
+xdotool key F2 || exit 1
+await_lines 3
 # The main console window sits at (2, 2) of the screen, its client area
 # below a 20-pixel caption and 1-pixel border: a point 6 pixels into the
 # client area is in the first cell whatever the font.
 xdotool mousemove --window "$window" 9 29 click 1 || exit 1
-await_lines 3
+await_lines 4
 
 tries=0
 while kill -0 "$program" 2>/dev/null; do
