@@ -240,6 +240,19 @@ int runLoop(bool wait) {
 
 }  // namespace
 
+void answerSystemClose() {
+  Message m;
+  while (peekMessage(m, kWmSysCommand, kWmSysCommand, false) && m.window == 0) {
+    peekMessage(m, kWmSysCommand, kWmSysCommand, true);
+    if ((m.wParam & 0xFFF0) != kScClose) continue;
+    if (eventMask() & kMaskClose) {
+      postMessage(0, kMsgCloseRequest, m.wParam, m.lParam);
+    } else if (confirmBox("Exit this Program?")) {
+      runCloseRequest();
+    }
+  }
+}
+
 int waitEvent() { return runLoop(true); }
 int pollEvent() { return runLoop(false); }
 

@@ -11,6 +11,12 @@ int waitEvent();
 // Looks once: the kind of the event that was waiting, or -1 when none was.
 int pollEvent();
 
+// Batch mode has no window procedure to answer the main window's system
+// Close when a key reader passes it: this answers a waiting one as the
+// window would (a close request with event-mask bit 0x01, otherwise the
+// question "Exit this Program?").
+void answerSystemClose();
+
 // The quit message ends the run ("Exit Zarvon"): the host registers how.
 using QuitHandler = void (*)();
 void setQuitHandler(QuitHandler handler);

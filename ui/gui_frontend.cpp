@@ -73,11 +73,13 @@ int readKey(bool wait) {
     Message message;
     bool found = peekMessage(message, kWmKeyFirst, kWmKeyLast, true);
     if (!found) {
-      // Keys that arrive meanwhile stay for the next round, hence the two
-      // ranges around the keyboard messages.
+      // Keys that arrive meanwhile stay for the next round, and so do the
+      // mouse buttons, which are the event loop's: hence the ranges around
+      // the keyboard and the mouse messages.
       Message other;
       if (peekMessage(other, 1, kWmKeyFirst - 1, true) ||
-          peekMessage(other, kWmKeyLast + 1, kWmUser - 1, true)) {
+          peekMessage(other, kWmKeyLast + 1, kWmMouseFirst - 1, true) ||
+          peekMessage(other, kWmMouseLast + 1, kWmUser - 1, true)) {
         dispatchMessage(other);
         continue;
       }

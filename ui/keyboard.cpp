@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/window_system.h"
 #include "ui/console_state.h"
+#include "ui/event_loop.h"
 #include "ui/frontend.h"
 #include "ui/gui_frontend.h"
 #include "ui/keyboard_queue.h"
@@ -34,6 +35,9 @@ int readKey(bool wait) {
   if (int key = takeStuffedKey()) return key;
   if (!batchMode()) return windowKey(wait);
   if (int key = nextBatchKey(wait)) return key;
+  // With no key to give, the reader gets to what the windows would have
+  // answered meanwhile.
+  answerSystemClose();
   if (wait) endRunWithoutInput();
   return 0;
 }
