@@ -18,6 +18,14 @@ constexpr int kOptionRecall = 1;         // DELETE/RECALL: RECALL
 constexpr int kOptionAdditive = 1;       // RESTORE FROM: ADDITIVE
 constexpr int kOptionTwoDimensions = 1;  // DECLARE: a second subscript follows the first
 
+// Option word 1 of the keyboard input statement (opcode 139), and the
+// bits of its option word 2.
+constexpr int kInputAccept = 0;
+constexpr int kInputInput = 1;
+constexpr int kInputWait = 2;
+constexpr int kInputPrompt = 0x01;  // text register 1 holds a prompt
+constexpr int kInputTarget = 0x02;  // a TO variable is on the stack
+
 // Option word 1 of RETURN: TO MASTER, back to the outermost routine.
 constexpr int kReturnToMaster = 16;
 

@@ -14,6 +14,7 @@
 #include "statements/database_statements.h"
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
+#include "statements/input_statements.h"
 #include "statements/run_statement.h"
 #include "statements/setting_words.h"
 #include "statements/sound_statements.h"
@@ -22,6 +23,7 @@
 #include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/error_text_source.h"
+#include "ui/event_loop.h"
 #include "ui/frontend.h"
 #include "ui/keyboard.h"
 #include "vm/call_stack.h"
@@ -62,6 +64,9 @@ void waitForKeyAfterMessage() {
 // The user confirmed "Exit this Program?".
 [[noreturn]] void userClosedTheWindow() { terminateRun("User Aborted", kExitNormal); }
 
+// The window system asked the program to end.
+[[noreturn]] void quitMessageArrived() { terminateRun("Exit Zarvon", kExitNormal); }
+
 std::string errorTextForBoxes(int number) {
   errorText(number);
   return errorMessage();
@@ -78,6 +83,7 @@ void fillHandlerTables() {
   registerInterpreterStatements();
   registerControlStatements();
   registerEventRoutines();
+  registerInputStatements();
   registerVariableAndOutputStatements();
   registerDatabaseStatements();
   registerSettingStatement();
@@ -108,6 +114,7 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
   setHotKeyHook([](int key) { return runKeyRoutine(wired(), key); });
   setTerminationWriter(writeTerminationText);
   setCloseRequestHandler(userClosedTheWindow);
+  setQuitHandler(quitMessageArrived);
   setErrorTextSource(errorTextForBoxes);
 
   setProgressCallback(longOperationProgress(rt), kLongOperationStep);
@@ -159,6 +166,7 @@ std::vector<std::string> missingHooks(const Runtime& rt) {
       {"hotKeyHook", hotKeyHookInstalled()},
       {"terminationWriter", terminationWriterInstalled()},
       {"closeRequest", closeRequestHandlerInstalled()},
+      {"quit", quitHandlerInstalled()},
       {"errorTextSource", errorTextSourceInstalled()},
       {"progress", progressCallbackInstalled()},
   };

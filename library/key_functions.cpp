@@ -58,6 +58,9 @@ void fnInkey(Runtime& rt, int count) {
 
 }  // namespace
 
-void registerKeyFunctions() { setBuiltinByName("INKEY", fnInkey); }
+void registerKeyFunctions() {
+  setBuiltinByName("INKEY", fnInkey);
+  registerEventFunctions();
+}
 
 }  // namespace quorix

@@ -2,7 +2,9 @@
 
 namespace quorix {
 
-// Installs INKEY().
+// Installs INKEY() and, through registerEventFunctions, the event and
+// keyboard-state functions.
 void registerKeyFunctions();
+void registerEventFunctions();
 
 }  // namespace quorix

@@ -44,6 +44,8 @@ constexpr unsigned kWmRButtonDown = 0x0204;
 constexpr unsigned kWmRButtonUp = 0x0205;
 constexpr unsigned kWmMButtonDown = 0x0207;
 constexpr unsigned kWmMButtonUp = 0x0208;
+constexpr unsigned kWmMouseFirst = kWmMouseMove;
+constexpr unsigned kWmMouseLast = kWmMButtonUp;
 constexpr unsigned kWmUser = 0x0400;
 
 constexpr uintptr_t kScClose = 0xF060;

@@ -242,8 +242,11 @@ void flushDisplay(bool force) {
   uint32_t now = tickCount();
   if (!force && now - ws.lastFlush < 40) return;
   ws.lastFlush = now;
-  // Paints only; input stays queued in the host system for the next peek.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Input is taken too (its handlers only post messages): input held back
+  // here would wait inside the host system for a wake-up that has already
+  // been used, and a following wait for a message would sleep on typed keys
+  // until the next host event.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // ---- surfaces ----
@@ -306,7 +309,8 @@ void beep() {
 bool saveScreenshot(const std::string& path) {
   WindowSystem& ws = system();
   if (!ws.screen) return false;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Input too, for the reason flushDisplay gives.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
   return ws.screen->grab().toImage().save(QString::fromStdString(path), "PNG");
 }
 

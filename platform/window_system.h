@@ -61,8 +61,9 @@ void waitMessage();
 intptr_t dispatchMessage(const Message& message);
 // A key-down that types a character is followed by its character message.
 void translateMessage(const Message& keyDown);
-// Lets the host system repaint without taking any message; cheap to call
-// often (it runs at most every few tens of milliseconds).
+// Lets the host system repaint, and post what the user did meanwhile as
+// messages, without taking any message; cheap to call often (it runs at
+// most every few tens of milliseconds).
 void flushDisplay(bool force = false);
 
 // Drawing on a window's backing surface (client coordinates). The surface

@@ -17,10 +17,10 @@ FrontendOptions gOptions;
 
 void setFrontendOptions(const FrontendOptions& options) {
   gOptions = options;
-  std::vector<int> keys;
+  std::vector<ScriptInput> keys;
   if (options.keysGiven) {
     std::string error;
-    if (!parseKeyNotation(options.keys, keys, error)) {
+    if (!parseInputScript(options.keys, keys, error)) {
       std::fprintf(stderr, "quorix: --keys: %s\n", error.c_str());
       throw ProcessExit{2};
     }

@@ -16,7 +16,7 @@
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/console_windows.h"
-#include "ui/key_translation.h"
+#include "ui/key_message.h"
 #include "ui/window_console_view.h"
 #include "ui/window_metrics.h"
 
@@ -73,11 +73,13 @@ int readKey(bool wait) {
     Message message;
     bool found = peekMessage(message, kWmKeyFirst, kWmKeyLast, true);
     if (!found) {
-      // Keys that arrive meanwhile stay for the next round, hence the two
-      // ranges around the keyboard messages.
+      // Keys that arrive meanwhile stay for the next round, and so do the
+      // mouse buttons, which are the event loop's: hence the ranges around
+      // the keyboard and the mouse messages.
       Message other;
       if (peekMessage(other, 1, kWmKeyFirst - 1, true) ||
-          peekMessage(other, kWmKeyLast + 1, kWmUser - 1, true)) {
+          peekMessage(other, kWmKeyLast + 1, kWmMouseFirst - 1, true) ||
+          peekMessage(other, kWmMouseLast + 1, kWmUser - 1, true)) {
         dispatchMessage(other);
         continue;
       }
@@ -86,24 +88,8 @@ int readKey(bool wait) {
       waitMessage();
       continue;
     }
-    if (message.message == kWmChar) {
-      // Characters arrive as Unicode; the program sees code-page bytes, and
-      // a character the code page lacks is not a key at all.
-      int byte = unicodeToCodePage(static_cast<char32_t>(message.wParam));
-      if (byte > 0) return byte;
-      if (!wait) return 0;
-      continue;
-    }
-    if (message.message != kWmKeyDown) continue;
-    HelpModeChange change;
-    int code = translateKey(static_cast<int>(message.wParam),
-                            static_cast<int>(message.lParam & 0xFF), helpMode(), change);
-    if (change != HelpModeChange::kNone)
-      sendMessage(mainWindow(), change == HelpModeChange::kOn ? kMsgHelpModeOn : kMsgHelpModeOff, 0,
-                  0);
-    if (code) return code;
-    translateMessage(message);
-    if (!wait) return 0;
+    if (int key = keyOfMessage(message)) return key;
+    if (!wait && message.message == kWmKeyDown) return 0;
   }
 }
 

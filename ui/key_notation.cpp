@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ui/code_page.h"
+#include "ui/event_tokens.h"
 #include "ui/key_codes.h"
 
 namespace quorix {
@@ -42,15 +43,6 @@ constexpr NamedKey kNamedKeys[] = {
 
 constexpr const char* kCursorNames[] = {"Home",  "Up",  "PgUp", "Left", "",
                                         "Right", "End", "Down", "PgDn"};
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
@@ -98,29 +90,11 @@ char32_t decodeUtf8(std::string_view text, size_t& pos, bool& raw) {
   return ch;
 }
 
-}  // namespace
-
-int keyCodeOfName(std::string_view name) {
-  for (const NamedKey& key : kNamedKeys)
-    if (equalsNoCase(name, key.name)) return key.code;
-  if (int n = functionKeyNumber(name)) return kKeyF1 + n - 1;
-  if (startsWithNoCase(name, "Ctrl+")) {
-    std::string_view rest = name.substr(5);
-    if (int n = functionKeyNumber(rest)) return kKeyF1 + n - 1 + kKeyCtrlFunctionOffset;
-    if (int code = cursorKeyCode(rest)) return code + kKeyCtrlCursorOffset;
-    // Ctrl with a letter arrives as the ASCII control character.
-    if (rest.size() == 1 && std::isalpha(static_cast<unsigned char>(rest[0])))
-      return std::toupper(static_cast<unsigned char>(rest[0])) - 'A' + 1;
-    return 0;
-  }
-  if (startsWithNoCase(name, "Shift+")) {
-    int n = functionKeyNumber(name.substr(6));
-    if (n >= 2) return kKeyF1 + n - 1 + kKeyShiftFunctionOffset;
-  }
-  return 0;
-}
-
-bool parseKeyNotation(std::string_view text, std::vector<int>& keys, std::string& error) {
+// Reads keys into `keys`; an event token goes to `onEvent`, which may
+// refuse it (false ends the reading).
+template <typename OnEvent>
+bool readScript(std::string_view text, std::vector<int>& keys, std::string& error,
+                OnEvent&& onEvent) {
   size_t pos = 0;
   while (pos < text.size()) {
     char c = text[pos];
@@ -155,6 +129,15 @@ bool parseKeyNotation(std::string_view text, std::vector<int>& keys, std::string
       return false;
     }
     std::string_view token = text.substr(pos + 1, close - pos - 1);
+    ScriptInput event;
+    switch (parseEventToken(token, event, error)) {
+      case EventTokenResult::kMalformed: return false;
+      case EventTokenResult::kEvent:
+        if (!onEvent(event)) return false;
+        pos = close + 1;
+        continue;
+      case EventTokenResult::kNotEvent: break;
+    }
     std::string_view name = token;
     int repeat = 1;
     if (size_t star = token.rfind('*'); star != std::string_view::npos && star > 0) {
@@ -184,6 +167,63 @@ bool parseKeyNotation(std::string_view text, std::vector<int>& keys, std::string
   return true;
 }
 
+}  // namespace
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+int keyCodeOfName(std::string_view name) {
+  for (const NamedKey& key : kNamedKeys)
+    if (equalsNoCase(name, key.name)) return key.code;
+  if (int n = functionKeyNumber(name)) return kKeyF1 + n - 1;
+  if (startsWithNoCase(name, "Ctrl+")) {
+    std::string_view rest = name.substr(5);
+    if (int n = functionKeyNumber(rest)) return kKeyF1 + n - 1 + kKeyCtrlFunctionOffset;
+    if (int code = cursorKeyCode(rest)) return code + kKeyCtrlCursorOffset;
+    // Ctrl with a letter arrives as the ASCII control character.
+    if (rest.size() == 1 && std::isalpha(static_cast<unsigned char>(rest[0])))
+      return std::toupper(static_cast<unsigned char>(rest[0])) - 'A' + 1;
+    return 0;
+  }
+  if (startsWithNoCase(name, "Shift+")) {
+    int n = functionKeyNumber(name.substr(6));
+    if (n >= 2) return kKeyF1 + n - 1 + kKeyShiftFunctionOffset;
+  }
+  return 0;
+}
+
+bool parseInputScript(std::string_view text, std::vector<ScriptInput>& script, std::string& error) {
+  std::vector<int> keys;
+  auto flushKeys = [&] {
+    for (int key : keys) {
+      ScriptInput input;
+      input.key = key;
+      script.push_back(input);
+    }
+    keys.clear();
+  };
+  const bool read = readScript(text, keys, error, [&](const ScriptInput& event) {
+    flushKeys();
+    script.push_back(event);
+    return true;
+  });
+  flushKeys();
+  return read;
+}
+
+bool parseKeyNotation(std::string_view text, std::vector<int>& keys, std::string& error) {
+  return readScript(text, keys, error, [&](const ScriptInput&) {
+    error = "an event token where only keys may stand";
+    return false;
+  });
+}
+
 std::string keyNotation(int code) {
   if (code == '{') return "{{";
   if (code >= 0x20 && code < 0x7F) return std::string(1, static_cast<char>(code));
@@ -210,19 +250,23 @@ std::string keyNotation(int code) {
 }
 
 const char* keyNotationHelp() {
-  return "Key notation (--keys, and the lines of stdin in batch mode):\n"
-         "  Plain characters are typed as themselves; a line end is {Enter}.\n"
-         "  Special keys in braces, names without regard to case:\n"
-         "    {Enter} {Esc} {Tab} {Backspace} {Space} {Ins} {Del}\n"
-         "    {Home} {End} {PgUp} {PgDn} {Up} {Down} {Left} {Right}\n"
-         "    {F1} .. {F16}   {Ctrl+F1} .. {Ctrl+F16}   {Shift+F2} .. {Shift+F16}\n"
-         "    {Ctrl+Home} {Ctrl+End} {Ctrl+PgUp} {Ctrl+PgDn} {Ctrl+Up} {Ctrl+Down}\n"
-         "    {Ctrl+Left} {Ctrl+Right}   {Shift+Tab}   {Ctrl+A} .. {Ctrl+Z}\n"
-         "    {#n}        the runtime key code n (1 to 65535)\n"
-         "    {Name*n}    the key n times, e.g. {Down*3}\n"
-         "    {{          a literal '{'\n"
-         "  Characters outside ASCII are taken from UTF-8 into the console code page.\n"
-         "  A key wait with no key left ends the run with status 2.\n";
+  static const std::string help =
+      std::string(
+          "Key notation (--keys, and the lines of stdin in batch mode):\n"
+          "  Plain characters are typed as themselves; a line end is {Enter}.\n"
+          "  Special keys in braces, names without regard to case:\n"
+          "    {Enter} {Esc} {Tab} {Backspace} {Space} {Ins} {Del}\n"
+          "    {Home} {End} {PgUp} {PgDn} {Up} {Down} {Left} {Right}\n"
+          "    {F1} .. {F16}   {Ctrl+F1} .. {Ctrl+F16}   {Shift+F2} .. {Shift+F16}\n"
+          "    {Ctrl+Home} {Ctrl+End} {Ctrl+PgUp} {Ctrl+PgDn} {Ctrl+Up} {Ctrl+Down}\n"
+          "    {Ctrl+Left} {Ctrl+Right}   {Shift+Tab}   {Ctrl+A} .. {Ctrl+Z}\n"
+          "    {#n}        the runtime key code n (1 to 65535)\n"
+          "    {Name*n}    the key n times, e.g. {Down*3}\n"
+          "    {{          a literal '{'\n") +
+      eventTokenHelp() +
+      "  Characters outside ASCII are taken from UTF-8 into the console code page.\n"
+      "  A key wait with no key left ends the run with status 2.\n";
+  return help.c_str();
 }
 
 }  // namespace quorix

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "ui/key_notation.h"
+#include "ui/script_events.h"
 
 namespace quorix {
 namespace {
@@ -16,7 +17,7 @@ std::deque<int> gStuffed;
 
 // Keys still to come in batch mode, and where more come from.
 struct BatchKeys {
-  std::deque<int> pending;
+  std::deque<ScriptInput> pending;
   bool fromStdin = true;
   std::string stdinBuffer;
   bool stdinEnded = false;
@@ -56,28 +57,51 @@ bool readStdinLine(bool wait, std::string& line) {
 
 }  // namespace
 
-void resetBatchKeys(bool scriptGiven, std::vector<int> script) {
+void resetBatchKeys(bool scriptGiven, std::vector<ScriptInput> script) {
   gBatch = BatchKeys{};
   gBatch.fromStdin = !scriptGiven;
   gBatch.pending.assign(script.begin(), script.end());
 }
 
-int nextBatchKey(bool wait) {
+bool nextScriptInput(bool wait, ScriptInput& out) {
   if (gBatch.pending.empty() && gBatch.fromStdin) {
     std::fflush(stdout);
     std::string line;
     while (gBatch.pending.empty() && readStdinLine(wait, line)) {
-      std::vector<int> keys;
+      std::vector<ScriptInput> inputs;
       std::string error;
-      if (!parseKeyNotation(line, keys, error))
+      if (!parseInputScript(line, inputs, error))
         std::fprintf(stderr, "quorix: stdin keys: %s\n", error.c_str());
-      gBatch.pending.insert(gBatch.pending.end(), keys.begin(), keys.end());
+      gBatch.pending.insert(gBatch.pending.end(), inputs.begin(), inputs.end());
     }
   }
-  if (gBatch.pending.empty()) return 0;
-  int key = gBatch.pending.front();
+  if (gBatch.pending.empty()) return false;
+  out = std::move(gBatch.pending.front());
   gBatch.pending.pop_front();
-  return key;
+  return true;
+}
+
+int nextBatchKey(bool wait) {
+  ScriptInput input;
+  while (nextScriptInput(wait, input)) {
+    if (input.isKey()) return input.key;
+    postScriptEvent(input);
+  }
+  return 0;
+}
+
+int peekBatchKey() {
+  for (;;) {
+    ScriptInput input;
+    if (!nextScriptInput(false, input)) return 0;
+    if (!input.isKey()) {
+      postScriptEvent(input);
+      continue;
+    }
+    const int key = input.key;
+    gBatch.pending.push_front(std::move(input));
+    return key;
+  }
 }
 
 void stuffKeys(const std::string& text) {
@@ -90,6 +114,8 @@ int takeStuffedKey() {
   gStuffed.pop_front();
   return key;
 }
+
+int peekStuffedKey() { return gStuffed.empty() ? 0 : gStuffed.front(); }
 
 bool hasStuffedKey() { return !gStuffed.empty(); }
 

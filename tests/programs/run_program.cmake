@@ -36,7 +36,12 @@
 # are written from the run instead.
 get_filename_component(dir ${PROGRAM} DIRECTORY)
 get_filename_component(name ${PROGRAM} NAME_WLE)
-set(base ${dir}/${name})
+# A runner may keep the expectations elsewhere than beside the program.
+if(DEFINED EXPECTATIONS)
+  set(base ${EXPECTATIONS})
+else()
+  set(base ${dir}/${name})
+endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})

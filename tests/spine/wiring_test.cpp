@@ -15,6 +15,7 @@
 #include "statements/statement_context.h"
 #include "ui/close_request.h"
 #include "ui/error_text_source.h"
+#include "ui/event_loop.h"
 #include "ui/keyboard.h"
 #include "vm/runtime.h"
 
@@ -102,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingHook{"hotKeyHook", [](Runtime&) { setHotKeyHook(nullptr); }},
         MissingHook{"terminationWriter", [](Runtime&) { setTerminationWriter(nullptr); }},
         MissingHook{"closeRequest", [](Runtime&) { setCloseRequestHandler(nullptr); }},
+        MissingHook{"quit", [](Runtime&) { setQuitHandler(nullptr); }},
         MissingHook{"errorTextSource", [](Runtime&) { setErrorTextSource(nullptr); }},
         MissingHook{"progress", [](Runtime&) { setProgressCallback(nullptr); }}));
 
