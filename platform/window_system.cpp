@@ -146,6 +146,38 @@ WindowId createWindow(const std::string& title, const WindowStyle& style, const 
   return id;
 }
 
+void destroyWindow(WindowId window) {
+  WindowSystem& ws = system();
+  auto it = ws.windows.find(window);
+  if (it == ws.windows.end()) return;
+  delete it->second->frame;
+  ws.windows.erase(it);
+  if (ws.screen) ws.screen->update();
+}
+
+void placeWindow(WindowId window, const WindowRect& outer) {
+  PlatformWindow* found = findWindow(window);
+  if (!found) return;
+  found->outer = outer;
+  if (found->frame) {
+    found->frame->setGeometry(outer.x, outer.y, outer.width, outer.height);
+    found->frame->placeClient();
+  }
+  resizeSurface(*found, found->frame ? found->frame->client()->size() : QSize(1, 1));
+}
+
+WindowRect windowRect(WindowId window) {
+  PlatformWindow* found = findWindow(window);
+  return found ? found->outer : WindowRect{};
+}
+
+void focusWindow(WindowId window) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || !found->frame) return;
+  found->frame->raise();
+  found->frame->client()->setFocus();
+}
+
 void setWindowTitle(WindowId window, const std::string& title) {
   if (PlatformWindow* found = findWindow(window)) {
     found->title = title;
@@ -295,6 +327,64 @@ void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb) {
                    toColor(fillRgb));
   painter.end();
   showSurfaceChange(*found, surface.rect());
+}
+
+namespace {
+
+// Draws on a window's surface and shows the change.
+template <typename Paint>
+void paintSurface(WindowId window, const QRect& changed, Paint paint) {
+  PlatformWindow* found = findWindow(window);
+  if (!found) return;
+  QPainter painter(&found->surface);
+  paint(painter);
+  painter.end();
+  showSurfaceChange(*found, changed.normalized().adjusted(-1, -1, 1, 1));
+}
+
+}  // namespace
+
+void surfaceFrame(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb) {
+  if (x2 <= x1 || y2 <= y1) return;
+  QRect rect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  paintSurface(window, rect, [&](QPainter& painter) {
+    painter.setPen(QPen(toColor(rgb), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  });
+}
+
+void surfaceLine(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb, bool dotted) {
+  paintSurface(window, QRect(QPoint(x1, y1), QPoint(x2, y2)), [&](QPainter& painter) {
+    painter.setPen(QPen(toColor(rgb), 1, dotted ? Qt::DotLine : Qt::SolidLine));
+    painter.drawLine(x1, y1, x2, y2);
+  });
+}
+
+void surfaceRoundRect(WindowId window, int x1, int y1, int x2, int y2, int corner, uint32_t rgb) {
+  QRect rect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  paintSurface(window, rect, [&](QPainter& painter) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toColor(rgb));
+    painter.drawRoundedRect(rect, corner / 2.0, corner / 2.0);
+  });
+}
+
+void surfaceInvert(WindowId window, int x, int y, int width, int height) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || width <= 0 || height <= 0) return;
+  QRect rect = QRect(x, y, width, height).intersected(found->surface.rect());
+  for (int row = rect.top(); row <= rect.bottom(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(found->surface.scanLine(row));
+    for (int col = rect.left(); col <= rect.right(); ++col) line[col] ^= 0x00FFFFFF;
+  }
+  showSurfaceChange(*found, rect);
+}
+
+uint32_t surfacePixel(WindowId window, int x, int y) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || !found->surface.rect().contains(x, y)) return 0;
+  return found->surface.pixel(x, y) & 0xFFFFFF;
 }
 
 void beep() {

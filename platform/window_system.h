@@ -42,6 +42,12 @@ void setScreenTitle(const std::string& title);
 
 WindowId createWindow(const std::string& title, const WindowStyle& style, const WindowRect& outer,
                       WindowProc proc);
+void destroyWindow(WindowId window);
+// Places a window's outer rectangle; the surface keeps its pixels.
+void placeWindow(WindowId window, const WindowRect& outer);
+WindowRect windowRect(WindowId window);
+// Raises the window and gives its client area the keyboard focus.
+void focusWindow(WindowId window);
 void setWindowTitle(WindowId window, const std::string& title);
 std::string windowTitle(WindowId window);
 void clientSize(WindowId window, int& width, int& height);
@@ -72,6 +78,17 @@ void surfaceText(WindowId window, int x, int y, const std::u32string& text, int 
                  int cellHeight, uint32_t foreground, uint32_t background);
 // Moves the pixels from `top` down by `dy` up, filling the freed strip.
 void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb);
+
+// Outline of a rectangle, one pixel wide (x2, y2 exclusive).
+void surfaceFrame(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb);
+// A line from (x1, y1) to (x2, y2), solid or dotted.
+void surfaceLine(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb, bool dotted);
+// A filled rectangle with rounded corners of `corner` pixels.
+void surfaceRoundRect(WindowId window, int x1, int y1, int x2, int y2, int corner, uint32_t rgb);
+// Inverts the colours of a rectangle.
+void surfaceInvert(WindowId window, int x, int y, int width, int height);
+// The colour of one pixel of a window's surface (0xRRGGBB).
+uint32_t surfacePixel(WindowId window, int x, int y);
 
 void beep();
 

@@ -63,6 +63,11 @@ ConsoleRecord& currentConsole() {
   return *gConsole.current;
 }
 
+void setCurrentConsole(ConsoleRecord& record) {
+  if (!gConsole.made) makeMainConsole();
+  gConsole.current = &record;
+}
+
 void consoleSetAttribute(int attr) { gConsole.out.attr = static_cast<uint8_t>(attr); }
 void consoleSetOutputSwitch(bool on) { gConsole.out.outputOn = on; }
 bool consoleOutputSwitch() { return gConsole.out.outputOn; }

@@ -12,6 +12,8 @@ struct ConsoleRecord;
 ConsoleRecord& mainConsole();
 // The window that output, cursor and clearing address.
 ConsoleRecord& currentConsole();
+// Makes a window (the main one or a named one) the output window.
+void setCurrentConsole(ConsoleRecord& record);
 
 // The attribute of the text that follows (the current attribute).
 void consoleSetAttribute(int attr);
