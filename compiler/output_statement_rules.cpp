@@ -9,6 +9,7 @@
 #include "compiler/setting_rules.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
+#include "compiler/window_rules.h"
 #include "core/statement_options.h"
 #include "language/keyword_codes.h"
 
@@ -97,13 +98,18 @@ void setAlternate(Compilation& cx, Lexer& lexer) {
 // @ row, col SAY value [PICTURE template].
 void compileAt(Compilation& cx, Lexer& lexer) {
   Code code;
+  const bool pixel = atPixelWord(cx, lexer);
   compileExpression(cx, lexer, code);
   cx.next(lexer, kContextFunction);
   if (!lexer.isChar(','))
     cx.fail(lexer.start(), "expected ',' between row and column before " + cx.describe(lexer));
   compileExpression(cx, lexer, code);
-  code.op(kStmtPosition);
-  if (!cx.clause(lexer, kClauseSay)) notSupported(cx, lexer, "@ ...");
+  code.op(pixel ? kStmtPositionRequest : kStmtPosition);
+  if (!cx.clause(lexer, kClauseSay)) {
+    if (pixel) notSupported(cx, lexer, "@ PIXEL ...");
+    compileAtScreenForm(cx, lexer, code);
+    return;
+  }
   Code value;
   compileExpression(cx, lexer, value);
   if (cx.clause(lexer, kClausePicture)) {
@@ -206,6 +212,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
     cx.fail(lexer.start(),
             "expected PRINTER or SCREEN after SET DEVICE TO before " + cx.describe(lexer));
   }
+  if (cx.clause(lexer, kClauseFont)) return compileSetFont(cx, lexer);
   if (cx.clause(lexer, kClauseMemowidth))
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   if (compileDatabaseSet(cx, lexer)) return;

@@ -9,6 +9,7 @@
 #include "compiler/raised_errors.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
+#include "compiler/window_rules.h"
 #include "language/keyword_codes.h"
 
 namespace quorix {
@@ -21,6 +22,11 @@ struct RuleEntry {
 
 constexpr RuleEntry kRules[] = {
     {kCmdAt, compileAt},
+    {kCmdActivate, compileActivate},
+    {kCmdDeactivate, compileDeactivate},
+    {kCmdDefine, compileDefine},
+    {kCmdDraw, compileDraw},
+    {kCmdMove, compileMove},
     {kCmdBeep, compileBeep},
     {kCmdCd, compileChangeDirectory},
     {kCmdChdir, compileChangeDirectory},

@@ -27,6 +27,12 @@ void printHelp() {
                "  --answer LIST    comma list of answers for message boxes, used in turn\n"
                "                   (ok, cancel, yes, no, abort, retry, ignore, new, or a\n"
                "                   file path for the file chooser)\n"
+               "  --screen-dump FILE  at every key wait and at the end write the\n"
+               "                   current window to FILE: a header line (window name,\n"
+               "                   visible size, cursor), its text rows, an attribute\n"
+               "                   map (a letter per attribute, '.' empty) and a line\n"
+               "                   of its objects, controls and menu bar\n"
+               "                   (docs/batch-mode.md)\n"
                "  --help           show this text\n"
                "  --version        show the version\n"
                "\n"
@@ -79,6 +85,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--keys") {
       options.keys = value("--keys");
       options.keysGiven = true;
+    } else if (arg == "--screen-dump") {
+      options.screenDump = value("--screen-dump");
     } else if (arg == "--answer") {
       options.answers = splitList(value("--answer"));
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {

@@ -80,7 +80,7 @@ void runRoutine(Runtime& rt, const std::string& named) {
     setProgramNameField(fileBaseName(path));
     std::snprintf(rt.regs.moduleName, sizeof rt.regs.moduleName, "%s",
                   upperAscii(fileBaseName(path)).c_str());
-    consoleSetTitle(fileBaseName(path));
+    consoleSetTitle(upperAscii(fileBaseName(path)));
     loadAndRun(rt, path);
     terminateRun("Normal Exit", kExitNormal);
   } catch (const RunUnwind&) {

@@ -17,6 +17,7 @@
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
+#include "statements/window_statements.h"
 #include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/error_text_source.h"
@@ -80,6 +81,7 @@ void fillHandlerTables() {
   registerDatabaseStatements();
   registerSettingStatement();
   registerDirectoryStatements();
+  registerWindowStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {

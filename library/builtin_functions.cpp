@@ -33,6 +33,8 @@ void registerBuiltinFunctions() {
   registerMemoTextFunctions();
   registerEnvironmentFunctions();
   registerColorFunctions();
+  registerConsoleFunctions();
+  registerRectangleFunctions();
 }
 
 }  // namespace quorix

@@ -27,5 +27,7 @@ void registerFileFunctions();         // FOPEN to FSEEK, FERROR, DOSERROR, FILE,
 void registerMemoTextFunctions();     // MEMOREAD, MEMOWRIT, MLCOUNT, MEMOLINE, MEMOTRAN, HARDCR
 void registerEnvironmentFunctions();  // GETENV, OS, VERSION, the directories, the display
 void registerColorFunctions();        // GETVIDEO, SAYVIDEO, ISCOLOR
+void registerConsoleFunctions();      // ROW, COL, WINDOW, PIXROWS, PIXCOLS, GETSCROLL, SETSCROLL
+void registerRectangleFunctions();    // MAKERECTANGLE ... TRACKRECT
 
 }  // namespace quorix

@@ -400,10 +400,22 @@ bool saveScreenshot(const std::string& path) {
   return ws.screen->grab().toImage().save(QString::fromStdString(path), "PNG");
 }
 
+std::string numberedScreenshotPath(const std::string& path, int number) {
+  const size_t slash = path.find_last_of('/');
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+  return path.substr(0, dot) + "-" + std::to_string(number) + path.substr(dot);
+}
+
 void saveRequestedScreenshot() {
   const char* path = std::getenv("QUORIX_SCREENSHOT");
-  if (path && *path && windowSystemStarted() && !saveScreenshot(path))
-    std::fprintf(stderr, "quorix: cannot write the screenshot %s\n", path);
+  if (!path || !*path || !windowSystemStarted()) return;
+  // Numbered, so that the picture at the end does not replace the one
+  // taken at a key wait.
+  static int taken = 0;
+  const std::string numbered = numberedScreenshotPath(path, ++taken);
+  if (!saveScreenshot(numbered))
+    std::fprintf(stderr, "quorix: cannot write the screenshot %s\n", numbered.c_str());
 }
 
 }  // namespace quorix::platform

@@ -94,7 +94,10 @@ void beep();
 
 // Writes a picture of the virtual screen; false when it cannot.
 bool saveScreenshot(const std::string& path);
-// Writes the screenshot that QUORIX_SCREENSHOT asks for, if any.
+// The n-th of the pictures QUORIX_SCREENSHOT asks for: "shot.png" gives
+// "shot-1.png", "shot-2.png", ...
+std::string numberedScreenshotPath(const std::string& path, int number);
+// Writes the next screenshot that QUORIX_SCREENSHOT asks for, if any.
 void saveRequestedScreenshot();
 
 }  // namespace quorix::platform

@@ -2,16 +2,21 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "core/error_numbers.h"
 #include "core/errors.h"
 #include "core/statement_options.h"
 #include "db/work_area.h"
+#include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/statement_support.h"
+#include "statements/window_statements.h"
 #include "ui/console.h"
+#include "ui/console_colors.h"
 #include "ui/keyboard.h"
 #include "ui/keyboard_queue.h"
+#include "ui/message_line.h"
 #include "vm/evaluation_stack.h"
 #include "vm/operands.h"
 
@@ -20,7 +25,6 @@ namespace {
 
 constexpr int kMessageRowSetting = 42;
 constexpr int kGraphAreaZero = 0x10;
-constexpr int kTwoCorners = 0x01;
 
 void popAny(Runtime& rt) { popEntry(rt.stack); }
 
@@ -67,12 +71,15 @@ int unsupportedWithText(Runtime& rt) {
 }
 
 // Variant 20, SET MESSAGE TO: a text for the message line, or a number for
-// the row it is shown on; without an operand the message is removed. The
-// message line belongs to the console windows, which draw it later.
+// the row it is shown on; without an operand the message is removed.
 int setMessage(Runtime& rt) {
-  if (rt.regs.option2 == 0) return 0;
+  if (rt.regs.option2 == 0) {
+    clearMessage();
+    return 0;
+  }
   if (peekEntry(rt.stack).type == kTypeCharacter) {
-    popText(rt);
+    const std::string text = popText(rt);
+    showMessage(text, colorSlots().colorSay, settingWord(statementContext(rt), kMessageRowSetting));
     return 0;
   }
   setSettingWord(rt, kMessageRowSetting, static_cast<int16_t>(popInteger32(rt)));
@@ -137,14 +144,6 @@ int setPictureSource(Runtime& rt) {
   return 0;
 }
 
-// Variant 33: a console window's new position, one pair of numbers, or two
-// with bit 0 of option word 2.
-int takeWindowMove(Runtime& rt) {
-  const int pairs = rt.regs.option2 & kTwoCorners ? 2 : 1;
-  for (int i = 0; i < 2 * pairs; ++i) popInteger32(rt);
-  return 0;
-}
-
 // Variant 34: typeahead is thrown away.
 int throwTypeaheadAway(Runtime&) {
   discardTypeahead();
@@ -203,7 +202,7 @@ constexpr VariantEntry kVariants[] = {
     {30, takeFontSlot},
     {31, noEffect},
     {32, setPictureSource},
-    {33, takeWindowMove},
+    {33, moveWindowVariant},
     {kOnDiscardTypeahead, throwTypeaheadAway},
     {35, setWindowTitle},
     {kOnStuffKeys, typeText},

@@ -11,7 +11,9 @@
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/frontend.h"
+#include "ui/gui_console_windows.h"
 #include "ui/gui_frontend.h"
+#include "ui/screen_dump.h"
 #include "ui/window_metrics.h"
 
 namespace quorix {
@@ -75,6 +77,11 @@ bool consoleOutputSwitch() { return gConsole.out.outputOn; }
 void consoleFinishOutput() {
   if (gConsole.echo) gConsole.echo->finish();
   std::fflush(stdout);
+  // The first call ends the run; later ones (at exit) only flush.
+  static bool ended = false;
+  if (ended) return;
+  ended = true;
+  if (gConsole.made) dumpScreenAtEnd();
   // Before exit handlers run: the window system cannot draw after them.
   platform::saveRequestedScreenshot();
 }
@@ -121,10 +128,7 @@ void consoleBeep() {
 }
 
 void consoleSetTitle(const std::string& title) {
-  if (!batchMode()) {
-    mainConsole();
-    guiSetTitle(title);
-  }
+  if (!batchMode()) guiSetWindowTitle(currentConsole(), title);
 }
 
 }  // namespace quorix

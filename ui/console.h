@@ -25,7 +25,7 @@ int consoleCellChar(int row, int col);
 int consoleVisibleRows();
 int consoleVisibleCols();
 void consoleBeep();
-// Sets the main window's title (from the program name).
+// Sets the current output window's title (the program's name at start).
 void consoleSetTitle(const std::string& title);
 
 }  // namespace quorix

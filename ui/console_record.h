@@ -32,6 +32,9 @@ struct ConsoleRecord {
   std::vector<DrawObject> objects;  // replayed in order on every repaint
   int nextObjectId = 0;             // back to 0 when the list is freed
   int penX = 0, penY = 0;           // where the last drawn line ended
+  // Scroll bars of a named window (0 horizontal, 1 vertical), range 0-999.
+  bool hasScrollBar[2] = {false, false};
+  int scrollPosition[2] = {0, 0};
   // (rows + 1) * cols cells: character byte then attribute byte; a
   // character of 0 marks an empty cell.
   std::vector<uint8_t> cells;

@@ -56,6 +56,14 @@ void guiFocusConsoleWindow(ConsoleRecord& record) {
   platform::focusWindow(windowOfConsole(record));
 }
 
+std::string guiWindowTitle(const ConsoleRecord& record) {
+  return platform::windowTitle(windowOfConsole(record));
+}
+
+void guiSetWindowTitle(const ConsoleRecord& record, const std::string& title) {
+  platform::setWindowTitle(windowOfConsole(record), codePageToUtf8(title));
+}
+
 void guiMoveConsoleWindow(ConsoleRecord& record, int y1, int x1, int y2, int x2) {
   platform::WindowId window = windowOfConsole(record);
   platform::WindowRect rect = platform::windowRect(window);

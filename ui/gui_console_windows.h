@@ -17,6 +17,8 @@ bool guiCreateConsoleWindow(ConsoleRecord& record, const std::string& title,
                             const WindowGeometry& geometry, const WindowFrameStyle& frame);
 void guiDestroyConsoleWindow(ConsoleRecord& record);
 void guiFocusConsoleWindow(ConsoleRecord& record);
+std::string guiWindowTitle(const ConsoleRecord& record);
+void guiSetWindowTitle(const ConsoleRecord& record, const std::string& title);
 // Pixels; with y2 or x2 negative the window moves by (y1, x1).
 void guiMoveConsoleWindow(ConsoleRecord& record, int y1, int x1, int y2, int x2);
 

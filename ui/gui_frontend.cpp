@@ -134,10 +134,6 @@ void guiCreateMainConsole(ConsoleRecord& record) {
   repaintConsole(record);
 }
 
-void guiSetTitle(const std::string& title) {
-  platform::setWindowTitle(windowOfConsole(mainConsole()), codePageToUtf8(title));
-}
-
 void guiBeep() { platform::beep(); }
 
 bool guiAnswersByRule() {

@@ -8,6 +8,7 @@
 #include "ui/frontend.h"
 #include "ui/gui_frontend.h"
 #include "ui/keyboard_queue.h"
+#include "ui/screen_dump.h"
 
 namespace quorix {
 
@@ -37,6 +38,7 @@ int windowKey(bool wait) {
 }
 
 int readKey(bool wait) {
+  if (wait) dumpScreenAtKeyWait();
   if (int key = takeStuffedKey()) return key;
   if (!batchMode()) return windowKey(wait);
   if (int key = nextBatchKey(wait)) return key;

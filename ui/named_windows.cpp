@@ -11,6 +11,7 @@
 #include "ui/console_state.h"
 #include "ui/frontend.h"
 #include "ui/gui_console_windows.h"
+#include "ui/message_line.h"
 #include "ui/window_geometry.h"
 
 namespace quorix {
@@ -56,6 +57,7 @@ void closeSlot(int slot) {
   ConsoleRecord* record = def.record.get();
   const bool wasCurrent = record == &currentConsole();
   freeObjects(*record);
+  dropMessage(*record);
   if (!batchMode()) guiDestroyConsoleWindow(*record);
   def.record.reset();
   def.name.clear();
@@ -94,12 +96,15 @@ int defineWindow(const std::string& name, int top, int left, int bottom, int rig
   initConsoleRecord(*record, styleKindOf(style) == kStyleBrowse ? kKindBrowse : kKindConsole,
                     g.gridRows, g.gridCols, main.cellWidth, main.cellHeight,
                     colorSlots().colorStandard);
+  const WindowFrameStyle frame = frameOfStyle(style);
+  record->hasScrollBar[0] = frame.horizontalScroll;
+  record->hasScrollBar[1] = frame.verticalScroll;
   if (batchMode()) {
     // The client area holds exactly the cells that fit.
     setClientSize(*record, g.cols * main.cellWidth + kCellMargin,
                   g.rows * main.cellHeight + kCellMargin);
     record->view = main.view;
-  } else if (!guiCreateConsoleWindow(*record, key, g, frameOfStyle(style))) {
+  } else if (!guiCreateConsoleWindow(*record, key, g, frame)) {
     return -1;
   }
   WindowDef& def = table().defs[slot];
