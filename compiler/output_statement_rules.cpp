@@ -95,18 +95,17 @@ void setAlternate(Compilation& cx, Lexer& lexer) {
 
 }  // namespace
 
-// @ row, col SAY value [PICTURE template].
+// @ row, col SAY value [PICTURE template] [PIXELS].
 void compileAt(Compilation& cx, Lexer& lexer) {
   Code code;
-  const bool pixel = atPixelWord(cx, lexer);
   compileExpression(cx, lexer, code);
   cx.next(lexer, kContextFunction);
   if (!lexer.isChar(','))
     cx.fail(lexer.start(), "expected ',' between row and column before " + cx.describe(lexer));
   compileExpression(cx, lexer, code);
-  code.op(pixel ? kStmtPositionRequest : kStmtPosition);
+  code.op(kStmtPosition);
+  const size_t position = code.words.size() - 1;
   if (!cx.clause(lexer, kClauseSay)) {
-    if (pixel) notSupported(cx, lexer, "@ PIXEL ...");
     compileAtScreenForm(cx, lexer, code);
     return;
   }
@@ -117,6 +116,8 @@ void compileAt(Compilation& cx, Lexer& lexer) {
     code.op(kClText2);
     code.op(kOpOption1, kOptionPicture);
   }
+  // The row and column are a pixel position for the text.
+  if (takeWord(cx, lexer, "PIXELS")) code.words[position] = kStmtPositionRequest;
   cx.expectEnd(lexer);
   code.append(value);
   code.op(kStmtSay);

@@ -6,8 +6,9 @@
 
 namespace quorix {
 
-// "@ PIXEL y, x SAY ...": the PIXEL word has been taken.
-bool atPixelWord(Compilation& cx, Lexer& lexer);
+// Takes a word that is no keyword of the clause table (DOUBLE, LINE,
+// PIXELS) when it comes next.
+bool takeWord(Compilation& cx, Lexer& lexer, const char* expected);
 // After "@ r, c" when no SAY follows: the clears, boxes and cell lines.
 void compileAtScreenForm(Compilation& cx, Lexer& lexer, Code& code);
 void compileSetFont(Compilation& cx, Lexer& lexer);

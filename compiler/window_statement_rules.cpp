@@ -14,16 +14,21 @@
 #include "language/keyword_codes.h"
 
 namespace quorix {
-namespace {
+namespace {}  // namespace
 
-// A word that is no keyword of the clause table (DOUBLE, LINE, PIXELS).
-bool word(Compilation& cx, Lexer& lexer, const char* expected) {
+bool takeWord(Compilation& cx, Lexer& lexer, const char* expected) {
   cx.next(lexer, kContextClause);
   std::string raw = lexer.raw();
   for (char& c : raw) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (lexer.tokenClass() == kTokenIdentifier && raw == expected) return true;
   lexer.pushBack();
   return false;
+}
+
+namespace {
+
+bool word(Compilation& cx, Lexer& lexer, const char* expected) {
+  return takeWord(cx, lexer, expected);
 }
 
 void expectComma(Compilation& cx, Lexer& lexer, const char* between) {
@@ -52,18 +57,6 @@ Code windowName(Compilation& cx, Lexer& lexer) {
 }
 
 }  // namespace
-
-bool atPixelWord(Compilation& cx, Lexer& lexer) {
-  const size_t resume = lexer.resume();
-  if (!word(cx, lexer, "PIXEL")) return false;
-  // "@ pixel, 5 SAY" uses a variable of that name.
-  cx.next(lexer, kContextFunction);
-  const bool variable = lexer.isChar(',');
-  lexer.reset(resume);
-  if (variable) return false;
-  cx.next(lexer, kContextClause);
-  return true;
-}
 
 // After "@ r, c" (its STMT 71 in `code`) when no SAY follows.
 void compileAtScreenForm(Compilation& cx, Lexer& lexer, Code& code) {

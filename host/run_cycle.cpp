@@ -17,6 +17,7 @@
 #include "ui/error_text_source.h"
 #include "ui/frontend.h"
 #include "ui/message_boxes.h"
+#include "ui/named_windows.h"
 #include "vm/dispatcher.h"
 #include "vm/loader.h"
 #include "vm/runtime.h"
@@ -53,6 +54,8 @@ void loadAndRun(Runtime& rt, const std::string& path) {
   rt.regs.defaultArea = 0;
   rt.regs.clauseArea = 0;
   runDispatcher(rt);
+  consoleRunEnded();
+  releaseAllWindows();
   consoleClear();
   terminateRun(nullptr, kExitNormal);
 }

@@ -7,6 +7,8 @@
 #include "core/errors.h"
 #include "core/instruction_set.h"
 #include "core/statement_options.h"
+#include "statements/setting_words.h"
+#include "statements/statement_context.h"
 #include "ui/console.h"
 #include "ui/console_operations.h"
 #include "ui/named_windows.h"
@@ -17,6 +19,9 @@
 
 namespace quorix {
 namespace {
+
+// SET STYLE TO: the style of the next window definition.
+constexpr int kWindowStyleSetting = 41;
 
 int popCoordinate(Runtime& rt) { return static_cast<int>(popInteger32(rt)); }
 
@@ -84,13 +89,17 @@ int opFont(Runtime& rt) {
   return 0;
 }
 
-// Opcode 179: DEFINE WINDOW; no free slot is a full table.
+// Opcode 179: DEFINE WINDOW; no free slot is a full table. Without a
+// STYLE clause the style is SET STYLE's, which one definition uses up.
 int opDefineWindow(Runtime& rt) {
   const int right = popCoordinate(rt);
   const int bottom = popCoordinate(rt);
   const int left = popCoordinate(rt);
   const int top = popCoordinate(rt);
-  if (defineWindow(rt.regs.text2, top, left, bottom, right, rt.regs.option1) < 0)
+  int style = rt.regs.option1;
+  if (style == kWindowStyleUnset) style = settingWord(statementContext(rt), kWindowStyleSetting);
+  setSettingWord(rt, kWindowStyleSetting, kWindowStyleUnset);
+  if (defineWindow(rt.regs.text2, top, left, bottom, right, style) < 0)
     raiseError(kErrOutOfMemoryOrTableFull);
   return 0;
 }

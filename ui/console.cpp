@@ -74,16 +74,21 @@ void consoleSetAttribute(int attr) { gConsole.out.attr = static_cast<uint8_t>(at
 void consoleSetOutputSwitch(bool on) { gConsole.out.outputOn = on; }
 bool consoleOutputSwitch() { return gConsole.out.outputOn; }
 
-void consoleFinishOutput() {
-  if (gConsole.echo) gConsole.echo->finish();
-  std::fflush(stdout);
-  // The first call ends the run; later ones (at exit) only flush.
+void consoleRunEnded() {
+  // Once: an ending that clears the screen calls this before the clear,
+  // and the output's finish calls it again.
   static bool ended = false;
   if (ended) return;
   ended = true;
   if (gConsole.made) dumpScreenAtEnd();
   // Before exit handlers run: the window system cannot draw after them.
   platform::saveRequestedScreenshot();
+}
+
+void consoleFinishOutput() {
+  if (gConsole.echo) gConsole.echo->finish();
+  std::fflush(stdout);
+  consoleRunEnded();
 }
 
 void consoleWrite(const char* text, int length) {

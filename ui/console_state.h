@@ -22,6 +22,8 @@ void consoleSetAttribute(int attr);
 void consoleSetOutputSwitch(bool on);
 bool consoleOutputSwitch();
 
+// The screen as the program left it: the last screen dump and screenshot.
+void consoleRunEnded();
 // Ends the batch echo's open line and flushes stdout; also run at exit.
 void consoleFinishOutput();
 

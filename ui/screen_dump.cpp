@@ -8,6 +8,7 @@
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/frontend.h"
+#include "ui/message_line.h"
 #include "ui/named_windows.h"
 
 namespace quorix {
@@ -111,9 +112,15 @@ std::string formatScreenDump(const ConsoleRecord& r, const std::string& name,
     list += (list.empty() ? "" : "; ") + describeObject(o);
   }
   const std::string menu = state().menuBar ? state().menuBar() : std::string();
+  std::string message = "none";
+  if (const ShownMessage* m = messageOf(r)) {
+    message = "\"" + codePageToUtf8(m->text) + "\"";
+    message += m->inTitle ? std::string(" in the title")
+                          : " at " + std::to_string(m->row) + "," + std::to_string(m->col);
+  }
   out += "-- objects: " + (objects.empty() ? "none" : objects) +
          " | controls: " + (controls.empty() ? "none" : controls) +
-         " | menu bar: " + (menu.empty() ? "none" : menu) + "\n";
+         " | menu bar: " + (menu.empty() ? "none" : menu) + " | message: " + message + "\n";
   return out;
 }
 
