@@ -147,8 +147,11 @@ bool objectBounds(const ConsoleRecord& record, const DrawObject& object, int& x1
 }
 
 void removeObjectsInRegion(ConsoleRecord& record, int r1, int c1, int r2, int c2) {
+  // Through the last cell, as the cells cleared are: clearing the cells
+  // under an object removes it.
   const int rx1 = cellX(record, c1), ry1 = cellY(record, r1);
-  const int rx2 = cellX(record, c2), ry2 = cellY(record, r2);
+  const int rx2 = cellX(record, c2) + record.cellWidth - 1;
+  const int ry2 = cellY(record, r2) + record.cellHeight - 1;
   std::vector<DrawObject> kept;
   for (DrawObject& object : record.objects) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

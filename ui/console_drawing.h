@@ -41,8 +41,8 @@ void drawFontText(ConsoleRecord& record, PixelRequest& request, const char* text
 // objects a region clear never removes (drawn lines, metafiles).
 bool objectBounds(const ConsoleRecord& record, const DrawObject& object, int& x1, int& y1, int& x2,
                   int& y2);
-// Removes the objects that overlap the region from the top-left corner of
-// (r1, c1) to the top-left corner of (r2, c2) (a shared edge counts).
+// Removes the objects that overlap the pixels of cells (r1, c1) to (r2, c2)
+// (a shared edge counts).
 void removeObjectsInRegion(ConsoleRecord& record, int r1, int c1, int r2, int c2);
 // Region clear: the objects there, then rows r1..r2, columns c1..c2
 // inclusive, in the window background.

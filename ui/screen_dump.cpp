@@ -46,11 +46,13 @@ std::string hex2(int value) {
 std::string describeObject(const DrawObject& o) {
   std::string out = kindName(o.kind);
   if (o.hook) return out + " " + o.hook->describe(o);
-  out += " " + std::to_string(o.x1) + "," + std::to_string(o.y1) + "-" + std::to_string(o.x2) +
-         "," + std::to_string(o.y2);
+  out += " " + std::to_string(o.x1) + "," + std::to_string(o.y1);
   if (o.kind == kDrawFontText) {
     out += " font " + std::to_string(o.textFont) + " \"" + codePageToUtf8(o.text) + "\"";
-  } else if (o.kind != kDrawPixelLine) {
+    return out + " attr " + hex2(o.attr);
+  }
+  out += "-" + std::to_string(o.x2) + "," + std::to_string(o.y2);
+  if (o.kind != kDrawPixelLine) {
     out += " x" + std::to_string(o.count);
   }
   return out + " attr " + hex2(o.attr);
