@@ -312,6 +312,26 @@ void surfaceText(WindowId window, int x, int y, const std::u32string& text, int 
   showSurfaceChange(*found, rect);
 }
 
+void surfaceTextInFont(WindowId window, int x, int y, const std::u32string& text,
+                       const FontRequest& request, uint32_t foreground, uint32_t background) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || text.empty()) return;
+  QFont font(QString::fromStdString(request.family));
+  font.setPixelSize(request.pixelHeight);
+  font.setWeight(request.weight >= 700 ? QFont::Bold : QFont::Normal);
+  font.setItalic(request.italic);
+  const QString string = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  QFontMetrics metrics(font);
+  QRect rect(x, y, metrics.horizontalAdvance(string), metrics.height());
+  QPainter painter(&found->surface);
+  painter.fillRect(rect, toColor(background));
+  painter.setFont(font);
+  painter.setPen(toColor(foreground));
+  painter.drawText(QPoint(x, y + metrics.ascent()), string);
+  painter.end();
+  showSurfaceChange(*found, rect);
+}
+
 void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb) {
   PlatformWindow* found = findWindow(window);
   if (!found || dy <= 0) return;

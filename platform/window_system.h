@@ -76,6 +76,15 @@ void flushDisplay(bool force = false);
 void surfaceFill(WindowId window, int x, int y, int width, int height, uint32_t rgb);
 void surfaceText(WindowId window, int x, int y, const std::u32string& text, int cellWidth,
                  int cellHeight, uint32_t foreground, uint32_t background);
+// Text in a font other than the console's (a family fontconfig resolves).
+struct FontRequest {
+  std::string family;
+  int pixelHeight = 16;
+  int weight = 500;  // 400 normal, 700 bold
+  bool italic = false;
+};
+void surfaceTextInFont(WindowId window, int x, int y, const std::u32string& text,
+                       const FontRequest& font, uint32_t foreground, uint32_t background);
 // Moves the pixels from `top` down by `dy` up, filling the freed strip.
 void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb);
 

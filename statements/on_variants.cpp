@@ -14,6 +14,7 @@
 #include "statements/window_statements.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
+#include "ui/font_slots.h"
 #include "ui/keyboard.h"
 #include "ui/keyboard_queue.h"
 #include "ui/message_line.h"
@@ -128,10 +129,12 @@ int takeName(Runtime& rt) {
   return 0;
 }
 
-// Variant 30: a font slot's style text, then its height.
+// Variant 30: a font slot's style text, then its height; the slot in
+// option word 2, the face in text register 2.
 int takeFontSlot(Runtime& rt) {
-  popText(rt);
-  popInteger32(rt);
+  const std::string style = popText(rt);
+  const int height = static_cast<int>(popInteger32(rt));
+  defineFontSlot(rt.regs.option2, rt.regs.text2, height, style);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/console_colors.h"
 #include "ui/console_record.h"
 #include "ui/console_repaint.h"
+#include "ui/font_slots.h"
 
 namespace quorix {
 namespace {
@@ -97,12 +98,17 @@ void WindowConsoleView::objectDrawn(const ConsoleRecord& record, const DrawObjec
       platform::surfaceRoundRect(window_, object.x1, object.y1, object.x2, object.y2, object.count,
                                  ink);
       break;
-    case kDrawFontText:
-      platform::surfaceText(window_, object.x1, object.y1,
-                            glyphsOf(object.text.data(), object.count), record.cellWidth,
-                            record.cellHeight, ink,
-                            backgroundRgb(static_cast<uint8_t>(object.attr)));
+    case kDrawFontText: {
+      const FontSlot& slot = fontSlot(object.textFont);
+      std::u32string glyphs;
+      for (unsigned char byte : object.text)
+        glyphs += charsetGlyph(byte, slot.charset == kCharsetOem);
+      platform::FontRequest font{installedFamily(slot.face), fontPixelHeight(slot), slot.weight,
+                                 slot.italic};
+      platform::surfaceTextInFont(window_, object.x1, object.y1, glyphs, font, ink,
+                                  backgroundRgb(static_cast<uint8_t>(object.attr)));
       break;
+    }
     default:
       if (object.hook) object.hook->repaint(record, object);
       break;
