@@ -15,6 +15,7 @@
 #include "ui/console.h"
 #include "ui/console_colors.h"
 #include "ui/font_slots.h"
+#include "ui/help_viewer.h"
 #include "ui/keyboard.h"
 #include "ui/keyboard_queue.h"
 #include "ui/message_line.h"
@@ -179,6 +180,14 @@ int takeTextAndTarget(Runtime& rt) {
   return 0;
 }
 
+// Variant 43: the help file in the file name register at the topic of
+// text register 2 when option word 2 says a topic was given. Without one
+// (SET HELP TO file) it only names the help file and opens no viewer.
+int openHelp(Runtime& rt) {
+  if (rt.regs.option2 != 0) helpOpen(rt.regs.fileName, rt.regs.text2);
+  return 0;
+}
+
 struct VariantEntry {
   int variant;
   OnVariant handler;
@@ -215,7 +224,7 @@ constexpr VariantEntry kVariants[] = {
     {40, noEffect},  // a push button's removal
     {41, unsupportedWithText},
     {42, takeTextAndTarget},
-    {43, noEffect},  // the help file
+    {43, openHelp},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ bool gHelpMode = false;
 }  // namespace
 
 bool helpMode() { return gHelpMode; }
+void leaveHelpMode() { gHelpMode = false; }
 
 void registerConsoleWindow(platform::WindowId window, ConsoleRecord* record) {
   registry()[window] = record;
