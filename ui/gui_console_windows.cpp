@@ -29,9 +29,13 @@ bool guiCreateConsoleWindow(ConsoleRecord& record, const std::string& title,
   platform::WindowStyle style{frame.caption, frame.systemMenu, false};
   // Registered before creation: the size message that creation sends finds
   // the record.
-  platform::WindowId window =
-      platform::createWindow(codePageToUtf8(title), style,
-                             platform::WindowRect{g.x, g.y, g.width, g.height}, consoleWindowProc);
+  // The geometry's size is the client area's with the caption; the frame's
+  // border comes around it.
+  const int border = platform::frameMetrics().border;
+  platform::WindowId window = platform::createWindow(
+      codePageToUtf8(title), style,
+      platform::WindowRect{g.x, g.y, g.width + 2 * border, g.height + 2 * border},
+      consoleWindowProc);
   if (!window) return false;
   auto view = std::make_unique<WindowConsoleView>(window);
   record.view = view.get();

@@ -1,0 +1,123 @@
+// Drawing on console windows on the offscreen display: cell colours, box
+// frames at the pixels the cell formula gives, inverted cells, a region
+// clear taking a box away, and named windows placed from their cells.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cstdlib>
+
+#include "platform/surface_image.h"
+#include "platform/window_system.h"
+#include "ui/console.h"
+#include "ui/console_colors.h"
+#include "ui/console_operations.h"
+#include "ui/console_record.h"
+#include "ui/console_state.h"
+#include "ui/console_windows.h"
+#include "ui/frontend.h"
+#include "ui/named_windows.h"
+#include "ui/window_console_view.h"
+
+namespace quorix {
+namespace {
+
+class WindowDrawingTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    FrontendOptions options;
+    setFrontendOptions(options);
+  }
+  void SetUp() override {
+    releaseAllWindows();
+    consoleClear();
+  }
+
+  static QRgb rgb(uint32_t value) { return QColor::fromRgb(value).rgb(); }
+  QImage surface(const ConsoleRecord& r) {
+    return platform::windowSurfaceImage(windowOfConsole(r));
+  }
+};
+
+TEST_F(WindowDrawingTest, CellsShowTheirAttributeColours) {
+  const ConsoleRecord& r = mainConsole();
+  const struct {
+    int attr;
+    uint32_t background;
+  } cases[] = {{0x1E, 0x000080}, {0x4F, 0x800000}, {0xF0, 0xFFFFFF}, {0x70, 0x808080}};
+  int col = 2;
+  for (const auto& c : cases) {
+    consoleWriteRun(3, col, "  ", 2, c.attr);
+    // A blank cell is all background: its top-left and bottom-right pixels.
+    QImage image = surface(r);
+    const int x = col * r.cellWidth + 4, y = 3 * r.cellHeight + 4;
+    EXPECT_EQ(image.pixel(x, y), rgb(c.background)) << "attribute " << c.attr;
+    EXPECT_EQ(image.pixel(x + r.cellWidth - 1, y + r.cellHeight - 1), rgb(c.background));
+    col += 3;
+  }
+}
+
+TEST_F(WindowDrawingTest, ABoxFramesTheCellsFromCornerToCorner) {
+  const ConsoleRecord& r = mainConsole();
+  consoleSetCursor(1, 1);
+  consoleDrawBox(4, 20, 2);
+  QImage image = surface(r);
+  const QRgb ink = rgb(foregroundRgb(static_cast<uint8_t>(colorSlots().colorSay)));
+  const QRgb paper = rgb(backgroundRgb(static_cast<uint8_t>(r.background)));
+  const int x1 = 1 * r.cellWidth + 4, y1 = 1 * r.cellHeight + 4;
+  const int x2 = 21 * r.cellWidth + 4, y2 = 5 * r.cellHeight + 4;  // exclusive
+  const int midY = (y1 + y2) / 2, midX = (x1 + x2) / 2;
+  EXPECT_EQ(image.pixel(x1, midY), ink);
+  EXPECT_EQ(image.pixel(x1 - 1, midY), paper);
+  EXPECT_EQ(image.pixel(x1 + 1, midY), paper);
+  EXPECT_EQ(image.pixel(x1 + 2, midY), ink);  // the second frame, 2 pixels in
+  EXPECT_EQ(image.pixel(x2 - 1, midY), ink);
+  EXPECT_EQ(image.pixel(x2, midY), paper);
+  EXPECT_EQ(image.pixel(midX, y1), ink);
+  EXPECT_EQ(image.pixel(midX, y2 - 1), ink);
+  EXPECT_EQ(image.pixel(midX, midY), paper);
+  // A repaint draws it again from the object list; clearing its cells
+  // takes it away.
+  repaintConsole(r);
+  EXPECT_EQ(surface(r).pixel(x1, midY), ink);
+  consoleClearRegion(1, 1, 4, 20);
+  repaintConsole(r);
+  EXPECT_EQ(surface(r).pixel(x1, midY), paper);
+  EXPECT_TRUE(r.objects.empty());
+}
+
+TEST_F(WindowDrawingTest, InvertingCellsInvertsTheirPixels) {
+  const ConsoleRecord& r = mainConsole();
+  consoleWriteRun(6, 4, "    ", 4, 0x1E);
+  consoleInvert(6, 4, 2);
+  QImage image = surface(r);
+  const int y = 6 * r.cellHeight + 4;
+  EXPECT_EQ(image.pixel(4 * r.cellWidth + 4, y), rgb(0xFFFF7F));  // ~ 0x000080
+  EXPECT_EQ(image.pixel(6 * r.cellWidth + 4, y), rgb(0x000080));  // past the length
+}
+
+TEST_F(WindowDrawingTest, NamedWindowsArePlacedFromTheirCells) {
+  const ConsoleRecord& main = mainConsole();
+  ASSERT_EQ(defineWindow("orders", 3, 10, 7, 40, -1), 0);
+  const ConsoleRecord& r = currentConsole();
+  ASSERT_NE(&r, &main);
+  platform::WindowRect rect = platform::windowRect(windowOfConsole(r));
+  EXPECT_EQ(rect.x, 10 * main.cellWidth + 2);
+  EXPECT_EQ(rect.y, 3 * main.cellHeight + 2);
+  const platform::FrameMetrics& frame = platform::frameMetrics();
+  EXPECT_EQ(rect.width, 31 * main.cellWidth + 4 + 2 * frame.border);
+  EXPECT_EQ(rect.height, 5 * main.cellHeight + 4 + frame.captionHeight + 2 * frame.border);
+  EXPECT_EQ(platform::windowTitle(windowOfConsole(r)), "ORDERS");
+  EXPECT_EQ(r.visibleRows, 5);
+  EXPECT_EQ(r.visibleCols, 31);
+  // Its own surface: text there leaves the main window as it was.
+  consoleWriteRun(0, 0, "X", 1, 0x1E);
+  EXPECT_EQ(surface(r).pixel(4, 4), rgb(0x000080));
+  EXPECT_NE(surface(main).pixel(4, 4), rgb(0x000080));
+  ASSERT_EQ(releaseWindow("ORDERS"), 0);
+  EXPECT_EQ(&currentConsole(), &main);
+}
+
+}  // namespace
+}  // namespace quorix
