@@ -407,6 +407,32 @@ uint32_t surfacePixel(WindowId window, int x, int y) {
   return found->surface.pixel(x, y) & 0xFFFFFF;
 }
 
+void setPointerShape(int shape) {
+  VirtualScreen* screen = system().screen;
+  if (!screen) return;
+  static bool hidden = false;
+  static Qt::CursorShape current = Qt::ArrowCursor;
+  switch (shape) {
+    case 1: current = Qt::CrossCursor; break;
+    case 2: current = Qt::WaitCursor; break;
+    case 3: current = Qt::PointingHandCursor; break;  // Finger
+    case 4: current = Qt::OpenHandCursor; break;      // Hand
+    case 5: current = Qt::ClosedHandCursor; break;    // Another
+    case 6: current = Qt::WhatsThisCursor; break;     // Help
+    case 7: current = Qt::IBeamCursor; break;
+    case 8: current = Qt::CrossCursor; break;          // Box
+    case 9:                                            // Check
+    case 10:                                           // Radio
+    case 11: current = Qt::PointingHandCursor; break;  // Money
+    case 12: current = Qt::SizeFDiagCursor; break;     // Size
+    case 13: current = Qt::SizeAllCursor; break;       // Move
+    case 14: hidden = false; break;
+    case 15: hidden = true; break;
+    default: current = Qt::ArrowCursor; break;
+  }
+  screen->setCursor(hidden ? Qt::BlankCursor : current);
+}
+
 void beep() {
   if (system().application) QApplication::beep();
 }

@@ -99,6 +99,12 @@ void surfaceInvert(WindowId window, int x, int y, int width, int height);
 // The colour of one pixel of a window's surface (0xRRGGBB).
 uint32_t surfacePixel(WindowId window, int x, int y);
 
+// The mouse pointer over the windows: 1 cross, 2 hourglass, 3 to 13 the
+// program's named shapes (Finger, Hand, Another, Help, IBeam, Box, Check,
+// Radio, Money, Size, Move) as the nearest standard pointers, 14 shows
+// and 15 hides the pointer, anything else the arrow.
+void setPointerShape(int shape);
+
 void beep();
 
 // Writes a picture of the virtual screen; false when it cannot.

@@ -188,6 +188,12 @@ int openHelp(Runtime& rt) {
   return 0;
 }
 
+// Variant 25: the mouse pointer's shape, option word 2.
+int setPointer(Runtime& rt) {
+  setMouseCursor(rt.regs.option2);
+  return 0;
+}
+
 struct VariantEntry {
   int variant;
   OnVariant handler;
@@ -206,7 +212,7 @@ constexpr VariantEntry kVariants[] = {
     {22, takeInteger},
     {23, setAlias},
     {24, noEffect},  // repaint: the batch console has nothing to repaint
-    {25, noEffect},  // the mouse cursor
+    {25, setPointer},
     {26, takeMenuItem},
     {27, noEffect},  // a push button's enabling
     {28, takeGraphArea},

@@ -132,6 +132,10 @@ void consoleBeep() {
   if (!batchMode()) guiBeep();
 }
 
+void setMouseCursor(int shape) {
+  if (!batchMode()) platform::setPointerShape(shape);
+}
+
 void consoleSetTitle(const std::string& title) {
   if (!batchMode()) guiSetWindowTitle(currentConsole(), title);
 }

@@ -25,6 +25,9 @@ int consoleCellChar(int row, int col);
 int consoleVisibleRows();
 int consoleVisibleCols();
 void consoleBeep();
+// The mouse pointer's shape (see platform::setPointerShape); nothing in
+// batch mode.
+void setMouseCursor(int shape);
 // Sets the current output window's title (the program's name at start).
 void consoleSetTitle(const std::string& title);
 
