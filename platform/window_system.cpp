@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTimer>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -405,6 +406,60 @@ uint32_t surfacePixel(WindowId window, int x, int y) {
   PlatformWindow* found = findWindow(window);
   if (!found || !found->surface.rect().contains(x, y)) return 0;
   return found->surface.pixel(x, y) & 0xFFFFFF;
+}
+
+namespace {
+
+struct CaretState {
+  WindowId window = 0;
+  bool phase = true;
+  QTimer* blink = nullptr;
+};
+
+CaretState& caretState() {
+  static CaretState state;
+  return state;
+}
+
+void updateCaretWindow() {
+  PlatformWindow* found = findWindow(caretState().window);
+  if (found && found->frame) found->frame->client()->update(found->caret.adjusted(-1, -1, 1, 1));
+}
+
+}  // namespace
+
+bool caretPhaseOn() { return caretState().phase; }
+
+void showCaret(WindowId window, int x, int y, int width, int height) {
+  hideCaret();
+  PlatformWindow* found = findWindow(window);
+  if (!found || width <= 0 || height <= 0) return;
+  CaretState& caret = caretState();
+  caret.window = window;
+  caret.phase = true;
+  found->caret = QRect(x, y, width, height);
+  if (displayTakesInput()) {
+    if (!caret.blink) {
+      caret.blink = new QTimer;
+      QObject::connect(caret.blink, &QTimer::timeout, [] {
+        caretState().phase = !caretState().phase;
+        updateCaretWindow();
+      });
+    }
+    caret.blink->start(500);
+  }
+  updateCaretWindow();
+}
+
+void hideCaret() {
+  CaretState& caret = caretState();
+  if (caret.blink) caret.blink->stop();
+  PlatformWindow* found = findWindow(caret.window);
+  if (found) {
+    updateCaretWindow();
+    found->caret = QRect();
+  }
+  caret.window = 0;
 }
 
 void setPointerShape(int shape) {

@@ -99,6 +99,12 @@ void surfaceInvert(WindowId window, int x, int y, int width, int height);
 // The colour of one pixel of a window's surface (0xRRGGBB).
 uint32_t surfacePixel(WindowId window, int x, int y);
 
+// The caret, one for all windows: a rectangle of the client area shown
+// inverted; it blinks where the display takes input, and stays on where
+// nobody looks at it (so pictures of the screen are stable).
+void showCaret(WindowId window, int x, int y, int width, int height);
+void hideCaret();
+
 // The mouse pointer over the windows: 1 cross, 2 hourglass, 3 to 13 the
 // program's named shapes (Finger, Hand, Another, Help, IBeam, Box, Check,
 // Radio, Money, Size, Move) as the nearest standard pointers, 14 shows

@@ -7,6 +7,7 @@
 
 #include "platform/window_system.h"
 #include "ui/batch_echo.h"
+#include "ui/caret.h"
 #include "ui/console_colors.h"
 #include "ui/console_record.h"
 #include "ui/console_state.h"
@@ -92,10 +93,12 @@ void consoleFinishOutput() {
 }
 
 void consoleWrite(const char* text, int length) {
+  caretHide();
   writeText(currentConsole(), gConsole.out, text, length);
 }
 
 void consoleStream(const char* text) {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   consoleSetAttribute(colorSlots().colorSay);
   writeText(record, gConsole.out, text, static_cast<int>(std::strlen(text)));
@@ -107,12 +110,14 @@ int consoleRow() { return currentConsole().cursorRow; }
 int consoleCol() { return currentConsole().cursorCol; }
 
 void consoleClear() {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   consoleSetAttribute(colorSlots().colorStandard);
   clearConsole(record, static_cast<uint8_t>(colorSlots().colorStandard));
 }
 
 void consoleWriteRun(int row, int col, const char* text, int length, int attr) {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   setCursor(record, row, col);
   consoleSetAttribute(attr);

@@ -1,5 +1,6 @@
 #include "ui/console_operations.h"
 
+#include "ui/caret.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
 #include "ui/console_drawing.h"
@@ -26,6 +27,7 @@ void standardColor() { consoleSetAttribute(colorSlots().colorStandard); }
 }  // namespace
 
 void consoleClearRestOfRow() {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   clearCells(record, record.cursorRow, record.cursorCol, record.visibleCols,
              static_cast<uint8_t>(record.background));
@@ -33,21 +35,25 @@ void consoleClearRestOfRow() {
 }
 
 void consoleClearToEnd() {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   clearToEnd(record, static_cast<uint8_t>(record.background));
   standardColor();
 }
 
 void consoleClearRegion(int r1, int c1, int r2, int c2) {
+  caretHide();
   clearRegion(currentConsole(), r1, c1, r2, c2);
   standardColor();
 }
 
 void consoleInvert(int row, int col, int length) {
+  caretHide();
   invertCells(currentConsole(), row, col, length);
 }
 
 void consoleFrameCells(int row, int col, int length, bool black) {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   frameCells(record, row, col - record.firstCol, length, black);
 }
@@ -64,6 +70,7 @@ void consoleSelectFontSlot(int slot) { drawing().fontSlot = slot < 0 || slot > 1
 int consoleFontSlot() { return drawing().fontSlot; }
 
 void consoleSay(int row, int col, const char* text, int length, int attr) {
+  caretHide();
   DrawingState& state = drawing();
   if (state.fontSlot != 0 || state.request.pending) {
     ConsoleRecord& record = currentConsole();
@@ -80,21 +87,25 @@ void consoleSay(int row, int col, const char* text, int length, int attr) {
 }
 
 void consoleDrawBox(int r2, int c2, int frames) {
+  caretHide();
   drawBox(currentConsole(), drawing().request, r2, c2, frames, sayColor());
   standardColor();
 }
 
 void consoleDrawCellLine(int r2, int c2, int strokes) {
+  caretHide();
   drawCellLine(currentConsole(), r2, c2, strokes, sayColor());
   standardColor();
 }
 
 void consoleDrawPixelLine(int y1, int x1, int y2, int x2, bool pixels) {
+  caretHide();
   drawPixelLine(currentConsole(), y1, x1, y2, x2, pixels, sayColor());
   standardColor();
 }
 
 int consoleDrawRoundRect(int top, int left, int bottom, int right, int attr, bool cells) {
+  caretHide();
   int result =
       drawRoundRect(currentConsole(), top, left, bottom, right, cells, static_cast<uint16_t>(attr));
   standardColor();

@@ -4,11 +4,11 @@
 
 #include "core/unwind.h"
 #include "platform/window_system.h"
+#include "ui/console_key_wait.h"
 #include "ui/console_state.h"
 #include "ui/frontend.h"
 #include "ui/gui_frontend.h"
 #include "ui/keyboard_queue.h"
-#include "ui/screen_dump.h"
 
 namespace quorix {
 
@@ -38,7 +38,7 @@ int windowKey(bool wait) {
 }
 
 int readKey(bool wait) {
-  if (wait) dumpScreenAtKeyWait();
+  if (wait) consoleAtKeyWait();
   if (int key = takeStuffedKey()) return key;
   if (!batchMode()) return windowKey(wait);
   if (int key = nextBatchKey(wait)) return key;

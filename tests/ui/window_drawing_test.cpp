@@ -9,8 +9,10 @@
 
 #include "platform/surface_image.h"
 #include "platform/window_system.h"
+#include "ui/caret.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
+#include "ui/console_key_wait.h"
 #include "ui/console_operations.h"
 #include "ui/console_record.h"
 #include "ui/console_state.h"
@@ -117,6 +119,33 @@ TEST_F(WindowDrawingTest, NamedWindowsArePlacedFromTheirCells) {
   EXPECT_NE(surface(main).pixel(4, 4), rgb(0x000080));
   ASSERT_EQ(releaseWindow("ORDERS"), 0);
   EXPECT_EQ(&currentConsole(), &main);
+}
+
+TEST_F(WindowDrawingTest, TheCaretInvertsTheCursorCellOnScreenOnly) {
+  const ConsoleRecord& r = mainConsole();
+  consoleSetCursor(2, 3);
+  consoleAtKeyWait();
+  ASSERT_TRUE(caretShown());
+  const CaretRect c = caretRectangle(r, false);
+  EXPECT_EQ(c.x, 3 * r.cellWidth + 5);
+  EXPECT_EQ(c.y, 2 * r.cellHeight + 4);
+  EXPECT_EQ(c.width, r.cellWidth - 2);
+  EXPECT_EQ(c.height, r.cellHeight - 1);
+  int ox = 0, oy = 0;
+  platform::clientOrigin(windowOfConsole(r), ox, oy);
+  const QRgb under = surface(r).pixel(c.x + 1, c.y + 1);
+  QImage screen = platform::grabScreen();
+  EXPECT_EQ(screen.pixel(ox + c.x + 1, oy + c.y + 1), under ^ 0x00FFFFFF);
+  EXPECT_EQ(screen.pixel(ox + c.x + c.width, oy + c.y + 1), under);  // just past it
+  // Output takes it away; the surface never had it.
+  consoleWrite("", 0);
+  EXPECT_FALSE(caretShown());
+  EXPECT_EQ(platform::grabScreen().pixel(ox + c.x + 1, oy + c.y + 1), under);
+  // While a field inserts, a bar of the cell height.
+  const CaretRect bar = caretRectangle(r, true);
+  EXPECT_EQ(bar.x, 3 * r.cellWidth + 3);
+  EXPECT_EQ(bar.width, 1);
+  EXPECT_EQ(bar.height, r.cellHeight);
 }
 
 }  // namespace
