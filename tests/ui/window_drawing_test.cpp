@@ -3,9 +3,13 @@
 // clear taking a box away, and named windows placed from their cells.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QColor>
 #include <QImage>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/surface_image.h"
 #include "platform/window_system.h"
@@ -146,6 +150,31 @@ TEST_F(WindowDrawingTest, TheCaretInvertsTheCursorCellOnScreenOnly) {
   EXPECT_EQ(bar.x, 3 * r.cellWidth + 3);
   EXPECT_EQ(bar.width, 1);
   EXPECT_EQ(bar.height, r.cellHeight);
+}
+
+// One picture per request, numbered, so that the end of a run does not
+// overwrite the picture of its key wait.
+TEST_F(WindowDrawingTest, RequestedScreenshotsAreNumbered) {
+  const struct {
+    const char* path;
+    int number;
+    const char* expected;
+  } names[] = {{"shot.png", 1, "shot-1.png"},
+               {"/tmp/a.b/shot.png", 12, "/tmp/a.b/shot-12.png"},
+               {"/tmp/a.b/shot", 2, "/tmp/a.b/shot-2"}};
+  for (const auto& n : names)
+    EXPECT_EQ(platform::numberedScreenshotPath(n.path, n.number), n.expected);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("quorix-shots-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ::setenv("QUORIX_SCREENSHOT", (dir / "run.png").c_str(), 1);
+  platform::saveRequestedScreenshot();
+  platform::saveRequestedScreenshot();
+  ::unsetenv("QUORIX_SCREENSHOT");
+  EXPECT_TRUE(std::filesystem::exists(dir / "run-1.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "run-2.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "run.png"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
