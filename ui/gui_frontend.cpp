@@ -143,8 +143,6 @@ bool guiAnswersByRule() {
 
 int guiWaitKey() {
   mainConsole();
-  // The screen at rest is what a test's screenshot wants to see.
-  platform::saveRequestedScreenshot();
   return readKey(true);
 }
 
