@@ -122,14 +122,40 @@ void compileDraw(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
-// SET FONT TO n (after SET FONT).
+// SET FONT TO n selects a slot; SET FONT n TO face, height [, style]
+// defines one (ON variant 30).
 void compileSetFont(Compilation& cx, Lexer& lexer) {
-  expectClause(cx, lexer, kClauseTo, "TO", "SET FONT");
   Code code;
+  if (cx.clause(lexer, kClauseTo)) {
+    compileExpression(cx, lexer, code);
+    cx.expectEnd(lexer);
+    code.op(kClPopOption1);
+    code.op(kStmtFont);
+    cx.emit(code);
+    return;
+  }
+  Code slot;
+  compileExpression(cx, lexer, slot);
+  expectClause(cx, lexer, kClauseTo, "TO", "SET FONT n");
+  // The face is an expression: names such as "Tms Rmn" hold blanks.
+  Code face;
+  compileExpression(cx, lexer, face);
+  expectComma(cx, lexer, "the face and the height");
   compileExpression(cx, lexer, code);
+  cx.next(lexer, kContextFunction);
+  if (lexer.isChar(',')) {
+    compileExpression(cx, lexer, code);
+  } else {
+    lexer.pushBack();
+    code.op(kOpStr, cx.program.string(""));
+  }
   cx.expectEnd(lexer);
-  code.op(kClPopOption1);
-  code.op(kStmtFont);
+  code.append(face);
+  code.op(kClText2);
+  code.append(slot);
+  code.op(kClPopOption2);
+  code.op(kOpOption1, kOnDefineFontSlot);
+  code.op(kStmtOn);
   cx.emit(code);
 }
 

@@ -78,6 +78,9 @@ constexpr int kLineInPixels = 1;
 constexpr int kDoubleFrame = 2;
 // Option word 1 of DEFINE WINDOW without a STYLE clause.
 constexpr int kWindowStyleUnset = -1;
+// ON variant 30 defines a font slot (option word 2) from a face in text
+// register 2, a height and a style text.
+constexpr int kOnDefineFontSlot = 30;
 // ON variant 33 moves a console window; option word 2 bits.
 constexpr int kOnMoveWindow = 33;
 constexpr int kMoveTwoCorners = 0x01;
