@@ -54,8 +54,8 @@ void consoleInvert(int row, int col, int length) {
 
 void consoleFrameCells(int row, int col, int length, bool black) {
   caretHide();
-  ConsoleRecord& record = currentConsole();
-  frameCells(record, row, col - record.firstCol, length, black);
+  // The view places grid columns past the first visible one.
+  frameCells(currentConsole(), row, col, length, black);
 }
 
 void consoleRequestPixelPosition(int x, int y) {

@@ -93,6 +93,27 @@ TEST_F(WindowDrawingTest, ABoxFramesTheCellsFromCornerToCorner) {
   EXPECT_TRUE(r.objects.empty());
 }
 
+TEST_F(WindowDrawingTest, AFrameMarksCellsTwoPixelsOutside) {
+  const ConsoleRecord& r = mainConsole();
+  consoleFrameCells(8, 10, 5, true);
+  QImage image = surface(r);
+  const int x1 = 10 * r.cellWidth + 4 - 2, y1 = 8 * r.cellHeight + 4 - 2;
+  const int x2 = 15 * r.cellWidth + 4 + 2;  // exclusive
+  const QRgb black = rgb(0x000000);
+  EXPECT_EQ(image.pixel(x1, y1 + 5), black);
+  EXPECT_EQ(image.pixel(x2 - 1, y1 + 5), black);
+  EXPECT_NE(image.pixel(x1 + 1, y1 + 5), black);
+  EXPECT_NE(image.pixel(x2, y1 + 5), black);
+  consoleFrameCells(8, 10, 5, false);  // unmarked: white again
+  EXPECT_EQ(surface(r).pixel(x1, y1 + 5), rgb(0xFFFFFF));
+  // Scrolled two columns to the right (as BROWSE does), grid column 10 is
+  // the eighth visible one.
+  mainConsole().firstCol = 2;
+  consoleFrameCells(8, 10, 5, true);
+  mainConsole().firstCol = 0;
+  EXPECT_EQ(surface(r).pixel(x1 - 2 * r.cellWidth, y1 + 5), black);
+}
+
 TEST_F(WindowDrawingTest, InvertingCellsInvertsTheirPixels) {
   const ConsoleRecord& r = mainConsole();
   consoleWriteRun(6, 4, "    ", 4, 0x1E);
