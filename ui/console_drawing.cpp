@@ -16,6 +16,15 @@ bool overlaps(int ax1, int ay1, int ax2, int ay2, int bx1, int by1, int bx2, int
          std::min(ay1, ay2) <= std::max(by1, by2) && std::min(by1, by2) <= std::max(ay1, ay2);
 }
 
+// From the top-left corner of the first cell to the bottom-right corner
+// of the last.
+void coverCells(const ConsoleRecord& r, int top, int left, int bottom, int right, DrawObject& o) {
+  o.x1 = cellX(r, left);
+  o.y1 = cellY(r, top);
+  o.x2 = cellX(r, right) + r.cellWidth;
+  o.y2 = cellY(r, bottom) + r.cellHeight;
+}
+
 }  // namespace
 
 DrawObject& addObject(ConsoleRecord& record, DrawObject object) {
@@ -38,12 +47,7 @@ void drawBox(ConsoleRecord& record, PixelRequest& request, int r2, int c2, int f
     box.x2 = c2;
     box.y2 = r2;
   } else {
-    // From the top-left corner of the first cell to the bottom-right
-    // corner of the last.
-    box.x1 = cellX(record, record.cursorCol);
-    box.y1 = cellY(record, record.cursorRow);
-    box.x2 = cellX(record, c2) + record.cellWidth;
-    box.y2 = cellY(record, r2) + record.cellHeight;
+    coverCells(record, record.cursorRow, record.cursorCol, r2, c2, box);
   }
   request.pending = false;
   addObject(record, box);
@@ -90,10 +94,7 @@ int drawRoundRect(ConsoleRecord& record, int top, int left, int bottom, int righ
   box.kind = kDrawRoundRect;
   box.attr = attr;
   if (cells) {
-    box.x1 = cellX(record, left);
-    box.y1 = cellY(record, top);
-    box.x2 = cellX(record, right) + record.cellWidth;
-    box.y2 = cellY(record, bottom) + record.cellHeight;
+    coverCells(record, top, left, bottom, right, box);
   } else {
     box.x1 = left;
     box.y1 = top;
