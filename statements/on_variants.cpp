@@ -19,6 +19,7 @@
 #include "ui/keyboard.h"
 #include "ui/keyboard_queue.h"
 #include "ui/message_line.h"
+#include "ui/named_windows.h"
 #include "vm/evaluation_stack.h"
 #include "vm/operands.h"
 
@@ -194,6 +195,12 @@ int setPointer(Runtime& rt) {
   return 0;
 }
 
+// Variant 24: every window is drawn again.
+int repaintWindows(Runtime&) {
+  repaintAllWindows();
+  return 0;
+}
+
 struct VariantEntry {
   int variant;
   OnVariant handler;
@@ -211,7 +218,7 @@ constexpr VariantEntry kVariants[] = {
     {21, setPrinterTarget},
     {22, takeInteger},
     {23, setAlias},
-    {24, noEffect},  // repaint: the batch console has nothing to repaint
+    {24, repaintWindows},
     {25, setPointer},
     {26, takeMenuItem},
     {27, noEffect},  // a push button's enabling

@@ -12,6 +12,7 @@
 #include "ui/frontend.h"
 #include "ui/gui_console_windows.h"
 #include "ui/message_line.h"
+#include "ui/window_console_view.h"
 #include "ui/window_geometry.h"
 
 namespace quorix {
@@ -177,6 +178,17 @@ int moveWindow(const std::string& name, int y1, int x1, int y2, int x2, bool pix
     def.top += y1, def.bottom += y1, def.left += x1, def.right += x1;
   }
   return 0;
+}
+
+void repaintAllWindows() {
+  if (batchMode()) return;
+  for (WindowDef& def : table().defs)
+    if (def.record) {
+      repaintConsole(*def.record);
+      repaintMessage(*def.record);
+    }
+  repaintConsole(mainConsole());
+  repaintMessage(mainConsole());
 }
 
 std::string nameOfConsole(const ConsoleRecord& record) {

@@ -30,6 +30,10 @@ void releaseAllWindows();
 // (y1, x1); two pairs place its corners. Cells unless `pixels`.
 int moveWindow(const std::string& name, int y1, int x1, int y2, int x2, bool pixels);
 
+// Draws every open window again from its record, the main window last
+// (ON variant 24); nothing to draw in batch mode.
+void repaintAllWindows();
+
 // The current window's name (WINDOW()).
 std::string windowName();
 // The definition's name of a record: "CONSOLE" for the main window.

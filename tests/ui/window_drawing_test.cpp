@@ -142,6 +142,13 @@ TEST_F(WindowDrawingTest, NamedWindowsArePlacedFromTheirCells) {
   consoleWriteRun(0, 0, "X", 1, 0x1E);
   EXPECT_EQ(surface(r).pixel(4, 4), rgb(0x000080));
   EXPECT_NE(surface(main).pixel(4, 4), rgb(0x000080));
+  // Drawing every window again restores what the records hold.
+  const QRgb textBackground = surface(r).pixel(4, 4);
+  platform::surfaceFill(windowOfConsole(r), 0, 0, 40, 40, 0x00FF00);
+  platform::surfaceFill(windowOfConsole(main), 0, 0, 40, 40, 0x00FF00);
+  repaintAllWindows();
+  EXPECT_EQ(surface(r).pixel(4, 4), textBackground);
+  EXPECT_EQ(surface(main).pixel(1, 1), rgb(backgroundRgb(static_cast<uint8_t>(main.background))));
   ASSERT_EQ(releaseWindow("ORDERS"), 0);
   EXPECT_EQ(&currentConsole(), &main);
 }
