@@ -146,6 +146,10 @@ class CompiledEmitter : public ExpressionEmitter {
     size_t before = at;
     while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
     if (before == 0 || text[before - 1] != '@') return false;
+    // The '@' that starts the statement is the @ command: "@ r, c SAY".
+    size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
+    if (first == before - 1) return false;
     const char next = lexer_.tokenizer().nextChar();
     return next == ',' || next == ')';
   }

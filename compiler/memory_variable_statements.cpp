@@ -7,6 +7,7 @@
 #include "compiler/macro_targets.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
+#include "compiler/window_rules.h"
 #include "core/statement_options.h"
 #include "language/keyword_codes.h"
 
@@ -170,6 +171,7 @@ void compilePublic(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPub
 void compilePrivate(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPrivate, "PRIVATE"); }
 
 void compileRelease(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseWindow)) return compileReleaseWindow(cx, lexer);
   if (!cx.clause(lexer, kClauseAll)) {
     nameList(cx, lexer, kStmtReleaseList, "RELEASE");
     return;

@@ -9,6 +9,7 @@
 #include "compiler/setting_rules.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
+#include "compiler/window_rules.h"
 #include "core/statement_options.h"
 #include "language/keyword_codes.h"
 
@@ -94,7 +95,7 @@ void setAlternate(Compilation& cx, Lexer& lexer) {
 
 }  // namespace
 
-// @ row, col SAY value [PICTURE template].
+// @ row, col SAY value [PICTURE template] [PIXELS].
 void compileAt(Compilation& cx, Lexer& lexer) {
   Code code;
   compileExpression(cx, lexer, code);
@@ -103,7 +104,11 @@ void compileAt(Compilation& cx, Lexer& lexer) {
     cx.fail(lexer.start(), "expected ',' between row and column before " + cx.describe(lexer));
   compileExpression(cx, lexer, code);
   code.op(kStmtPosition);
-  if (!cx.clause(lexer, kClauseSay)) notSupported(cx, lexer, "@ ...");
+  const size_t position = code.words.size() - 1;
+  if (!cx.clause(lexer, kClauseSay)) {
+    compileAtScreenForm(cx, lexer, code);
+    return;
+  }
   Code value;
   compileExpression(cx, lexer, value);
   if (cx.clause(lexer, kClausePicture)) {
@@ -111,6 +116,8 @@ void compileAt(Compilation& cx, Lexer& lexer) {
     code.op(kClText2);
     code.op(kOpOption1, kOptionPicture);
   }
+  // The row and column are a pixel position for the text.
+  if (takeWord(cx, lexer, "PIXELS")) code.words[position] = kStmtPositionRequest;
   cx.expectEnd(lexer);
   code.append(value);
   code.op(kStmtSay);
@@ -206,6 +213,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
     cx.fail(lexer.start(),
             "expected PRINTER or SCREEN after SET DEVICE TO before " + cx.describe(lexer));
   }
+  if (cx.clause(lexer, kClauseFont)) return compileSetFont(cx, lexer);
   if (cx.clause(lexer, kClauseMemowidth))
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   if (compileDatabaseSet(cx, lexer)) return;

@@ -11,6 +11,7 @@
 #include "compiler/sound_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/variable_rules.h"
+#include "compiler/window_rules.h"
 #include "language/keyword_codes.h"
 
 namespace quorix {
@@ -23,6 +24,11 @@ struct RuleEntry {
 
 constexpr RuleEntry kRules[] = {
     {kCmdAt, compileAt},
+    {kCmdActivate, compileActivate},
+    {kCmdDeactivate, compileDeactivate},
+    {kCmdDefine, compileDefine},
+    {kCmdDraw, compileDraw},
+    {kCmdMove, compileMove},
     {kCmdBeep, compileBeep},
     {kCmdCd, compileChangeDirectory},
     {kCmdChdir, compileChangeDirectory},

@@ -95,4 +95,28 @@ enum ScopeCode : int {
   kScopeCurrent = 90,  // no scope: the current record
 };
 
+// The console statements (docs/fst-format.md). Option word 1 of the line
+// statement: a cell line from the cursor, or a drawn line; option word 2
+// the strokes of a cell line (kDottedStroke: one dotted stroke) or, for a
+// drawn line, whether the numbers are pixels.
+constexpr int kLineCells = 0;
+constexpr int kLineDrawn = 1;
+constexpr int kDottedStroke = -1;
+constexpr int kLineInPixels = 1;
+// Option word 1 of the box statement: the frames; 0 takes the default of 1.
+constexpr int kDoubleFrame = 2;
+// Option word 1 of DEFINE WINDOW without a STYLE clause.
+constexpr int kWindowStyleUnset = -1;
+// ON variant 30 defines a font slot (option word 2) from a face in text
+// register 2, a height and a style text.
+constexpr int kOnDefineFontSlot = 30;
+// ON variant 33 moves a console window; option word 2 bits.
+constexpr int kOnMoveWindow = 33;
+constexpr int kMoveTwoCorners = 0x01;
+constexpr int kMoveInPixels = 0x02;
+// Option word 1 of the push-button statement: a picture button.
+constexpr int kPictureButton = 1;
+// Option word 2 of BROWSE: the user may only move.
+constexpr int kBrowseNoEdit = 0x01;
+
 }  // namespace quorix

@@ -30,6 +30,12 @@ void printHelp() {
                "  --answer LIST    comma list of answers for message boxes, used in turn\n"
                "                   (ok, cancel, yes, no, abort, retry, ignore, new, or a\n"
                "                   file path for the file chooser)\n"
+               "  --screen-dump FILE  at every key wait and at the end write the\n"
+               "                   current window to FILE: a header line (window name,\n"
+               "                   visible size, cursor), its text rows, an attribute\n"
+               "                   map (a letter per attribute, '.' empty) and a line\n"
+               "                   of its objects, controls and menu bar\n"
+               "                   (docs/batch-mode.md)\n"
                "  --link PROGRAM   make a stand-alone executable that runs PROGRAM (a\n"
                "                   .FST): a copy of this runtime that carries the\n"
                "                   program's file name. The program file is not copied\n"
@@ -99,6 +105,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--keys") {
       options.keys = value("--keys");
       options.keysGiven = true;
+    } else if (arg == "--screen-dump") {
+      options.screenDump = value("--screen-dump");
     } else if (arg == "--answer") {
       options.answers = splitList(value("--answer"));
     } else if (arg == "--link") {

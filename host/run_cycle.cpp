@@ -19,6 +19,7 @@
 #include "ui/error_text_source.h"
 #include "ui/frontend.h"
 #include "ui/message_boxes.h"
+#include "ui/named_windows.h"
 #include "vm/dispatcher.h"
 #include "vm/loader.h"
 #include "vm/runtime.h"
@@ -68,6 +69,8 @@ void loadAndRun(Runtime& rt, const std::string& path) {
   rt.regs.defaultArea = 0;
   rt.regs.clauseArea = 0;
   runDispatcher(rt);
+  consoleRunEnded();
+  releaseAllWindows();
   consoleClear();
   terminateRun(nullptr, kExitNormal);
 }
@@ -95,7 +98,7 @@ void runRoutine(Runtime& rt, const std::string& named) {
     setProgramNameField(fileBaseName(path));
     std::snprintf(rt.regs.moduleName, sizeof rt.regs.moduleName, "%s",
                   upperAscii(fileBaseName(path)).c_str());
-    consoleSetTitle(fileBaseName(path));
+    consoleSetTitle(upperAscii(fileBaseName(path)));
     loadAndRun(rt, path);
     terminateRun("Normal Exit", kExitNormal);
   } catch (const RunUnwind&) {

@@ -20,6 +20,7 @@
 #include "statements/sound_statements.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
+#include "statements/window_statements.h"
 #include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/error_text_source.h"
@@ -90,6 +91,7 @@ void fillHandlerTables() {
   registerDirectoryStatements();
   registerRunStatement();
   registerSoundStatements();
+  registerWindowStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {

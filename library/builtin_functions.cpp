@@ -35,6 +35,8 @@ void registerBuiltinFunctions() {
   registerColorFunctions();
   registerIndexFunctions();
   registerSoundFunctions();
+  registerConsoleFunctions();
+  registerRectangleFunctions();
 }
 
 }  // namespace quorix

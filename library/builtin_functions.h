@@ -29,5 +29,7 @@ void registerEnvironmentFunctions();  // GETENV, OS, VERSION, the directories, t
 void registerColorFunctions();        // GETVIDEO, SAYVIDEO, ISCOLOR
 void registerIndexFunctions();        // NDX, INDEXKEY, INDEXORD, SEEK(), BSEARCH
 void registerSoundFunctions();        // ISMUSIC, TONE
+void registerConsoleFunctions();      // ROW, COL, WINDOW, PIXROWS, PIXCOLS, GETSCROLL, SETSCROLL
+void registerRectangleFunctions();    // MAKERECTANGLE ... TRACKRECT
 
 }  // namespace quorix

@@ -193,6 +193,12 @@ ClientSurface::ClientSurface(QWidget* parent, PlatformWindow* window)
 void ClientSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect().topLeft(), window_->surface, event->rect());
+  // The caret is not part of the surface: what lies under it stays intact.
+  if (!window_->caret.isEmpty() && caretPhaseOn()) {
+    QImage under = window_->surface.copy(window_->caret);
+    under.invertPixels();
+    painter.drawImage(window_->caret.topLeft(), under);
+  }
 }
 
 void ClientSurface::keyPressEvent(QKeyEvent* event) {

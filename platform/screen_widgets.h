@@ -19,10 +19,14 @@ struct PlatformWindow {
   WindowStyle style;
   WindowRect outer;
   QImage surface;  // the client area's pixels
+  QRect caret;     // shown inverted over the surface while not empty
   WindowFrame* frame = nullptr;
 };
 
 PlatformWindow* findWindow(WindowId window);
+// Whether a blinking caret is in its visible half (always, where nobody
+// looks at the display).
+bool caretPhaseOn();
 // While a modal dialog runs, the windows beneath it take no input.
 int& modalDepth();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTimer>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -146,6 +147,38 @@ WindowId createWindow(const std::string& title, const WindowStyle& style, const 
   return id;
 }
 
+void destroyWindow(WindowId window) {
+  WindowSystem& ws = system();
+  auto it = ws.windows.find(window);
+  if (it == ws.windows.end()) return;
+  delete it->second->frame;
+  ws.windows.erase(it);
+  if (ws.screen) ws.screen->update();
+}
+
+void placeWindow(WindowId window, const WindowRect& outer) {
+  PlatformWindow* found = findWindow(window);
+  if (!found) return;
+  found->outer = outer;
+  if (found->frame) {
+    found->frame->setGeometry(outer.x, outer.y, outer.width, outer.height);
+    found->frame->placeClient();
+  }
+  resizeSurface(*found, found->frame ? found->frame->client()->size() : QSize(1, 1));
+}
+
+WindowRect windowRect(WindowId window) {
+  PlatformWindow* found = findWindow(window);
+  return found ? found->outer : WindowRect{};
+}
+
+void focusWindow(WindowId window) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || !found->frame) return;
+  found->frame->raise();
+  found->frame->client()->setFocus();
+}
+
 void setWindowTitle(WindowId window, const std::string& title) {
   if (PlatformWindow* found = findWindow(window)) {
     found->title = title;
@@ -283,6 +316,26 @@ void surfaceText(WindowId window, int x, int y, const std::u32string& text, int 
   showSurfaceChange(*found, rect);
 }
 
+void surfaceTextInFont(WindowId window, int x, int y, const std::u32string& text,
+                       const FontRequest& request, uint32_t foreground, uint32_t background) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || text.empty()) return;
+  QFont font(QString::fromStdString(request.family));
+  font.setPixelSize(request.pixelHeight);
+  font.setWeight(request.weight >= 700 ? QFont::Bold : QFont::Normal);
+  font.setItalic(request.italic);
+  const QString string = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  QFontMetrics metrics(font);
+  QRect rect(x, y, metrics.horizontalAdvance(string), metrics.height());
+  QPainter painter(&found->surface);
+  painter.fillRect(rect, toColor(background));
+  painter.setFont(font);
+  painter.setPen(toColor(foreground));
+  painter.drawText(QPoint(x, y + metrics.ascent()), string);
+  painter.end();
+  showSurfaceChange(*found, rect);
+}
+
 void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb) {
   PlatformWindow* found = findWindow(window);
   if (!found || dy <= 0) return;
@@ -300,6 +353,144 @@ void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb) {
   showSurfaceChange(*found, surface.rect());
 }
 
+namespace {
+
+// Draws on a window's surface and shows the change.
+template <typename Paint>
+void paintSurface(WindowId window, const QRect& changed, Paint paint) {
+  PlatformWindow* found = findWindow(window);
+  if (!found) return;
+  QPainter painter(&found->surface);
+  paint(painter);
+  painter.end();
+  showSurfaceChange(*found, changed.normalized().adjusted(-1, -1, 1, 1));
+}
+
+}  // namespace
+
+void surfaceFrame(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb) {
+  if (x2 <= x1 || y2 <= y1) return;
+  QRect rect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  paintSurface(window, rect, [&](QPainter& painter) {
+    painter.setPen(QPen(toColor(rgb), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  });
+}
+
+void surfaceLine(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb, bool dotted) {
+  paintSurface(window, QRect(QPoint(x1, y1), QPoint(x2, y2)), [&](QPainter& painter) {
+    painter.setPen(QPen(toColor(rgb), 1, dotted ? Qt::DotLine : Qt::SolidLine));
+    painter.drawLine(x1, y1, x2, y2);
+  });
+}
+
+void surfaceRoundRect(WindowId window, int x1, int y1, int x2, int y2, int corner, uint32_t rgb) {
+  QRect rect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  paintSurface(window, rect, [&](QPainter& painter) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toColor(rgb));
+    painter.drawRoundedRect(rect, corner / 2.0, corner / 2.0);
+  });
+}
+
+void surfaceInvert(WindowId window, int x, int y, int width, int height) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || width <= 0 || height <= 0) return;
+  QRect rect = QRect(x, y, width, height).intersected(found->surface.rect());
+  for (int row = rect.top(); row <= rect.bottom(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(found->surface.scanLine(row));
+    for (int col = rect.left(); col <= rect.right(); ++col) line[col] ^= 0x00FFFFFF;
+  }
+  showSurfaceChange(*found, rect);
+}
+
+uint32_t surfacePixel(WindowId window, int x, int y) {
+  PlatformWindow* found = findWindow(window);
+  if (!found || !found->surface.rect().contains(x, y)) return 0;
+  return found->surface.pixel(x, y) & 0xFFFFFF;
+}
+
+namespace {
+
+struct CaretState {
+  WindowId window = 0;
+  bool phase = true;
+  QTimer* blink = nullptr;
+};
+
+CaretState& caretState() {
+  static CaretState state;
+  return state;
+}
+
+void updateCaretWindow() {
+  PlatformWindow* found = findWindow(caretState().window);
+  if (found && found->frame) found->frame->client()->update(found->caret.adjusted(-1, -1, 1, 1));
+}
+
+}  // namespace
+
+bool caretPhaseOn() { return caretState().phase; }
+
+void showCaret(WindowId window, int x, int y, int width, int height) {
+  hideCaret();
+  PlatformWindow* found = findWindow(window);
+  if (!found || width <= 0 || height <= 0) return;
+  CaretState& caret = caretState();
+  caret.window = window;
+  caret.phase = true;
+  found->caret = QRect(x, y, width, height);
+  if (displayTakesInput()) {
+    if (!caret.blink) {
+      caret.blink = new QTimer;
+      QObject::connect(caret.blink, &QTimer::timeout, [] {
+        caretState().phase = !caretState().phase;
+        updateCaretWindow();
+      });
+    }
+    caret.blink->start(500);
+  }
+  updateCaretWindow();
+}
+
+void hideCaret() {
+  CaretState& caret = caretState();
+  if (caret.blink) caret.blink->stop();
+  PlatformWindow* found = findWindow(caret.window);
+  if (found) {
+    updateCaretWindow();
+    found->caret = QRect();
+  }
+  caret.window = 0;
+}
+
+void setPointerShape(int shape) {
+  VirtualScreen* screen = system().screen;
+  if (!screen) return;
+  static bool hidden = false;
+  static Qt::CursorShape current = Qt::ArrowCursor;
+  switch (shape) {
+    case 1: current = Qt::CrossCursor; break;
+    case 2: current = Qt::WaitCursor; break;
+    case 3: current = Qt::PointingHandCursor; break;  // Finger
+    case 4: current = Qt::OpenHandCursor; break;      // Hand
+    case 5: current = Qt::ClosedHandCursor; break;    // Another
+    case 6: current = Qt::WhatsThisCursor; break;     // Help
+    case 7: current = Qt::IBeamCursor; break;
+    case 8: current = Qt::CrossCursor; break;          // Box
+    case 9:                                            // Check
+    case 10:                                           // Radio
+    case 11: current = Qt::PointingHandCursor; break;  // Money
+    case 12: current = Qt::SizeFDiagCursor; break;     // Size
+    case 13: current = Qt::SizeAllCursor; break;       // Move
+    case 14: hidden = false; break;
+    case 15: hidden = true; break;
+    default: current = Qt::ArrowCursor; break;
+  }
+  screen->setCursor(hidden ? Qt::BlankCursor : current);
+}
+
 void beep() {
   if (system().application) QApplication::beep();
 }
@@ -314,10 +505,22 @@ bool saveScreenshot(const std::string& path) {
   return ws.screen->grab().toImage().save(QString::fromStdString(path), "PNG");
 }
 
+std::string numberedScreenshotPath(const std::string& path, int number) {
+  const size_t slash = path.find_last_of('/');
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+  return path.substr(0, dot) + "-" + std::to_string(number) + path.substr(dot);
+}
+
 void saveRequestedScreenshot() {
   const char* path = std::getenv("QUORIX_SCREENSHOT");
-  if (path && *path && windowSystemStarted() && !saveScreenshot(path))
-    std::fprintf(stderr, "quorix: cannot write the screenshot %s\n", path);
+  if (!path || !*path || !windowSystemStarted()) return;
+  // Numbered, so that the picture at the end does not replace the one
+  // taken at a key wait.
+  static int taken = 0;
+  const std::string numbered = numberedScreenshotPath(path, ++taken);
+  if (!saveScreenshot(numbered))
+    std::fprintf(stderr, "quorix: cannot write the screenshot %s\n", numbered.c_str());
 }
 
 }  // namespace quorix::platform

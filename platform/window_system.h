@@ -42,6 +42,12 @@ void setScreenTitle(const std::string& title);
 
 WindowId createWindow(const std::string& title, const WindowStyle& style, const WindowRect& outer,
                       WindowProc proc);
+void destroyWindow(WindowId window);
+// Places a window's outer rectangle; the surface keeps its pixels.
+void placeWindow(WindowId window, const WindowRect& outer);
+WindowRect windowRect(WindowId window);
+// Raises the window and gives its client area the keyboard focus.
+void focusWindow(WindowId window);
 void setWindowTitle(WindowId window, const std::string& title);
 std::string windowTitle(WindowId window);
 void clientSize(WindowId window, int& width, int& height);
@@ -71,14 +77,49 @@ void flushDisplay(bool force = false);
 void surfaceFill(WindowId window, int x, int y, int width, int height, uint32_t rgb);
 void surfaceText(WindowId window, int x, int y, const std::u32string& text, int cellWidth,
                  int cellHeight, uint32_t foreground, uint32_t background);
+// Text in a font other than the console's (a family fontconfig resolves).
+struct FontRequest {
+  std::string family;
+  int pixelHeight = 16;
+  int weight = 500;  // 400 normal, 700 bold
+  bool italic = false;
+};
+void surfaceTextInFont(WindowId window, int x, int y, const std::u32string& text,
+                       const FontRequest& font, uint32_t foreground, uint32_t background);
 // Moves the pixels from `top` down by `dy` up, filling the freed strip.
 void surfaceScrollUp(WindowId window, int top, int dy, uint32_t fillRgb);
+
+// Outline of a rectangle, one pixel wide (x2, y2 exclusive).
+void surfaceFrame(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb);
+// A line from (x1, y1) to (x2, y2), solid or dotted.
+void surfaceLine(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb, bool dotted);
+// A filled rectangle with rounded corners of `corner` pixels.
+void surfaceRoundRect(WindowId window, int x1, int y1, int x2, int y2, int corner, uint32_t rgb);
+// Inverts the colours of a rectangle.
+void surfaceInvert(WindowId window, int x, int y, int width, int height);
+// The colour of one pixel of a window's surface (0xRRGGBB).
+uint32_t surfacePixel(WindowId window, int x, int y);
+
+// The caret, one for all windows: a rectangle of the client area shown
+// inverted; it blinks where the display takes input, and stays on where
+// nobody looks at it (so pictures of the screen are stable).
+void showCaret(WindowId window, int x, int y, int width, int height);
+void hideCaret();
+
+// The mouse pointer over the windows: 1 cross, 2 hourglass, 3 to 13 the
+// program's named shapes (Finger, Hand, Another, Help, IBeam, Box, Check,
+// Radio, Money, Size, Move) as the nearest standard pointers, 14 shows
+// and 15 hides the pointer, anything else the arrow.
+void setPointerShape(int shape);
 
 void beep();
 
 // Writes a picture of the virtual screen; false when it cannot.
 bool saveScreenshot(const std::string& path);
-// Writes the screenshot that QUORIX_SCREENSHOT asks for, if any.
+// The n-th of the pictures QUORIX_SCREENSHOT asks for: "shot.png" gives
+// "shot-1.png", "shot-2.png", ...
+std::string numberedScreenshotPath(const std::string& path, int number);
+// Writes the next screenshot that QUORIX_SCREENSHOT asks for, if any.
 void saveRequestedScreenshot();
 
 }  // namespace quorix::platform

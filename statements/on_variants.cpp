@@ -2,16 +2,24 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "core/error_numbers.h"
 #include "core/errors.h"
 #include "core/statement_options.h"
 #include "db/work_area.h"
+#include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/statement_support.h"
+#include "statements/window_statements.h"
 #include "ui/console.h"
+#include "ui/console_colors.h"
+#include "ui/font_slots.h"
+#include "ui/help_viewer.h"
 #include "ui/keyboard.h"
 #include "ui/keyboard_queue.h"
+#include "ui/message_line.h"
+#include "ui/named_windows.h"
 #include "vm/evaluation_stack.h"
 #include "vm/operands.h"
 
@@ -20,7 +28,6 @@ namespace {
 
 constexpr int kMessageRowSetting = 42;
 constexpr int kGraphAreaZero = 0x10;
-constexpr int kTwoCorners = 0x01;
 
 void popAny(Runtime& rt) { popEntry(rt.stack); }
 
@@ -67,12 +74,15 @@ int unsupportedWithText(Runtime& rt) {
 }
 
 // Variant 20, SET MESSAGE TO: a text for the message line, or a number for
-// the row it is shown on; without an operand the message is removed. The
-// message line belongs to the console windows, which draw it later.
+// the row it is shown on; without an operand the message is removed.
 int setMessage(Runtime& rt) {
-  if (rt.regs.option2 == 0) return 0;
+  if (rt.regs.option2 == 0) {
+    clearMessage();
+    return 0;
+  }
   if (peekEntry(rt.stack).type == kTypeCharacter) {
-    popText(rt);
+    const std::string text = popText(rt);
+    showMessage(text, colorSlots().colorSay, settingWord(statementContext(rt), kMessageRowSetting));
     return 0;
   }
   setSettingWord(rt, kMessageRowSetting, static_cast<int16_t>(popInteger32(rt)));
@@ -121,10 +131,12 @@ int takeName(Runtime& rt) {
   return 0;
 }
 
-// Variant 30: a font slot's style text, then its height.
+// Variant 30: a font slot's style text, then its height; the slot in
+// option word 2, the face in text register 2.
 int takeFontSlot(Runtime& rt) {
-  popText(rt);
-  popInteger32(rt);
+  const std::string style = popText(rt);
+  const int height = static_cast<int>(popInteger32(rt));
+  defineFontSlot(rt.regs.option2, rt.regs.text2, height, style);
   return 0;
 }
 
@@ -134,14 +146,6 @@ int setPictureSource(Runtime& rt) {
   source[0] = 0;
   if (rt.regs.option2 == 0) return 0;
   std::strncat(source, popText(rt), kPictureSourceMax);
-  return 0;
-}
-
-// Variant 33: a console window's new position, one pair of numbers, or two
-// with bit 0 of option word 2.
-int takeWindowMove(Runtime& rt) {
-  const int pairs = rt.regs.option2 & kTwoCorners ? 2 : 1;
-  for (int i = 0; i < 2 * pairs; ++i) popInteger32(rt);
   return 0;
 }
 
@@ -177,6 +181,26 @@ int takeTextAndTarget(Runtime& rt) {
   return 0;
 }
 
+// Variant 43: the help file in the file name register at the topic of
+// text register 2 when option word 2 says a topic was given. Without one
+// (SET HELP TO file) it only names the help file and opens no viewer.
+int openHelp(Runtime& rt) {
+  if (rt.regs.option2 != 0) helpOpen(rt.regs.fileName, rt.regs.text2);
+  return 0;
+}
+
+// Variant 25: the mouse pointer's shape, option word 2.
+int setPointer(Runtime& rt) {
+  setMouseCursor(rt.regs.option2);
+  return 0;
+}
+
+// Variant 24: every window is drawn again.
+int repaintWindows(Runtime&) {
+  repaintAllWindows();
+  return 0;
+}
+
 struct VariantEntry {
   int variant;
   OnVariant handler;
@@ -194,8 +218,8 @@ constexpr VariantEntry kVariants[] = {
     {21, setPrinterTarget},
     {22, takeInteger},
     {23, setAlias},
-    {24, noEffect},  // repaint: the batch console has nothing to repaint
-    {25, noEffect},  // the mouse cursor
+    {24, repaintWindows},
+    {25, setPointer},
     {26, takeMenuItem},
     {27, noEffect},  // a push button's enabling
     {28, takeGraphArea},
@@ -203,7 +227,7 @@ constexpr VariantEntry kVariants[] = {
     {30, takeFontSlot},
     {31, noEffect},
     {32, setPictureSource},
-    {33, takeWindowMove},
+    {33, moveWindowVariant},
     {kOnDiscardTypeahead, throwTypeaheadAway},
     {35, setWindowTitle},
     {kOnStuffKeys, typeText},
@@ -213,7 +237,7 @@ constexpr VariantEntry kVariants[] = {
     {40, noEffect},  // a push button's removal
     {41, unsupportedWithText},
     {42, takeTextAndTarget},
-    {43, noEffect},  // the help file
+    {43, openHelp},
 };
 
 }  // namespace

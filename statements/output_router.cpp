@@ -6,20 +6,10 @@
 #include "statements/statement_context.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
+#include "ui/console_operations.h"
 #include "ui/console_state.h"
 
 namespace quorix {
-
-namespace {
-
-// The console leg of the router: the attribute, the position, the text.
-void consoleSayAt(int row, int col, const char* text, int length, int attr) {
-  consoleSetAttribute(attr);
-  consoleSetCursor(row, col);
-  consoleWrite(text, length);
-}
-
-}  // namespace
 
 void outputAt(StatementContext& sc, int row, int col, const char* text, int length, int attr) {
   if (length <= 0) return;
@@ -28,7 +18,7 @@ void outputAt(StatementContext& sc, int row, int col, const char* text, int leng
     printerWriteAt(sc, row, col, text, length);
     return;
   }
-  if (consoleOutputSwitch()) consoleSayAt(row, col, text, length, attr);
+  if (consoleOutputSwitch()) consoleSay(row, col, text, length, attr);
   if (printer.printOn) printerWrite(sc, text, length);
   if (sc.output.alternateOn)
     alternateWrite(sc.alternate, sc.alternate.row, sc.alternate.column, text, length);

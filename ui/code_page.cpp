@@ -52,6 +52,14 @@ char32_t cellGlyph(unsigned char byte) {
   return byte == 0x7F ? 0x2421 : 0x2400 + byte;
 }
 
+char32_t charsetGlyph(unsigned char byte, bool oem) {
+  const bool console = gOem;
+  gOem = oem;
+  const char32_t glyph = cellGlyph(byte);
+  gOem = console;
+  return glyph;
+}
+
 int unicodeToCodePage(char32_t ch) {
   if (ch < 0x80) return static_cast<int>(ch);
   for (int b = 0x80; b < 256; ++b)

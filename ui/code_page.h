@@ -13,6 +13,9 @@ void setOemCodePage(bool oem);
 char32_t codePageToUnicode(unsigned char byte);
 // What a cell holding the byte shows: control bytes too get a glyph.
 char32_t cellGlyph(unsigned char byte);
+// The glyph of a byte in a font's own character set, whatever the
+// console's: the OEM set (CP437) or the ANSI set (Windows-1252).
+char32_t charsetGlyph(unsigned char byte, bool oem);
 // The byte of a Unicode character in the current code page, or -1.
 int unicodeToCodePage(char32_t ch);
 

@@ -7,11 +7,14 @@
 
 #include "platform/window_system.h"
 #include "ui/batch_echo.h"
+#include "ui/caret.h"
 #include "ui/console_colors.h"
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/frontend.h"
+#include "ui/gui_console_windows.h"
 #include "ui/gui_frontend.h"
+#include "ui/screen_dump.h"
 #include "ui/window_metrics.h"
 
 namespace quorix {
@@ -63,22 +66,39 @@ ConsoleRecord& currentConsole() {
   return *gConsole.current;
 }
 
+void setCurrentConsole(ConsoleRecord& record) {
+  if (!gConsole.made) makeMainConsole();
+  gConsole.current = &record;
+}
+
 void consoleSetAttribute(int attr) { gConsole.out.attr = static_cast<uint8_t>(attr); }
 void consoleSetOutputSwitch(bool on) { gConsole.out.outputOn = on; }
 bool consoleOutputSwitch() { return gConsole.out.outputOn; }
 
-void consoleFinishOutput() {
-  if (gConsole.echo) gConsole.echo->finish();
-  std::fflush(stdout);
+void consoleRunEnded() {
+  // Once: an ending that clears the screen calls this before the clear,
+  // and the output's finish calls it again.
+  static bool ended = false;
+  if (ended) return;
+  ended = true;
+  if (gConsole.made) dumpScreenAtEnd();
   // Before exit handlers run: the window system cannot draw after them.
   platform::saveRequestedScreenshot();
 }
 
+void consoleFinishOutput() {
+  if (gConsole.echo) gConsole.echo->finish();
+  std::fflush(stdout);
+  consoleRunEnded();
+}
+
 void consoleWrite(const char* text, int length) {
+  caretHide();
   writeText(currentConsole(), gConsole.out, text, length);
 }
 
 void consoleStream(const char* text) {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   consoleSetAttribute(colorSlots().colorSay);
   writeText(record, gConsole.out, text, static_cast<int>(std::strlen(text)));
@@ -90,12 +110,14 @@ int consoleRow() { return currentConsole().cursorRow; }
 int consoleCol() { return currentConsole().cursorCol; }
 
 void consoleClear() {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   consoleSetAttribute(colorSlots().colorStandard);
   clearConsole(record, static_cast<uint8_t>(colorSlots().colorStandard));
 }
 
 void consoleWriteRun(int row, int col, const char* text, int length, int attr) {
+  caretHide();
   ConsoleRecord& record = currentConsole();
   setCursor(record, row, col);
   consoleSetAttribute(attr);
@@ -115,11 +137,12 @@ void consoleBeep() {
   if (!batchMode()) guiBeep();
 }
 
+void setMouseCursor(int shape) {
+  if (!batchMode()) platform::setPointerShape(shape);
+}
+
 void consoleSetTitle(const std::string& title) {
-  if (!batchMode()) {
-    mainConsole();
-    guiSetTitle(title);
-  }
+  if (!batchMode()) guiSetWindowTitle(currentConsole(), title);
 }
 
 }  // namespace quorix

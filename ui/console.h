@@ -25,7 +25,10 @@ int consoleCellChar(int row, int col);
 int consoleVisibleRows();
 int consoleVisibleCols();
 void consoleBeep();
-// Sets the main window's title (from the program name).
+// The mouse pointer's shape (see platform::setPointerShape); nothing in
+// batch mode.
+void setMouseCursor(int shape);
+// Sets the current output window's title (the program's name at start).
 void consoleSetTitle(const std::string& title);
 
 }  // namespace quorix

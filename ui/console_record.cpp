@@ -95,7 +95,17 @@ void scrollUp(ConsoleRecord& record) {
   if (record.view) record.view->scrolledUp(record);
 }
 
+void freeObjects(ConsoleRecord& record) {
+  while (!record.objects.empty()) {
+    DrawObject object = std::move(record.objects.back());
+    record.objects.pop_back();
+    if (object.hook) object.hook->released(object);
+  }
+  record.nextObjectId = 0;
+}
+
 void clearConsole(ConsoleRecord& record, uint8_t attr) {
+  freeObjects(record);
   std::fill(record.cells.begin(), record.cells.end(), 0);
   record.background = attr;
   record.cursorRow = record.cursorCol = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/draw_object.h"
+
 namespace quorix {
 
 class ConsoleView;
@@ -25,9 +27,14 @@ struct ConsoleRecord {
   int16_t firstCol = 0;  // horizontal scroll offset (BROWSE)
   int16_t cellHeight = 16;
   int16_t cellWidth = 8;
-  int16_t background = 0;   // attribute whose background fills the window
-  int font = 0;             // font last created by a font-slot selection
-  void* objects = nullptr;  // head of the drawing-object list (later)
+  int16_t background = 0;           // attribute whose background fills the window
+  int font = 0;                     // font last created by a font-slot selection
+  std::vector<DrawObject> objects;  // replayed in order on every repaint
+  int nextObjectId = 0;             // back to 0 when the list is freed
+  int penX = 0, penY = 0;           // where the last drawn line ended
+  // Scroll bars of a named window (0 horizontal, 1 vertical), range 0-999.
+  bool hasScrollBar[2] = {false, false};
+  int scrollPosition[2] = {0, 0};
   // (rows + 1) * cols cells: character byte then attribute byte; a
   // character of 0 marks an empty cell.
   std::vector<uint8_t> cells;
@@ -72,5 +79,8 @@ void clearConsole(ConsoleRecord& record, uint8_t attr);
 void clearCells(ConsoleRecord& record, int row, int c1, int end, uint8_t attr);
 // Clears from the cursor to the end of its row and every following visible row.
 void clearToEnd(ConsoleRecord& record, uint8_t attr);
+// Frees the drawing objects (controls, pictures and metafiles let go of
+// what they hold) from the last back; the object counter restarts.
+void freeObjects(ConsoleRecord& record);
 
 }  // namespace quorix

@@ -12,6 +12,8 @@ struct ConsoleRecord;
 ConsoleRecord& mainConsole();
 // The window that output, cursor and clearing address.
 ConsoleRecord& currentConsole();
+// Makes a window (the main one or a named one) the output window.
+void setCurrentConsole(ConsoleRecord& record);
 
 // The attribute of the text that follows (the current attribute).
 void consoleSetAttribute(int attr);
@@ -20,6 +22,8 @@ void consoleSetAttribute(int attr);
 void consoleSetOutputSwitch(bool on);
 bool consoleOutputSwitch();
 
+// The screen as the program left it: the last screen dump and screenshot.
+void consoleRunEnded();
 // Ends the batch echo's open line and flushes stdout; also run at exit.
 void consoleFinishOutput();
 

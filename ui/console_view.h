@@ -6,6 +6,7 @@
 namespace quorix {
 
 struct ConsoleRecord;
+struct DrawObject;
 
 class ConsoleView {
  public:
@@ -23,6 +24,13 @@ class ConsoleView {
                             uint8_t attr) = 0;
   virtual void cursorMoved(const ConsoleRecord& record) = 0;
   virtual void beep() = 0;
+  // A drawing object was added (or is replayed by a repaint).
+  virtual void objectDrawn(const ConsoleRecord&, const DrawObject&) {}
+  // The pixels of cells col .. col + length - 1 of `row` were inverted.
+  virtual void cellsInverted(const ConsoleRecord&, int /*row*/, int /*col*/, int /*length*/) {}
+  // A one-pixel frame 2 pixels outside those cells, black or white.
+  virtual void cellsFramed(const ConsoleRecord&, int /*row*/, int /*col*/, int /*length*/,
+                           bool /*black*/) {}
 };
 
 }  // namespace quorix

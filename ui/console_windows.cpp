@@ -7,6 +7,7 @@
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/message_boxes.h"
+#include "ui/message_line.h"
 #include "ui/window_console_view.h"
 
 namespace quorix {
@@ -22,6 +23,7 @@ bool gHelpMode = false;
 }  // namespace
 
 bool helpMode() { return gHelpMode; }
+void leaveHelpMode() { gHelpMode = false; }
 
 void registerConsoleWindow(platform::WindowId window, ConsoleRecord* record) {
   registry()[window] = record;
@@ -61,6 +63,7 @@ intptr_t consoleWindowProc(platform::WindowId window, unsigned message, uintptr_
       if (record) {
         if (record == &currentConsole()) setClientSize(*record, pointX(lParam), pointY(lParam));
         repaintConsole(*record);
+        repaintMessage(*record);
       }
       return 0;
     case kMsgHelpModeOn: gHelpMode = true; return 0;

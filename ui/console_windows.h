@@ -14,8 +14,9 @@ ConsoleRecord* consoleOfWindow(platform::WindowId window);
 // The window of a record, or 0 (batch mode, or a record without a window).
 platform::WindowId windowOfConsole(const ConsoleRecord& record);
 
-// Help mode (Shift+F1 on, Escape off).
+// Help mode (Shift+F1 on, Escape off; a help call leaves it).
 bool helpMode();
+void leaveHelpMode();
 
 // Turns close requests, commands, moves and sizes into the runtime's private
 // messages; asks "Exit this Program?" for the main window's Close.

@@ -12,6 +12,7 @@ struct FrontendOptions {
   std::string keys;                  // --keys notation
   bool keysGiven = false;            // else keys come from stdin in batch mode
   std::vector<std::string> answers;  // --answer, used in turn
+  std::string screenDump;            // --screen-dump: the file of screen dumps
 };
 
 void setFrontendOptions(const FrontendOptions& options);

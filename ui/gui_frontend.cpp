@@ -120,10 +120,6 @@ void guiCreateMainConsole(ConsoleRecord& record) {
   repaintConsole(record);
 }
 
-void guiSetTitle(const std::string& title) {
-  platform::setWindowTitle(windowOfConsole(mainConsole()), codePageToUtf8(title));
-}
-
 void guiBeep() { platform::beep(); }
 
 bool guiAnswersByRule() {
@@ -133,8 +129,6 @@ bool guiAnswersByRule() {
 
 int guiWaitKey() {
   mainConsole();
-  // The screen at rest is what a test's screenshot wants to see.
-  platform::saveRequestedScreenshot();
   return readKey(true);
 }
 

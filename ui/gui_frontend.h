@@ -10,7 +10,6 @@ struct ConsoleRecord;
 
 // Creates the main console window, measures the cell and sizes the record.
 void guiCreateMainConsole(ConsoleRecord& record);
-void guiSetTitle(const std::string& title);
 // True when the display takes no input (offscreen): boxes and the chooser
 // are then answered as in batch mode, since nobody could answer them.
 bool guiAnswersByRule();

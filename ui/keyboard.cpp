@@ -5,6 +5,7 @@
 #include "core/unwind.h"
 #include "platform/messages.h"
 #include "platform/window_system.h"
+#include "ui/console_key_wait.h"
 #include "ui/console_state.h"
 #include "ui/event_loop.h"
 #include "ui/frontend.h"
@@ -32,6 +33,7 @@ int windowKey(bool wait) {
 }
 
 int readKey(bool wait) {
+  if (wait) consoleAtKeyWait();
   if (int key = takeStuffedKey()) return key;
   if (!batchMode()) return windowKey(wait);
   if (int key = nextBatchKey(wait)) return key;

@@ -8,6 +8,7 @@
 #include "ui/console_colors.h"
 #include "ui/console_record.h"
 #include "ui/console_repaint.h"
+#include "ui/font_slots.h"
 
 namespace quorix {
 namespace {
@@ -58,11 +59,81 @@ void WindowConsoleView::cellsCleared(const ConsoleRecord& record, int row, int c
 
 void WindowConsoleView::beep() { platform::beep(); }
 
+void WindowConsoleView::objectDrawn(const ConsoleRecord& record, const DrawObject& object) {
+  const uint32_t ink = foregroundRgb(static_cast<uint8_t>(object.attr));
+  switch (object.kind) {
+    case kDrawBox: {
+      // Frames 2 pixels apart inside one another; -1 counts as one.
+      int frames = object.count < 0 ? 1 : object.count;
+      for (int i = 0; i < frames; ++i)
+        platform::surfaceFrame(window_, object.x1 + 2 * i, object.y1 + 2 * i, object.x2 - 2 * i,
+                               object.y2 - 2 * i, ink);
+      break;
+    }
+    case kDrawCellLine: {
+      // Through the middle of the cells, ending at the last visible row or
+      // column.
+      const bool horizontal = object.y1 == object.y2;
+      int x1 = cellX(record, object.x1) + record.cellWidth / 2;
+      int y1 = cellY(record, object.y1) + record.cellHeight / 2;
+      int x2 =
+          cellX(record, std::min<int>(object.x2, record.visibleCols - 1)) + record.cellWidth / 2;
+      int y2 =
+          cellY(record, std::min<int>(object.y2, record.visibleRows - 1)) + record.cellHeight / 2;
+      if (horizontal)
+        y2 = y1;
+      else
+        x2 = x1;
+      const bool dotted = object.count < 0;
+      const int strokes = dotted ? 1 : object.count;
+      for (int i = 0; i < strokes; ++i)
+        platform::surfaceLine(window_, x1 + (horizontal ? 0 : i), y1 + (horizontal ? i : 0),
+                              x2 + (horizontal ? 0 : i), y2 + (horizontal ? i : 0), ink, dotted);
+      break;
+    }
+    case kDrawPixelLine:
+      platform::surfaceLine(window_, object.x1, object.y1, object.x2, object.y2, ink, false);
+      break;
+    case kDrawRoundRect:
+      platform::surfaceRoundRect(window_, object.x1, object.y1, object.x2, object.y2, object.count,
+                                 ink);
+      break;
+    case kDrawFontText: {
+      const FontSlot& slot = fontSlot(object.textFont);
+      std::u32string glyphs;
+      for (unsigned char byte : object.text)
+        glyphs += charsetGlyph(byte, slot.charset == kCharsetOem);
+      platform::FontRequest font{installedFamily(slot.face), fontPixelHeight(slot), slot.weight,
+                                 slot.italic};
+      platform::surfaceTextInFont(window_, object.x1, object.y1, glyphs, font, ink,
+                                  backgroundRgb(static_cast<uint8_t>(object.attr)));
+      break;
+    }
+    default:
+      if (object.hook) object.hook->repaint(record, object);
+      break;
+  }
+}
+
+void WindowConsoleView::cellsInverted(const ConsoleRecord& record, int row, int col, int length) {
+  platform::surfaceInvert(window_, cellX(record, col), cellY(record, row),
+                          length * record.cellWidth, record.cellHeight);
+}
+
+void WindowConsoleView::cellsFramed(const ConsoleRecord& record, int row, int col, int length,
+                                    bool black) {
+  const int x = cellX(record, col);
+  const int y = cellY(record, row);
+  platform::surfaceFrame(window_, x - 2, y - 2, x + length * record.cellWidth + 2,
+                         y + record.cellHeight + 2, black ? 0x000000 : 0xFFFFFF);
+}
+
 void repaintConsole(const ConsoleRecord& record) {
   auto* view = dynamic_cast<WindowConsoleView*>(record.view);
   if (!view) return;
   platform::WindowId window = view->window();
   fillClient(window, static_cast<uint8_t>(record.background));
+  for (const DrawObject& object : record.objects) view->objectDrawn(record, object);
   for (const CellRun& run : visibleRuns(record)) {
     const char* text =
         reinterpret_cast<const char*>(record.cell(run.row, record.firstCol + run.index));

@@ -20,12 +20,16 @@ class WindowConsoleView : public ConsoleView {
   void cellsCleared(const ConsoleRecord& record, int row, int c1, int end, uint8_t attr) override;
   void cursorMoved(const ConsoleRecord&) override {}
   void beep() override;
+  void objectDrawn(const ConsoleRecord& record, const DrawObject& object) override;
+  void cellsInverted(const ConsoleRecord& record, int row, int col, int length) override;
+  void cellsFramed(const ConsoleRecord& record, int row, int col, int length, bool black) override;
 
  private:
   platform::WindowId window_;
 };
 
-// Draws the whole window again from its grid: background, then the runs.
+// Draws the whole window again: background, the drawing objects in list
+// order, then the grid's runs (empty cells show what lies beneath).
 void repaintConsole(const ConsoleRecord& record);
 
 }  // namespace quorix

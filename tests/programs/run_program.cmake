@@ -17,6 +17,8 @@
 #                 make_tables.cpp); they may be left changed
 #   NAME.given/   files copied into the directory before the run; like the
 #                 tables they are compared only when NAME.files has them
+#   NAME.screen   the screen dumps of --screen-dump (docs/batch-mode.md),
+#                 written beside the run's directory, not in it
 #   NAME.then.prg a second program run in the same directory afterwards, to
 #                 show what the first left in its tables (closing a table
 #                 stamps today's date, so tables cannot be compared byte for
@@ -86,6 +88,11 @@ if(EXISTS ${base}.answer)
   file(READ ${base}.answer answer)
   string(REGEX REPLACE "\n$" "" answer "${answer}")
   list(APPEND args --answer "${answer}")
+endif()
+set(screen_dump ${WORK_DIR}.screen)
+file(REMOVE ${screen_dump})
+if(EXISTS ${base}.screen)
+  list(APPEND args --screen-dump ${screen_dump})
 endif()
 set(input /dev/null)
 if(EXISTS ${base}.stdin)
@@ -199,6 +206,9 @@ if("$ENV{QUORIX_UPDATE_EXPECTED}" STREQUAL "1")
     get_filename_component(sub ${f} DIRECTORY)
     file(COPY ${WORK_DIR}/${f} DESTINATION ${base}.files/${sub})
   endforeach()
+  if(EXISTS ${base}.screen)
+    file(COPY_FILE ${screen_dump} ${base}.screen)
+  endif()
   message("updated the expectations of ${name}")
   return()
 endif()
@@ -207,6 +217,17 @@ file(READ ${base}.out expected_out)
 if(NOT out STREQUAL expected_out)
   file(WRITE ${WORK_DIR}.actual.out "${out}")
   string(APPEND failures "standard output differs:\n--- expected\n${expected_out}--- actual\n${out}---\n")
+endif()
+
+if(EXISTS ${base}.screen)
+  file(READ ${base}.screen expected_screen)
+  set(screen "")
+  if(EXISTS ${screen_dump})
+    file(READ ${screen_dump} screen)
+  endif()
+  if(NOT screen STREQUAL expected_screen)
+    string(APPEND failures "screen dump differs:\n--- expected\n${expected_screen}--- actual\n${screen}---\n")
+  endif()
 endif()
 
 set(expected_status 0)
