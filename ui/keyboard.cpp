@@ -27,7 +27,6 @@ int windowKey(bool wait) {
     if (int key = guiPollKey()) return key;
     if (int key = nextBatchKey(false)) return key;
     if (wait && !platform::displayTakesInput()) endRunWithoutInput();
-    if (wait) platform::saveRequestedScreenshot();
   }
   return wait ? guiWaitKey() : guiPollKey();
 }
