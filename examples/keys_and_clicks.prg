@@ -1,6 +1,7 @@
-* An example that talks back: it asks for a line with ACCEPT and a number
-* with INPUT, reacts to a mouse click through EVENT(), and waits for a key
-* before it ends, so that its window stays open until you are done.
+* An example that talks back: it draws a frame, asks for a line with ACCEPT
+* and a number with INPUT, sums them up in a window of its own, reacts to a
+* mouse click through EVENT(), and waits for a key before it ends, so that
+* its window stays open until you are done.
 *
 *   build/bin/quorix examples/keys_and_clicks.prg
 *
@@ -9,6 +10,7 @@
 SET EVENTMASK TO 31
 SET COLOR TO W+/B
 CLEAR
+@ 0, 0 TO 17, 62 DOUBLE
 @ 1, 2 SAY "Keys and clicks"
 SET COLOR TO GR+/B
 @ 2, 2 SAY "Type an answer and press Enter."
@@ -26,6 +28,16 @@ IF TYPE("cups") = "N"
 ELSE
   @ 8, 2 SAY "That was no number, but thank you all the same."
 ENDIF
+* The summary goes into a window of its own, boxed, beside the questions.
+DEFINE WINDOW summary FROM 1, 40 TO 5, 60
+SET COLOR TO N/W
+CLEAR
+@ 0, 0 TO 3, 19
+@ 1, 2 SAY "name: " + LEFT(name, 10)
+IF TYPE("cups") = "N"
+  @ 2, 2 SAY "cups: " + LTRIM(STR(cups))
+ENDIF
+DEACTIVATE WINDOW summary
 SET COLOR TO GR+/B
 @ 10, 2 SAY "Now click anywhere in the window, or press a key."
 @ 11, 0 SAY ""
@@ -49,5 +61,6 @@ DO WHILE .T.
     EXIT
   ENDIF
 ENDDO
+RELEASE WINDOW summary
 SET COLOR TO
 CLEAR
