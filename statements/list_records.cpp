@@ -29,7 +29,8 @@ std::vector<CompiledBlock> allFields(Runtime& rt, const WorkArea& w) {
   for (const VariableRecord& f : w.fields) {
     CodeBuffer buffer;
     compileText(rt, f.name, buffer, w.areaNumber);
-    blocks.emplace_back(buffer.words, buffer.words + buffer.count);
+    // The end word stands just after the counted words.
+    blocks.emplace_back(buffer.words, buffer.words + buffer.count + 1);
   }
   return blocks;
 }
@@ -59,7 +60,7 @@ int opList(Runtime& rt) {
     printerEnsureOpen(sc);
   }
   const bool pauses = (option & kOptionDisplay) && !toPrinter;
-  int perScreen = consoleVisibleRows() - 5;
+  int perScreen = consoleScreenRows() - 5;
   int lines = 0;
   try {
     walkRecords(
@@ -68,7 +69,7 @@ int opList(Runtime& rt) {
           if (pauses && perScreen > 0 && lines == perScreen) {
             if (waitKey() == kEscapeKey) throw ListingEnded{};
             lines = 0;
-            perScreen = consoleVisibleRows() - 4;
+            perScreen = consoleScreenRows() - 4;
           }
           outputNewline(sc);
           const RecordInfo info = recordInfo(&w);
