@@ -53,4 +53,11 @@ COUNT TO n
 ? "count of empty table:", n
 AVERAGE v TO a
 ? "average of empty table:", a
+* A value that is not Numeric is error 113; the variables stay 0.
+USE vals
+s1 = 5
+SUM name TO s1
+? "after error 113:", s1
+AVERAGE v, name TO a, s1
+? "second value not Numeric:", a, s1
 CLOSE DATABASES
