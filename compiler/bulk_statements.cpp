@@ -36,6 +36,16 @@ void emitScopeAll(Compilation& cx, ScopeClauses s, Code& out) {
   emitScope(cx, s, out);
 }
 
+// The scope clauses after the statement's own, its end, the scope and the
+// opcode.
+void finishWalk(Compilation& cx, Lexer& lexer, ScopeClauses& s, Code& code, int opcode) {
+  readScope(cx, lexer, s);
+  cx.expectEnd(lexer);
+  emitScopeAll(cx, s, code);
+  code.op(opcode);
+  cx.emit(code);
+}
+
 bool nextIsComma(Compilation& cx, Lexer& lexer) {
   cx.next(lexer, kContextFunction);
   if (lexer.isChar(',')) return true;
@@ -83,11 +93,7 @@ void statistics(Compilation& cx, Lexer& lexer, int opcode, int perValue, const c
     cx.fail(at, std::string(name) + " stores " + std::to_string(count * perValue) +
                     " values here, and TO names " + std::to_string(targets) + " variables");
   code.op(kClVarList, targets);
-  readScope(cx, lexer, s);
-  cx.expectEnd(lexer);
-  emitScopeAll(cx, s, code);
-  code.op(opcode);
-  cx.emit(code);
+  finishWalk(cx, lexer, s, code, opcode);
 }
 
 // A field of a FIELDS list: NAME or ALIAS->NAME, pushed as a reference.
@@ -113,11 +119,7 @@ void compileCount(Compilation& cx, Lexer& lexer) {
   }
   // The list item makes the variable when it does not exist yet.
   code.op(kClVarList, targets);
-  readScope(cx, lexer, s);
-  cx.expectEnd(lexer);
-  emitScopeAll(cx, s, code);
-  code.op(kStmtCount);
-  cx.emit(code);
+  finishWalk(cx, lexer, s, code, kStmtCount);
 }
 
 void compileSum(Compilation& cx, Lexer& lexer) { statistics(cx, lexer, kStmtSum, 1, "SUM"); }
