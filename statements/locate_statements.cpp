@@ -18,23 +18,30 @@ void noteFound(WorkArea& w, int result) {
   if (result != 0 && result != kErrEndOfFile) raiseOnError(w, result);
 }
 
+// The conditions may run a user function that LOCATEs in this area
+// again: the walk works on its own copy and is kept afterwards.
+void keepWalk(WorkArea& w, const ScopeWalk& walk) {
+  if (!w.locate) w.locate = std::make_unique<ScopeWalk>();
+  *w.locate = walk;
+}
+
 // The FOR and WHILE conditions are copied whole, however long they are.
 int opLocate(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
-  if (!w.locate) w.locate = std::make_unique<ScopeWalk>();
-  *w.locate = scopeFromRegisters(rt);
+  ScopeWalk walk = scopeFromRegisters(rt);
   w.found = 0;
-  noteFound(w, firstInScope(w, *w.locate));
+  const int r = firstInScope(w, walk);
+  keepWalk(w, walk);
+  noteFound(w, r);
   return 0;
 }
 
 int opContinue(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   if (!w.locate) raiseOnError(w, kErrContinueWithoutLocate);
-  // The walk may end the area's filter or close it; work on a copy.
   ScopeWalk walk = *w.locate;
   const int r = nextInScope(w, walk);
-  if (w.locate) w.locate->left = walk.left;
+  keepWalk(w, walk);
   noteFound(w, r);
   return 0;
 }
