@@ -41,6 +41,12 @@ SET FILTER TO w > 6
 COUNT TO n
 ? "filter w > 6:", n
 SET FILTER TO
+* An index orders the walk: the three largest w come first.
+INDEX ON -w TO byw
+GO TOP
+SUM NEXT 3 w TO s1
+? "next 3 in the index:", s1
+SET INDEX TO
 * Over no records every result is 0.
 SUM v TO s1 FOR v > 100
 ? "sum of nothing:", s1
