@@ -9,6 +9,7 @@
 #include "core/instruction_set.h"
 #include "core/value_type.h"
 #include "db/field_text.h"
+#include "db/memo_text.h"
 #include "db/open_files.h"
 #include "statements/bulk_registration.h"
 #include "statements/scope_registers.h"
@@ -33,7 +34,7 @@ char typeLetterOf(uint8_t type) {
 
 // A field of the new table and where its values come from.
 struct JoinedField {
-  const VariableRecord* source;
+  VariableRecord* source;
   FieldSpec spec;
 };
 
@@ -43,18 +44,18 @@ bool listed(const std::vector<JoinedField>& fields, const char* name) {
   return false;
 }
 
-void addField(std::vector<JoinedField>& fields, const VariableRecord& f) {
+void addField(std::vector<JoinedField>& fields, VariableRecord& f) {
   if (listed(fields, f.name)) return;
   fields.push_back({&f, FieldSpec{f.name, typeLetterOf(f.type), f.width, f.decimals}});
 }
 
 // The FIELDS list, or every field of the current table and then those of
 // the other whose names are not listed yet.
-std::vector<JoinedField> joinedFields(Runtime& rt, const WorkArea& current, const WorkArea& other) {
+std::vector<JoinedField> joinedFields(Runtime& rt, WorkArea& current, WorkArea& other) {
   std::vector<JoinedField> fields;
   if (rt.regs.option1 > 0) {
     for (int i = 0; i < rt.regs.option1 && i < kListMax && rt.regs.variables[i]; ++i) {
-      const VariableRecord* v = rt.regs.variables[i];
+      VariableRecord* v = rt.regs.variables[i];
       if (v->area != current.areaNumber && v->area != other.areaNumber)
         raiseErrorWithText(std::string(v->name) + " is not a field of either table",
                            kErrTypeMismatchOrArrayElement);
@@ -62,8 +63,8 @@ std::vector<JoinedField> joinedFields(Runtime& rt, const WorkArea& current, cons
     }
     return fields;
   }
-  for (const VariableRecord& f : current.fields) addField(fields, f);
-  for (const VariableRecord& f : other.fields) addField(fields, f);
+  for (VariableRecord& f : current.fields) addField(fields, f);
+  for (VariableRecord& f : other.fields) addField(fields, f);
   return fields;
 }
 
@@ -72,6 +73,30 @@ bool conditionHolds(Runtime& rt, const CompiledBlock& condition) {
   EvaluateBlock(rt, condition.data(), &e);
   if (e.type != kTypeLogical) raiseError(kErrNotEvaluatedOrNotLogical);
   return e.integer != 0;
+}
+
+// One value of a pair into field i of the new table; memo texts and
+// pictures are copied into its own memo file.
+void copyField(Runtime& rt, VariableRecord& from, WorkArea& target, size_t i) {
+  VariableRecord& to = target.fields[i];
+  WorkArea& source = *workArea(rt.database, from.area);
+  std::string data;
+  switch (from.type) {
+    case kTypeMemo:
+      raiseOnError(source, memoValue(source, from, data));
+      raiseOnError(target, storeMemoText(target, to, data.data(), data.size()));
+      return;
+    case kTypePicture:
+      raiseOnError(source, pictureValue(source, from, data));
+      if (!data.empty())
+        raiseOnError(target, storePicture(target, to, reinterpret_cast<const uint8_t*>(data.data()),
+                                          data.size()));
+      return;
+    default: {
+      const std::string text = fieldText(from);
+      putText(to, text.data(), text.size());
+    }
+  }
 }
 
 // Closes the new table however the statement ends.
@@ -105,14 +130,7 @@ int opJoin(Runtime& rt) {
     while (r == 0) {
       if (conditionHolds(rt, condition)) {
         raiseOnError(target, appendBlank(target));
-        for (size_t i = 0; i < fields.size(); ++i) {
-          const VariableRecord& from = *fields[i].source;
-          // Memo texts stay in the source's memo file: the new field is
-          // left blank rather than pointing into another table's memos.
-          if (from.type == kTypeMemo || from.type == kTypePicture) continue;
-          const std::string text = fieldText(from);
-          putText(target.fields[i], text.data(), text.size());
-        }
+        for (size_t i = 0; i < fields.size(); ++i) copyField(rt, *fields[i].source, target, i);
         target.changeFlags |= kRecordChanged;
       }
       r = nextInScope(*other, inner);

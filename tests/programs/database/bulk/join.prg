@@ -7,7 +7,7 @@ SELECT 1
 JOIN WITH orders TO every FOR .T.
 ? "every pair:", RECCOUNT(), RECNO()
 * The pairs of equal numbers, with a FIELDS list naming both tables.
-JOIN WITH B TO matched FOR id = orders->id FIELDS name, orders->item, orders->qty
+JOIN WITH B TO matched FOR id = orders->id FIELDS name, orders->item, orders->text
 ? "matched:", "done"
 * Joining with the current area is error 94, with an empty area error 11.
 JOIN WITH A TO self FOR .T.

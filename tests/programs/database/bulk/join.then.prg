@@ -2,13 +2,13 @@
 USE every
 ? FCOUNT(), RECCOUNT()
 DO WHILE .NOT. EOF()
-  ? id, name, item, qty
+  ? id, name, item, qty, text
   SKIP
 ENDDO
 USE matched
 ? FCOUNT(), RECCOUNT()
 DO WHILE .NOT. EOF()
-  ? name, item, qty
+  ? name, item, text
   SKIP
 ENDDO
 USE custs
@@ -19,3 +19,5 @@ USE
 * The new tables carry today's date: they go, once read.
 ERASE every.dbf
 ERASE matched.dbf
+ERASE every.dbt
+ERASE matched.dbt
