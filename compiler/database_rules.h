@@ -2,7 +2,10 @@
 // SKIP, COMMIT / FLUSH, CLOSE DATABASES, SET FILTER, SET RELATION, LIST /
 // DISPLAY STRUCTURE, APPEND BLANK, REPLACE, DELETE and RECALL.
 #pragma once
+#include <string>
+
 #include "compiler/compilation.h"
+#include "compiler/statement_rules.h"
 
 namespace quorix {
 
@@ -30,5 +33,20 @@ void compileAppend(Compilation& cx, Lexer& lexer);
 void compileReplace(Compilation& cx, Lexer& lexer);
 void compileDelete(Compilation& cx, Lexer& lexer);
 void compileRecall(Compilation& cx, Lexer& lexer);
+
+// The statements that read many records (bulk_statements.cpp).
+void compileCount(Compilation& cx, Lexer& lexer);
+void compileSum(Compilation& cx, Lexer& lexer);
+void compileAverage(Compilation& cx, Lexer& lexer);
+void compileCalculate(Compilation& cx, Lexer& lexer);
+void compileStd(Compilation& cx, Lexer& lexer);
+void compileLocate(Compilation& cx, Lexer& lexer);
+void compileContinue(Compilation& cx, Lexer& lexer);
+// After LIST or DISPLAY, when neither STRUCTURE nor MEMORY follows.
+void compileListRecords(Compilation& cx, Lexer& lexer, bool display);
+void compileJoin(Compilation& cx, Lexer& lexer);
+void compileUpdate(Compilation& cx, Lexer& lexer);
+// CALCULATE and STD, which are no keywords: their rule, or null.
+StatementRule bulkWordStatementRule(const std::string& word);
 
 }  // namespace quorix

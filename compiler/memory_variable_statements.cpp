@@ -100,12 +100,8 @@ void targetList(Compilation& cx, Lexer& lexer, int opcode) {
 }
 
 // LIST / DISPLAY MEMORY [TO PRINTER].
-void listMemory(Compilation& cx, Lexer& lexer, const char* statement) {
-  if (!cx.clause(lexer, kClauseMemory)) {
-    cx.next(lexer, kContextClause);
-    cx.fail(lexer.start(), std::string(statement) + " " + cx.describe(lexer) +
-                               " is not supported by this compiler yet");
-  }
+// After LIST MEMORY or DISPLAY MEMORY.
+void listMemory(Compilation& cx, Lexer& lexer) {
   int option = 0;
   if (cx.clause(lexer, kClauseTo)) {
     if (!cx.clause(lexer, kClausePrinter)) {
@@ -259,11 +255,15 @@ void compileRestore(Compilation& cx, Lexer& lexer) {
 }
 
 void compileList(Compilation& cx, Lexer& lexer) {
-  if (!compileListStructure(cx, lexer, false)) listMemory(cx, lexer, "LIST");
+  if (compileListStructure(cx, lexer, false)) return;
+  if (cx.clause(lexer, kClauseMemory)) return listMemory(cx, lexer);
+  compileListRecords(cx, lexer, false);
 }
 
 void compileDisplay(Compilation& cx, Lexer& lexer) {
-  if (!compileListStructure(cx, lexer, true)) listMemory(cx, lexer, "DISPLAY");
+  if (compileListStructure(cx, lexer, true)) return;
+  if (cx.clause(lexer, kClauseMemory)) return listMemory(cx, lexer);
+  compileListRecords(cx, lexer, true);
 }
 
 StatementRule wordStatementRule(const std::string& word) {
@@ -276,6 +276,7 @@ StatementRule wordStatementRule(const std::string& word) {
       same = std::toupper(static_cast<unsigned char>(word[i])) == kDimension[i];
     if (same) return compileDeclare;
   }
+  if (StatementRule rule = bulkWordStatementRule(word)) return rule;
   return nullptr;
 }
 

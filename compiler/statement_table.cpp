@@ -97,6 +97,13 @@ constexpr RuleEntry kRules[] = {
     {kCmdFind, compileFind},
     {kCmdRun, compileRun},
     {kCmdWrun, compileWrun},
+    {kCmdCount, compileCount},
+    {kCmdSum, compileSum},
+    {kCmdAverage, compileAverage},
+    {kCmdLocate, compileLocate},
+    {kCmdContinue, compileContinue},
+    {kCmdJoin, compileJoin},
+    {kCmdUpdate, compileUpdate},
 };
 
 bool isWord(const std::string& s) {

@@ -13,6 +13,7 @@
 #include "db/compiled_block.h"
 #include "db/database.h"
 #include "db/memo_text.h"
+#include "db/scope_walk.h"
 #include "db/table_header.h"
 #include "db/table_index.h"
 
@@ -73,6 +74,7 @@ struct WorkArea {
   // Memo and picture data of the current record, by field number.
   std::vector<std::unique_ptr<HeldMemo>> heldMemos;
   std::unique_ptr<TableFilter> filter;
+  std::unique_ptr<ScopeWalk> locate;  // the last LOCATE's walk, for CONTINUE
   char alias[kAliasMax + 1] = {};
   int areaNumber = 0;
   LockKind lock = LockKind::kNone;

@@ -13,6 +13,7 @@
 #include "core/value_type.h"
 #include "db/file_layer.h"
 #include "statements/statement_context.h"
+#include "statements/value_list_output.h"
 #include "statements/variable_statements.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
@@ -76,6 +77,13 @@ int opPrintList(Runtime& rt) {
     blocks[count] = rt.regs.expressions[count].block;
     ++count;
   }
+  writeValueList(rt, blocks, count);
+  return 0;
+}
+
+}  // namespace
+
+void writeValueList(Runtime& rt, const int16_t* const* blocks, int count) {
   // The values stay on the stack until written, which keeps their texts
   // out of the temporaries' reach; each keeps the display width its own
   // expression tracked.
@@ -124,8 +132,9 @@ int opPrintList(Runtime& rt) {
     }
     tails.swap(next);
   }
-  return 0;
 }
+
+namespace {
 
 int popCoordinate(Runtime& rt) {
   int32_t v = popInteger32(rt);

@@ -17,6 +17,7 @@
 #include "db/structure_listing.h"
 #include "db/work_area.h"
 #include "statements/database_statements.h"
+#include "statements/scope_registers.h"
 #include "statements/statement_context.h"
 #include "statements/statement_support.h"
 #include "ui/console.h"
@@ -27,69 +28,6 @@
 #include "vm/statement_registers.h"
 
 namespace quorix {
-
-namespace {
-
-// The scope, FOR and WHILE operands of the statement.
-ScopeWalk scopeFromRegisters(const Runtime& rt) {
-  ScopeWalk walk;
-  walk.scope = rt.regs.wordRegister;
-  walk.count = rt.regs.numberA < 0 ? 0 : static_cast<uint32_t>(rt.regs.numberA);
-  walk.forCondition = copyBlock(rt.regs.pending);
-  walk.whileCondition = copyBlock(rt.regs.pending2);
-  return walk;
-}
-
-// A walk over many records reads the table through the read-ahead buffer
-// (one read call per buffer of records); the mode goes back afterwards,
-// however the statement ends.
-class ScanMode {
- public:
-  ScanMode(WorkArea& w, bool scan) : file_(w.tableFile) {
-    const FileEntry* e = fileEntry(file_);
-    if (!scan || !e || (e->flags & FM_READAHEAD)) return;
-    saved_ = e->flags & ~FM_CLEAN;
-    fileSetMode(file_, saved_ | FM_READAHEAD);
-    switched_ = true;
-  }
-  ~ScanMode() {
-    if (switched_) fileSetMode(file_, saved_);
-  }
-
- private:
-  int file_;
-  int saved_ = 0;
-  bool switched_ = false;
-};
-
-// Runs `work` on every record of the statement's scope; an end other than
-// end of file is raised.
-template <typename Work>
-void walkScope(Runtime& rt, WorkArea& w, Work work) {
-  ScopeWalk walk = scopeFromRegisters(rt);
-  ScanMode scan(w, walk.scope != kScopeCurrent && walk.scope != kScopeRecord);
-  ProgressTicker progress(w.recordCount);
-  int r = firstInScope(w, walk);
-  while (r == 0) {
-    work();
-    progress.tick();
-    r = nextInScope(w, walk);
-  }
-  if (r != kErrEndOfFile) raiseOnError(w, r);
-}
-
-// APPEND BLANK; option word 2 asks for the full-screen APPEND, which
-// belongs to the record editor this runtime does not have yet.
-int opAppend(Runtime& rt) {
-  noteOpenOrAppendOutcome(rt.database, 0);
-  WorkArea& w = clauseTable(rt);
-  if (rt.regs.option2 != 0)
-    raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCodeOrMissing);
-  int err = appendBlank(w);
-  noteOpenOrAppendOutcome(rt.database, err);
-  raiseOnError(w, err);
-  return 0;
-}
 
 void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEntry& entry) {
   WorkArea* target = workArea(rt.database, field.area);
@@ -110,6 +48,21 @@ void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEn
     default: raiseError(kErrNullStringOrUnusableType);
   }
   raiseOnError(*target, storeFieldValue(*target, field, v));
+}
+
+namespace {
+
+// APPEND BLANK; option word 2 asks for the full-screen APPEND, which
+// belongs to the record editor this runtime does not have yet.
+int opAppend(Runtime& rt) {
+  noteOpenOrAppendOutcome(rt.database, 0);
+  WorkArea& w = clauseTable(rt);
+  if (rt.regs.option2 != 0)
+    raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCodeOrMissing);
+  int err = appendBlank(w);
+  noteOpenOrAppendOutcome(rt.database, err);
+  raiseOnError(w, err);
+  return 0;
 }
 
 // REPLACE field WITH expression [, ...] [scope] [FOR] [WHILE]: the

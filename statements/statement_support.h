@@ -6,6 +6,8 @@ namespace quorix {
 
 struct Runtime;
 struct WorkArea;
+struct VariableRecord;
+struct ExpressionListEntry;
 
 // The table of the statement's clause area; raises 11 when it is empty.
 WorkArea& clauseTable(Runtime& rt);
@@ -23,7 +25,12 @@ void goTopOrRaise(WorkArea& w);
 // such an index.
 int installIndexKeyCode(Runtime& rt, int area, int n, const int16_t* block);
 
+// One pair of a REPLACE: the expression's value into the field, converted
+// as REPLACE converts it.
+void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEntry& entry);
+
 void registerAreaStatements();
+void registerBulkStatements();
 void registerRecordStatements();
 void registerIndexStatements();
 void registerIndexKeyCodeStatement();

@@ -131,6 +131,10 @@ int consoleCellChar(int row, int col) {
 }
 
 int consoleVisibleRows() { return currentConsole().visibleRows; }
+int consoleScreenRows() {
+  const int visible = currentConsole().visibleRows;
+  return visible > 0 ? visible : currentConsole().rows;
+}
 int consoleVisibleCols() { return currentConsole().visibleCols; }
 
 void consoleBeep() {

@@ -23,6 +23,9 @@ void consoleWriteRun(int row, int col, const char* text, int length, int attr);
 // The character at a cell of the current console (0 for empty).
 int consoleCellChar(int row, int col);
 int consoleVisibleRows();
+// The rows the window shows, or the console's own rows when no window
+// shows it (batch runs).
+int consoleScreenRows();
 int consoleVisibleCols();
 void consoleBeep();
 // The mouse pointer's shape (see platform::setPointerShape); nothing in

@@ -109,6 +109,47 @@ INSTANTIATE_TEST_SUITE_P(
         Encoding{"FIND Smith  Jones", "CL_PENDING { OP_STR \"Smith  Jones\" } STMT 80"},
         Encoding{"FIND \"abc\"", "CL_PENDING { OP_STR \"abc\" } STMT 80"}));
 
+// The statements that read many records.
+INSTANTIATE_TEST_SUITE_P(
+    Bulk, Encoded,
+    ::testing::Values(
+        // COUNT, the statistics, LOCATE and LIST walk every record unless
+        // told otherwise; DISPLAY shows the current one.
+        Encoding{"COUNT", "CL_VAR_LIST 0 CL_SCOPE_WORD 0 STMT 150"},
+        Encoding{"COUNT NEXT 3 TO n",
+                 "OP_SLOTREF N CL_VAR_LIST 1 OP_INT 3 CL_NUMBER_A CL_SCOPE_WORD 1 STMT 150"},
+        Encoding{"SUM a, b TO x, y FOR ok",
+                 "OP_BLOCK { OP_VARSLOT A } OP_BLOCK { OP_VARSLOT B } CL_EXPR_LIST 2 "
+                 "OP_SLOTREF X OP_SLOTREF Y CL_VAR_LIST 2 CL_SCOPE_WORD 0 CL_PENDING "
+                 "{ OP_VARSLOT OK } STMT 112"},
+        Encoding{"AVERAGE a TO x WHILE ok",
+                 "OP_BLOCK { OP_VARSLOT A } CL_EXPR_LIST 1 OP_SLOTREF X CL_VAR_LIST 1 "
+                 "CL_SCOPE_WORD 15 CL_PENDING2 { OP_VARSLOT OK } STMT 72"},
+        Encoding{"STD a TO x",
+                 "OP_BLOCK { OP_VARSLOT A } CL_EXPR_LIST 1 OP_SLOTREF X CL_VAR_LIST 1 "
+                 "CL_SCOPE_WORD 0 STMT 104"},
+        Encoding{"CALC a TO s, m, hi, lo, d",
+                 "OP_BLOCK { OP_VARSLOT A } CL_EXPR_LIST 1 OP_SLOTREF S OP_SLOTREF M "
+                 "OP_SLOTREF HI OP_SLOTREF LO OP_SLOTREF D CL_VAR_LIST 5 CL_SCOPE_WORD 0 "
+                 "STMT 85"},
+        Encoding{"LOCATE REST FOR ok", "CL_SCOPE_WORD 5 CL_PENDING { OP_VARSLOT OK } STMT 98"},
+        Encoding{"CONTINUE", "STMT 93"},
+        Encoding{"LIST", "CL_EXPR_LIST 0 CL_SCOPE_WORD 0 OP_OPTION1 0 STMT 83"},
+        Encoding{"LIST FIELDS a, b OFF TO PRINTER",
+                 "OP_BLOCK { OP_VARSLOT A } OP_BLOCK { OP_VARSLOT B } CL_EXPR_LIST 2 "
+                 "CL_SCOPE_WORD 0 OP_OPTION1 6 STMT 83"},
+        Encoding{"DISPLAY a",
+                 "OP_BLOCK { OP_VARSLOT A } CL_EXPR_LIST 1 CL_SCOPE_WORD 90 "
+                 "OP_OPTION1 1 STMT 83"},
+        Encoding{"DISPLAY MEMORY", "OP_OPTION1 0 STMT 177"},
+        Encoding{"JOIN WITH b TO t FOR ok FIELDS a, b->c",
+                 "OP_STR \"t\" CL_FILE_DBF CL_TARGET_AREA 1 OP_SLOTREF A OP_SLOTREF C "
+                 "OP_OPTION1 2 CL_VAR_LIST 2 CL_PENDING { OP_VARSLOT OK } STMT 132"},
+        Encoding{"UPDATE ON k FROM sales REPLACE q WITH q + 1, r WITH 0 RANDOM",
+                 "OP_STR \"K\" CL_TEXT1 OP_STR \"SALES\" CL_ALIAS_AREA OP_SLOTREF R OP_BLOCK "
+                 "{ OP_INT 0 } OP_SLOTREF Q OP_BLOCK { OP_VARSLOT Q OP_INT 1 OP_ADD } "
+                 "CL_VAR_EXPR_LIST 2 CL_SCOPE_WORD 0 OP_OPTION1 1 STMT 131"}));
+
 struct Mistake {
   const char* source;
   const char* message;  // "line:col: error: text"
@@ -165,6 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Mistake{"SET INDEX TO a,", "1:16: error: expected an index file name"},
                       Mistake{"FIND", "1:5: error: expected the text to find after FIND"},
                       Mistake{"SEEK", "1:5: error: expected"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Bulk, Refused,
+    ::testing::Values(
+        Mistake{"SUM a, b TO x", "1:5: error: SUM stores 2 values here, and TO names 1"},
+        Mistake{"CALCULATE a TO x", "1:11: error: CALCULATE stores 5 values"},
+        Mistake{"SUM a", "1:6: error: expected TO after SUM"},
+        Mistake{"SUM 1,2,3,4,5,6,7,8,9 TO a", "1:21: error: more than 8 expressions"},
+        Mistake{"LOCATE NEXT 3", "1:8: error: LOCATE needs a FOR condition"},
+        Mistake{"CONTINUE 3", "1:10: error: unexpected '3'"},
+        Mistake{"LIST a OFF b", "1:12: error: a second list of values"},
+        Mistake{"JOIN b TO t FOR ok", "1:6: error: expected WITH after JOIN"},
+        Mistake{"JOIN WITH b TO t", "1:17: error: JOIN takes a FOR condition"},
+        Mistake{"UPDATE ON k FROM b q WITH 1", "1:20: error: expected REPLACE before 'q'"}));
 
 }  // namespace
 }  // namespace quorix
