@@ -1,0 +1,138 @@
+#include "vm/statement_translation.h"
+
+#include <cstring>
+
+#include "core/instruction_set.h"
+#include "vm/dispatcher.h"
+#include "vm/program_image.h"
+
+namespace quorix {
+namespace {
+
+constexpr int kRelations = 6;
+
+// Reads one statement's items from `p` to `end`; false for any other shape.
+class Decoder {
+ public:
+  Decoder(const ProgramImage& image, const int16_t* p, const int16_t* end)
+      : image_(image), p_(p), end_(end) {}
+
+  bool statement(TranslatedStatement& out) {
+    if (!item(kClLine, &out.line)) return false;
+    int16_t word;
+    if (item(kOpSlotRef, &word)) {
+      out.shape = StatementShape::Store;
+      out.first = word;
+      out.stackNeed = 1;
+      if (!terms(out, false) || !item(kOpOption1, &out.option1)) return false;
+      return depth_ == 1 && next() == kStmtStore;
+    }
+    if (!item(kOpInt, &word)) return false;
+    out.first = word;
+    out.stackNeed = 1;
+    if (p_ < end_ && *p_ == kOpJump) {
+      out.shape = StatementShape::Jump;
+      return true;
+    }
+    out.shape = StatementShape::Branch;
+    return terms(out, true) && depth_ == 1 && next() == kOpJumpFalse;
+  }
+
+ private:
+  int next() { return p_ < end_ ? *p_++ : kEndWord; }
+
+  // An item with one operand word.
+  bool item(int code, int16_t* operand) {
+    if (end_ - p_ < 2 || *p_ != code) return false;
+    *operand = p_[1];
+    p_ += 2;
+    return true;
+  }
+
+  bool push(TranslatedStatement& out, TermKind kind, int16_t operand, double number) {
+    if (out.terms == kTranslatedTermsMax) return false;
+    out.term[out.terms++] = {kind, 0, operand, number};
+    ++depth_;
+    // The target or the jump word lies below the value.
+    if (depth_ + 1 > out.stackNeed) out.stackNeed = static_cast<uint8_t>(depth_ + 1);
+    return true;
+  }
+
+  bool binary(TranslatedStatement& out, TermKind kind, int relation) {
+    if (out.terms == kTranslatedTermsMax || depth_ < 2) return false;
+    out.term[out.terms++] = {kind, static_cast<uint8_t>(relation), 0, 0.0};
+    --depth_;
+    return true;
+  }
+
+  // Pushes and operators up to the first other item, which stays unread.
+  bool terms(TranslatedStatement& out, bool comparisons) {
+    for (;;) {
+      if (p_ >= end_) return false;
+      const int code = *p_;
+      int16_t word;
+      if (code == kOpVarSlot || code == kOpInt) {
+        if (!item(code, &word)) return false;
+        const TermKind kind = code == kOpVarSlot ? TermKind::Variable : TermKind::Integer;
+        if (!push(out, kind, word, 0.0)) return false;
+        continue;
+      }
+      if (code == kOpNum) {
+        if (!item(code, &word)) return false;
+        // The item loop takes a constant outside the pool to the handler.
+        const size_t at = static_cast<uint16_t>(word);
+        if (at + sizeof(double) > image_.pool.size()) return false;
+        double number;
+        std::memcpy(&number, image_.pool.data() + at, sizeof number);
+        if (!push(out, TermKind::Numeric, 0, number)) return false;
+        continue;
+      }
+      bool known = true;
+      if (code == kOpAdd || code == kOpPlus)
+        known = binary(out, TermKind::Add, 0);
+      else if (code == kOpSub || code == kOpMinus)
+        known = binary(out, TermKind::Subtract, 0);
+      else if (code == kOpMul)
+        known = binary(out, TermKind::Multiply, 0);
+      else if (comparisons && code >= kOpGt && code < kOpGt + kRelations)
+        known = binary(out, TermKind::Compare, code - kOpGt);
+      else if (comparisons && code >= kOpNgt && code < kOpNgt + kRelations)
+        known = binary(out, TermKind::Compare, code - kOpNgt);
+      else
+        return true;
+      if (!known) return false;
+      ++p_;
+    }
+  }
+
+  const ProgramImage& image_;
+  const int16_t* p_;
+  const int16_t* end_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+void translateStatements(StatementTranslations& t, const ProgramImage& image, uint32_t generation) {
+  const int16_t* base = image.code.data();
+  const size_t words = image.code.size();
+  t.base = base;
+  t.generation = generation;
+  t.at.assign(words, -1);
+  t.statements.clear();
+  // Statements follow each other from the start; a malformed one ends the
+  // walk, and the dispatcher reports it when it gets there.
+  for (size_t at = 0; words - at >= 2;) {
+    const int16_t* s = base + at;
+    const size_t length = static_cast<uint16_t>(s[0]);
+    if (length < 2 || length > words - at || (length == 2 && s[1] == kProgramEnd)) break;
+    TranslatedStatement out{};
+    if (Decoder(image, s + 1, s + length).statement(out)) {
+      t.at[at] = static_cast<int32_t>(t.statements.size());
+      t.statements.push_back(out);
+    }
+    at += length;
+  }
+}
+
+}  // namespace quorix

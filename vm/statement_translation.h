@@ -1,0 +1,56 @@
+// The statements loops are made of, decoded once when a program is
+// attached: a number computed from variables and constants with + - * and
+// stored into a variable, a conditional jump on such a value or a
+// comparison of two (IF, DO WHILE, FOR), and a plain jump. The statement
+// area itself stays as it is, so listings, branch targets and error lines
+// are those of the items; the decoded form is only a cache beside it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quorix {
+
+struct ProgramImage;
+
+enum class TermKind : uint8_t { Variable, Integer, Numeric, Add, Subtract, Multiply, Compare };
+
+// One item of the value: a push or an operator, in the items' order.
+struct Term {
+  TermKind kind;
+  uint8_t relation;  // Compare: greater, less, >=, <=, equal, not equal
+  int16_t operand;   // Variable: slot; Integer: the value
+  double number;     // Numeric: the constant from the pool
+};
+
+enum class StatementShape : uint8_t { Store, Branch, Jump };
+
+constexpr int kTranslatedTermsMax = 8;
+// A statement whose items decline this often (a variable of another type,
+// an array, a full stack) runs through the item loop from then on.
+constexpr uint8_t kTranslatedDeclinesMax = 16;
+
+struct TranslatedStatement {
+  StatementShape shape;
+  uint8_t terms;
+  uint8_t declines;
+  uint8_t stackNeed;  // entries the items would push at most
+  int16_t line;       // CL_LINE
+  int16_t first;      // Store: the target slot; Branch, Jump: the target word
+  int16_t option1;    // Store: OP_OPTION1's word
+  Term term[kTranslatedTermsMax];
+};
+
+struct StatementTranslations {
+  // The statement area and image they were made from: a dispatcher run on
+  // another area, or a later image, finds none.
+  const int16_t* base = nullptr;
+  uint32_t generation = 0;
+  std::vector<int32_t> at;  // per word of the area: index into `statements`, or -1
+  std::vector<TranslatedStatement> statements;
+};
+
+// Decodes every statement of the image's area that has one of the shapes.
+void translateStatements(StatementTranslations& t, const ProgramImage& image, uint32_t generation);
+
+}  // namespace quorix

@@ -1,0 +1,192 @@
+// Runs a decoded statement: the items' values are computed in locals by
+// the same rules as the item loop's inline items (vm/hot_items.h), and only
+// the result is stored or branched on. When a value is not of the kinds
+// those items take (another type, an unbound variable, a stack too full
+// for the items' pushes, a target outside the area), nothing has changed
+// that the item loop would not do again the same way (the line register,
+// the width counters, the type of the last operand), so the statement then
+// runs through the item loop from its start, which takes the declining
+// item to its handler.
+#pragma once
+#include "vm/hot_items.h"
+#include "vm/runtime.h"
+#include "vm/statement_translation.h"
+#include "vm/store_fast_path.h"
+
+namespace quorix {
+
+// The decoded form of the statement at `s`, or null.
+inline TranslatedStatement* translatedAt(Runtime& rt, const int16_t* s) {
+  StatementTranslations& t = rt.translations;
+  if (t.base != rt.dispatch.codeBase || t.generation != rt.programGeneration || !t.base)
+    return nullptr;
+  const int32_t index = t.at[static_cast<size_t>(s - t.base)];
+  return index >= 0 ? &t.statements[static_cast<size_t>(index)] : nullptr;
+}
+
+namespace hot {
+
+inline void setInteger(StackEntry& e, int16_t v) {
+  e.type = kTypeInteger;
+  e.integer = v;
+}
+
+inline void setNumeric(StackEntry& e, double v) {
+  e.type = kTypeNumeric;
+  e.numeric = v;
+}
+
+// Item 1's inline case: a bound memory variable holding an Integer,
+// Logical or Numeric.
+inline bool valueOfSlot(Runtime& rt, const ProgramImage* program, int slot, StackEntry& out) {
+  if (!program || slot < 0 || slot >= program->symbolCount) return false;
+  const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
+  if (!v || v->area != kMemoryVarArea) return false;
+  switch (v->type) {
+    case kTypeInteger:
+    case kTypeLogical:
+      out.type = v->type;
+      out.integer = v->value.integer;
+      return true;
+    case kTypeNumeric:
+      setNumeric(out, v->value.numeric);
+      noteNumericWidth(rt.widths, v->width, v->decimals);
+      return true;
+    default: return false;
+  }
+}
+
+// Items 21, 22, 24, 28 and 29 on two numbers, into `left`.
+template <TermKind Kind>
+inline bool arithmetic(Runtime& rt, StackEntry& left, const StackEntry& right) {
+  if (left.type == kTypeInteger && right.type == kTypeInteger) {
+    rt.operands.poppedType = kTypeInteger;
+    const int32_t l = left.integer, r = right.integer;
+    if constexpr (Kind == TermKind::Multiply) {
+      if (l > -178 && l < 178 && r > -178 && r < 178) {
+        setInteger(left, static_cast<int16_t>(l * r));
+      } else {
+        const double product = static_cast<double>(l) * r;
+        if (product > -32000.0 && product < 32000.0)
+          setInteger(left, static_cast<int16_t>(product));
+        else
+          setNumeric(left, product);
+      }
+    } else {
+      const int32_t v = Kind == TermKind::Subtract ? l - r : l + r;
+      if (v >= INT16_MIN && v <= INT16_MAX)
+        setInteger(left, static_cast<int16_t>(v));
+      else
+        setNumeric(left, static_cast<double>(v));
+    }
+    return true;
+  }
+  if (!isNumber(left.type) || !isNumber(right.type)) return false;
+  const double l = asDouble(left), r = asDouble(right);
+  rt.operands.poppedType = kTypeNumeric;
+  setNumeric(left,
+             Kind == TermKind::Multiply ? l * r : (Kind == TermKind::Subtract ? l - r : l + r));
+  return true;
+}
+
+// Items 31 to 36 and 61 to 66 on two numbers, into `left`.
+inline bool comparison(StackEntry& left, const StackEntry& right, int relation) {
+  int sign;
+  if (left.type == kTypeInteger && right.type == kTypeInteger) {
+    sign = (left.integer > right.integer) - (left.integer < right.integer);
+  } else if (isNumber(left.type) && isNumber(right.type)) {
+    const double l = asDouble(left), r = asDouble(right);
+    sign = (l > r) - (l < r);
+  } else {
+    return false;
+  }
+  bool holds;
+  switch (relation) {
+    case 0: holds = sign > 0; break;
+    case 1: holds = sign < 0; break;
+    case 2: holds = sign >= 0; break;
+    case 3: holds = sign <= 0; break;
+    case 4: holds = sign == 0; break;
+    default: holds = sign != 0; break;
+  }
+  left.type = kTypeLogical;
+  left.integer = holds ? 1 : 0;
+  return true;
+}
+
+// The statement's value, left in `values[0]`.
+inline bool evaluate(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t,
+                     StackEntry* values) {
+  StackEntry* top = values;
+  for (int i = 0; i < t.terms; ++i) {
+    const Term& m = t.term[i];
+    switch (m.kind) {
+      case TermKind::Variable:
+        if (!valueOfSlot(rt, program, m.operand, *top)) return false;
+        ++top;
+        break;
+      case TermKind::Integer: setInteger(*top++, m.operand); break;
+      case TermKind::Numeric: setNumeric(*top++, m.number); break;
+      case TermKind::Add:
+        --top;
+        if (!arithmetic<TermKind::Add>(rt, top[-1], top[0])) return false;
+        break;
+      case TermKind::Subtract:
+        --top;
+        if (!arithmetic<TermKind::Subtract>(rt, top[-1], top[0])) return false;
+        break;
+      case TermKind::Multiply:
+        --top;
+        if (!arithmetic<TermKind::Multiply>(rt, top[-1], top[0])) return false;
+        break;
+      case TermKind::Compare:
+        --top;
+        if (!comparison(top[-1], top[0], m.relation)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+// True when the statement at `s` ran; false when it is the item loop's to
+// run.
+inline bool runTranslated(Runtime& rt, TranslatedStatement& t, const int16_t* s) {
+  rt.regs.currentLine = t.line;
+  bool done = false;
+  // The items push onto the stack; where it lacks the room, they raise.
+  if (rt.stack.entries + kStackEntries - rt.stack.top >= t.stackNeed) {
+    const ProgramImage* program = rt.program.get();
+    StackEntry values[kTranslatedTermsMax];
+    switch (t.shape) {
+      case StatementShape::Jump:
+        if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
+          rt.dispatch.ip = to;
+          done = true;
+        }
+        break;
+      case StatementShape::Branch:
+        if (evaluate(rt, program, t, values) && isBranchValue(values[0].type)) {
+          if (values[0].integer != 0) {
+            done = true;
+          } else if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
+            rt.dispatch.ip = to;
+            done = true;
+          }
+        }
+        break;
+      case StatementShape::Store:
+        if (evaluate(rt, program, t, values)) {
+          rt.regs.option1 = t.option1;
+          done = t.option1 <= 1 && storeNumberToSlot(rt, program, t.first, values[0]);
+        }
+        break;
+    }
+  }
+  if (done) return true;
+  if (++t.declines >= kTranslatedDeclinesMax)
+    rt.translations.at[static_cast<size_t>(s - rt.translations.base)] = -1;
+  return false;
+}
+
+}  // namespace hot
+}  // namespace quorix
