@@ -278,7 +278,8 @@ void dispatchStatements(Runtime& rt) {
   for (;;) {
     regs.clauseArea = regs.defaultArea;
     regs.pending = nullptr;
-    resetStatementCounters(rt);
+    // resetStatementCounters, without the call at every statement.
+    rt.widths = WidthCounters{};
     const int16_t* s = dispatch.ip;
     if (s < dispatch.codeBase || dispatch.codeEnd - s < 2) raiseError(kErrMalformedCodeOrMissing);
     const int length = static_cast<uint16_t>(s[0]);

@@ -111,6 +111,22 @@ class Decoder {
   int depth_ = 0;
 };
 
+// The fused forms of the two commonest shapes.
+void fuse(TranslatedStatement& t) {
+  const Term* m = t.term;
+  if (t.terms != 3) return;
+  if (t.shape == StatementShape::Store && m[0].kind == TermKind::Variable &&
+      m[0].operand == t.first && m[1].kind == TermKind::Integer &&
+      (m[2].kind == TermKind::Add || m[2].kind == TermKind::Subtract)) {
+    t.shape = StatementShape::StepBy;
+    t.step = m[2].kind == TermKind::Add ? m[1].operand : -int32_t{m[1].operand};
+  } else if (t.shape == StatementShape::Branch && m[0].kind == TermKind::Variable &&
+             (m[1].kind == TermKind::Integer || m[1].kind == TermKind::Numeric) &&
+             m[2].kind == TermKind::Compare) {
+    t.shape = StatementShape::CompareAndBranch;
+  }
+}
+
 }  // namespace
 
 void translateStatements(StatementTranslations& t, const ProgramImage& image, uint32_t generation) {
@@ -128,6 +144,7 @@ void translateStatements(StatementTranslations& t, const ProgramImage& image, ui
     if (length < 2 || length > words - at || (length == 2 && s[1] == kProgramEnd)) break;
     TranslatedStatement out{};
     if (Decoder(image, s + 1, s + length).statement(out)) {
+      fuse(out);
       t.at[at] = static_cast<int32_t>(t.statements.size());
       t.statements.push_back(out);
     }

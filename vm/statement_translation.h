@@ -23,7 +23,9 @@ struct Term {
   double number;     // Numeric: the constant from the pool
 };
 
-enum class StatementShape : uint8_t { Store, Branch, Jump };
+// StepBy is the Store `v = v + k` or `v = v - k` of an Integer constant;
+// CompareAndBranch the Branch on a variable compared with a constant.
+enum class StatementShape : uint8_t { Store, Branch, Jump, StepBy, CompareAndBranch };
 
 constexpr int kTranslatedTermsMax = 8;
 // A statement whose items decline this often (a variable of another type,
@@ -38,6 +40,7 @@ struct TranslatedStatement {
   int16_t line;       // CL_LINE
   int16_t first;      // Store: the target slot; Branch, Jump: the target word
   int16_t option1;    // Store: OP_OPTION1's word
+  int32_t step;       // StepBy: k, or -k for a subtraction
   Term term[kTranslatedTermsMax];
 };
 

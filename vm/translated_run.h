@@ -148,6 +148,51 @@ inline bool evaluate(Runtime& rt, const ProgramImage* program, const TranslatedS
   return true;
 }
 
+// A number stored into the target by STORE's inline rule.
+inline bool storeResult(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t,
+                        const StackEntry& value) {
+  rt.regs.option1 = t.option1;
+  return t.option1 <= 1 && storeNumberToSlot(rt, program, t.first, value);
+}
+
+// `v = v + k`: the push of v, the constant, the operator and the store.
+inline bool stepBy(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t) {
+  StackEntry value;
+  if (!valueOfSlot(rt, program, t.first, value)) return false;
+  if (value.type == kTypeInteger) {
+    const int32_t v = value.integer + t.step;
+    // Out of range, the sum is Numeric, which the Integer variable takes
+    // only through STORE's handler.
+    if (v < INT16_MIN || v > INT16_MAX) return false;
+    rt.operands.poppedType = kTypeInteger;
+    setInteger(value, static_cast<int16_t>(v));
+  } else if (value.type == kTypeNumeric) {
+    rt.operands.poppedType = kTypeNumeric;
+    value.numeric += static_cast<double>(t.step);
+  } else {
+    return false;
+  }
+  return storeResult(rt, program, t, value);
+}
+
+// A variable compared with a constant, and the conditional jump.
+inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
+                             const TranslatedStatement& t) {
+  StackEntry left;
+  if (!valueOfSlot(rt, program, t.term[0].operand, left)) return false;
+  StackEntry right;
+  if (t.term[1].kind == TermKind::Integer)
+    setInteger(right, t.term[1].operand);
+  else
+    setNumeric(right, t.term[1].number);
+  if (!comparison(left, right, t.term[2].relation)) return false;
+  if (left.integer != 0) return true;
+  const int16_t* to = branchTarget(rt.dispatch, t.first);
+  if (!to) return false;
+  rt.dispatch.ip = to;
+  return true;
+}
+
 // True when the statement at `s` ran; false when it is the item loop's to
 // run.
 inline bool runTranslated(Runtime& rt, TranslatedStatement& t, const int16_t* s) {
@@ -158,6 +203,8 @@ inline bool runTranslated(Runtime& rt, TranslatedStatement& t, const int16_t* s)
     const ProgramImage* program = rt.program.get();
     StackEntry values[kTranslatedTermsMax];
     switch (t.shape) {
+      case StatementShape::StepBy: done = stepBy(rt, program, t); break;
+      case StatementShape::CompareAndBranch: done = compareAndBranch(rt, program, t); break;
       case StatementShape::Jump:
         if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
           rt.dispatch.ip = to;
@@ -175,10 +222,7 @@ inline bool runTranslated(Runtime& rt, TranslatedStatement& t, const int16_t* s)
         }
         break;
       case StatementShape::Store:
-        if (evaluate(rt, program, t, values)) {
-          rt.regs.option1 = t.option1;
-          done = t.option1 <= 1 && storeNumberToSlot(rt, program, t.first, values[0]);
-        }
+        done = evaluate(rt, program, t, values) && storeResult(rt, program, t, values[0]);
         break;
     }
   }

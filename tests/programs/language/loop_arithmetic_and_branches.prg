@@ -77,6 +77,23 @@ FOR i = 1 TO 3
 NEXT
 ON ERROR
 ? "8", e, tries
+* 9: steps down, of an Integer, of a Numeric, and of a caller's variable
+* hidden by PRIVATE in a routine.
+m = 5
+z = 2.5
+FOR i = 1 TO 3
+  m = m - 7
+  z = z - 1
+  DO hide
+NEXT
+? "9", m, z
+RETURN
+
+PROCEDURE hide
+PRIVATE m
+m = 100
+m = m - 1
+z = z - m
 RETURN
 
 PROCEDURE mend
