@@ -19,23 +19,25 @@ class Decoder {
 
   bool statement(TranslatedStatement& out) {
     if (!item(kClLine, &out.line)) return false;
-    int16_t word;
-    if (item(kOpSlotRef, &word)) {
-      out.shape = StatementShape::Store;
-      out.first = word;
-      out.stackNeed = 1;
-      if (!terms(out, false) || !item(kOpOption1, &out.option1)) return false;
-      return depth_ == 1 && next() == kStmtStore;
-    }
-    if (!item(kOpInt, &word)) return false;
-    out.first = word;
     out.stackNeed = 1;
-    if (p_ < end_ && *p_ == kOpJump) {
-      out.shape = StatementShape::Jump;
-      return true;
+    int16_t word;
+    if (item(kOpInt, &word)) {
+      out.first = word;
+      if (p_ < end_ && *p_ == kOpJump) {
+        out.shape = StatementShape::Jump;
+        return true;
+      }
+      out.shape = StatementShape::Branch;
+      ++depth_;  // the target word
+      return terms(out, true) && next() == kOpJumpFalse;
     }
-    out.shape = StatementShape::Branch;
-    return terms(out, true) && depth_ == 1 && next() == kOpJumpFalse;
+    // A store: the subscripts of an element, the target, the value.
+    out.shape = StatementShape::Store;
+    if (!terms(out, false) || !item(kOpSlotRef, &out.first)) return false;
+    if (out.terms == kTranslatedTermsMax) return false;
+    out.term[out.terms++] = {TermKind::Target, 0, out.first, 0.0};
+    if (++depth_ > out.stackNeed) out.stackNeed = static_cast<uint8_t>(depth_);
+    return terms(out, false) && item(kOpOption1, &out.option1) && next() == kStmtStore;
   }
 
  private:
@@ -52,14 +54,14 @@ class Decoder {
   bool push(TranslatedStatement& out, TermKind kind, int16_t operand, double number) {
     if (out.terms == kTranslatedTermsMax) return false;
     out.term[out.terms++] = {kind, 0, operand, number};
-    ++depth_;
-    // The target or the jump word lies below the value.
-    if (depth_ + 1 > out.stackNeed) out.stackNeed = static_cast<uint8_t>(depth_ + 1);
+    // As many as the items would push: an array's subscripts are counted
+    // as if they stayed, which is more than they need.
+    if (++depth_ > out.stackNeed) out.stackNeed = static_cast<uint8_t>(depth_);
     return true;
   }
 
   bool binary(TranslatedStatement& out, TermKind kind, int relation) {
-    if (out.terms == kTranslatedTermsMax || depth_ < 2) return false;
+    if (out.terms == kTranslatedTermsMax) return false;
     out.term[out.terms++] = {kind, static_cast<uint8_t>(relation), 0, 0.0};
     --depth_;
     return true;
@@ -114,13 +116,13 @@ class Decoder {
 // The fused forms of the two commonest shapes.
 void fuse(TranslatedStatement& t) {
   const Term* m = t.term;
-  if (t.terms != 3) return;
-  if (t.shape == StatementShape::Store && m[0].kind == TermKind::Variable &&
-      m[0].operand == t.first && m[1].kind == TermKind::Integer &&
-      (m[2].kind == TermKind::Add || m[2].kind == TermKind::Subtract)) {
+  if (t.shape == StatementShape::Store && t.terms == 4 && m[0].kind == TermKind::Target &&
+      m[1].kind == TermKind::Variable && m[1].operand == t.first &&
+      m[2].kind == TermKind::Integer &&
+      (m[3].kind == TermKind::Add || m[3].kind == TermKind::Subtract)) {
     t.shape = StatementShape::StepBy;
-    t.step = m[2].kind == TermKind::Add ? m[1].operand : -int32_t{m[1].operand};
-  } else if (t.shape == StatementShape::Branch && m[0].kind == TermKind::Variable &&
+    t.step = m[3].kind == TermKind::Add ? m[2].operand : -int32_t{m[2].operand};
+  } else if (t.shape == StatementShape::Branch && t.terms == 3 && m[0].kind == TermKind::Variable &&
              (m[1].kind == TermKind::Integer || m[1].kind == TermKind::Numeric) &&
              m[2].kind == TermKind::Compare) {
     t.shape = StatementShape::CompareAndBranch;

@@ -13,13 +13,25 @@ namespace quorix {
 
 struct ProgramImage;
 
-enum class TermKind : uint8_t { Variable, Integer, Numeric, Add, Subtract, Multiply, Compare };
+enum class TermKind : uint8_t {
+  Variable,
+  Integer,
+  Numeric,
+  Add,
+  Subtract,
+  Multiply,
+  Compare,
+  Target
+};
 
-// One item of the value: a push or an operator, in the items' order.
+// One item of the statement: a push or an operator, in the items' order.
+// A Variable that holds an array takes its subscripts from below it, as
+// item 1 does; Target is the store's OP_SLOTREF, which the subscripts of
+// an element precede.
 struct Term {
   TermKind kind;
   uint8_t relation;  // Compare: greater, less, >=, <=, equal, not equal
-  int16_t operand;   // Variable: slot; Integer: the value
+  int16_t operand;   // Variable, Target: slot; Integer: the value
   double number;     // Numeric: the constant from the pool
 };
 
@@ -27,7 +39,7 @@ struct Term {
 // CompareAndBranch the Branch on a variable compared with a constant.
 enum class StatementShape : uint8_t { Store, Branch, Jump, StepBy, CompareAndBranch };
 
-constexpr int kTranslatedTermsMax = 8;
+constexpr int kTranslatedTermsMax = 12;
 // A statement whose items decline this often (a variable of another type,
 // an array, a full stack) runs through the item loop from then on.
 constexpr uint8_t kTranslatedDeclinesMax = 16;

@@ -12,6 +12,7 @@
 #include "vm/runtime.h"
 #include "vm/statement_translation.h"
 #include "vm/store_fast_path.h"
+#include "vm/variables.h"
 
 namespace quorix {
 
@@ -114,37 +115,130 @@ inline bool comparison(StackEntry& left, const StackEntry& right, int relation) 
   return true;
 }
 
-// The statement's value, left in `values[0]`.
-inline bool evaluate(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t,
-                     StackEntry* values) {
+// The element of `array` (a memory variable) that the Integer subscripts
+// on top of the local stack name, popped as item 1 pops them; null when
+// they are not such, or out of range (the item raises the error).
+inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, StackEntry*& top,
+                                 const StackEntry* values) {
+  if (!array->data) return nullptr;
+  const int dimensions = array->decimals > 0 ? 2 : 1;
+  if (top - values < dimensions) return nullptr;
+  for (int i = 1; i <= dimensions; ++i)
+    if (top[-i].type != kTypeInteger) return nullptr;
+  long index;
+  if (dimensions == 2) {
+    const long column = top[-1].integer, row = top[-2].integer;
+    if (row < 1 || row > array->width || column < 1 || column > array->decimals) return nullptr;
+    index = (row - 1) * array->decimals + (column - 1);
+  } else {
+    const long i = top[-1].integer;
+    if (i < 1 || i > array->width) return nullptr;
+    index = i - 1;
+  }
+  // The subscripts' pops leave the last one in the operand registers.
+  rt.operands.poppedType = kTypeInteger;
+  rt.operands.rightInt = top[-dimensions].integer;
+  top -= dimensions;
+  return &static_cast<VariableRecord*>(array->data)[index];
+}
+
+// Item 1 on an element of a bound memory array, in place of the subscripts.
+[[gnu::noinline]] inline bool elementValue(Runtime& rt, const VariableRecord* array,
+                                           StackEntry*& top, const StackEntry* values) {
+  const VariableRecord* e = elementOf(rt, array, top, values);
+  if (!e) return false;
+  switch (e->type) {
+    case kTypeInteger:
+    case kTypeLogical:
+      top->type = e->type;
+      top->integer = e->value.integer;
+      ++top;
+      return true;
+    case kTypeNumeric:
+      setNumeric(*top++, e->value.numeric);
+      noteNumericWidth(rt.widths, e->width, e->decimals);
+      return true;
+    default: return false;
+  }
+}
+
+inline bool variableValue(Runtime& rt, const ProgramImage* program, int slot, StackEntry*& top,
+                          const StackEntry* values) {
+  if (valueOfSlot(rt, program, slot, *top)) {
+    ++top;
+    return true;
+  }
+  if (!program || slot < 0 || slot >= program->symbolCount) return false;
+  const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
+  if (!v || v->area != kMemoryVarArea || v->type != kTypeArray) return false;
+  return elementValue(rt, v, top, values);
+}
+
+// The statement's terms on a local stack; the number of entries left, or
+// -1 when one of them declines.
+inline int evaluate(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t,
+                    StackEntry* values) {
   StackEntry* top = values;
   for (int i = 0; i < t.terms; ++i) {
     const Term& m = t.term[i];
     switch (m.kind) {
       case TermKind::Variable:
-        if (!valueOfSlot(rt, program, m.operand, *top)) return false;
-        ++top;
+        if (!variableValue(rt, program, m.operand, top, values)) return -1;
         break;
       case TermKind::Integer: setInteger(*top++, m.operand); break;
       case TermKind::Numeric: setNumeric(*top++, m.number); break;
-      case TermKind::Add:
-        --top;
-        if (!arithmetic<TermKind::Add>(rt, top[-1], top[0])) return false;
+      case TermKind::Target:
+        top->type = kTypeSlotRef;
+        top->integer = m.operand;
+        ++top;
         break;
-      case TermKind::Subtract:
+      default:
+        if (top - values < 2) return -1;
         --top;
-        if (!arithmetic<TermKind::Subtract>(rt, top[-1], top[0])) return false;
-        break;
-      case TermKind::Multiply:
-        --top;
-        if (!arithmetic<TermKind::Multiply>(rt, top[-1], top[0])) return false;
-        break;
-      case TermKind::Compare:
-        --top;
-        if (!comparison(top[-1], top[0], m.relation)) return false;
-        break;
+        switch (m.kind) {
+          case TermKind::Add:
+            if (!arithmetic<TermKind::Add>(rt, top[-1], top[0])) return -1;
+            break;
+          case TermKind::Subtract:
+            if (!arithmetic<TermKind::Subtract>(rt, top[-1], top[0])) return -1;
+            break;
+          case TermKind::Multiply:
+            if (!arithmetic<TermKind::Multiply>(rt, top[-1], top[0])) return -1;
+            break;
+          default:
+            if (!comparison(top[-1], top[0], m.relation)) return -1;
+            break;
+        }
     }
   }
+  return static_cast<int>(top - values);
+}
+
+// STORE of a number into an element of a bound memory array, the
+// subscripts below the target: the typed store, as the handler makes it.
+[[gnu::noinline]] inline bool storeToElement(Runtime& rt, const ProgramImage* program,
+                                             const TranslatedStatement& t, StackEntry* values,
+                                             int entries) {
+  const StackEntry& value = values[entries - 1];
+  if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
+  if (t.option1 > 1 || !program || t.first < 0 || t.first >= program->symbolCount) return false;
+  const VariableRecord* array = program->symbols[static_cast<size_t>(t.first)].binding;
+  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
+  StackEntry* top = values + entries - 2;
+  const int dimensions = array->decimals > 0 ? 2 : 1;
+  if (top - values != dimensions) return false;
+  const double number = value.numeric;
+  const int16_t integer = value.integer;
+  const uint16_t type = value.type;
+  // The decimals come from the value's items, before the subscripts' pops.
+  const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+  VariableRecord* e = elementOf(rt, array, top, values);
+  if (!e) return false;
+  rt.regs.option1 = t.option1;
+  if (type == kTypeInteger)
+    storeInteger(rt, e, integer);
+  else
+    storeNumeric(rt, e, number, decimals);
   return true;
 }
 
@@ -195,7 +289,8 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
 
 // True when the statement at `s` ran; false when it is the item loop's to
 // run.
-inline bool runTranslated(Runtime& rt, TranslatedStatement& t, const int16_t* s) {
+[[gnu::always_inline]] inline bool runTranslated(Runtime& rt, TranslatedStatement& t,
+                                                 const int16_t* s) {
   rt.regs.currentLine = t.line;
   bool done = false;
   // The items push onto the stack; where it lacks the room, they raise.
@@ -212,7 +307,7 @@ inline bool runTranslated(Runtime& rt, TranslatedStatement& t, const int16_t* s)
         }
         break;
       case StatementShape::Branch:
-        if (evaluate(rt, program, t, values) && isBranchValue(values[0].type)) {
+        if (evaluate(rt, program, t, values) == 1 && isBranchValue(values[0].type)) {
           if (values[0].integer != 0) {
             done = true;
           } else if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
@@ -222,7 +317,12 @@ inline bool runTranslated(Runtime& rt, TranslatedStatement& t, const int16_t* s)
         }
         break;
       case StatementShape::Store:
-        done = evaluate(rt, program, t, values) && storeResult(rt, program, t, values[0]);
+        // The target's entry lies below the value, the subscripts of an
+        // element below it.
+        if (const int entries = evaluate(rt, program, t, values);
+            entries >= 2 && values[entries - 2].type == kTypeSlotRef)
+          done = entries == 2 ? storeResult(rt, program, t, values[1])
+                              : storeToElement(rt, program, t, values, entries);
         break;
     }
   }

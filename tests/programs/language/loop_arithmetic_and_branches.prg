@@ -87,6 +87,29 @@ FOR i = 1 TO 3
   DO hide
 NEXT
 ? "9", m, z
+* 10: elements of a one- and a two-dimensional array, read and stored,
+* Integer and Numeric, with a Numeric subscript among them.
+DECLARE v[5], g[3, 4]
+FOR i = 1 TO 5
+  v[i] = i * 100
+NEXT
+FOR i = 1 TO 3
+  FOR k = 1 TO 4
+    g[i, k] = v[i] + k * 0.5
+  NEXT
+NEXT
+v[2] = v[2] + 32700
+v[1.7] = g[3, 4] - v[5]
+w = 0
+FOR i = 1 TO 3
+  w = w + g[i, 4] * v[i]
+NEXT
+? "10", v[1], v[2], g[2, 3], w
+* 11: a subscript outside the array raises its error on its line, and the
+* statement after it goes on.
+v[6] = 1
+w = v[0] + 1
+? "11", w
 RETURN
 
 PROCEDURE hide
