@@ -27,16 +27,6 @@ inline TranslatedStatement* translatedAt(Runtime& rt, const int16_t* s) {
 
 namespace hot {
 
-inline void setInteger(StackEntry& e, int16_t v) {
-  e.type = kTypeInteger;
-  e.integer = v;
-}
-
-inline void setNumeric(StackEntry& e, double v) {
-  e.type = kTypeNumeric;
-  e.numeric = v;
-}
-
 // Item 1's inline case: a bound memory variable holding an Integer,
 // Logical or Numeric.
 inline bool valueOfSlot(Runtime& rt, const ProgramImage* program, int slot, StackEntry& out) {
@@ -57,61 +47,12 @@ inline bool valueOfSlot(Runtime& rt, const ProgramImage* program, int slot, Stac
   }
 }
 
-// Items 21, 22, 24, 28 and 29 on two numbers, into `left`.
-template <TermKind Kind>
-inline bool arithmetic(Runtime& rt, StackEntry& left, const StackEntry& right) {
-  if (left.type == kTypeInteger && right.type == kTypeInteger) {
-    rt.operands.poppedType = kTypeInteger;
-    const int32_t l = left.integer, r = right.integer;
-    if constexpr (Kind == TermKind::Multiply) {
-      if (l > -178 && l < 178 && r > -178 && r < 178) {
-        setInteger(left, static_cast<int16_t>(l * r));
-      } else {
-        const double product = static_cast<double>(l) * r;
-        if (product > -32000.0 && product < 32000.0)
-          setInteger(left, static_cast<int16_t>(product));
-        else
-          setNumeric(left, product);
-      }
-    } else {
-      const int32_t v = Kind == TermKind::Subtract ? l - r : l + r;
-      if (v >= INT16_MIN && v <= INT16_MAX)
-        setInteger(left, static_cast<int16_t>(v));
-      else
-        setNumeric(left, static_cast<double>(v));
-    }
-    return true;
-  }
-  if (!isNumber(left.type) || !isNumber(right.type)) return false;
-  const double l = asDouble(left), r = asDouble(right);
-  rt.operands.poppedType = kTypeNumeric;
-  setNumeric(left,
-             Kind == TermKind::Multiply ? l * r : (Kind == TermKind::Subtract ? l - r : l + r));
-  return true;
-}
-
-// Items 31 to 36 and 61 to 66 on two numbers, into `left`.
+// Item 31 to 36 or 61 to 66 on two numbers, the result in `left`.
 inline bool comparison(StackEntry& left, const StackEntry& right, int relation) {
   int sign;
-  if (left.type == kTypeInteger && right.type == kTypeInteger) {
-    sign = (left.integer > right.integer) - (left.integer < right.integer);
-  } else if (isNumber(left.type) && isNumber(right.type)) {
-    const double l = asDouble(left), r = asDouble(right);
-    sign = (l > r) - (l < r);
-  } else {
-    return false;
-  }
-  bool holds;
-  switch (relation) {
-    case 0: holds = sign > 0; break;
-    case 1: holds = sign < 0; break;
-    case 2: holds = sign >= 0; break;
-    case 3: holds = sign <= 0; break;
-    case 4: holds = sign == 0; break;
-    default: holds = sign != 0; break;
-  }
+  if (!compareSign(left, right, sign)) return false;
   left.type = kTypeLogical;
-  left.integer = holds ? 1 : 0;
+  left.integer = relationHolds(relation, sign) ? 1 : 0;
   return true;
 }
 
@@ -197,13 +138,13 @@ inline int evaluate(Runtime& rt, const ProgramImage* program, const TranslatedSt
         --top;
         switch (m.kind) {
           case TermKind::Add:
-            if (!arithmetic<TermKind::Add>(rt, top[-1], top[0])) return -1;
+            if (!combine<Arithmetic::Add>(rt, top[-1], top[0])) return -1;
             break;
           case TermKind::Subtract:
-            if (!arithmetic<TermKind::Subtract>(rt, top[-1], top[0])) return -1;
+            if (!combine<Arithmetic::Subtract>(rt, top[-1], top[0])) return -1;
             break;
           case TermKind::Multiply:
-            if (!arithmetic<TermKind::Multiply>(rt, top[-1], top[0])) return -1;
+            if (!combine<Arithmetic::Multiply>(rt, top[-1], top[0])) return -1;
             break;
           default:
             if (!comparison(top[-1], top[0], m.relation)) return -1;
