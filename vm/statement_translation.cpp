@@ -31,6 +31,7 @@ class Decoder {
       ++depth_;  // the target word
       return terms(out, true) && next() == kOpJumpFalse;
     }
+    if (p_ < end_ && *p_ == kOpStr) return module(out);
     // A store: the subscripts of an element, the target, the value.
     out.shape = StatementShape::Store;
     if (!terms(out, false) || !item(kOpSlotRef, &out.first)) return false;
@@ -41,6 +42,20 @@ class Decoder {
   }
 
  private:
+  // OP_STR name CL_MODULE, and nothing after it.
+  bool module(TranslatedStatement& out) {
+    int16_t word;
+    if (!item(kOpStr, &word)) return false;
+    const size_t at = static_cast<uint16_t>(word);
+    // Item 7's check: the text must end inside the pool.
+    if (at >= image_.pool.size() ||
+        !std::memchr(image_.pool.data() + at, 0, image_.pool.size() - at))
+      return false;
+    out.shape = StatementShape::Module;
+    out.text = image_.pool.data() + at;
+    return next() == kClModule && next() == kEndWord;
+  }
+
   int next() { return p_ < end_ ? *p_++ : kEndWord; }
 
   // An item with one operand word.

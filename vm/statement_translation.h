@@ -36,8 +36,9 @@ struct Term {
 };
 
 // StepBy is the Store `v = v + k` or `v = v - k` of an Integer constant;
-// CompareAndBranch the Branch on a variable compared with a constant.
-enum class StatementShape : uint8_t { Store, Branch, Jump, StepBy, CompareAndBranch };
+// CompareAndBranch the Branch on a variable compared with a constant;
+// Module the statement that names the running routine, at each call.
+enum class StatementShape : uint8_t { Store, Branch, Jump, StepBy, CompareAndBranch, Module };
 
 constexpr int kTranslatedTermsMax = 12;
 // A statement whose items decline this often (a variable of another type,
@@ -53,6 +54,7 @@ struct TranslatedStatement {
   int16_t first;      // Store: the target slot; Branch, Jump: the target word
   int16_t option1;    // Store: OP_OPTION1's word
   int32_t step;       // StepBy: k, or -k for a subtraction
+  const char* text;   // Module: the name in the pool
   Term term[kTranslatedTermsMax];
 };
 

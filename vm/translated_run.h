@@ -8,10 +8,14 @@
 // runs through the item loop from its start, which takes the declining
 // item to its handler.
 #pragma once
+#include <algorithm>
+#include <cstring>
+
 #include "vm/hot_items.h"
 #include "vm/runtime.h"
 #include "vm/statement_translation.h"
 #include "vm/store_fast_path.h"
+#include "vm/temporaries.h"
 #include "vm/variables.h"
 
 namespace quorix {
@@ -183,6 +187,13 @@ inline int evaluate(Runtime& rt, const ProgramImage* program, const TranslatedSt
   return true;
 }
 
+// CL_MODULE's copy of the routine's name.
+inline void copyModuleText(Runtime& rt, const char* text) {
+  const size_t n = std::min(std::strlen(text), sizeof rt.regs.moduleName - 1);
+  std::memcpy(rt.regs.moduleName, text, n);
+  rt.regs.moduleName[n] = 0;
+}
+
 // A number stored into the target by STORE's inline rule.
 inline bool storeResult(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t,
                         const StackEntry& value) {
@@ -239,6 +250,14 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
     const ProgramImage* program = rt.program.get();
     StackEntry values[kTranslatedTermsMax];
     switch (t.shape) {
+      case StatementShape::Module:
+        // The push of the name and its pop by CL_MODULE.
+        rt.operands.poppedType = kTypeCharacter;
+        rt.operands.rightString = t.text;
+        notePoppedString(rt, t.text);
+        copyModuleText(rt, t.text);
+        done = true;
+        break;
       case StatementShape::StepBy: done = stepBy(rt, program, t); break;
       case StatementShape::CompareAndBranch: done = compareAndBranch(rt, program, t); break;
       case StatementShape::Jump:
