@@ -291,8 +291,11 @@ void dispatchStatements(Runtime& rt) {
     regs.option1 = regs.option2 = 0;
     if (--gStatementsLeft == 0) [[unlikely]]
       statementBudgetSpent();
-    if (TranslatedStatement* t = translatedAt(rt, s))
-      if (hot::runTranslated(rt, *t, s)) continue;
+    if (TranslatedStatement* t = translatedAt(rt, s)) {
+      const TranslatedRun ran = hot::runTranslated(rt, *t, s);
+      if (ran == TranslatedRun::Ran) continue;
+      if (ran == TranslatedRun::Stopped) return;
+    }
     if (runItems(rt, s + 1) == ItemsEnd::Stop) return;
   }
 }

@@ -17,6 +17,32 @@ class Decoder {
   Decoder(const ProgramImage& image, const int16_t* p, const int16_t* end)
       : image_(image), p_(p), end_(end) {}
 
+  // Pushes of variables, slots and constants, a statement opcode, the end.
+  bool handler(TranslatedStatement& out) {
+    if (!item(kClLine, &out.line)) return false;
+    out.shape = StatementShape::Handler;
+    out.stackNeed = 0;
+    for (;;) {
+      if (p_ >= end_) return false;
+      const int code = *p_;
+      if (code >= kFirstOpcode && code <= kLastOpcode) {
+        out.option1 = static_cast<int16_t>(code);
+        ++p_;
+        return next() == kEndWord;
+      }
+      int16_t word;
+      if (code == kOpSlotRef) {
+        if (!item(code, &word) || !push(out, TermKind::Target, word, 0.0)) return false;
+      } else if (code == kOpVarSlot || code == kOpInt) {
+        if (!item(code, &word)) return false;
+        if (!push(out, code == kOpVarSlot ? TermKind::Variable : TermKind::Integer, word, 0.0))
+          return false;
+      } else {
+        return false;
+      }
+    }
+  }
+
   bool statement(TranslatedStatement& out) {
     if (!item(kClLine, &out.line)) return false;
     out.stackNeed = 1;
@@ -160,7 +186,12 @@ void translateStatements(StatementTranslations& t, const ProgramImage& image, ui
     const size_t length = static_cast<uint16_t>(s[0]);
     if (length < 2 || length > words - at || (length == 2 && s[1] == kProgramEnd)) break;
     TranslatedStatement out{};
-    if (Decoder(image, s + 1, s + length).statement(out)) {
+    bool decoded = Decoder(image, s + 1, s + length).statement(out);
+    if (!decoded) {
+      out = TranslatedStatement{};
+      decoded = Decoder(image, s + 1, s + length).handler(out);
+    }
+    if (decoded) {
       fuse(out);
       t.at[at] = static_cast<int32_t>(t.statements.size());
       t.statements.push_back(out);

@@ -37,8 +37,18 @@ struct Term {
 
 // StepBy is the Store `v = v + k` or `v = v - k` of an Integer constant;
 // CompareAndBranch the Branch on a variable compared with a constant;
-// Module the statement that names the running routine, at each call.
-enum class StatementShape : uint8_t { Store, Branch, Jump, StepBy, CompareAndBranch, Module };
+// Module the statement that names the running routine, at each call;
+// Handler a statement opcode after pushes of slots and constants
+// (PARAMETERS, PRIVATE, RETURN), whose handler is called directly.
+enum class StatementShape : uint8_t {
+  Store,
+  Branch,
+  Jump,
+  StepBy,
+  CompareAndBranch,
+  Module,
+  Handler
+};
 
 constexpr int kTranslatedTermsMax = 12;
 // A statement whose items decline this often (a variable of another type,
@@ -52,7 +62,7 @@ struct TranslatedStatement {
   uint8_t stackNeed;  // entries the items would push at most
   int16_t line;       // CL_LINE
   int16_t first;      // Store: the target slot; Branch, Jump: the target word
-  int16_t option1;    // Store: OP_OPTION1's word
+  int16_t option1;    // Store: OP_OPTION1's word; Handler: the opcode
   int32_t step;       // StepBy: k, or -k for a subtraction
   const char* text;   // Module: the name in the pool
   Term term[kTranslatedTermsMax];

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/instruction_set.h"
+#include "vm/dispatcher.h"
 #include "vm/hot_items.h"
 #include "vm/runtime.h"
 #include "vm/statement_translation.h"
@@ -28,6 +30,8 @@ inline TranslatedStatement* translatedAt(Runtime& rt, const int16_t* s) {
   const int32_t index = t.at[static_cast<size_t>(s - t.base)];
   return index >= 0 ? &t.statements[static_cast<size_t>(index)] : nullptr;
 }
+
+enum class TranslatedRun { Declined, Ran, Stopped };
 
 namespace hot {
 
@@ -239,10 +243,35 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
   return true;
 }
 
-// True when the statement at `s` ran; false when it is the item loop's to
-// run.
-[[gnu::always_inline]] inline bool runTranslated(Runtime& rt, TranslatedStatement& t,
-                                                 const int16_t* s) {
+// Pushes the statement's entries and calls its opcode's handler, as the
+// item loop does; the handler may end the run (kStatusStop). Nothing of
+// `t` is read after the handler, which may install another image.
+[[gnu::noinline]] inline TranslatedRun runHandlerStatement(Runtime& rt,
+                                                           const TranslatedStatement& t) {
+  const ProgramImage* program = rt.program.get();
+  StackEntry* top = rt.stack.top;
+  for (int i = 0; i < t.terms; ++i) {
+    const Term& m = t.term[i];
+    if (m.kind == TermKind::Variable) {
+      if (!pushBoundValue(rt, top, program, m.operand)) return TranslatedRun::Declined;
+    } else if (StackEntry* e =
+                   pushed(rt, top, m.kind == TermKind::Target ? kTypeSlotRef : kTypeInteger)) {
+      e->integer = m.operand;
+    } else {
+      return TranslatedRun::Declined;
+    }
+  }
+  const int opcode = t.option1;
+  rt.stack.top = top;
+  const int status = statementHandler(opcode)(rt);
+  // The opcodes up to STORE end their statement whatever they answer.
+  return opcode > kStmtStore && status == kStatusStop ? TranslatedRun::Stopped : TranslatedRun::Ran;
+}
+
+// Whether the statement at `s` ran (and whether it ended the run), or is
+// the item loop's to run.
+[[gnu::always_inline]] inline TranslatedRun runTranslated(Runtime& rt, TranslatedStatement& t,
+                                                          const int16_t* s) {
   rt.regs.currentLine = t.line;
   bool done = false;
   // The items push onto the stack; where it lacks the room, they raise.
@@ -250,6 +279,10 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
     const ProgramImage* program = rt.program.get();
     StackEntry values[kTranslatedTermsMax];
     switch (t.shape) {
+      case StatementShape::Handler:
+        if (const TranslatedRun ran = runHandlerStatement(rt, t); ran != TranslatedRun::Declined)
+          return ran;
+        break;
       case StatementShape::Module:
         // The push of the name and its pop by CL_MODULE.
         rt.operands.poppedType = kTypeCharacter;
@@ -286,10 +319,10 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
         break;
     }
   }
-  if (done) return true;
+  if (done) return TranslatedRun::Ran;
   if (++t.declines >= kTranslatedDeclinesMax)
     rt.translations.at[static_cast<size_t>(s - rt.translations.base)] = -1;
-  return false;
+  return TranslatedRun::Declined;
 }
 
 }  // namespace hot
