@@ -5,6 +5,12 @@
 # Release build that bench/run.sh makes.
 #   sh bench/instructions.sh [name ...]
 set -e
+case "$1" in
+  -h|--help)
+    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    echo "names: numeric_loop strings calls arrays procedures arrays2d concat parsing (default: all)"
+    exit 0 ;;
+esac
 cd "$(dirname "$0")/.."
 BUILD=build-release
 OUT="$BUILD/bench/instructions"
