@@ -61,9 +61,8 @@ class Decoder {
     // A store: the subscripts of an element, the target, the value.
     out.shape = StatementShape::Store;
     if (!terms(out, false) || !item(kOpSlotRef, &out.first)) return false;
-    if (out.terms == kTranslatedTermsMax) return false;
-    out.term[out.terms++] = {TermKind::Target, 0, out.first, 0.0};
-    if (++depth_ > out.stackNeed) out.stackNeed = static_cast<uint8_t>(depth_);
+    if (!push(out, TermKind::Target, out.first, 0.0)) return false;
+    out.target = out.term[out.terms - 1].symbol;
     return terms(out, false) && item(kOpOption1, &out.option1) && next() == kStmtStore;
   }
 
@@ -92,9 +91,25 @@ class Decoder {
     return true;
   }
 
+  // The record of a slot, which the image keeps in place while it is
+  // loaded; null outside the symbol table (the items raise the error).
+  const SymbolRecord* symbolOf(int16_t slot) const {
+    if (slot < 0 || slot >= image_.symbolCount) return nullptr;
+    return &image_.symbols[static_cast<size_t>(slot)];
+  }
+
   bool push(TranslatedStatement& out, TermKind kind, int16_t operand, double number) {
     if (out.terms == kTranslatedTermsMax) return false;
-    out.term[out.terms++] = {kind, 0, operand, number};
+    Term& m = out.term[out.terms++];
+    m.kind = kind;
+    m.relation = 0;
+    m.operand = operand;
+    if (kind == TermKind::Variable || kind == TermKind::Target) {
+      m.symbol = symbolOf(operand);
+      if (!m.symbol) return false;
+    } else {
+      m.number = number;
+    }
     // As many as the items would push: an array's subscripts are counted
     // as if they stayed, which is more than they need.
     if (++depth_ > out.stackNeed) out.stackNeed = static_cast<uint8_t>(depth_);
@@ -103,7 +118,11 @@ class Decoder {
 
   bool binary(TranslatedStatement& out, TermKind kind, int relation) {
     if (out.terms == kTranslatedTermsMax) return false;
-    out.term[out.terms++] = {kind, static_cast<uint8_t>(relation), 0, 0.0};
+    Term& m = out.term[out.terms++];
+    m.kind = kind;
+    m.relation = static_cast<uint8_t>(relation);
+    m.operand = 0;
+    m.number = 0.0;
     --depth_;
     return true;
   }

@@ -12,6 +12,7 @@
 namespace quorix {
 
 struct ProgramImage;
+struct SymbolRecord;
 
 enum class TermKind : uint8_t {
   Variable,
@@ -32,7 +33,10 @@ struct Term {
   TermKind kind;
   uint8_t relation;  // Compare: greater, less, >=, <=, equal, not equal
   int16_t operand;   // Variable, Target: slot; Integer: the value
-  double number;     // Numeric: the constant from the pool
+  union {
+    double number;               // Numeric: the constant from the pool
+    const SymbolRecord* symbol;  // Variable, Target: the slot's record in the image
+  };
 };
 
 // StepBy is the Store `v = v + k` or `v = v - k` of an Integer constant;
@@ -59,12 +63,13 @@ struct TranslatedStatement {
   StatementShape shape;
   uint8_t terms;
   uint8_t declines;
-  uint8_t stackNeed;  // entries the items would push at most
-  int16_t line;       // CL_LINE
-  int16_t first;      // Store: the target slot; Branch, Jump: the target word
-  int16_t option1;    // Store: OP_OPTION1's word; Handler: the opcode
-  int32_t step;       // StepBy: k, or -k for a subtraction
-  const char* text;   // Module: the name in the pool
+  uint8_t stackNeed;           // entries the items would push at most
+  int16_t line;                // CL_LINE
+  int16_t first;               // Store: the target slot; Branch, Jump: the target word
+  int16_t option1;             // Store: OP_OPTION1's word; Handler: the opcode
+  int32_t step;                // StepBy: k, or -k for a subtraction
+  const char* text;            // Module: the name in the pool
+  const SymbolRecord* target;  // Store, StepBy: the target slot's record
   Term term[kTranslatedTermsMax];
 };
 

@@ -22,13 +22,11 @@ constexpr int kDecimalsMax = kNumericWidth - 2;
 
 namespace hot {
 
-// A number stored into the bound memory variable of `slot` that already
+// A number stored into the bound memory variable of `symbol` that already
 // holds a number of that type; false (and nothing changed) otherwise.
-inline bool storeNumberToSlot(Runtime& rt, const ProgramImage* program, int slot,
-                              const StackEntry& value) {
+inline bool storeNumberToSymbol(Runtime& rt, const SymbolRecord& symbol, const StackEntry& value) {
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
-  if (!program || slot < 0 || slot >= program->symbolCount) return false;
-  VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
+  VariableRecord* v = symbol.binding;
   // The same type owns no data, so the retype of the typed store is a no-op.
   if (!v || v->area != kMemoryVarArea || v->type != value.type) return false;
   v->width = kNumericWidth;
@@ -42,6 +40,12 @@ inline bool storeNumberToSlot(Runtime& rt, const ProgramImage* program, int slot
     v->value.numeric = value.numeric;
   }
   return true;
+}
+
+inline bool storeNumberToSlot(Runtime& rt, const ProgramImage* program, int slot,
+                              const StackEntry& value) {
+  return program && slot >= 0 && slot < program->symbolCount &&
+         storeNumberToSymbol(rt, program->symbols[static_cast<size_t>(slot)], value);
 }
 
 // Opcode 70 with one target; true when it did the whole store. `top` is

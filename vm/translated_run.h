@@ -37,9 +37,8 @@ namespace hot {
 
 // Item 1's inline case: a bound memory variable holding an Integer,
 // Logical or Numeric.
-inline bool valueOfSlot(Runtime& rt, const ProgramImage* program, int slot, StackEntry& out) {
-  if (!program || slot < 0 || slot >= program->symbolCount) return false;
-  const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
+inline bool valueOfSymbol(Runtime& rt, const SymbolRecord& symbol, StackEntry& out) {
+  const VariableRecord* v = symbol.binding;
   if (!v || v->area != kMemoryVarArea) return false;
   switch (v->type) {
     case kTypeInteger:
@@ -111,28 +110,26 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
   }
 }
 
-inline bool variableValue(Runtime& rt, const ProgramImage* program, int slot, StackEntry*& top,
+inline bool variableValue(Runtime& rt, const SymbolRecord& symbol, StackEntry*& top,
                           const StackEntry* values) {
-  if (valueOfSlot(rt, program, slot, *top)) {
+  if (valueOfSymbol(rt, symbol, *top)) {
     ++top;
     return true;
   }
-  if (!program || slot < 0 || slot >= program->symbolCount) return false;
-  const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
+  const VariableRecord* v = symbol.binding;
   if (!v || v->area != kMemoryVarArea || v->type != kTypeArray) return false;
   return elementValue(rt, v, top, values);
 }
 
 // The statement's terms on a local stack; the number of entries left, or
 // -1 when one of them declines.
-inline int evaluate(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t,
-                    StackEntry* values) {
+inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* values) {
   StackEntry* top = values;
   for (int i = 0; i < t.terms; ++i) {
     const Term& m = t.term[i];
     switch (m.kind) {
       case TermKind::Variable:
-        if (!variableValue(rt, program, m.operand, top, values)) return -1;
+        if (!variableValue(rt, *m.symbol, top, values)) return -1;
         break;
       case TermKind::Integer: setInteger(*top++, m.operand); break;
       case TermKind::Numeric: setNumeric(*top++, m.number); break;
@@ -165,13 +162,12 @@ inline int evaluate(Runtime& rt, const ProgramImage* program, const TranslatedSt
 
 // STORE of a number into an element of a bound memory array, the
 // subscripts below the target: the typed store, as the handler makes it.
-[[gnu::noinline]] inline bool storeToElement(Runtime& rt, const ProgramImage* program,
-                                             const TranslatedStatement& t, StackEntry* values,
-                                             int entries) {
+[[gnu::noinline]] inline bool storeToElement(Runtime& rt, const TranslatedStatement& t,
+                                             StackEntry* values, int entries) {
   const StackEntry& value = values[entries - 1];
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
-  if (t.option1 > 1 || !program || t.first < 0 || t.first >= program->symbolCount) return false;
-  const VariableRecord* array = program->symbols[static_cast<size_t>(t.first)].binding;
+  if (t.option1 > 1) return false;
+  const VariableRecord* array = t.target->binding;
   if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
   StackEntry* top = values + entries - 2;
   const int dimensions = array->decimals > 0 ? 2 : 1;
@@ -199,16 +195,15 @@ inline void copyModuleText(Runtime& rt, const char* text) {
 }
 
 // A number stored into the target by STORE's inline rule.
-inline bool storeResult(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t,
-                        const StackEntry& value) {
+inline bool storeResult(Runtime& rt, const TranslatedStatement& t, const StackEntry& value) {
   rt.regs.option1 = t.option1;
-  return t.option1 <= 1 && storeNumberToSlot(rt, program, t.first, value);
+  return t.option1 <= 1 && storeNumberToSymbol(rt, *t.target, value);
 }
 
 // `v = v + k`: the push of v, the constant, the operator and the store.
-inline bool stepBy(Runtime& rt, const ProgramImage* program, const TranslatedStatement& t) {
+inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
   StackEntry value;
-  if (!valueOfSlot(rt, program, t.first, value)) return false;
+  if (!valueOfSymbol(rt, *t.target, value)) return false;
   if (value.type == kTypeInteger) {
     const int32_t v = value.integer + t.step;
     // Out of range, the sum is Numeric, which the Integer variable takes
@@ -222,14 +217,13 @@ inline bool stepBy(Runtime& rt, const ProgramImage* program, const TranslatedSta
   } else {
     return false;
   }
-  return storeResult(rt, program, t, value);
+  return storeResult(rt, t, value);
 }
 
 // A variable compared with a constant, and the conditional jump.
-inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
-                             const TranslatedStatement& t) {
+inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
   StackEntry left;
-  if (!valueOfSlot(rt, program, t.term[0].operand, left)) return false;
+  if (!valueOfSymbol(rt, *t.term[0].symbol, left)) return false;
   StackEntry right;
   if (t.term[1].kind == TermKind::Integer)
     setInteger(right, t.term[1].operand);
@@ -276,7 +270,6 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
   bool done = false;
   // The items push onto the stack; where it lacks the room, they raise.
   if (rt.stack.entries + kStackEntries - rt.stack.top >= t.stackNeed) {
-    const ProgramImage* program = rt.program.get();
     StackEntry values[kTranslatedTermsMax];
     switch (t.shape) {
       case StatementShape::Handler:
@@ -291,8 +284,8 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
         copyModuleText(rt, t.text);
         done = true;
         break;
-      case StatementShape::StepBy: done = stepBy(rt, program, t); break;
-      case StatementShape::CompareAndBranch: done = compareAndBranch(rt, program, t); break;
+      case StatementShape::StepBy: done = stepBy(rt, t); break;
+      case StatementShape::CompareAndBranch: done = compareAndBranch(rt, t); break;
       case StatementShape::Jump:
         if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
           rt.dispatch.ip = to;
@@ -300,7 +293,7 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
         }
         break;
       case StatementShape::Branch:
-        if (evaluate(rt, program, t, values) == 1 && isBranchValue(values[0].type)) {
+        if (evaluate(rt, t, values) == 1 && isBranchValue(values[0].type)) {
           if (values[0].integer != 0) {
             done = true;
           } else if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
@@ -312,10 +305,10 @@ inline bool compareAndBranch(Runtime& rt, const ProgramImage* program,
       case StatementShape::Store:
         // The target's entry lies below the value, the subscripts of an
         // element below it.
-        if (const int entries = evaluate(rt, program, t, values);
+        if (const int entries = evaluate(rt, t, values);
             entries >= 2 && values[entries - 2].type == kTypeSlotRef)
-          done = entries == 2 ? storeResult(rt, program, t, values[1])
-                              : storeToElement(rt, program, t, values, entries);
+          done =
+              entries == 2 ? storeResult(rt, t, values[1]) : storeToElement(rt, t, values, entries);
         break;
     }
   }
