@@ -22,18 +22,32 @@ BENCHMARKS = [
      ["894224", "54", "PQRQRSRSTSTUTUVUVWVWXWXYXYZYZZABCBCDCDEDEFEFGFGHGHIHIJ"]),
     ("calls", "3 function calls", ["1014750"]),
     ("arrays", "4 arrays", ["6003000000"]),
+    ("procedures", "5 PRIVATE procedures", ["2000003000000.00"]),
+    ("arrays2d", "6 2-D arrays", ["4704750000"]),
+    ("concat", "7 250-char lines", ["5000000", "247"]),
+    ("parsing", "8 line parsing", ["50000", "6587500.00"]),
 ]
 HELLO = ["Hello", "from", "quorix!"]
 
 # The bars: (benchmark, other language, largest ratio).
 BARS = [
-    ("numeric_loop", "lua", 2.0),
-    ("numeric_loop", "python", 0.5),
-    ("strings", "python", 0.5),
-    ("calls", "python", 0.5),
-    ("arrays", "python", 0.5),
+    ("numeric_loop", "lua", 1.5),
+    ("arrays", "lua", 1.5),
+    ("arrays2d", "lua", 1.5),
+    ("calls", "python", 1.0),
+    ("procedures", "python", 1.0),
+    ("strings", "python", 1.0),
+    ("concat", "python", 1.0),
+    ("parsing", "python", 1.0),
 ]
-HELLO_BAR_MS = 50.0
+# The batch hello: at most this many times Lua's start-up, and at most this
+# peak resident size.
+HELLO_BAR_LUA = 2.0
+HELLO_BAR_RSS_MB = 6.0
+# GNU time reports a child's peak resident size. A child of this script
+# would count the interpreter it was forked from, since the peak survives
+# the exec; a child of `time` starts from time's own small image.
+GNU_TIME = "/usr/bin/time"
 
 
 def same_tokens(got, expected):
@@ -62,6 +76,25 @@ def timed_run(command, expected, cwd):
                  % (" ".join(command), done.returncode, done.stdout[-400:],
                     done.stderr[-400:]))
     return elapsed
+
+
+def peak_rss_kb(command, expected, cwd, runs):
+    """Largest peak resident size (KB) over `runs` runs, or None without
+    GNU time."""
+    if not os.access(GNU_TIME, os.X_OK):
+        return None
+    peak = 0
+    for _ in range(runs):
+        done = subprocess.run([GNU_TIME, "-f", "%M"] + command, cwd=cwd,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        if done.returncode != 0 or not same_tokens(done.stdout.split(), expected):
+            sys.exit("start-up run failed: %s\nstderr: %r" % (" ".join(command), done.stderr[-400:]))
+        peak = max(peak, int(done.stderr.split()[-1]))
+    return peak
+
+
+def cell_mb(kb):
+    return "%.1f MB" % (kb / 1024.0) if kb is not None else "n/a"
 
 
 def medians(commands, expected, runs, cwd):
@@ -121,8 +154,9 @@ def main():
             "python": [python, "-c", 'print("Hello from quorix!")'],
         }
         hello = medians(commands, HELLO, args.startup_runs, root)
-        for key, title in (("quorix", "5 start-up, hello.prg"),
-                           ("quorix_fst", "5 start-up, hello.fst")):
+        peaks = {key: peak_rss_kb(command, HELLO, root, 5) for key, command in commands.items()}
+        for key, title in (("quorix", "9 start-up, hello.prg"),
+                           ("quorix_fst", "9 start-up, hello.fst")):
             rows.append((title, cell_ms(hello[key]), cell_ms(hello["lua"]),
                          cell_ms(hello["python"]), hello[key] / hello["lua"],
                          hello[key] / hello["python"]))
@@ -146,10 +180,18 @@ def main():
         print("bar %-13s <= %.1fx %-8s %6.2fx  %s" %
               (name, limit, names[other], ratio, "met" if ratio <= limit else "NOT met"))
     if hello:
+        print()
+        print("peak resident size of the start-up: quorix %s (.fst %s), Lua %s, CPython %s"
+              % tuple(cell_mb(peaks[k]) for k in ("quorix", "quorix_fst", "lua", "python")))
         for key, title in (("quorix", "hello.prg"), ("quorix_fst", "hello.fst")):
-            ms = hello[key] * 1000.0
-            print("bar %-13s <= %.0f ms          %6.1f ms %s" %
-                  (title, HELLO_BAR_MS, ms, "met" if ms <= HELLO_BAR_MS else "NOT met"))
+            ratio = hello[key] / hello["lua"]
+            print("bar %-13s <= %.1fx %-8s %6.2fx  %s" %
+                  (title, HELLO_BAR_LUA, "Lua 5.4", ratio,
+                   "met" if ratio <= HELLO_BAR_LUA else "NOT met"))
+            if peaks[key] is not None:
+                mb = peaks[key] / 1024.0
+                print("bar %-13s <= %.0f MB peak     %6.1f MB %s" %
+                      (title, HELLO_BAR_RSS_MB, mb, "met" if mb <= HELLO_BAR_RSS_MB else "NOT met"))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 # Interpreter benchmarks: builds quorix in Release (build-release/), makes
 # sure Lua 5.4 is there, compiles the benchmark programs and prints one
 # table of quorix, Lua 5.4 and CPython 3 timings and their ratios.
-#   sh bench/run.sh [--runs N] [--only numeric_loop,strings,calls,arrays,hello]
+#   sh bench/run.sh [--runs N] [--only numeric_loop,strings,calls,arrays,procedures,arrays2d,concat,parsing,hello]
 set -e
 cd "$(dirname "$0")/.."
 BUILD=build-release
@@ -26,7 +26,7 @@ cmake --build "$BUILD" --target quorix quorixc system_files
 
 FST="$BUILD/bench"
 mkdir -p "$FST"
-for p in numeric_loop strings calls arrays; do
+for p in numeric_loop strings calls arrays procedures arrays2d concat parsing; do
   "$BUILD/bin/quorixc" "bench/programs/$p.prg" -o "$FST/$p.fst"
 done
 "$BUILD/bin/quorixc" examples/hello.prg -o "$FST/hello.fst"

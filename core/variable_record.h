@@ -23,10 +23,11 @@ struct VariableRecord {
   uint8_t area;             // 0..10 table field, 11 memory variable
   VariableRecord* left;     // name tree (memory variables only)
   VariableRecord* right;
-  void* data;           // text buffer, block copy, referenced variable, elements;
-                        // for a field, its bytes inside the record buffer
-  void* picture;        // picture data / memo text held in memory / array of element
-  int16_t bindingSlot;  // program slot that bound this record, -1 for none
+  VariableRecord* older;  // the next older record of the same name (name tree)
+  void* data;             // text buffer, block copy, referenced variable, elements;
+                          // for a field, its bytes inside the record buffer
+  void* picture;          // picture data / memo text held in memory / array of element
+  int16_t bindingSlot;    // program slot that bound this record, -1 for none
   union {
     int16_t integer;  // Integer and Logical
     int32_t date;     // Date day number

@@ -17,6 +17,7 @@
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/store_fast_path.h"
+#include "vm/translated_run.h"
 
 namespace quorix {
 
@@ -256,6 +257,7 @@ void attachProgramCode(Runtime& rt) {
   rt.dispatch.codeBase = rt.program->code.data();
   rt.dispatch.codeEnd = rt.dispatch.codeBase + rt.program->code.size();
   rt.dispatch.ip = rt.dispatch.codeBase;
+  translateStatements(rt.translations, *rt.program, rt.programGeneration);
 }
 
 void setStatementBudget(uint64_t statements, void (*spent)()) {
@@ -276,7 +278,8 @@ void dispatchStatements(Runtime& rt) {
   for (;;) {
     regs.clauseArea = regs.defaultArea;
     regs.pending = nullptr;
-    resetStatementCounters(rt);
+    // resetStatementCounters, without the call at every statement.
+    rt.widths = WidthCounters{};
     const int16_t* s = dispatch.ip;
     if (s < dispatch.codeBase || dispatch.codeEnd - s < 2) raiseError(kErrMalformedCodeOrMissing);
     const int length = static_cast<uint16_t>(s[0]);
@@ -288,6 +291,11 @@ void dispatchStatements(Runtime& rt) {
     regs.option1 = regs.option2 = 0;
     if (--gStatementsLeft == 0) [[unlikely]]
       statementBudgetSpent();
+    if (TranslatedStatement* t = translatedAt(rt, s)) {
+      const TranslatedRun ran = hot::runTranslated(rt, *t, s);
+      if (ran == TranslatedRun::Ran) continue;
+      if (ran == TranslatedRun::Stopped) return;
+    }
     if (runItems(rt, s + 1) == ItemsEnd::Stop) return;
   }
 }

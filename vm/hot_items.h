@@ -40,30 +40,6 @@ inline StackEntry* pushed(Runtime& rt, StackEntry*& top, uint16_t type) {
   return e;
 }
 
-// Replaces the two topmost entries by one number, as a pop of both and a
-// push of the result would.
-inline void replaceTwoByInteger(StackEntry*& top, int16_t v) {
-  --top;
-  StackEntry& left = top[-1];
-  left.type = kTypeInteger;
-  left.integer = v;
-}
-
-inline void replaceTwoByNumeric(StackEntry*& top, double v) {
-  --top;
-  StackEntry& left = top[-1];
-  left.type = kTypeNumeric;
-  left.numeric = v;
-}
-
-// An Integer result that leaves the 16-bit range becomes Numeric.
-inline void replaceTwoByWide(StackEntry*& top, int32_t v) {
-  if (v >= INT16_MIN && v <= INT16_MAX)
-    replaceTwoByInteger(top, static_cast<int16_t>(v));
-  else
-    replaceTwoByNumeric(top, static_cast<double>(v));
-}
-
 // Item 1 on a bound memory variable holding an Integer, Logical or Numeric.
 // `program` is the current image, which no inline item changes.
 inline bool pushBoundValue(Runtime& rt, StackEntry*& top, const ProgramImage* program,
@@ -101,90 +77,105 @@ inline bool pushPoolNumber(Runtime& rt, StackEntry*& top, const ProgramImage* pr
   return true;
 }
 
-// Items 21, 22, 28 and 29 on two numbers (a date is no number, so neither
-// date arithmetic nor concatenation applies).
+inline void setInteger(StackEntry& e, int16_t v) {
+  e.type = kTypeInteger;
+  e.integer = v;
+}
+
+inline void setNumeric(StackEntry& e, double v) {
+  e.type = kTypeNumeric;
+  e.numeric = v;
+}
+
+enum class Arithmetic { Add, Subtract, Multiply };
+
+// Items 21, 22, 24, 28 and 29 on two numbers (a date is no number, so
+// neither date arithmetic nor concatenation applies), the result in
+// `left`; false, and nothing changed, for other operands. Integer sums
+// that leave the 16-bit range become Numeric; small Integer products stay
+// Integer, and so do other Integer products below 32000 in magnitude.
+template <Arithmetic Op>
+inline bool combine(Runtime& rt, StackEntry& left, const StackEntry& right) {
+  if (left.type == kTypeInteger && right.type == kTypeInteger) {
+    rt.operands.poppedType = kTypeInteger;
+    const int32_t l = left.integer, r = right.integer;
+    if constexpr (Op == Arithmetic::Multiply) {
+      if (l > -178 && l < 178 && r > -178 && r < 178) {
+        setInteger(left, static_cast<int16_t>(l * r));
+      } else {
+        const double product = static_cast<double>(l) * r;
+        if (product > -32000.0 && product < 32000.0)
+          setInteger(left, static_cast<int16_t>(product));
+        else
+          setNumeric(left, product);
+      }
+    } else {
+      const int32_t v = Op == Arithmetic::Subtract ? l - r : l + r;
+      if (v >= INT16_MIN && v <= INT16_MAX)
+        setInteger(left, static_cast<int16_t>(v));
+      else
+        setNumeric(left, static_cast<double>(v));
+    }
+    return true;
+  }
+  if (!isNumber(left.type) || !isNumber(right.type)) return false;
+  const double l = asDouble(left), r = asDouble(right);
+  rt.operands.poppedType = kTypeNumeric;
+  setNumeric(left,
+             Op == Arithmetic::Multiply ? l * r : (Op == Arithmetic::Subtract ? l - r : l + r));
+  return true;
+}
+
+template <Arithmetic Op>
+inline bool combineTopTwo(Runtime& rt, StackEntry*& top) {
+  if (!hasEntries(rt, top, 2) || !combine<Op>(rt, top[-2], top[-1])) return false;
+  --top;
+  return true;
+}
+
 template <bool Subtract>
 inline bool addOrSubtract(Runtime& rt, StackEntry*& top) {
-  constexpr bool subtract = Subtract;
-  if (!hasEntries(rt, top, 2)) return false;
-  const StackEntry& right = top[-1];
-  const StackEntry& left = top[-2];
-  if (right.type == kTypeInteger && left.type == kTypeInteger) {
-    const int32_t v =
-        subtract ? int32_t{left.integer} - right.integer : int32_t{left.integer} + right.integer;
-    rt.operands.poppedType = kTypeInteger;
-    replaceTwoByWide(top, v);
-    return true;
-  }
-  if (!isNumber(right.type) || !isNumber(left.type)) return false;
-  const double v = subtract ? asDouble(left) - asDouble(right) : asDouble(left) + asDouble(right);
-  rt.operands.poppedType = kTypeNumeric;
-  replaceTwoByNumeric(top, v);
-  return true;
+  return combineTopTwo < Subtract ? Arithmetic::Subtract : Arithmetic::Add > (rt, top);
 }
 
-// Item 24 on two numbers: small Integer products stay Integer, and so do
-// other Integer products below 32000 in magnitude.
 inline bool multiply(Runtime& rt, StackEntry*& top) {
-  if (!hasEntries(rt, top, 2)) return false;
-  const StackEntry& right = top[-1];
-  const StackEntry& left = top[-2];
-  if (right.type == kTypeInteger && left.type == kTypeInteger) {
-    const int32_t l = left.integer, r = right.integer;
-    rt.operands.poppedType = kTypeInteger;
-    if (l > -178 && l < 178 && r > -178 && r < 178) {
-      replaceTwoByInteger(top, static_cast<int16_t>(l * r));
-      return true;
-    }
-    const double product = static_cast<double>(l) * r;
-    if (product > -32000.0 && product < 32000.0)
-      replaceTwoByInteger(top, static_cast<int16_t>(product));
-    else
-      replaceTwoByNumeric(top, product);
+  return combineTopTwo<Arithmetic::Multiply>(rt, top);
+}
+
+// The order of two numbers (-1, 0, 1); false for other operands.
+inline bool compareSign(const StackEntry& left, const StackEntry& right, int& sign) {
+  if (left.type == kTypeInteger && right.type == kTypeInteger) {
+    sign = (left.integer > right.integer) - (left.integer < right.integer);
     return true;
   }
-  if (!isNumber(right.type) || !isNumber(left.type)) return false;
-  const double v = asDouble(left) * asDouble(right);
-  rt.operands.poppedType = kTypeNumeric;
-  replaceTwoByNumeric(top, v);
+  if (!isNumber(left.type) || !isNumber(right.type)) return false;
+  const double l = asDouble(left), r = asDouble(right);
+  sign = (l > r) - (l < r);
   return true;
 }
 
-// Items 31 to 36 and 61 to 66 on two numbers; `relation` counts from the
-// family's first code (greater, less, greater or equal, less or equal,
-// equal, not equal).
+// `relation` counts from the family's first code: greater, less, greater
+// or equal, less or equal, equal, not equal.
+inline bool relationHolds(int relation, int sign) {
+  switch (relation) {
+    case 0: return sign > 0;
+    case 1: return sign < 0;
+    case 2: return sign >= 0;
+    case 3: return sign <= 0;
+    case 4: return sign == 0;
+    default: return sign != 0;
+  }
+}
+
+// Items 31 to 36 and 61 to 66 on two numbers.
 template <int Relation>
 inline bool compareNumbers(const Runtime& rt, StackEntry*& top) {
-  constexpr int relation = Relation;
-  if (!hasEntries(rt, top, 2)) return false;
-  const StackEntry& right = top[-1];
-  const StackEntry& left = top[-2];
   int sign;
-  if (right.type == kTypeInteger && left.type == kTypeInteger) {
-    sign = (left.integer > right.integer) - (left.integer < right.integer);
-  } else if (isNumber(right.type) && isNumber(left.type)) {
-    const double l = asDouble(left), r = asDouble(right);
-    sign = (l > r) - (l < r);
-  } else {
-    return false;
-  }
-  bool holds;
-  if constexpr (relation == 0)
-    holds = sign > 0;
-  else if constexpr (relation == 1)
-    holds = sign < 0;
-  else if constexpr (relation == 2)
-    holds = sign >= 0;
-  else if constexpr (relation == 3)
-    holds = sign <= 0;
-  else if constexpr (relation == 4)
-    holds = sign == 0;
-  else
-    holds = sign != 0;
+  if (!hasEntries(rt, top, 2) || !compareSign(top[-2], top[-1], sign)) return false;
   --top;
   StackEntry& result = top[-1];
   result.type = kTypeLogical;
-  result.integer = holds ? 1 : 0;
+  result.integer = relationHolds(Relation, sign) ? 1 : 0;
   return true;
 }
 

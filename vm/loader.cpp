@@ -105,6 +105,7 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
       return fail(why, "symbol name is empty or blank");
     SymbolRecord& s = image.symbols[i];
     s.name = image.pool.data() + nameOffset;
+    normaliseVariableName(s.name, s.key);
     s.alias = aliasOffset == -1 ? nullptr : image.pool.data() + static_cast<uint16_t>(aliasOffset);
     s.flags = area == -1 ? (flags | kSymbolAreaAtRunTime) : (flags & ~kSymbolAreaAtRunTime);
     s.binding = nullptr;

@@ -22,6 +22,7 @@
 #include "vm/routine_cache.h"
 #include "vm/runtime_compiler.h"
 #include "vm/statement_registers.h"
+#include "vm/statement_translation.h"
 #include "vm/temporaries.h"
 #include "vm/variable_values.h"
 #include "vm/variables_table.h"
@@ -53,6 +54,8 @@ struct Runtime {
   CallStack calls;
   ChainTable chain;       // the program files a sub-program returns to
   RoutineCache routines;  // the routine each call site found last
+  // The loop statements of the image, decoded when it was attached.
+  StatementTranslations translations;
   VariableTable variables;
   TemporaryRing temporaries;
   DisplayBuffer display;  // the text of the last value made text

@@ -22,16 +22,11 @@ constexpr int kDecimalsMax = kNumericWidth - 2;
 
 namespace hot {
 
-// Opcode 70 with one target; true when it did the whole store. `top` is
-// the stack top the item loop keeps, `program` the current image.
-inline bool storeNumberToBound(Runtime& rt, StackEntry*& top, const ProgramImage* program) {
-  if (rt.regs.option1 > 1 || top - rt.stack.entries < 2) return false;
-  const StackEntry& value = top[-1];
-  const StackEntry& target = top[-2];
-  if (target.type != kTypeSlotRef) return false;
+// A number stored into the bound memory variable of `symbol` that already
+// holds a number of that type; false (and nothing changed) otherwise.
+inline bool storeNumberToSymbol(Runtime& rt, const SymbolRecord& symbol, const StackEntry& value) {
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
-  if (!program || target.integer < 0 || target.integer >= program->symbolCount) return false;
-  VariableRecord* v = program->symbols[static_cast<size_t>(target.integer)].binding;
+  VariableRecord* v = symbol.binding;
   // The same type owns no data, so the retype of the typed store is a no-op.
   if (!v || v->area != kMemoryVarArea || v->type != value.type) return false;
   v->width = kNumericWidth;
@@ -44,6 +39,22 @@ inline bool storeNumberToBound(Runtime& rt, StackEntry*& top, const ProgramImage
     v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
     v->value.numeric = value.numeric;
   }
+  return true;
+}
+
+inline bool storeNumberToSlot(Runtime& rt, const ProgramImage* program, int slot,
+                              const StackEntry& value) {
+  return program && slot >= 0 && slot < program->symbolCount &&
+         storeNumberToSymbol(rt, program->symbols[static_cast<size_t>(slot)], value);
+}
+
+// Opcode 70 with one target; true when it did the whole store. `top` is
+// the stack top the item loop keeps, `program` the current image.
+inline bool storeNumberToBound(Runtime& rt, StackEntry*& top, const ProgramImage* program) {
+  if (rt.regs.option1 > 1 || top - rt.stack.entries < 2) return false;
+  const StackEntry& target = top[-2];
+  if (target.type != kTypeSlotRef || !storeNumberToSlot(rt, program, target.integer, top[-1]))
+    return false;
   top -= 2;
   return true;
 }

@@ -45,6 +45,16 @@ VariableRecord* lookUp(Runtime& rt, int area, const char* name, int* foundArea) 
   return nullptr;
 }
 
+static_assert(sizeof(SymbolRecord::key) == kNameMax + 1);
+
+// The slot's name as a table key: the loader's copy, or made here for an
+// image that has none.
+const char* slotKey(const SymbolRecord& sym, char buffer[kNameMax + 1]) {
+  if (sym.key[0]) return sym.key;
+  normaliseVariableName(sym.name, buffer);
+  return buffer;
+}
+
 SymbolRecord* symbolAt(Runtime& rt, int slot) {
   if (!rt.program || slot < 0 || slot >= rt.program->symbolCount) return nullptr;
   return &rt.program->symbols[static_cast<size_t>(slot)];
@@ -88,8 +98,8 @@ VariableRecord* bindSlot(Runtime& rt, int slot) {
   SymbolRecord* sym = symbolAt(rt, slot);
   if (!sym) return nullptr;
   if (sym->binding) return sym->binding;
-  char name[kNameMax + 1];
-  normaliseVariableName(sym->name, name);
+  char buffer[kNameMax + 1];
+  const char* name = slotKey(*sym, buffer);
   // The same rules as for names in text: a letter is an area, and an alias
   // that no area has is an error rather than the current area. The area
   // is kept in the slot only with the binding, since the alias may name
@@ -122,9 +132,8 @@ VariableRecord* findVariableByName(Runtime& rt, const char* text) {
 VariableRecord* createVariableForSlot(Runtime& rt, int slot) {
   SymbolRecord* sym = symbolAt(rt, slot);
   if (!sym) return nullptr;
-  char name[kNameMax + 1];
-  normaliseVariableName(sym->name, name);
-  VariableRecord* v = tryCreateRecord(rt, name, slot);
+  char buffer[kNameMax + 1];
+  VariableRecord* v = tryCreateRecord(rt, slotKey(*sym, buffer), slot);
   if (!v) raiseError(kErrTooManyArraysOrVariables);
   sym->binding = v;
   if (sym->flags & kSymbolAreaAtRunTime) sym->area = kMemoryVarArea;

@@ -78,12 +78,54 @@ bool rightGrew(VariableRecord*& p) {
   return false;
 }
 
+// `to` takes `from`'s place in the tree; `from` leaves it unlinked.
+void replaceNode(VariableRecord*& link, VariableRecord* from, VariableRecord* to) {
+  to->left = from->left;
+  to->right = from->right;
+  to->balance = from->balance;
+  link = to;
+  from->left = from->right = nullptr;
+  from->balance = 0;
+}
+
+bool newer(const VariableRecord* a, const VariableRecord* b) {
+  return std::greater<const VariableRecord*>()(a, b);
+}
+
+// `n` joins the chain of its name, whose newest record `link` holds.
+void joinChain(VariableRecord*& link, VariableRecord* n) {
+  VariableRecord* newest = link;
+  if (newer(n, newest)) {
+    // The common case: the record was just made, above every other.
+    replaceNode(link, newest, n);
+    n->older = newest;
+    return;
+  }
+  VariableRecord* p = newest;
+  while (p->older && newer(p->older, n)) p = p->older;
+  n->older = p->older;
+  p->older = n;
+}
+
+// `n`, an older record of the name whose newest is `newest`, leaves the
+// chain; one that is not in it changes nothing.
+void leaveChain(VariableRecord* newest, VariableRecord* n) {
+  VariableRecord* p = newest;
+  while (p->older && p->older != n) p = p->older;
+  if (p->older == n) p->older = n->older;
+}
+
 bool insertAt(VariableRecord*& p, VariableRecord* n) {
   if (!p) {
     p = n;
     return true;
   }
-  if (compare(n, p) < 0) return insertAt(p->left, n) && leftGrew(p);
+  const int c = compareNames(n->name, p->name);
+  if (c == 0) {
+    joinChain(p, n);
+    return false;
+  }
+  if (c < 0) return insertAt(p->left, n) && leftGrew(p);
   return insertAt(p->right, n) && rightGrew(p);
 }
 
@@ -158,9 +200,18 @@ bool removeMax(VariableRecord*& r, VariableRecord** max) {
 
 bool removeAt(VariableRecord*& p, VariableRecord* n) {
   if (!p) return false;  // not in the tree: nothing changes
-  int c = compare(n, p);
+  const int c = compareNames(n->name, p->name);
   if (c < 0) return removeAt(p->left, n) && leftShrank(p);
   if (c > 0) return removeAt(p->right, n) && rightShrank(p);
+  if (p != n) {
+    leaveChain(p, n);
+    return false;
+  }
+  // The next older record of the name takes the place: RETURN's case.
+  if (n->older) {
+    replaceNode(p, n, n->older);
+    return false;
+  }
   if (!p->right) {
     p = p->left;
     return true;
@@ -183,7 +234,7 @@ bool removeAt(VariableRecord*& p, VariableRecord* n) {
 }  // namespace
 
 void NameTree::insert(VariableRecord* record) {
-  record->left = record->right = nullptr;
+  record->left = record->right = record->older = nullptr;
   record->balance = 0;
   // An empty name marks a released record: the table passes such records
   // over when it releases and reuses their place, so one linked here would
@@ -193,24 +244,18 @@ void NameTree::insert(VariableRecord* record) {
 }
 
 void NameTree::remove(VariableRecord* record) {
-  removeAt(root, record);
-  record->left = record->right = nullptr;
+  if (record->name[0]) removeAt(root, record);
+  record->left = record->right = record->older = nullptr;
   record->balance = 0;
 }
 
 VariableRecord* NameTree::findNewest(const char* name) const {
-  VariableRecord* found = nullptr;
   for (VariableRecord* p = root; p;) {
-    int c = compareNames(name, p->name);
-    if (c < 0) {
-      p = p->left;
-    } else {
-      // Equal: remember it and look for a newer one to the right.
-      if (c == 0) found = p;
-      p = p->right;
-    }
+    const int c = compareNames(name, p->name);
+    if (c == 0) return p;
+    p = c < 0 ? p->left : p->right;
   }
-  return found;
+  return nullptr;
 }
 
 namespace {
@@ -222,6 +267,10 @@ int checkBetween(const VariableRecord* node, const VariableRecord* lo, const Var
   int hr = checkBetween(node->right, node, hi);
   if (hl < 0 || hr < 0 || hr - hl != node->balance) return -1;
   if (hr - hl > 1 || hl - hr > 1) return -1;
+  for (const VariableRecord* p = node; p->older; p = p->older)
+    if (std::strcmp(p->older->name, node->name) != 0 ||
+        !std::greater<const VariableRecord*>()(p, p->older))
+      return -1;
   return 1 + (hl > hr ? hl : hr);
 }
 

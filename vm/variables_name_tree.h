@@ -1,7 +1,11 @@
 // The name tree of the memory variables: a height-balanced binary search
 // tree threaded through the records themselves (left, right, balance). A
-// name may be present several times; records of one name sort by their
-// position in the variable table, so the newest of a name is the rightmost.
+// name may be present several times: the tree holds the newest record of
+// each name, and each record links the next older one of its name
+// (`older`), newest first by position in the variable table. A routine's
+// PARAMETERS and PRIVATE make the newest record of a name and RETURN
+// releases it, so both only swap one record for another in the tree's
+// place instead of rebalancing it.
 #pragma once
 #include "core/variable_record.h"
 
@@ -9,9 +13,10 @@ namespace quorix {
 
 struct NameTree {
   VariableRecord* root = nullptr;
-  // Records are ordered by name, then by their address, which is their
-  // creation order inside the one block of the variable table. A record
-  // with an empty name (a released one) is never linked.
+  // A record is inserted unlinked. Records of one name are ordered by
+  // their address, which is their creation order inside the one block of
+  // the variable table. A record with an empty name (a released one) is
+  // never linked; removing a record that is not linked changes nothing.
   void insert(VariableRecord* record);
   void remove(VariableRecord* record);
   // The most recently created record named `name` (normalised), or null.
@@ -19,7 +24,8 @@ struct NameTree {
   void clear() { root = nullptr; }
 };
 
-// Checks the tree's order and balance; the height, or -1 when broken.
+// Checks the tree's order and balance, and that each record's chain holds
+// older records of its name only; the height, or -1 when broken.
 int checkNameTree(const VariableRecord* node);
 
 }  // namespace quorix

@@ -1,0 +1,88 @@
+// The statements loops are made of, decoded once when a program is
+// attached: a number computed from variables and constants with + - * and
+// stored into a variable, a conditional jump on such a value or a
+// comparison of two (IF, DO WHILE, FOR), and a plain jump. The statement
+// area itself stays as it is, so listings, branch targets and error lines
+// are those of the items; the decoded form is only a cache beside it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quorix {
+
+struct ProgramImage;
+struct SymbolRecord;
+
+enum class TermKind : uint8_t {
+  Variable,
+  Integer,
+  Numeric,
+  Add,
+  Subtract,
+  Multiply,
+  Compare,
+  Target
+};
+
+// One item of the statement: a push or an operator, in the items' order.
+// A Variable that holds an array takes its subscripts from below it, as
+// item 1 does; Target is the store's OP_SLOTREF, which the subscripts of
+// an element precede.
+struct Term {
+  TermKind kind;
+  uint8_t relation;  // Compare: greater, less, >=, <=, equal, not equal
+  int16_t operand;   // Variable, Target: slot; Integer: the value
+  union {
+    double number;               // Numeric: the constant from the pool
+    const SymbolRecord* symbol;  // Variable, Target: the slot's record in the image
+  };
+};
+
+// StepBy is the Store `v = v + k` or `v = v - k` of an Integer constant;
+// CompareAndBranch the Branch on a variable compared with a constant;
+// Module the statement that names the running routine, at each call;
+// Handler a statement opcode after pushes of slots and constants
+// (PARAMETERS, PRIVATE, RETURN), whose handler is called directly.
+enum class StatementShape : uint8_t {
+  Store,
+  Branch,
+  Jump,
+  StepBy,
+  CompareAndBranch,
+  Module,
+  Handler
+};
+
+constexpr int kTranslatedTermsMax = 12;
+// A statement whose items decline this often (a variable of another type,
+// an array, a full stack) runs through the item loop from then on.
+constexpr uint8_t kTranslatedDeclinesMax = 16;
+
+struct TranslatedStatement {
+  StatementShape shape;
+  uint8_t terms;
+  uint8_t declines;
+  uint8_t stackNeed;           // entries the items would push at most
+  int16_t line;                // CL_LINE
+  int16_t first;               // Store: the target slot; Branch, Jump: the target word
+  int16_t option1;             // Store: OP_OPTION1's word; Handler: the opcode
+  int32_t step;                // StepBy: k, or -k for a subtraction
+  const char* text;            // Module: the name in the pool
+  const SymbolRecord* target;  // Store, StepBy: the target slot's record
+  Term term[kTranslatedTermsMax];
+};
+
+struct StatementTranslations {
+  // The statement area and image they were made from: a dispatcher run on
+  // another area, or a later image, finds none.
+  const int16_t* base = nullptr;
+  uint32_t generation = 0;
+  std::vector<int32_t> at;  // per word of the area: index into `statements`, or -1
+  std::vector<TranslatedStatement> statements;
+};
+
+// Decodes every statement of the image's area that has one of the shapes.
+void translateStatements(StatementTranslations& t, const ProgramImage& image, uint32_t generation);
+
+}  // namespace quorix

@@ -1,0 +1,322 @@
+// Runs a decoded statement: the items' values are computed in locals by
+// the same rules as the item loop's inline items (vm/hot_items.h), and only
+// the result is stored or branched on. When a value is not of the kinds
+// those items take (another type, an unbound variable, a stack too full
+// for the items' pushes, a target outside the area), nothing has changed
+// that the item loop would not do again the same way (the line register,
+// the width counters, the type of the last operand), so the statement then
+// runs through the item loop from its start, which takes the declining
+// item to its handler.
+#pragma once
+#include <algorithm>
+#include <cstring>
+
+#include "core/instruction_set.h"
+#include "vm/dispatcher.h"
+#include "vm/hot_items.h"
+#include "vm/runtime.h"
+#include "vm/statement_translation.h"
+#include "vm/store_fast_path.h"
+#include "vm/temporaries.h"
+#include "vm/variables.h"
+
+namespace quorix {
+
+// The decoded form of the statement at `s`, or null.
+inline TranslatedStatement* translatedAt(Runtime& rt, const int16_t* s) {
+  StatementTranslations& t = rt.translations;
+  if (t.base != rt.dispatch.codeBase || t.generation != rt.programGeneration || !t.base)
+    return nullptr;
+  const int32_t index = t.at[static_cast<size_t>(s - t.base)];
+  return index >= 0 ? &t.statements[static_cast<size_t>(index)] : nullptr;
+}
+
+enum class TranslatedRun { Declined, Ran, Stopped };
+
+namespace hot {
+
+// Item 1's inline case: a bound memory variable holding an Integer,
+// Logical or Numeric.
+inline bool valueOfSymbol(Runtime& rt, const SymbolRecord& symbol, StackEntry& out) {
+  const VariableRecord* v = symbol.binding;
+  if (!v || v->area != kMemoryVarArea) return false;
+  switch (v->type) {
+    case kTypeInteger:
+    case kTypeLogical:
+      out.type = v->type;
+      out.integer = v->value.integer;
+      return true;
+    case kTypeNumeric:
+      setNumeric(out, v->value.numeric);
+      noteNumericWidth(rt.widths, v->width, v->decimals);
+      return true;
+    default: return false;
+  }
+}
+
+// Item 31 to 36 or 61 to 66 on two numbers, the result in `left`.
+inline bool comparison(StackEntry& left, const StackEntry& right, int relation) {
+  int sign;
+  if (!compareSign(left, right, sign)) return false;
+  left.type = kTypeLogical;
+  left.integer = relationHolds(relation, sign) ? 1 : 0;
+  return true;
+}
+
+// The element of `array` (a memory variable) that the Integer subscripts
+// on top of the local stack name, popped as item 1 pops them; null when
+// they are not such, or out of range (the item raises the error).
+inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, StackEntry*& top,
+                                 const StackEntry* values) {
+  if (!array->data) return nullptr;
+  const int dimensions = array->decimals > 0 ? 2 : 1;
+  if (top - values < dimensions) return nullptr;
+  for (int i = 1; i <= dimensions; ++i)
+    if (top[-i].type != kTypeInteger) return nullptr;
+  long index;
+  if (dimensions == 2) {
+    const long column = top[-1].integer, row = top[-2].integer;
+    if (row < 1 || row > array->width || column < 1 || column > array->decimals) return nullptr;
+    index = (row - 1) * array->decimals + (column - 1);
+  } else {
+    const long i = top[-1].integer;
+    if (i < 1 || i > array->width) return nullptr;
+    index = i - 1;
+  }
+  // The subscripts' pops leave the last one in the operand registers.
+  rt.operands.poppedType = kTypeInteger;
+  rt.operands.rightInt = top[-dimensions].integer;
+  top -= dimensions;
+  return &static_cast<VariableRecord*>(array->data)[index];
+}
+
+// Item 1 on an element of a bound memory array, in place of the subscripts.
+[[gnu::noinline]] inline bool elementValue(Runtime& rt, const VariableRecord* array,
+                                           StackEntry*& top, const StackEntry* values) {
+  const VariableRecord* e = elementOf(rt, array, top, values);
+  if (!e) return false;
+  switch (e->type) {
+    case kTypeInteger:
+    case kTypeLogical:
+      top->type = e->type;
+      top->integer = e->value.integer;
+      ++top;
+      return true;
+    case kTypeNumeric:
+      setNumeric(*top++, e->value.numeric);
+      noteNumericWidth(rt.widths, e->width, e->decimals);
+      return true;
+    default: return false;
+  }
+}
+
+inline bool variableValue(Runtime& rt, const SymbolRecord& symbol, StackEntry*& top,
+                          const StackEntry* values) {
+  if (valueOfSymbol(rt, symbol, *top)) {
+    ++top;
+    return true;
+  }
+  const VariableRecord* v = symbol.binding;
+  if (!v || v->area != kMemoryVarArea || v->type != kTypeArray) return false;
+  return elementValue(rt, v, top, values);
+}
+
+// The statement's terms on a local stack; the number of entries left, or
+// -1 when one of them declines.
+inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* values) {
+  StackEntry* top = values;
+  for (int i = 0; i < t.terms; ++i) {
+    const Term& m = t.term[i];
+    switch (m.kind) {
+      case TermKind::Variable:
+        if (!variableValue(rt, *m.symbol, top, values)) return -1;
+        break;
+      case TermKind::Integer: setInteger(*top++, m.operand); break;
+      case TermKind::Numeric: setNumeric(*top++, m.number); break;
+      case TermKind::Target:
+        top->type = kTypeSlotRef;
+        top->integer = m.operand;
+        ++top;
+        break;
+      default:
+        if (top - values < 2) return -1;
+        --top;
+        switch (m.kind) {
+          case TermKind::Add:
+            if (!combine<Arithmetic::Add>(rt, top[-1], top[0])) return -1;
+            break;
+          case TermKind::Subtract:
+            if (!combine<Arithmetic::Subtract>(rt, top[-1], top[0])) return -1;
+            break;
+          case TermKind::Multiply:
+            if (!combine<Arithmetic::Multiply>(rt, top[-1], top[0])) return -1;
+            break;
+          default:
+            if (!comparison(top[-1], top[0], m.relation)) return -1;
+            break;
+        }
+    }
+  }
+  return static_cast<int>(top - values);
+}
+
+// STORE of a number into an element of a bound memory array, the
+// subscripts below the target: the typed store, as the handler makes it.
+[[gnu::noinline]] inline bool storeToElement(Runtime& rt, const TranslatedStatement& t,
+                                             StackEntry* values, int entries) {
+  const StackEntry& value = values[entries - 1];
+  if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
+  if (t.option1 > 1) return false;
+  const VariableRecord* array = t.target->binding;
+  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
+  StackEntry* top = values + entries - 2;
+  const int dimensions = array->decimals > 0 ? 2 : 1;
+  if (top - values != dimensions) return false;
+  const double number = value.numeric;
+  const int16_t integer = value.integer;
+  const uint16_t type = value.type;
+  // The decimals come from the value's items, before the subscripts' pops.
+  const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+  VariableRecord* e = elementOf(rt, array, top, values);
+  if (!e) return false;
+  rt.regs.option1 = t.option1;
+  if (type == kTypeInteger)
+    storeInteger(rt, e, integer);
+  else
+    storeNumeric(rt, e, number, decimals);
+  return true;
+}
+
+// CL_MODULE's copy of the routine's name.
+inline void copyModuleText(Runtime& rt, const char* text) {
+  const size_t n = std::min(std::strlen(text), sizeof rt.regs.moduleName - 1);
+  std::memcpy(rt.regs.moduleName, text, n);
+  rt.regs.moduleName[n] = 0;
+}
+
+// A number stored into the target by STORE's inline rule.
+inline bool storeResult(Runtime& rt, const TranslatedStatement& t, const StackEntry& value) {
+  rt.regs.option1 = t.option1;
+  return t.option1 <= 1 && storeNumberToSymbol(rt, *t.target, value);
+}
+
+// `v = v + k`: the push of v, the constant, the operator and the store.
+inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
+  StackEntry value;
+  if (!valueOfSymbol(rt, *t.target, value)) return false;
+  if (value.type == kTypeInteger) {
+    const int32_t v = value.integer + t.step;
+    // Out of range, the sum is Numeric, which the Integer variable takes
+    // only through STORE's handler.
+    if (v < INT16_MIN || v > INT16_MAX) return false;
+    rt.operands.poppedType = kTypeInteger;
+    setInteger(value, static_cast<int16_t>(v));
+  } else if (value.type == kTypeNumeric) {
+    rt.operands.poppedType = kTypeNumeric;
+    value.numeric += static_cast<double>(t.step);
+  } else {
+    return false;
+  }
+  return storeResult(rt, t, value);
+}
+
+// A variable compared with a constant, and the conditional jump.
+inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
+  StackEntry left;
+  if (!valueOfSymbol(rt, *t.term[0].symbol, left)) return false;
+  StackEntry right;
+  if (t.term[1].kind == TermKind::Integer)
+    setInteger(right, t.term[1].operand);
+  else
+    setNumeric(right, t.term[1].number);
+  if (!comparison(left, right, t.term[2].relation)) return false;
+  if (left.integer != 0) return true;
+  const int16_t* to = branchTarget(rt.dispatch, t.first);
+  if (!to) return false;
+  rt.dispatch.ip = to;
+  return true;
+}
+
+// Pushes the statement's entries and calls its opcode's handler, as the
+// item loop does; the handler may end the run (kStatusStop). Nothing of
+// `t` is read after the handler, which may install another image.
+[[gnu::noinline]] inline TranslatedRun runHandlerStatement(Runtime& rt,
+                                                           const TranslatedStatement& t) {
+  const ProgramImage* program = rt.program.get();
+  StackEntry* top = rt.stack.top;
+  for (int i = 0; i < t.terms; ++i) {
+    const Term& m = t.term[i];
+    if (m.kind == TermKind::Variable) {
+      if (!pushBoundValue(rt, top, program, m.operand)) return TranslatedRun::Declined;
+    } else if (StackEntry* e =
+                   pushed(rt, top, m.kind == TermKind::Target ? kTypeSlotRef : kTypeInteger)) {
+      e->integer = m.operand;
+    } else {
+      return TranslatedRun::Declined;
+    }
+  }
+  const int opcode = t.option1;
+  rt.stack.top = top;
+  const int status = statementHandler(opcode)(rt);
+  // The opcodes up to STORE end their statement whatever they answer.
+  return opcode > kStmtStore && status == kStatusStop ? TranslatedRun::Stopped : TranslatedRun::Ran;
+}
+
+// Whether the statement at `s` ran (and whether it ended the run), or is
+// the item loop's to run.
+[[gnu::always_inline]] inline TranslatedRun runTranslated(Runtime& rt, TranslatedStatement& t,
+                                                          const int16_t* s) {
+  rt.regs.currentLine = t.line;
+  bool done = false;
+  // The items push onto the stack; where it lacks the room, they raise.
+  if (rt.stack.entries + kStackEntries - rt.stack.top >= t.stackNeed) {
+    StackEntry values[kTranslatedTermsMax];
+    switch (t.shape) {
+      case StatementShape::Handler:
+        if (const TranslatedRun ran = runHandlerStatement(rt, t); ran != TranslatedRun::Declined)
+          return ran;
+        break;
+      case StatementShape::Module:
+        // The push of the name and its pop by CL_MODULE.
+        rt.operands.poppedType = kTypeCharacter;
+        rt.operands.rightString = t.text;
+        notePoppedString(rt, t.text);
+        copyModuleText(rt, t.text);
+        done = true;
+        break;
+      case StatementShape::StepBy: done = stepBy(rt, t); break;
+      case StatementShape::CompareAndBranch: done = compareAndBranch(rt, t); break;
+      case StatementShape::Jump:
+        if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
+          rt.dispatch.ip = to;
+          done = true;
+        }
+        break;
+      case StatementShape::Branch:
+        if (evaluate(rt, t, values) == 1 && isBranchValue(values[0].type)) {
+          if (values[0].integer != 0) {
+            done = true;
+          } else if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
+            rt.dispatch.ip = to;
+            done = true;
+          }
+        }
+        break;
+      case StatementShape::Store:
+        // The target's entry lies below the value, the subscripts of an
+        // element below it.
+        if (const int entries = evaluate(rt, t, values);
+            entries >= 2 && values[entries - 2].type == kTypeSlotRef)
+          done =
+              entries == 2 ? storeResult(rt, t, values[1]) : storeToElement(rt, t, values, entries);
+        break;
+    }
+  }
+  if (done) return TranslatedRun::Ran;
+  if (++t.declines >= kTranslatedDeclinesMax)
+    rt.translations.at[static_cast<size_t>(s - rt.translations.base)] = -1;
+  return TranslatedRun::Declined;
+}
+
+}  // namespace hot
+}  // namespace quorix
