@@ -25,6 +25,7 @@ int installIndexKeyCode(Runtime& rt, int area, int n, const int16_t* block);
 
 void registerAreaStatements();
 void registerRecordStatements();
+void registerStructureStatements();  // also INSERT BLANK and the template merge
 void registerIndexStatements();
 void registerIndexKeyCodeStatement();
 
