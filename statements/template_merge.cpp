@@ -18,6 +18,7 @@
 #include "db/file_replace.h"
 #include "db/open_files.h"
 #include "db/os_error_map.h"
+#include "db/path_case.h"
 #include "db/scope_walk.h"
 #include "db/work_area.h"
 #include "statements/database_statements.h"
@@ -138,7 +139,8 @@ std::string outputName(Runtime& rt) {
   if (v.type != kTypeCharacter) raiseError(kErrTypeNotAcceptedOrNoTarget);
   std::string name = trimmed(v.text);
   if (name.empty()) raiseError(kErrInvalidFileName);
-  return name;
+  // An existing file is written over in whatever case it is spelt.
+  return resolvePathCase(name);
 }
 
 // The template's name is in the second file name register, the output
@@ -147,7 +149,7 @@ std::string outputName(Runtime& rt) {
 int opTemplateMerge(Runtime& rt) {
   WorkArea& w = clauseTable(rt);
   if (!rt.regs.expressions[0].block) raiseError(kErrOperandMissingOrWrongKind);
-  const std::string templatePath = rt.regs.fileName2;
+  const std::string templatePath = resolvePathCase(rt.regs.fileName2);
   ScopeWalk walk;
   walk.scope = rt.regs.wordRegister;
   walk.count = rt.regs.numberA < 0 ? 0 : static_cast<uint32_t>(rt.regs.numberA);
