@@ -4,12 +4,18 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "db/table_header.h"
 
 int main(int argc, char** argv) {
   using namespace quorix;
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << "usage: make_structure_template FILE\n"
+                 "Writes the empty structure table of COPY STRUCTURE EXTENDED to FILE.\n";
+    return 0;
+  }
   if (argc != 2) {
     std::cerr << "usage: make_structure_template FILE\n";
     return 2;
