@@ -4,6 +4,7 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/file_rules.h"
 #include "compiler/rule_helpers.h"
+#include "compiler/structure_rules.h"
 #include "compiler/text_operands.h"
 #include "language/keyword_codes.h"
 
@@ -50,6 +51,7 @@ void compileRename(Compilation& cx, Lexer& lexer) {
 // COPY FILE source TO target; the other COPY statements come with the table
 // statements.
 void compileCopy(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseStructure)) return compileCopyStructure(cx, lexer);
   if (!cx.clause(lexer, kClauseFile)) notSupported(cx, lexer, "COPY");
   twoFiles(cx, lexer, kStmtCopyFile, "the file name of COPY FILE");
 }

@@ -10,6 +10,7 @@
 #include "compiler/run_rules.h"
 #include "compiler/sound_rules.h"
 #include "compiler/statement_rules.h"
+#include "compiler/structure_rules.h"
 #include "compiler/variable_rules.h"
 #include "compiler/window_rules.h"
 #include "language/keyword_codes.h"
@@ -104,6 +105,10 @@ constexpr RuleEntry kRules[] = {
     {kCmdContinue, compileContinue},
     {kCmdJoin, compileJoin},
     {kCmdUpdate, compileUpdate},
+    {kCmdInsert, compileInsert},
+    {kCmdPack, compilePack},
+    {kCmdZap, compileZap},
+    {kCmdCreate, compileCreate},
 };
 
 bool isWord(const std::string& s) {

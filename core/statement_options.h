@@ -13,12 +13,14 @@ constexpr int kOptionAlias = 0x01;       // USE: text register 1 holds an ALIAS
 constexpr int kOptionToPrinter = 0x04;   // TYPE, LIST/DISPLAY MEMORY and STRUCTURE: TO PRINTER
 constexpr int kOptionDirectory = 0x10;   // DIR: the directory in the file name register
 constexpr int kOptionRecordsOff = 0x02;  // LIST/DISPLAY of records: OFF, no record numbers
+constexpr int kOptionFieldList = 0x02;   // COPY STRUCTURE: a FIELDS list in text register 1
 
 // Option word 1 switches: the handler takes any value but 0.
 constexpr int kOptionRecall = 1;         // DELETE/RECALL: RECALL
 constexpr int kOptionAdditive = 1;       // RESTORE FROM: ADDITIVE
 constexpr int kOptionTwoDimensions = 1;  // DECLARE: a second subscript follows the first
 constexpr int kOptionRandom = 1;         // UPDATE: RANDOM, the key sought in the index
+constexpr int kOptionBefore = 1;         // INSERT: BEFORE the current record
 
 // Option word 1 of the keyboard input statement (opcode 139), and the
 // bits of its option word 2.

@@ -17,8 +17,13 @@ namespace quorix {
 
 struct Runtime;
 struct StackEntry;
+struct WorkArea;
 
 void registerDatabaseStatements();
+
+// Every open index of `w` built anew from its own texts, in list order;
+// the area is left on no record in particular.
+void rebuildAreaIndexes(Runtime& rt, WorkArea& w);
 
 // Field lookup, stores, aliases and the sub-program check, for the seam.
 WorkAreaSeam databaseSeam();

@@ -150,25 +150,7 @@ int opReindex(Runtime& rt) {
   if (!area || rt.regs.clauseArea > kTargetArea) raiseError(kErrNoTableForOperation);
   WorkArea& w = *area;
   raiseOnError(w, leaveRecord(w));
-  std::vector<std::unique_ptr<TableIndex>> rebuilt;
-  std::vector<std::unique_ptr<TableIndex>> old = std::move(w.indexes);
-  w.indexes.clear();
-  for (auto& entry : old) {
-    auto* file = dynamic_cast<IndexFile*>(entry.get());
-    if (!file) continue;
-    IndexDefinition d;
-    d.keyText = file->header().keyText;
-    d.forText = file->header().forText;
-    d.unique = file->header().unique;
-    const std::string path = file->path();
-    if (int err = file->close()) raiseErrorWithText(path, err);
-    d.keyCode = compileForArea(rt, d.keyText, w.areaNumber);
-    d.forCode = compileForArea(rt, d.forText, w.areaNumber);
-    const int order = file->orderNumber();
-    rebuilt.push_back(createAndBuild(w, path, d, nullptr));
-    static_cast<IndexFile*>(rebuilt.back().get())->setOrderNumber(order);
-  }
-  w.indexes = std::move(rebuilt);
+  rebuildAreaIndexes(rt, w);
   goTopOrRaise(w);
   return 0;
 }
@@ -191,6 +173,28 @@ int opSeek(Runtime& rt) {
 }
 
 }  // namespace
+
+void rebuildAreaIndexes(Runtime& rt, WorkArea& w) {
+  std::vector<std::unique_ptr<TableIndex>> rebuilt;
+  std::vector<std::unique_ptr<TableIndex>> old = std::move(w.indexes);
+  w.indexes.clear();
+  for (auto& entry : old) {
+    auto* file = dynamic_cast<IndexFile*>(entry.get());
+    if (!file) continue;
+    IndexDefinition d;
+    d.keyText = file->header().keyText;
+    d.forText = file->header().forText;
+    d.unique = file->header().unique;
+    const std::string path = file->path();
+    if (int err = file->close()) raiseErrorWithText(path, err);
+    d.keyCode = compileForArea(rt, d.keyText, w.areaNumber);
+    d.forCode = compileForArea(rt, d.forText, w.areaNumber);
+    const int order = file->orderNumber();
+    rebuilt.push_back(createAndBuild(w, path, d, nullptr));
+    static_cast<IndexFile*>(rebuilt.back().get())->setOrderNumber(order);
+  }
+  w.indexes = std::move(rebuilt);
+}
 
 void registerIndexStatements() {
   setStatementHandler(kStmtIndexOn, opIndexOn);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "statements/alternate_file.h"
+#include "statements/command_text.h"
 #include "statements/event_routines.h"
 #include "statements/music_state.h"
 #include "statements/on_variants.h"
@@ -24,6 +25,7 @@ struct StatementContext {
   SettingWords settings;
   OnSettings on;
   MusicState music;
+  CommandTextState commandText;
 };
 
 inline StatementContext& statementContext(Runtime& rt) { return *rt.statements; }

@@ -37,6 +37,7 @@ CompiledBlock copyBlock(const int16_t* block) {
 void registerDatabaseStatements() {
   registerAreaStatements();
   registerRecordStatements();
+  registerStructureStatements();
   registerFileStatements();
   registerIndexStatements();
   registerIndexKeyCodeStatement();

@@ -32,6 +32,7 @@ void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEn
 void registerAreaStatements();
 void registerBulkStatements();
 void registerRecordStatements();
+void registerStructureStatements();  // also INSERT BLANK and the template merge
 void registerIndexStatements();
 void registerIndexKeyCodeStatement();
 
