@@ -40,6 +40,7 @@ void registerDatabaseStatements() {
   registerFileStatements();
   registerIndexStatements();
   registerIndexKeyCodeStatement();
+  registerBulkCopyStatements();
 }
 
 }  // namespace quorix

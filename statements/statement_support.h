@@ -27,5 +27,6 @@ void registerAreaStatements();
 void registerRecordStatements();
 void registerIndexStatements();
 void registerIndexKeyCodeStatement();
+void registerBulkCopyStatements();
 
 }  // namespace quorix
