@@ -102,6 +102,10 @@ int appendRecordCopy(WorkArea& source, WorkArea& target, bool whole, const std::
     return 0;
   }
   if (int err = appendBlank(target)) return err;
+  // The mark goes with the record in this form too: a copy that has a
+  // memo field must not revive deleted records that a plain one keeps.
+  target.recordBuffer[0] = source.recordBuffer[0];
+  target.deletedMark = static_cast<char>(source.recordBuffer[0]);
   return copyFieldsByName(source, target, only);
 }
 

@@ -27,9 +27,9 @@ bool sameRecordLayout(const WorkArea& a, const WorkArea& b);
 int readFieldValue(WorkArea& w, VariableRecord& f, BlockValue& out);
 
 // Appends one record to `target` holding the current record of `source`:
-// the bytes and the deletion mark when `whole`, else every field whose
+// the bytes when `whole`, else every field whose
 // name `target` has, by value; `only` limits these to the given target
-// fields. 0 or an error number.
+// fields. The deletion mark goes with either. 0 or an error number.
 int appendRecordCopy(WorkArea& source, WorkArea& target, bool whole,
                      const std::vector<int>& only = {});
 

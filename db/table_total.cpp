@@ -64,7 +64,8 @@ int totalRecords(WorkArea& source, WorkArea& target, const CompiledBlock& key,
     if (int err = keyText(source, key, text)) return err;
     if (!started || text != previous) {
       if (started) writeSums();
-      if (int err = appendRecordCopy(source, target, false)) return err;
+      if (int err = appendBlank(target)) return err;
+      if (int err = copyFieldsByName(source, target)) return err;
       for (Sum& s : sums) s.value = 0;
       started = true;
       previous = std::move(text);
