@@ -33,6 +33,8 @@ INDEX ON city + name TO bycity
 COPY TO some
 DO show WITH "in index order", "some"
 SET INDEX TO
+SORT TO some ON city /D, name
+DO show WITH "SORT, memo texts included", "some"
 * A table is never its own target or source: it would grow under its
 * own walk.
 COPY TO people
