@@ -55,17 +55,24 @@ uint32_t recordNumberOf(const uint8_t* at, bool reversed) {
 
 }  // namespace
 
-int sortRecords(WorkArea& source, WorkArea& target, const std::vector<SortKey>& keys,
-                ScopeWalk& walk, size_t runMemory) {
+int checkSortKeys(const WorkArea& source, const std::vector<SortKey>& keys) {
   if (keys.empty()) return kErrWrongTypeOrWidth;
-  size_t width = 0;
-  bool allDescending = true;
   const uint8_t type = source.fields[static_cast<size_t>(keys[0].field)].type;
   for (const SortKey& k : keys) {
     const VariableRecord& f = source.fields[static_cast<size_t>(k.field)];
     if (f.type != type || f.type == kTypeMemo || f.type == kTypePicture)
       return kErrWrongTypeOrWidth;
-    width += keyWidth(f);
+  }
+  return 0;
+}
+
+int sortRecords(WorkArea& source, WorkArea& target, const std::vector<SortKey>& keys,
+                ScopeWalk& walk, size_t runMemory) {
+  if (int err = checkSortKeys(source, keys)) return err;
+  size_t width = 0;
+  bool allDescending = true;
+  for (const SortKey& k : keys) {
+    width += keyWidth(source.fields[static_cast<size_t>(k.field)]);
     allDescending = allDescending && k.descending;
   }
   const size_t entry = width + 4;

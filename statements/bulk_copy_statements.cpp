@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/instruction_set.h"
 #include "core/statement_options.h"
+#include "db/progress.h"
 #include "db/record_copy.h"
 #include "db/scope_walk.h"
 #include "db/table_sort.h"
@@ -87,9 +88,11 @@ void finishTarget(TargetArea& target, const WorkArea& source, int result) {
 
 int copyWalk(WorkArea& from, WorkArea& to, ScopeWalk& walk, const std::vector<int>& only) {
   const bool whole = only.empty() && sameRecordLayout(from, to);
+  ProgressTicker progress(from.recordCount);
   int r = firstInScope(from, walk);
   while (r == 0 && !from.eof) {
     if (int err = appendRecordCopy(from, to, whole, only)) return err;
+    progress.tick();
     r = nextInScope(from, walk);
   }
   if (r != 0 && r != kErrEndOfFile) return r;
@@ -182,6 +185,7 @@ int opSort(Runtime& rt) {
     const int f = i < flags.size() ? flags[i] - '0' : 0;
     keys.push_back({fields[i], (f & 1) != 0, (f & 2) != 0});
   }
+  raiseOnError(source, checkSortKeys(source, keys));
   refuseOpenTarget(rt, rt.regs.fileName);
   TargetArea target(rt.database);
   createTarget(rt, target, source, fieldSpecsOf(source, {}));

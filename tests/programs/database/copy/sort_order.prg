@@ -56,9 +56,9 @@ GO 2
 SORT TO sorted ON amount /D NEXT 3
 DO show WITH "in name order, NEXT 3 from record 2"
 SET INDEX TO
-GO 2
+ERASE sorted.dbf
 SORT TO sorted ON name, amount
-DO show WITH "fields of two types"
+? "fields of two types make no table:", .NOT. FILE("sorted.dbf")
 CLOSE DATABASES
 * The files written are left out of the comparison.
 ERASE sorted.dbf
