@@ -24,15 +24,6 @@ namespace quorix {
 
 namespace {
 
-ScopeWalk scopeOf(const Runtime& rt) {
-  ScopeWalk walk;
-  walk.scope = rt.regs.wordRegister;
-  walk.count = rt.regs.numberA < 0 ? 0 : static_cast<uint32_t>(rt.regs.numberA);
-  walk.forCondition = copyBlock(rt.regs.pending);
-  walk.whileCondition = copyBlock(rt.regs.pending2);
-  return walk;
-}
-
 // The field list as field numbers of `w`; a listed field of another
 // table is an error.
 std::vector<int> listedFields(const Runtime& rt, const WorkArea& w) {
@@ -105,7 +96,7 @@ int copyWalk(WorkArea& from, WorkArea& to, ScopeWalk& walk, const std::vector<in
 int opCopyTo(Runtime& rt) {
   WorkArea& source = clauseTable(rt);
   const std::vector<int> fields = listedFields(rt, source);
-  ScopeWalk walk = scopeOf(rt);
+  ScopeWalk walk = scopeFromRegisters(rt);
   const char* name = rt.regs.fileName;
   const int holder = areaHoldingFile(rt.database, name);
   if (holder == source.areaNumber) raiseErrorWithText(name, kErrFileOpenInWorkArea);
@@ -125,7 +116,7 @@ int opCopyTo(Runtime& rt) {
 int opAppendFrom(Runtime& rt) {
   WorkArea& to = clauseTable(rt);
   const std::vector<int> fields = listedFields(rt, to);
-  ScopeWalk walk = scopeOf(rt);
+  ScopeWalk walk = scopeFromRegisters(rt);
   const char* name = rt.regs.fileName;
   const int holder = areaHoldingFile(rt.database, name);
   if (holder == to.areaNumber) raiseErrorWithText(name, kErrFileOpenInWorkArea);
@@ -149,16 +140,22 @@ TextLayout layoutOf(const Runtime& rt) {
   raiseError(kErrVariantOrLayoutNotSupported);
 }
 
+// The text file's name goes with the error of a file that could not be
+// opened or made; other errors are the table's.
+void raiseTextFileError(const Runtime& rt, const WorkArea& w, int err) {
+  if (err == kErrFileNotOpenedOrCreated) raiseErrorWithText(rt.regs.fileName, err);
+  raiseOnError(w, err);
+}
+
 // COPY TO file SDF | DELIMITED [WITH c] [scope] [FIELDS list].
 int opCopyToText(Runtime& rt) {
   WorkArea& source = clauseTable(rt);
   const std::vector<int> fields = listedFields(rt, source);
-  ScopeWalk walk = scopeOf(rt);
+  ScopeWalk walk = scopeFromRegisters(rt);
   const TextLayout layout = layoutOf(rt);
   const char delimiter = static_cast<char>(rt.regs.option2 ? rt.regs.option2 : '"');
-  int err = exportRecords(source, walk, rt.regs.fileName, fields, layout, delimiter);
-  if (err == kErrFileNotOpenedOrCreated) raiseErrorWithText(rt.regs.fileName, err);
-  raiseOnError(source, err);
+  raiseTextFileError(rt, source,
+                     exportRecords(source, walk, rt.regs.fileName, fields, layout, delimiter));
   return 0;
 }
 
@@ -167,9 +164,7 @@ int opAppendFromText(Runtime& rt) {
   WorkArea& to = clauseTable(rt);
   const std::vector<int> fields = listedFields(rt, to);
   const TextLayout layout = layoutOf(rt);
-  int err = importRecords(to, rt.regs.fileName, layout, fields);
-  if (err == kErrFileNotOpenedOrCreated) raiseErrorWithText(rt.regs.fileName, err);
-  raiseOnError(to, err);
+  raiseTextFileError(rt, to, importRecords(to, rt.regs.fileName, layout, fields));
   return 0;
 }
 
@@ -178,7 +173,7 @@ int opAppendFromText(Runtime& rt) {
 int opSort(Runtime& rt) {
   WorkArea& source = clauseTable(rt);
   const std::vector<int> fields = listedFields(rt, source);
-  ScopeWalk walk = scopeOf(rt);
+  ScopeWalk walk = scopeFromRegisters(rt);
   std::vector<SortKey> keys;
   const std::string flags = rt.regs.text2;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -200,7 +195,7 @@ int opTotal(Runtime& rt) {
   std::vector<int> fields = listedFields(rt, source);
   if (fields.empty())
     for (int i = 0; i < source.fieldCount(); ++i) fields.push_back(i);
-  ScopeWalk walk = scopeOf(rt);
+  ScopeWalk walk = scopeFromRegisters(rt);
   const CompiledBlock key = copyBlock(rt.regs.expressions[0].block);
   if (key.empty()) raiseError(kErrMalformedCodeOrMissing);
   refuseOpenTarget(rt, rt.regs.fileName);
