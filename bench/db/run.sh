@@ -9,3 +9,4 @@ cmake -S . -B ../../build-bench-db -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/nul
 cmake --build ../../build-bench-db -j4
 ../../build-bench-db/db_bench "$@"
 [ -x ../../build-bench-db/index_bench ] && ../../build-bench-db/index_bench "$@"
+[ -x ../../build-bench-db/bulk_bench ] && ../../build-bench-db/bulk_bench "$@"
