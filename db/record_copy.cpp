@@ -6,7 +6,9 @@
 
 #include "core/value_type.h"
 #include "db/field_text.h"
+#include "db/file_layer.h"
 #include "db/memo_text.h"
+#include "db/record_locks.h"
 
 namespace quorix {
 
@@ -107,6 +109,17 @@ int appendRecordCopy(WorkArea& source, WorkArea& target, bool whole, const std::
   target.recordBuffer[0] = source.recordBuffer[0];
   target.deletedMark = static_cast<char>(source.recordBuffer[0]);
   return copyFieldsByName(source, target, only);
+}
+
+int beginBulkOutput(WorkArea& w) {
+  if (int err = lockFile(w)) return err;
+  return fileSetMode(w.tableFile, FM_READWRITE | FM_WRITEBEHIND);
+}
+
+int endBulkOutput(WorkArea& w) {
+  int result = releaseLocks(w);
+  int mode = fileSetMode(w.tableFile, FM_READWRITE);
+  return result ? result : mode;
 }
 
 int areaHoldingFile(const Database& db, const std::string& path) {

@@ -38,6 +38,13 @@ int appendRecordCopy(WorkArea& source, WorkArea& target, bool whole,
 // there is one. 0 or an error number.
 int copyFieldsByName(WorkArea& source, WorkArea& target, const std::vector<int>& only = {});
 
+// A table a statement has just made and fills alone (the target of COPY
+// TO, SORT and TOTAL): locked whole and written through the write-behind
+// buffer, so that an append costs no lock and no header write of its own.
+// The record count goes out when the output ends. 0 or an error number.
+int beginBulkOutput(WorkArea& w);
+int endBulkOutput(WorkArea& w);
+
 // The area (0..10) that has the file at `path` open, or -1: the file is
 // the same when the system says so, whatever its name was written as.
 int areaHoldingFile(const Database& db, const std::string& path);

@@ -63,6 +63,7 @@ void createTarget(Runtime& rt, TargetArea& target, const WorkArea& source,
     raiseOnError(source, err == kErrFileNotCreatedOrOpened ? kErrFileNotOpenedOrCreated : err);
   }
   target.open = true;
+  raiseOnError(target.area(), beginBulkOutput(target.area()));
 }
 
 // Ends a statement that wrote into the target: the target's error (its
@@ -71,7 +72,9 @@ void finishTarget(TargetArea& target, const WorkArea& source, int result) {
   if (target.open) {
     target.open = false;
     const std::string name = target.area().fileName;
+    int ended = endBulkOutput(target.area());
     int closed = closeTable(target.db, kTargetArea);
+    if (closed == 0) closed = ended;
     if (result == 0 && closed != 0) raiseErrorWithText(name, closed);
   }
   raiseOnError(source, result);

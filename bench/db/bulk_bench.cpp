@@ -16,6 +16,7 @@
 #include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
+#include "db/record_copy.h"
 #include "db/scope_walk.h"
 #include "db/table_sort.h"
 #include "db/text_transfer.h"
@@ -89,9 +90,11 @@ void quorixSort(benchmark::State& state, int field) {
     createTable(database(), kTargetArea, scratch() + "/SORTED.DBF", kFields);
     ScopeWalk walk;
     walk.scope = kScopeAll;
-    int err = sortRecords(*database().areas[0], *database().areas[kTargetArea],
-                          {SortKey{field, false, false}}, walk);
-    if (err) state.SkipWithError("SORT failed");
+    WorkArea& target = *database().areas[kTargetArea];
+    // As the statement writes its target.
+    beginBulkOutput(target);
+    int err = sortRecords(*database().areas[0], target, {SortKey{field, false, false}}, walk);
+    if (err || endBulkOutput(target)) state.SkipWithError("SORT failed");
     closeTable(database(), kTargetArea);
     closeTable(database(), 0);
   }
