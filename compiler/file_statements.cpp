@@ -1,6 +1,7 @@
 // ERASE / DELETE FILE, RENAME, COPY FILE and DIR. File names are written as
 // other file operands are: as they are, as a string, or as an expression in
 // parentheses.
+#include "compiler/bulk_copy_rules.h"
 #include "compiler/expression_compiler.h"
 #include "compiler/file_rules.h"
 #include "compiler/rule_helpers.h"
@@ -52,6 +53,7 @@ void compileRename(Compilation& cx, Lexer& lexer) {
 // statements.
 void compileCopy(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClauseStructure)) return compileCopyStructure(cx, lexer);
+  if (cx.clause(lexer, kClauseTo)) return compileCopyTo(cx, lexer);
   if (!cx.clause(lexer, kClauseFile)) notSupported(cx, lexer, "COPY");
   twoFiles(cx, lexer, kStmtCopyFile, "the file name of COPY FILE");
 }

@@ -2,6 +2,7 @@
 // records of the current table.
 #include <vector>
 
+#include "compiler/bulk_copy_rules.h"
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
 #include "compiler/file_rules.h"
@@ -48,6 +49,7 @@ void deleteOrRecall(Compilation& cx, Lexer& lexer, bool recall) {
 
 // APPEND BLANK [IN area]: a new blank record, written at the next move.
 void compileAppend(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseFrom)) return compileAppendFrom(cx, lexer);
   if (!cx.clause(lexer, kClauseBlank)) notSupported(cx, lexer, "APPEND");
   Code code;
   const int area = compileInClause(cx, lexer);

@@ -2,6 +2,7 @@
 // to every statement.
 #include <cctype>
 
+#include "compiler/bulk_copy_rules.h"
 #include "compiler/database_rules.h"
 #include "compiler/directory_rules.h"
 #include "compiler/file_rules.h"
@@ -89,6 +90,8 @@ constexpr RuleEntry kRules[] = {
     {kCmdSkip, compileSkip},
     {kCmdUse, compileUse},
     {kCmdCopy, compileCopy},
+    {kCmdSort, compileSort},
+    {kCmdTotal, compileTotal},
     {kCmdDir, compileDir},
     {kCmdErase, compileErase},
     {kCmdRename, compileRename},

@@ -88,6 +88,11 @@ constexpr int kDirectoryDefault = -1;
 constexpr int kRunThroughShell = 0;
 constexpr int kRunDirect = 1;
 
+// Option word 1 of COPY TO and APPEND FROM with a text file: its layout;
+// option word 2 holds the delimiter character of DELIMITED.
+constexpr int kTextLayoutSdf = 1;
+constexpr int kTextLayoutDelimited = 2;
+
 // The scope word of the record scope (item 510) and the statements that walk
 // it; FOR and WHILE conditions come as pending blocks.
 enum ScopeCode : int {

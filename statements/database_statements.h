@@ -9,6 +9,7 @@
 
 #include "db/compiled_block.h"
 #include "db/engine_notices.h"
+#include "db/scope_walk.h"
 #include "vm/block_value.h"
 #include "vm/variable_values.h"
 #include "vm/work_area_seam.h"
@@ -39,5 +40,8 @@ void closeTablesAndFiles(Runtime& rt);
 // A copy of the expression block at `block` ([10][n][items][-2]); empty
 // for null.
 CompiledBlock copyBlock(const int16_t* block);
+
+// The scope, FOR and WHILE operands of the statement.
+ScopeWalk scopeFromRegisters(const Runtime& rt);
 
 }  // namespace quorix

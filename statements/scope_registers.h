@@ -14,16 +14,6 @@
 
 namespace quorix {
 
-// The scope, FOR and WHILE operands of the statement.
-inline ScopeWalk scopeFromRegisters(const Runtime& rt) {
-  ScopeWalk walk;
-  walk.scope = rt.regs.wordRegister;
-  walk.count = rt.regs.numberA < 0 ? 0 : static_cast<uint32_t>(rt.regs.numberA);
-  walk.forCondition = copyBlock(rt.regs.pending);
-  walk.whileCondition = copyBlock(rt.regs.pending2);
-  return walk;
-}
-
 // A walk over many records reads the table through the read-ahead buffer
 // (one read call per buffer of records); the mode goes back afterwards,
 // however the statement ends.

@@ -34,6 +34,15 @@ CompiledBlock copyBlock(const int16_t* block) {
   return CompiledBlock(block, block + block[1] + 2);
 }
 
+ScopeWalk scopeFromRegisters(const Runtime& rt) {
+  ScopeWalk walk;
+  walk.scope = rt.regs.wordRegister;
+  walk.count = rt.regs.numberA < 0 ? 0 : static_cast<uint32_t>(rt.regs.numberA);
+  walk.forCondition = copyBlock(rt.regs.pending);
+  walk.whileCondition = copyBlock(rt.regs.pending2);
+  return walk;
+}
+
 void registerDatabaseStatements() {
   registerAreaStatements();
   registerRecordStatements();
@@ -42,6 +51,7 @@ void registerDatabaseStatements() {
   registerIndexStatements();
   registerIndexKeyCodeStatement();
   registerBulkStatements();
+  registerBulkCopyStatements();
 }
 
 }  // namespace quorix

@@ -35,5 +35,6 @@ void registerRecordStatements();
 void registerStructureStatements();  // also INSERT BLANK and the template merge
 void registerIndexStatements();
 void registerIndexKeyCodeStatement();
+void registerBulkCopyStatements();
 
 }  // namespace quorix

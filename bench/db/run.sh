@@ -10,3 +10,4 @@ cmake --build ../../build-bench-db -j4
 ../../build-bench-db/db_bench "$@"
 [ -x ../../build-bench-db/index_bench ] && ../../build-bench-db/index_bench "$@"
 [ -x ../../build-bench-db/pack_bench ] && ../../build-bench-db/pack_bench "$@"
+[ -x ../../build-bench-db/bulk_bench ] && ../../build-bench-db/bulk_bench "$@"
