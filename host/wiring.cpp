@@ -15,6 +15,7 @@
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
 #include "statements/input_statements.h"
+#include "statements/printer_functions.h"
 #include "statements/run_statement.h"
 #include "statements/setting_words.h"
 #include "statements/sound_statements.h"
@@ -91,6 +92,7 @@ void fillHandlerTables() {
   registerDirectoryStatements();
   registerRunStatement();
   registerSoundStatements();
+  registerPrinterFunctions();
   registerWindowStatements();
 }
 

@@ -91,7 +91,7 @@ int setMessage(Runtime& rt) {
 
 // Variant 21, SET PRINTER TO: the printer target's name.
 int setPrinterTarget(Runtime& rt) {
-  popText(rt);
+  printerSetTarget(statementContext(rt), popText(rt));
   return 0;
 }
 

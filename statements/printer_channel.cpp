@@ -1,18 +1,42 @@
-// The printer channel's character printer, writing to a file. Page handling
+// The printer channel's character printer, writing to a port device or a
+// file. Page handling
 // (page length, margins, ejects) is the channel's own.
 #include "statements/printer_channel.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/error_numbers.h"
 #include "db/file_layer.h"
 #include "statements/statement_context.h"
 #include "ui/console_state.h"
+#include "ui/message_boxes.h"
 
 namespace quorix {
 
 namespace {
+
+constexpr int kStatusReady = 0x90;
+constexpr int kStatusIoError = 0x08;
+const char* const kNotResponding = "This printer is not responding.";
+const char* const kWhatToDo = "What do you want to do?";
+
+// The device of port 0 to 2: QUORIX_LPT1 to QUORIX_LPT3, else /dev/lp0
+// to /dev/lp2.
+std::string portDevice(int port) {
+  const std::string setting = "QUORIX_LPT" + std::to_string(port + 1);
+  const char* device = std::getenv(setting.c_str());
+  if (device && *device) return device;
+  return "/dev/lp" + std::to_string(port);
+}
+
+bool isNullDevice(const std::string& target) {
+  std::string name;
+  for (char c : target) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name == "NUL" || name == "NUL:";
+}
 
 void blankLines(StatementContext& sc, int n) {
   PrinterChannel& printer = sc.printer;
@@ -35,36 +59,101 @@ void sendRaw(StatementContext& sc, char ch) {
     return;
   }
   if (fileWrite(printer.handle, &ch, 1) < 1) {
+    // A target that cannot be written is given up.
     fileClose(printer.handle);
     printer.handle = -1;
+    printer.target[0] = 0;
     printer.failed = 1;
   }
 }
 
 }  // namespace
 
+int printerPortOfTarget(const char* target) {
+  if (target[0] >= '1' && target[0] <= '3' && target[1] == 0) return target[0] - '1';
+  std::string name;
+  for (const char* p = target; *p; ++p)
+    name += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  if (!name.empty() && name.back() == ':') name.pop_back();
+  if (name == "PRN") return 0;
+  if (name.size() == 4 && name.compare(0, 3, "LPT") == 0 && name[3] >= '1' && name[3] <= '3')
+    return name[3] - '1';
+  return -1;
+}
+
+int printerPortStatus(int port) {
+  const char* printerFile = std::getenv(kPrinterFileSetting);
+  if (printerFile && *printerFile) return kStatusReady;
+  const std::string device = portDevice(port);
+  int file = fileOpen(device.c_str(), FM_WRITE);
+  if (file < 0) return kStatusIoError;
+  fileClose(file);
+  return kStatusReady;
+}
+
 int printerOpen(StatementContext& sc) {
   PrinterChannel& printer = sc.printer;
   if (printer.handle >= 0) printerClose(sc);
+  printer.portMode = 0;
+  printer.portIgnored = 0;
   printer.prow = printer.pcol = 0;
-  const char* target = std::getenv(kPrinterFileSetting);
-  if (!target || !*target || std::strlen(target) >= sizeof printer.path)
-    return kErrPrinterPortOrUnusable;
-  std::strcpy(printer.path, target);
-  int file = fileOpen(printer.path, FM_READWRITE);
-  if (file >= 0) {
-    fileSeek(file, 0, 2);
-  } else {
-    file = fileCreate(printer.path, FM_READWRITE);
-    if (file < 0) return kErrPrinterPortOrUnusable;
+  const int port = printerPortOfTarget(printer.target);
+  if (port < 0 && std::strncmp(printer.target, "GRAP", 4) == 0) {
+    // Print jobs are not available: a job that cannot start.
+    while (choiceBox(kNotResponding, kWhatToDo) == kAnswerRetry) {
+    }
+    printer.failed = 1;
+    return 0;
   }
-  printer.handle = static_cast<int16_t>(file);
+  const char* file = std::getenv(kPrinterFileSetting);
+  if (port >= 0 && !(file && *file)) {
+    printer.portMode = 1;
+    printer.port = static_cast<int16_t>(port);
+    const std::string device = portDevice(port);
+    if (device.size() >= sizeof printer.path) return kErrPrinterPortOrUnusable;
+    std::strcpy(printer.path, device.c_str());
+    for (;;) {
+      int handle = fileOpen(printer.path, FM_WRITE);
+      if (handle >= 0) {
+        printer.handle = static_cast<int16_t>(handle);
+        printer.failed = 0;
+        return 0;
+      }
+      // Abort and Ignore both drop the output until the next good open,
+      // so that one statement asks once, not once a character.
+      const int answer = choiceBox(kNotResponding, kWhatToDo);
+      if (answer == kAnswerRetry) continue;
+      printer.portIgnored = answer == kAnswerIgnore;
+      printer.failed = 1;
+      return 0;
+    }
+  }
+  // Ports go to the printer file when one is named; other targets are files.
+  std::string path = port >= 0 ? file : printer.target;
+  if (isNullDevice(path)) path = "/dev/null";
+  if (path.empty() || path.size() >= sizeof printer.path) return kErrPrinterPortOrUnusable;
+  std::strcpy(printer.path, path.c_str());
+  int handle = fileOpen(printer.path, FM_READWRITE);
+  if (handle >= 0) {
+    fileSeek(handle, 0, 2);
+  } else {
+    handle = fileCreate(printer.path, FM_READWRITE);
+    if (handle < 0) return kErrPrinterPortOrUnusable;
+  }
+  printer.handle = static_cast<int16_t>(handle);
   printer.failed = 0;
   return 0;
 }
 
+void printerSetTarget(StatementContext& sc, const char* target) {
+  PrinterChannel& printer = sc.printer;
+  std::strncpy(printer.target, target, sizeof printer.target - 1);
+  printer.target[sizeof printer.target - 1] = 0;
+  printerOpen(sc);
+}
+
 void printerEnsureOpen(StatementContext& sc) {
-  if (sc.printer.handle < 0) printerOpen(sc);
+  if (sc.printer.handle < 0 && !sc.printer.portIgnored) printerOpen(sc);
 }
 
 void printerClose(StatementContext& sc) {
@@ -72,6 +161,7 @@ void printerClose(StatementContext& sc) {
   printer.prow = printer.pcol = 0;
   if (printer.handle >= 0) fileClose(printer.handle);
   printer.handle = -1;
+  printer.portIgnored = 0;
 }
 
 void printerPutChar(StatementContext& sc, char ch) {

@@ -103,6 +103,11 @@ endif()
 # what a test sees.
 set(ENV{XDG_CONFIG_HOME} ${WORK_DIR}/no-user-configuration)
 
+# No program reaches a real printer port: the ports' devices are missing.
+foreach(port 1 2 3)
+  set(ENV{QUORIX_LPT${port}} ${WORK_DIR}/no-printer/lpt${port})
+endforeach()
+
 # Programs make no sound, but take its time.
 set(ENV{QUORIX_SOUND_DEVICE} none)
 # A program whose expected files include printer.txt prints into it, one
