@@ -15,6 +15,7 @@
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
 #include "statements/input_statements.h"
+#include "statements/push_button_statements.h"
 #include "statements/run_statement.h"
 #include "statements/setting_words.h"
 #include "statements/sound_statements.h"
@@ -92,6 +93,7 @@ void fillHandlerTables() {
   registerRunStatement();
   registerSoundStatements();
   registerWindowStatements();
+  registerPushButtonStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {
