@@ -12,7 +12,7 @@ constexpr int kFirstRadioButtonId = 20000;
 // Buttons of one radio group after the first: 1 to this.
 constexpr int kRadioButtonsPerGroup = 99;
 // GET numbers whose radio identifiers still fit a 16-bit command word.
-constexpr int kRadioGroupsMax = (65535 - kFirstRadioButtonId) / 100;
+constexpr int kRadioGroupsMax = (65535 - kFirstRadioButtonId - kRadioButtonsPerGroup) / 100;
 
 // The control bound to GET number `get` (its first radio button too).
 constexpr int boundControlId(int get) { return kFirstBoundControlId + get; }
