@@ -1,6 +1,7 @@
 // What a control's on-screen widget does for the control records. The
 // window side supplies one per control; batch mode and tests have none.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ enum ControlKind : int {
   kControlCheckBox = 5,
   kControlListBox = 6,
 };
+
+// The source word of the commands that control widgets post.
+constexpr intptr_t kControlWidgetSource = -2;
 
 // Geometry and contents a widget is made with (client pixels of its window).
 struct ControlSpec {

@@ -207,6 +207,14 @@ DrawObject* findPushButton(ConsoleRecord& record, const std::string& text) {
   return nullptr;
 }
 
+DrawObject* findPushButtonById(ConsoleRecord& record, int id) {
+  for (DrawObject& object : record.objects) {
+    const ControlHook* hook = controlOf(object);
+    if (hook && hook->spec().kind == kControlPushButton && hook->spec().id == id) return &object;
+  }
+  return nullptr;
+}
+
 bool enablePushButton(ConsoleRecord& record, const std::string& text, bool enable) {
   DrawObject* button = findPushButton(record, text);
   if (!button) return false;

@@ -75,6 +75,8 @@ bool listBoxSpec(const ConsoleRecord& record, int row, int col,
 DrawObject& addPushButton(ConsoleRecord& record, int row, int col, const std::string& text);
 // The first push button with that text, or none.
 DrawObject* findPushButton(ConsoleRecord& record, const std::string& text);
+// The push button with that identifier, or none.
+DrawObject* findPushButtonById(ConsoleRecord& record, int id);
 // Enabling and removal act on the first button with the text; false when
 // there is none.
 bool enablePushButton(ConsoleRecord& record, const std::string& text, bool enable);

@@ -93,8 +93,16 @@ bool command(const Message& m) {
     return false;
   }
   if (notification != 0 && notification != 5) return false;
-  ev.buttonText = m.lParam == kScriptedButtonControl ? takeScriptedButtonText()
-                                                     : windowTitle(static_cast<WindowId>(m.lParam));
+  if (m.lParam == kScriptedButtonControl) {
+    ev.buttonText = takeScriptedButtonText();
+  } else if (m.lParam == kControlWidgetSource) {
+    ConsoleRecord* record = knownConsole(m.window);
+    const DrawObject* button = record ? findPushButtonById(*record, id) : nullptr;
+    if (!button) return false;
+    ev.buttonText = controlOf(*button)->spec().text;
+  } else {
+    ev.buttonText = windowTitle(static_cast<WindowId>(m.lParam));
+  }
   if (ev.buttonText.size() > kButtonTextMax) ev.buttonText.resize(kButtonTextMax);
   return event(kEventButton);
 }
