@@ -188,14 +188,7 @@ bool listBoxSpec(const ConsoleRecord& record, int row, int col,
 DrawObject& addPushButton(ConsoleRecord& record, int row, int col, const std::string& text) {
   ControlSpec spec = pushButtonSpec(record, row, col, text);
   spec.id = record.nextObjectId;
-  auto hook = std::make_shared<ControlHook>(spec);
-  hook->attachWidget(makeControlWidget(record, spec));
-  DrawObject object;
-  object.kind = kControlPushButton;
-  object.x1 = spec.x, object.y1 = spec.y;
-  object.x2 = spec.x + spec.width - 1, object.y2 = spec.y + spec.height - 1;
-  object.hook = std::move(hook);
-  return addObject(record, std::move(object));
+  return addBoundControl(record, spec, nullptr);
 }
 
 DrawObject* findPushButton(ConsoleRecord& record, const std::string& text) {
