@@ -132,6 +132,20 @@ TEST(Controls, CheckBoxTogglesAndReleaseAssignsRadioAndListThenFreesThem) {
   EXPECT_EQ(record.nextObjectId, 0);
 }
 
+TEST(Controls, ControlRowsAreLimitedToTheVisibleRows) {
+  ConsoleRecord record = window();
+  const struct {
+    ControlSpec spec;
+    int y;
+  } cases[] = {
+      {pushButtonSpec(record, 40, 1, "Go"), 4 + 24 * 16 - 8},
+      {pushButtonSpec(record, -3, 1, "Go"), 4 - 8},
+      {checkBoxSpec(record, 30, 1, "Yes"), 4 + 24 * 16},
+      {radioGroupSpecs(record, 99, 1, "A", true).front(), 4 + 24 * 16},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.spec.y, c.y) << c.spec.text;
+}
+
 TEST(Controls, EnablingAndRemovalActOnTheFirstButtonWithTheText) {
   ConsoleRecord record = window();
   addPushButton(record, 1, 1, "Twin");
