@@ -168,6 +168,7 @@ void compilePrivate(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPr
 
 void compileRelease(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClauseWindow)) return compileReleaseWindow(cx, lexer);
+  if (takeWord(cx, lexer, "PUSHBUTTON")) return compileReleasePushButton(cx, lexer);
   if (!cx.clause(lexer, kClauseAll)) {
     nameList(cx, lexer, kStmtReleaseList, "RELEASE");
     return;

@@ -214,6 +214,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
             "expected PRINTER or SCREEN after SET DEVICE TO before " + cx.describe(lexer));
   }
   if (cx.clause(lexer, kClauseFont)) return compileSetFont(cx, lexer);
+  if (takeWord(cx, lexer, "PUSHBUTTON")) return compileSetPushButton(cx, lexer);
   if (cx.clause(lexer, kClauseMemowidth))
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   if (compileDatabaseSet(cx, lexer)) return;

@@ -18,5 +18,10 @@ void compileActivate(Compilation& cx, Lexer& lexer);
 void compileDeactivate(Compilation& cx, Lexer& lexer);
 void compileMove(Compilation& cx, Lexer& lexer);
 void compileDraw(Compilation& cx, Lexer& lexer);
+// After "@ r, c PUSHBUTTON" (its STMT 71 in `code`).
+void compileAtPushButton(Compilation& cx, Lexer& lexer, Code& code);
+// After SET PUSHBUTTON and RELEASE PUSHBUTTON.
+void compileSetPushButton(Compilation& cx, Lexer& lexer);
+void compileReleasePushButton(Compilation& cx, Lexer& lexer);
 
 }  // namespace quorix

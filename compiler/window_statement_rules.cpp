@@ -60,6 +60,7 @@ Code windowName(Compilation& cx, Lexer& lexer) {
 
 // After "@ r, c" (its STMT 71 in `code`) when no SAY follows.
 void compileAtScreenForm(Compilation& cx, Lexer& lexer, Code& code) {
+  if (word(cx, lexer, "PUSHBUTTON")) return compileAtPushButton(cx, lexer, code);
   if (cx.clause(lexer, kClauseClear)) {
     if (cx.clause(lexer, kClauseTo)) {
       compilePair(cx, lexer, code);

@@ -123,6 +123,10 @@ constexpr int kOnDefineFontSlot = 30;
 constexpr int kOnMoveWindow = 33;
 constexpr int kMoveTwoCorners = 0x01;
 constexpr int kMoveInPixels = 0x02;
+// ON variants of push buttons: enabling (option word 2 nonzero enables)
+// and removal, of the first button with the text of text register 2.
+constexpr int kOnEnablePushButton = 27;
+constexpr int kOnRemovePushButton = 40;
 // Option word 1 of the push-button statement: a picture button.
 constexpr int kPictureButton = 1;
 // Option word 2 of BROWSE: the user may only move.

@@ -16,6 +16,7 @@
 #include "statements/event_routines.h"
 #include "statements/input_statements.h"
 #include "statements/printer_functions.h"
+#include "statements/push_button_statements.h"
 #include "statements/run_statement.h"
 #include "statements/setting_words.h"
 #include "statements/sound_statements.h"
@@ -94,6 +95,7 @@ void fillHandlerTables() {
   registerSoundStatements();
   registerPrinterFunctions();
   registerWindowStatements();
+  registerPushButtonStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/statement_options.h"
 #include "db/work_area.h"
+#include "statements/push_button_statements.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/statement_support.h"
@@ -221,7 +222,7 @@ constexpr VariantEntry kVariants[] = {
     {24, repaintWindows},
     {25, setPointer},
     {26, takeMenuItem},
-    {27, noEffect},  // a push button's enabling
+    {kOnEnablePushButton, enablePushButtonVariant},
     {28, takeGraphArea},
     {29, takeName},  // a menu's release
     {30, takeFontSlot},
@@ -234,7 +235,7 @@ constexpr VariantEntry kVariants[] = {
     {37, takeName},  // MENU TO: the variable that receives the choice
     {38, takePrompt},
     {39, unsupportedWithReference},
-    {40, noEffect},  // a push button's removal
+    {kOnRemovePushButton, removePushButtonVariant},
     {41, unsupportedWithText},
     {42, takeTextAndTarget},
     {43, openHelp},

@@ -7,6 +7,8 @@
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/console_windows.h"
+#include "ui/control_identifiers.h"
+#include "ui/controls.h"
 #include "ui/event_record.h"
 #include "ui/frontend.h"
 #include "ui/key_message.h"
@@ -28,7 +30,6 @@ constexpr int kMaskSize = 0x40;
 
 constexpr int kScrollThumb = 4;
 constexpr int kScrollEnd = 8;
-constexpr int kFirstControlWithAction = 1200;
 
 QuitHandler gQuitHandler = nullptr;
 int gLastScrollCode = -1;  // the line or page scroll an end-of-scroll reports
@@ -85,11 +86,23 @@ bool command(const Message& m) {
     ev.eventItem = id % 100;
     return event(kEventMenu);
   }
-  // Controls with actions of their own, and notifications other than a
-  // push button's press, make no event.
-  if (id >= kFirstControlWithAction || (notification != 0 && notification != 5)) return false;
-  ev.buttonText = m.lParam == kScriptedButtonControl ? takeScriptedButtonText()
-                                                     : windowTitle(static_cast<WindowId>(m.lParam));
+  // Controls with actions of their own act and make no event; nor do
+  // notifications other than a push button's press.
+  if (isBoundControlId(id)) {
+    if (ConsoleRecord* record = knownConsole(m.window)) controlCommand(*record, id);
+    return false;
+  }
+  if (notification != 0 && notification != 5) return false;
+  if (m.lParam == kScriptedButtonControl) {
+    ev.buttonText = takeScriptedButtonText();
+  } else if (m.lParam == kControlWidgetSource) {
+    ConsoleRecord* record = knownConsole(m.window);
+    const DrawObject* button = record ? findPushButtonById(*record, id) : nullptr;
+    if (!button) return false;
+    ev.buttonText = controlOf(*button)->spec().text;
+  } else {
+    ev.buttonText = windowTitle(static_cast<WindowId>(m.lParam));
+  }
   if (ev.buttonText.size() > kButtonTextMax) ev.buttonText.resize(kButtonTextMax);
   return event(kEventButton);
 }

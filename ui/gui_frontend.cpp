@@ -16,6 +16,7 @@
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/console_windows.h"
+#include "ui/gui_controls.h"
 #include "ui/key_message.h"
 #include "ui/window_console_view.h"
 #include "ui/window_metrics.h"
@@ -32,6 +33,7 @@ void startWindows() {
     std::fprintf(stderr, "quorix: %s\n", error.c_str());
     throw ProcessExit{2};
   }
+  installGuiControls();
 }
 
 ScreenMetrics screenMetrics() {

@@ -7,6 +7,7 @@
 #include "ui/console_record.h"
 #include "ui/console_state.h"
 #include "ui/console_windows.h"
+#include "ui/controls.h"
 
 namespace quorix {
 namespace {
@@ -47,10 +48,20 @@ void postScriptEvent(const ScriptInput& event) {
       postMessage(windowOfConsole(main), kMsgCommand,
                   static_cast<uintptr_t>(100 * (event.first + 1) + event.second), 0);
       return;
-    case ScriptAction::kButton:
+    case ScriptAction::kButton: {
+      // The press reaches the window's first button with that text; a
+      // disabled button cannot be pressed. A text no button has is
+      // reported as a press all the same, so that scripts can stand in
+      // for buttons the program does not show.
+      int id = kScriptedButtonId;
+      if (const DrawObject* button = findPushButton(current, event.text)) {
+        if (!controlOf(*button)->enabled()) return;
+        id = controlOf(*button)->spec().id;
+      }
       scriptedButtons().push_back(event.text);
-      postMessage(window, kMsgCommand, kScriptedButtonId, kScriptedButtonControl);
+      postMessage(window, kMsgCommand, static_cast<uintptr_t>(id), kScriptedButtonControl);
       return;
+    }
     case ScriptAction::kClose:
       postMessage(windowOfConsole(main), kWmSysCommand, kScClose, 0);
       return;

@@ -1,0 +1,40 @@
+#include "statements/push_button_statements.h"
+
+#include <string>
+
+#include "core/instruction_set.h"
+#include "core/statement_options.h"
+#include "ui/console.h"
+#include "ui/console_state.h"
+#include "ui/controls.h"
+#include "vm/dispatcher.h"
+#include "vm/evaluation_stack.h"
+#include "vm/runtime.h"
+
+namespace quorix {
+namespace {
+
+// Opcode 184: a push button at the cursor with the text of text register
+// 2. A picture button's picture comes first on the stack; until pictures
+// can be drawn on buttons it shows its text.
+int opPushButton(Runtime& rt) {
+  if (rt.regs.option1 == kPictureButton) popEntry(rt.stack);
+  addPushButton(currentConsole(), consoleRow(), consoleCol(), rt.regs.text2);
+  return 0;
+}
+
+}  // namespace
+
+int enablePushButtonVariant(Runtime& rt) {
+  enablePushButton(currentConsole(), rt.regs.text2, rt.regs.option2 != 0);
+  return 0;
+}
+
+int removePushButtonVariant(Runtime& rt) {
+  removePushButton(currentConsole(), rt.regs.text2);
+  return 0;
+}
+
+void registerPushButtonStatements() { setStatementHandler(kStmtPushButton, opPushButton); }
+
+}  // namespace quorix
