@@ -37,6 +37,7 @@ void registerBuiltinFunctions() {
   registerSoundFunctions();
   registerConsoleFunctions();
   registerRectangleFunctions();
+  registerPictureFunctions();
 }
 
 }  // namespace quorix

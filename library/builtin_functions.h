@@ -31,5 +31,6 @@ void registerIndexFunctions();        // NDX, INDEXKEY, INDEXORD, SEEK(), BSEARC
 void registerSoundFunctions();        // ISMUSIC, TONE
 void registerConsoleFunctions();      // ROW, COL, WINDOW, PIXROWS, PIXCOLS, GETSCROLL, SETSCROLL
 void registerRectangleFunctions();    // MAKERECTANGLE ... TRACKRECT
+void registerPictureFunctions();      // TRANSFORM
 
 }  // namespace quorix

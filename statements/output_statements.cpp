@@ -22,6 +22,7 @@
 #include "vm/evaluate_block.h"
 #include "vm/evaluation_stack.h"
 #include "vm/operands.h"
+#include "vm/picture_value.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/width_counters.h"
@@ -162,8 +163,15 @@ int opSay(Runtime& rt) {
     if (picture) pictureNotAvailable();
     return 0;
   }
-  if (rt.regs.option1 & kOptionPicture) rt.widths.width = kSayPictureWidth;
-  const char* text = valueToText(rt);
+  std::string formatted;
+  const char* text;
+  if (rt.regs.option1 & kOptionPicture) {
+    rt.widths.width = kSayPictureWidth;
+    formatted = popFormattedByPicture(rt, rt.regs.text2);
+    text = formatted.c_str();
+  } else {
+    text = valueToText(rt);
+  }
   {
     // SAY reaches the printer only through the device switch.
     StatementContext& sc = statementContext(rt);
