@@ -5,6 +5,7 @@
 #include "compiler/database_rules.h"
 #include "compiler/directory_rules.h"
 #include "compiler/file_rules.h"
+#include "compiler/get_rules.h"
 #include "compiler/keyboard_rules.h"
 #include "compiler/raised_errors.h"
 #include "compiler/run_rules.h"
@@ -109,6 +110,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdPack, compilePack},
     {kCmdZap, compileZap},
     {kCmdCreate, compileCreate},
+    {kCmdRead, compileRead},
 };
 
 bool isWord(const std::string& s) {

@@ -32,5 +32,6 @@ void registerSoundFunctions();        // ISMUSIC, TONE
 void registerConsoleFunctions();      // ROW, COL, WINDOW, PIXROWS, PIXCOLS, GETSCROLL, SETSCROLL
 void registerRectangleFunctions();    // MAKERECTANGLE ... TRACKRECT
 void registerPictureFunctions();      // TRANSFORM
+void registerGetFunctions();          // GETVAR ... UPDATED
 
 }  // namespace quorix

@@ -257,12 +257,15 @@ int opClearAll(Runtime& rt) {
 // Opcode 92, by option word 1.
 int opClear(Runtime& rt) {
   switch (rt.regs.option1) {
-    case kClearGets:  // CLEAR GETS
-      break;
+    case kClearGets: rt.gets.clear(); break;
     case kClearScreen: clearScreen(); break;
-    case kClearGetsAndScreen: clearScreen(); break;
+    case kClearGetsAndScreen:
+      rt.gets.clear();
+      clearScreen();
+      break;
     case kClearMemory: releaseAllVariables(rt); break;
     default:
+      rt.gets.clear();
       clearAll(rt);
       clearScreen();
       break;
