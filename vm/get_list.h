@@ -10,9 +10,9 @@
 
 namespace quorix {
 
-constexpr int kGetMax = 128;      // pending GETs at one time
-constexpr int kGetJumpEnd = 254;  // the jump register value that ends the READ
-constexpr int kGetJumpNone = -1;
+constexpr int kGetMax = 128;             // pending GETs at one time
+constexpr int kGetJumpEnd = 254;         // the jump register value that ends the READ
+constexpr int kGetJumpNone = INT32_MIN;  // a jump may be negative: back to an earlier GET
 
 struct GetEntry {
   int row = 0;
