@@ -19,6 +19,16 @@ void once(Compilation& cx, Lexer& lexer, int& options, int bit, const char* name
   options |= bit;
 }
 
+// A VALID or WHEN condition: a block in the pending expression `item`.
+void condition(Compilation& cx, Lexer& lexer, Code& code, int& options, int bit, const char* name,
+               int item) {
+  once(cx, lexer, options, bit, name);
+  Code block;
+  compileExpression(cx, lexer, block);
+  code.op(item);
+  appendBlock(code, block);
+}
+
 }  // namespace
 
 void compileGetClauses(Compilation& cx, Lexer& lexer, Code& code, bool atCursor) {
@@ -41,17 +51,9 @@ void compileGetClauses(Compilation& cx, Lexer& lexer, Code& code, bool atCursor)
       compileExpression(cx, lexer, code);
       code.op(kClRightDouble);
     } else if (cx.clause(lexer, kClauseValid)) {
-      once(cx, lexer, options, kGetValid, "VALID");
-      Code condition;
-      compileExpression(cx, lexer, condition);
-      code.op(kClPending);
-      appendBlock(code, condition);
+      condition(cx, lexer, code, options, kGetValid, "VALID", kClPending);
     } else if (cx.clause(lexer, kClauseWhen)) {
-      once(cx, lexer, options, kGetWhen, "WHEN");
-      Code condition;
-      compileExpression(cx, lexer, condition);
-      code.op(kClPending2);
-      appendBlock(code, condition);
+      condition(cx, lexer, code, options, kGetWhen, "WHEN", kClPending2);
     } else if (cx.clause(lexer, kClauseMessage)) {
       once(cx, lexer, options, kGetMessage, "MESSAGE");
       compileExpression(cx, lexer, code);
