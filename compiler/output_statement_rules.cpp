@@ -3,6 +3,7 @@
 #include "compiler/database_rules.h"
 #include "compiler/directory_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/get_rules.h"
 #include "compiler/keyboard_rules.h"
 #include "compiler/procedure_files.h"
 #include "compiler/rule_helpers.h"
@@ -105,6 +106,10 @@ void compileAt(Compilation& cx, Lexer& lexer) {
   compileExpression(cx, lexer, code);
   code.op(kStmtPosition);
   const size_t position = code.words.size() - 1;
+  if (cx.clause(lexer, kClauseGet)) {
+    compileGetClauses(cx, lexer, code, false);
+    return;
+  }
   if (!cx.clause(lexer, kClauseSay)) {
     compileAtScreenForm(cx, lexer, code);
     return;
@@ -118,10 +123,17 @@ void compileAt(Compilation& cx, Lexer& lexer) {
   }
   // The row and column are a pixel position for the text.
   if (takeWord(cx, lexer, "PIXELS")) code.words[position] = kStmtPositionRequest;
-  cx.expectEnd(lexer);
+  // A GET after the SAY is a statement of its own at the cursor the SAY
+  // leaves.
+  const bool get = cx.clause(lexer, kClauseGet);
+  if (!get) cx.expectEnd(lexer);
   code.append(value);
   code.op(kStmtSay);
   cx.emit(code);
+  if (get) {
+    Code next;
+    compileGetClauses(cx, lexer, next, true);
+  }
 }
 
 // TYPE file [TO PRINTER].

@@ -6,6 +6,7 @@
 #include "compiler/database_rules.h"
 #include "compiler/directory_rules.h"
 #include "compiler/file_rules.h"
+#include "compiler/get_rules.h"
 #include "compiler/keyboard_rules.h"
 #include "compiler/raised_errors.h"
 #include "compiler/run_rules.h"
@@ -112,6 +113,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdPack, compilePack},
     {kCmdZap, compileZap},
     {kCmdCreate, compileCreate},
+    {kCmdRead, compileRead},
 };
 
 bool isWord(const std::string& s) {

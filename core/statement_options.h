@@ -30,6 +30,19 @@ constexpr int kInputWait = 2;
 constexpr int kInputPrompt = 0x01;  // text register 1 holds a prompt
 constexpr int kInputTarget = 0x02;  // a TO variable is on the stack
 
+// Option word 1 bits of GET (opcode 75).
+constexpr int kGetPicture = 0x01;   // a PICTURE in text register 2
+constexpr int kGetRange = 0x02;     // RANGE bounds in the left and right doubles
+constexpr int kGetMessage = 0x04;   // a MESSAGE in text register 1
+constexpr int kGetValid = 0x08;     // a VALID condition as the pending expression
+constexpr int kGetWhen = 0x10;      // a WHEN condition as the second pending expression
+constexpr int kGetAtCursor = 0x20;  // no position of its own: the GET follows a SAY
+
+// Option word 1 bits of READ (opcode 77); option word 2 is the GET to start at.
+constexpr int kReadKeepGets = 0x01;
+constexpr int kReadStartAt = 0x02;
+constexpr int kReadValidateAll = 0x04;
+
 // Option word 1 of RETURN: TO MASTER, back to the outermost routine.
 constexpr int kReturnToMaster = 16;
 

@@ -37,6 +37,8 @@ void registerBuiltinFunctions() {
   registerSoundFunctions();
   registerConsoleFunctions();
   registerRectangleFunctions();
+  registerPictureFunctions();
+  registerGetFunctions();
 }
 
 }  // namespace quorix

@@ -31,5 +31,7 @@ void registerIndexFunctions();        // NDX, INDEXKEY, INDEXORD, SEEK(), BSEARC
 void registerSoundFunctions();        // ISMUSIC, TONE
 void registerConsoleFunctions();      // ROW, COL, WINDOW, PIXROWS, PIXCOLS, GETSCROLL, SETSCROLL
 void registerRectangleFunctions();    // MAKERECTANGLE ... TRACKRECT
+void registerPictureFunctions();      // TRANSFORM
+void registerGetFunctions();          // GETVAR ... UPDATED
 
 }  // namespace quorix

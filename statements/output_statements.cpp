@@ -22,6 +22,7 @@
 #include "vm/evaluate_block.h"
 #include "vm/evaluation_stack.h"
 #include "vm/operands.h"
+#include "vm/picture_value.h"
 #include "vm/statement_registers.h"
 #include "vm/variables.h"
 #include "vm/width_counters.h"
@@ -162,8 +163,15 @@ int opSay(Runtime& rt) {
     if (picture) pictureNotAvailable();
     return 0;
   }
-  if (rt.regs.option1 & kOptionPicture) rt.widths.width = kSayPictureWidth;
-  const char* text = valueToText(rt);
+  std::string formatted;
+  const char* text;
+  if (rt.regs.option1 & kOptionPicture) {
+    rt.widths.width = kSayPictureWidth;
+    formatted = popFormattedByPicture(rt, rt.regs.text2);
+    text = formatted.c_str();
+  } else {
+    text = valueToText(rt);
+  }
   {
     // SAY reaches the printer only through the device switch.
     StatementContext& sc = statementContext(rt);
@@ -249,12 +257,15 @@ int opClearAll(Runtime& rt) {
 // Opcode 92, by option word 1.
 int opClear(Runtime& rt) {
   switch (rt.regs.option1) {
-    case kClearGets:  // CLEAR GETS
-      break;
+    case kClearGets: rt.gets.clear(); break;
     case kClearScreen: clearScreen(); break;
-    case kClearGetsAndScreen: clearScreen(); break;
+    case kClearGetsAndScreen:
+      rt.gets.clear();
+      clearScreen();
+      break;
     case kClearMemory: releaseAllVariables(rt); break;
     default:
+      rt.gets.clear();
       clearAll(rt);
       clearScreen();
       break;

@@ -227,6 +227,7 @@ void registerVariableStatements() {
 void registerVariableAndOutputStatements() {
   registerVariableStatements();
   registerOutputStatements();
+  registerGetStatements();
 }
 
 }  // namespace quorix

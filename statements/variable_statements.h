@@ -15,6 +15,7 @@ void registerVariableAndOutputStatements();
 
 void registerVariableStatements();
 void registerOutputStatements();
+void registerGetStatements();  // GET, READ, CLEAR GETS
 
 // The termination step of the output statements: the alternate file and
 // the printer channel close.

@@ -1,5 +1,7 @@
 #include "ui/entry_line.h"
 
+#include "core/picture_format.h"
+
 #include "ui/console.h"
 #include "ui/key_codes.h"
 #include "ui/keyboard.h"
@@ -29,20 +31,99 @@ std::string FieldEditor::trimmed() const {
   return end == std::string::npos ? std::string() : text_.substr(0, end + 1);
 }
 
+bool FieldEditor::editable(int position) const {
+  if (position < 0 || position >= width()) return false;
+  if (layout_.empty()) return true;
+  return isPlaceholder(layout_[static_cast<size_t>(position)]);
+}
+
+int FieldEditor::nextPlaceholder(int from) const {
+  for (int i = from + 1; i < width(); ++i)
+    if (editable(i)) return i;
+  return -1;
+}
+
+int FieldEditor::previousPlaceholder(int from) const {
+  for (int i = from - 1; i >= 0; --i)
+    if (editable(i)) return i;
+  return -1;
+}
+
+void FieldEditor::setTemplate(const std::string& layout, Kind kind, bool upperCase) {
+  layout_ = layout.substr(0, text_.size());
+  layout_.resize(text_.size(), 'X');
+  kind_ = kind;
+  upperCase_ = upperCase;
+  const int first = nextPlaceholder(-1);
+  cursor_ = first < 0 ? 0 : first;
+}
+
+bool FieldEditor::accepts(unsigned char& ch) const {
+  const char t = layout_.empty() ? 'X' : layout_[static_cast<size_t>(cursor_)];
+  const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+  const bool digit = ch >= '0' && ch <= '9';
+  bool ok = true;
+  switch (t) {
+    case '9':
+    case '#': ok = digit || ch == ' ' || ch == '+' || ch == '-' || ch == '.'; break;
+    case 'A': ok = letter; break;
+    case 'N': ok = letter || digit; break;
+    case 'L':
+    case 'Y': {
+      const char up = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : static_cast<char>(ch);
+      ok = up == 'T' || up == 'F' || up == 'Y' || up == 'N';
+      break;
+    }
+    default: ok = editable(cursor_); break;
+  }
+  if (!ok) return false;
+  if (kind_ == Kind::kNumeric && (ch == '+' || ch == '-') && typed_) return false;
+  if ((upperCase_ || t == '!' || t == 'L' || t == 'Y') && ch >= 'a' && ch <= 'z')
+    ch = static_cast<unsigned char>(ch - 32);
+  return true;
+}
+
+// Deleting and inserting move only the placeholder cells: literals stay.
 void FieldEditor::deleteAt(int position) {
-  text_.erase(static_cast<size_t>(position), 1);
-  text_.push_back(' ');
+  int at = position;
+  for (int next = nextPlaceholder(at); next >= 0; at = next, next = nextPlaceholder(at))
+    text_[static_cast<size_t>(at)] = text_[static_cast<size_t>(next)];
+  if (editable(at)) text_[static_cast<size_t>(at)] = ' ';
 }
 
 void FieldEditor::type(unsigned char ch, const EntrySettings& settings, bool insertMode) {
-  if (insertMode) {
-    text_.insert(static_cast<size_t>(cursor_), 1, static_cast<char>(ch));
-    text_.pop_back();
-  } else {
-    text_[static_cast<size_t>(cursor_)] = static_cast<char>(ch);
+  if (kind_ == Kind::kNumeric && ch == '.' && !layout_.empty()) {
+    const size_t point = layout_.find('.');
+    if (point != std::string::npos) {
+      const int after = nextPlaceholder(static_cast<int>(point));
+      if (after >= 0) cursor_ = after;
+      typed_ = true;
+      return;
+    }
   }
-  if (cursor_ + 1 < width()) {
-    ++cursor_;
+  if (!editable(cursor_) || !accepts(ch)) {
+    beeped_ = true;
+    return;
+  }
+  // A number is typed afresh: its first key clears the old one.
+  if (kind_ == Kind::kNumeric && !typed_)
+    for (int i = 0; i < width(); ++i)
+      if (editable(i)) text_[static_cast<size_t>(i)] = ' ';
+  typed_ = true;
+  if (insertMode && kind_ != Kind::kNumeric) {
+    // The cells from the cursor on move one placeholder to the right.
+    int last = cursor_;
+    for (int n = nextPlaceholder(last); n >= 0; n = nextPlaceholder(last)) last = n;
+    for (int at = last; at != cursor_;) {
+      const int before = previousPlaceholder(at);
+      text_[static_cast<size_t>(at)] = text_[static_cast<size_t>(before)];
+      at = before;
+    }
+  }
+  text_[static_cast<size_t>(cursor_)] = static_cast<char>(ch);
+  const int next = nextPlaceholder(cursor_);
+  if (next >= 0) {
+    cursor_ = next;
     return;
   }
   // The last position is filled.
@@ -60,35 +141,43 @@ bool FieldEditor::apply(int key, const EntrySettings& settings, bool& insertMode
     return ended_;
   }
   switch (key) {
-    case kKeyBackspace:
-      if (cursor_ == 0) {
+    case kKeyBackspace: {
+      const int previous = previousPlaceholder(cursor_);
+      if (previous < 0) {
         beeped_ = true;
       } else {
-        deleteAt(--cursor_);
+        cursor_ = previous;
+        deleteAt(cursor_);
       }
       return false;
+    }
     case kKeyDelete: deleteAt(cursor_); return false;
     case kKeyCtrlE:
     case kKeyCtrlY:
-    case kKeyClearToEnd:
-      text_.replace(static_cast<size_t>(cursor_), std::string::npos,
-                    static_cast<size_t>(width() - cursor_), ' ');
+    case kKeyClearToEnd: {
+      // A number is entered again from its start.
+      if (kind_ == Kind::kNumeric) {
+        const int first = nextPlaceholder(-1);
+        cursor_ = first < 0 ? 0 : first;
+        typed_ = false;
+      }
+      for (int i = cursor_; i < width(); ++i)
+        if (editable(i)) text_[static_cast<size_t>(i)] = ' ';
       return false;
+    }
     case kKeyLeft:
-      if (cursor_ == 0) {
+    case kKeyRight: {
+      const int to = key == kKeyLeft ? previousPlaceholder(cursor_) : nextPlaceholder(cursor_);
+      if (to < 0) {
         beeped_ = true;
       } else {
-        --cursor_;
+        cursor_ = to;
       }
       return false;
-    case kKeyRight:
-      if (cursor_ + 1 >= width()) {
-        beeped_ = true;
-      } else {
-        ++cursor_;
-      }
+    }
+    case kKeyInsert:
+      if (kind_ != Kind::kNumeric) insertMode = !insertMode;
       return false;
-    case kKeyInsert: insertMode = !insertMode; return false;
     default: return true;  // Enter, Esc and every other key end the field
   }
 }

@@ -1,7 +1,8 @@
-// Editing one Character field: the keys of field entry (typing, Backspace,
-// Del, clearing to the end, Left and Right, Ins) and the keys that end the
-// field. The editor is plain data, so that tests can drive it key by key;
-// editEntryLine shows it on the console and reads the keys.
+// Editing one field: the keys of field entry (typing, Backspace, Del,
+// clearing to the end, Left and Right, Ins) and the keys that end the
+// field. A field may have a template: its placeholders decide what may be
+// typed in each cell, and its literals are cells the cursor passes over. The editor is plain data,
+// so that tests can drive it key by key; editEntryLine shows it on the console and reads the keys.
 #pragma once
 #include <string>
 
@@ -16,6 +17,14 @@ class FieldEditor {
  public:
   // `text` is cut or blank-padded to `width` (at least 1) cells.
   FieldEditor(const std::string& text, int width);
+
+  // The kinds of field whose typing rules differ.
+  enum class Kind { kText, kNumeric, kLogical };
+
+  // Gives the field a template of its width (placeholders as in PICTURE
+  // templates, other characters literals); `upperCase` converts every
+  // typed letter. The cursor goes to the first placeholder.
+  void setTemplate(const std::string& layout, Kind kind, bool upperCase);
 
   // Applies one key; true when the key ended the field (exitKey()).
   bool apply(int key, const EntrySettings& settings, bool& insertMode);
@@ -38,6 +47,15 @@ class FieldEditor {
  private:
   void type(unsigned char ch, const EntrySettings& settings, bool insertMode);
   void deleteAt(int position);
+  bool editable(int position) const;
+  int nextPlaceholder(int from) const;      // -1 when none
+  int previousPlaceholder(int from) const;  // -1 when none
+  bool accepts(unsigned char& ch) const;    // converts ch as the cell wants
+
+  std::string layout_;  // one character a cell; empty: every cell takes anything
+  Kind kind_ = Kind::kText;
+  bool upperCase_ = false;
+  bool typed_ = false;  // something was typed since the field started
 
   std::string text_;
   std::string initial_;

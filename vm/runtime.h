@@ -15,6 +15,7 @@
 #include "vm/dispatcher.h"
 #include "vm/display_text.h"
 #include "vm/evaluation_stack.h"
+#include "vm/get_list.h"
 #include "vm/loader.h"
 #include "vm/machine_hooks.h"
 #include "vm/operands.h"
@@ -67,6 +68,7 @@ struct Runtime {
   MachineHooks hooks;
   WorkAreaSeam workAreas;
   ValueLoaders valueLoaders;
+  GetList gets;  // the pending GETs and the READ state
   StatementContext* statements = nullptr;
 };
 
