@@ -290,14 +290,17 @@ std::optional<DdeConversation> initiateDdeAt(const std::vector<std::string>& pat
   initiate.item = std::string(topic);
   initiate.payload = upper(application);
   std::vector<DdeConversation> pending;
+  bool reached = false;
   for (const std::string& path : paths) {
     std::string ignored;
-    if (auto conversation = connectDdeSocket(path, ignored);
-        conversation && conversation->send(initiate))
-      pending.push_back(std::move(*conversation));
+    auto conversation = connectDdeSocket(path, ignored);
+    reached = reached || conversation.has_value();
+    if (conversation && conversation->send(initiate)) pending.push_back(std::move(*conversation));
   }
   if (pending.empty()) {
-    error = "no server of that application is running";
+    // A server that hangs up at once (another user's peer) can break the send.
+    error =
+        reached ? "no server answered for that topic" : "no server of that application is running";
     return std::nullopt;
   }
   std::optional<DdeConversation> chosen;
