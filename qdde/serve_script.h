@@ -1,0 +1,28 @@
+// `qdde serve`: a scripted DDE server for tests. docs/dde.md describes
+// the script.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quorix {
+
+struct ServeScript {
+  std::string application;
+  std::vector<std::string> topics;                        // empty: every topic
+  std::map<std::string, std::string> items;               // upper-case name -> Windows-1252 value
+  std::vector<std::string> commands;                      // accepted EXECUTE texts
+  std::multimap<std::string, std::string> notifications;  // item -> values sent after an advise
+  bool hangupAfterAdvise = false;
+  int conversations = 1;
+};
+
+// False with `error` ("line N: ...") when the script is not understood.
+bool parseServeScript(const std::string& text, ServeScript& script, std::string& error);
+
+// Serves `script.conversations` conversations one after another, writing a
+// line to stdout for every frame it receives; gives up after idleSeconds
+// without a connection. The exit status of the command.
+int runServe(const ServeScript& script, const std::string& directory, int idleSeconds, bool detach);
+
+}  // namespace quorix
