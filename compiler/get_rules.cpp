@@ -5,7 +5,9 @@
 
 #include "compiler/expression_compiler.h"
 #include "compiler/scope_clauses.h"
+#include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
+#include "compiler/window_rules.h"
 #include "core/instruction_set.h"
 #include "core/statement_options.h"
 #include "language/keyword_codes.h"
@@ -27,6 +29,26 @@ void condition(Compilation& cx, Lexer& lexer, Code& code, int& options, int bit,
   compileExpression(cx, lexer, block);
   code.op(item);
   appendBlock(code, block);
+}
+
+// CHECKBOX prompt, RADIO "a;b;c" [ACROSS] or LISTBOX "title;a;b": the
+// text into text register 2.
+bool controlClause(Compilation& cx, Lexer& lexer, Code& code, int& options) {
+  int kind = 0;
+  if (takeWord(cx, lexer, "CHECKBOX"))
+    kind = kGetCheckBox;
+  else if (takeWord(cx, lexer, "RADIO"))
+    kind = kGetRadio;
+  else if (takeWord(cx, lexer, "LISTBOX"))
+    kind = kGetListBox;
+  else
+    return false;
+  if (options & kGetControls) cx.fail(lexer.start(), "a GET takes one control clause");
+  options |= kind;
+  compileTextOperand(cx, lexer, code, "a control's text");
+  code.op(kClText2);
+  if (kind == kGetRadio && takeWord(cx, lexer, "ACROSS")) options |= kGetAcross;
+  return true;
 }
 
 }  // namespace
@@ -58,10 +80,13 @@ void compileGetClauses(Compilation& cx, Lexer& lexer, Code& code, bool atCursor)
       once(cx, lexer, options, kGetMessage, "MESSAGE");
       compileExpression(cx, lexer, code);
       code.op(kClText1);
-    } else {
+    } else if (!controlClause(cx, lexer, code, options)) {
       break;
     }
   }
+  // A control shows no field: it has no template, bounds or message.
+  if ((options & kGetControls) && (options & (kGetPicture | kGetRange | kGetMessage)))
+    cx.fail(lexer.start(), "a control GET takes no PICTURE, RANGE or MESSAGE");
   cx.expectEnd(lexer);
   code.append(target);
   code.op(kOpOption1, options);

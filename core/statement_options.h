@@ -37,6 +37,12 @@ constexpr int kGetMessage = 0x04;   // a MESSAGE in text register 1
 constexpr int kGetValid = 0x08;     // a VALID condition as the pending expression
 constexpr int kGetWhen = 0x10;      // a WHEN condition as the second pending expression
 constexpr int kGetAtCursor = 0x20;  // no position of its own: the GET follows a SAY
+// A GET shown as a control, its text in text register 2.
+constexpr int kGetCheckBox = 0x40;
+constexpr int kGetRadio = 0x80;
+constexpr int kGetListBox = 0x100;
+constexpr int kGetAcross = 0x200;  // a radio group laid out across, not downward
+constexpr int kGetControls = kGetCheckBox | kGetRadio | kGetListBox;
 
 // Option word 1 bits of READ (opcode 77); option word 2 is the GET to start at.
 constexpr int kReadKeepGets = 0x01;

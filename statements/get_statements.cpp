@@ -14,6 +14,7 @@
 #include "core/picture_format.h"
 #include "core/statement_options.h"
 #include "core/value_type.h"
+#include "statements/get_controls.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
@@ -275,7 +276,7 @@ int opGet(Runtime& rt) {
   const int options = rt.regs.option1;
   GetEntry e;
   e.reference = reference;
-  if (options & kGetPicture) e.picture = rt.regs.text2;
+  if ((options & kGetPicture) && !(options & kGetControls)) e.picture = rt.regs.text2;
   if (options & kGetMessage) e.message = rt.regs.text1;
   if (options & kGetValid) e.valid = rt.regs.pending;
   if (options & kGetWhen) e.when = rt.regs.pending2;
@@ -291,6 +292,13 @@ int opGet(Runtime& rt) {
   e.name = getVariable(rt, e)->name;
   e.row = consoleRow();
   e.col = consoleCol();
+  if (options & kGetControls) {
+    e.control = true;
+    addGetControl(rt, e, static_cast<int>(list.entries.size()), options, rt.regs.text2);
+    list.entries.push_back(e);
+    list.bytes += bytes;
+    return 0;
+  }
   const FieldShape shape = shapeOf(rt, e);
   e.width = static_cast<int>(shape.text.size());
   drawDelimiters(rt, e);
@@ -323,7 +331,8 @@ int opRead(Runtime& rt) {
     list.current = current + 1;
     // A condition may run code that changes the list: work from a copy.
     GetEntry e = list.entries[static_cast<size_t>(current)];
-    if (e.when && !condition(rt, e, e.when)) {
+    // A control is chosen with the mouse, not edited.
+    if (e.control || (e.when && !condition(rt, e, e.when))) {
       key = kKeyEnter;
     } else {
       if (!e.message.empty()) showMessage(e.message, colorSlots().colorSay, messageRow);
@@ -363,13 +372,13 @@ int opRead(Runtime& rt) {
   }
   state.exitKey = key;
   state.updated = updated;
-  if ((options & kReadKeepGets) == 0) list.clear();
+  if ((options & kReadKeepGets) == 0) clearGets(rt);
   return 0;
 }
 
 // Opcode 138.
 int opClearGets(Runtime& rt) {
-  rt.gets.clear();
+  clearGets(rt);
   return 0;
 }
 

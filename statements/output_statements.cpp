@@ -12,6 +12,7 @@
 #include "core/termination.h"
 #include "core/value_type.h"
 #include "db/file_layer.h"
+#include "statements/get_controls.h"
 #include "statements/statement_context.h"
 #include "statements/value_list_output.h"
 #include "statements/variable_statements.h"
@@ -257,15 +258,15 @@ int opClearAll(Runtime& rt) {
 // Opcode 92, by option word 1.
 int opClear(Runtime& rt) {
   switch (rt.regs.option1) {
-    case kClearGets: rt.gets.clear(); break;
+    case kClearGets: clearGets(rt); break;
     case kClearScreen: clearScreen(); break;
     case kClearGetsAndScreen:
-      rt.gets.clear();
+      clearGets(rt);
       clearScreen();
       break;
     case kClearMemory: releaseAllVariables(rt); break;
     default:
-      rt.gets.clear();
+      clearGets(rt);
       clearAll(rt);
       clearScreen();
       break;

@@ -89,7 +89,9 @@ bool command(const Message& m) {
   // Controls with actions of their own act and make no event; nor do
   // notifications other than a push button's press.
   if (isBoundControlId(id)) {
-    if (ConsoleRecord* record = knownConsole(m.window)) controlCommand(*record, id);
+    // A list box's choice comes as its item from 1; 0 keeps the selection.
+    if (ConsoleRecord* record = knownConsole(m.window))
+      controlCommand(*record, id, notification - 1);
     return false;
   }
   if (notification != 0 && notification != 5) return false;

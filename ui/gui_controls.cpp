@@ -21,8 +21,10 @@ QString qtext(const std::string& text) { return QString::fromStdString(codePageT
 
 // A press or choice becomes the command the event loop reads, from the
 // control's window and with the control as its source.
-void postCommand(platform::WindowId window, int id) {
-  platform::postMessage(window, platform::kMsgCommand, static_cast<uintptr_t>(id & 0xFFFF),
+// A list box's choice travels in the high word as its row from 1.
+void postCommand(platform::WindowId window, int id, int item = 0) {
+  platform::postMessage(window, platform::kMsgCommand,
+                        static_cast<uintptr_t>((id & 0xFFFF) | ((item & 0xFFFF) << 16)),
                         kControlWidgetSource);
 }
 
@@ -97,7 +99,7 @@ std::unique_ptr<ControlWidget> makeWidget(const ConsoleRecord& record, const Con
     list->setGeometry(spec.x, spec.y, spec.width, spec.height);
     list->show();
     QObject::connect(list, &QListWidget::currentRowChanged,
-                     [window, id](int) { postCommand(window, id); });
+                     [window, id](int row) { postCommand(window, id, row + 1); });
     return std::make_unique<ListWidget>(list);
   }
   QAbstractButton* button = makeButton(parent, spec);

@@ -25,6 +25,7 @@ struct GetEntry {
   const int16_t* valid = nullptr;
   const int16_t* when = nullptr;
   uint32_t generation = 0;  // the program image the conditions belong to
+  bool control = false;     // a check box, radio group or list box: READ skips it
   bool hasRange = false;
   double low = 0;
   double high = 0;
