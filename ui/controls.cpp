@@ -273,6 +273,22 @@ bool controlCommand(ConsoleRecord& record, int id, int item) {
   }
 }
 
+bool clickBoundControl(ConsoleRecord& record, int x, int y) {
+  for (const DrawObject& object : record.objects) {
+    const ControlHook* hook = controlOf(object);
+    if (!hook || hook->spec().kind == kControlPushButton || !hook->enabled()) continue;
+    const ControlSpec& spec = hook->spec();
+    if (x < spec.x || x >= spec.x + spec.width || y < spec.y || y >= spec.y + spec.height) continue;
+    int item = -1;
+    if (spec.kind == kControlListBox) {
+      item = (y - spec.y) / record.cellHeight;
+      if (item >= static_cast<int>(spec.items.size())) return true;  // below the items
+    }
+    return controlCommand(record, spec.id, item);
+  }
+  return false;
+}
+
 void releaseBoundControls(ConsoleRecord& record) {
   std::vector<DrawObject> kept;
   for (size_t i = 0; i < record.objects.size(); ++i) {

@@ -98,6 +98,11 @@ void addRadioGroup(ConsoleRecord& record, int get, std::vector<ControlSpec> spec
 // selection (-1 keeps the current one); the new value is assigned. False
 // when no bound control has the identifier.
 bool controlCommand(ConsoleRecord& record, int id, int item = -1);
+// A click at client pixel (x, y) on an enabled bound control acts as its
+// command would; a click on a list box chooses the item on the clicked
+// row (the first item on the list's first row). False when no bound
+// control is there.
+bool clickBoundControl(ConsoleRecord& record, int x, int y);
 // CLEAR GETS: radio groups and list boxes assign their final values, then
 // every bound control is destroyed.
 void releaseBoundControls(ConsoleRecord& record);

@@ -110,6 +110,10 @@ bool command(const Message& m) {
 }
 
 bool buttonDown(const Message& m) {
+  // A scripted click may fall on a bound control: it chooses there and
+  // makes no event. (A real click reaches the control's own widget.)
+  if (ConsoleRecord* record = knownConsole(m.window))
+    if (clickBoundControl(*record, pointX(m.lParam), pointY(m.lParam))) return false;
   EventRecord& ev = eventRecord();
   ev.mouseState = 2;
   if (inCurrentWindow(m.window)) {

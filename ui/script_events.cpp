@@ -28,31 +28,6 @@ intptr_t cellPoint(const ConsoleRecord& record, int row, int col) {
   return platform::pointLParam(x, y);
 }
 
-// A click on a bound control makes the command its widget would: for a
-// list box with the item on the clicked row (the first item on the
-// list's first row) in the high word, from 1.
-bool clickBoundControl(ConsoleRecord& record, intptr_t point) {
-  const int x = platform::pointX(point);
-  const int y = platform::pointY(point);
-  for (const DrawObject& object : record.objects) {
-    const ControlHook* hook = controlOf(object);
-    if (!hook || hook->spec().kind == kControlPushButton || !hook->enabled()) continue;
-    const ControlSpec& spec = hook->spec();
-    if (x < spec.x || x >= spec.x + spec.width || y < spec.y || y >= spec.y + spec.height) continue;
-    int item = 0;
-    if (spec.kind == kControlListBox) {
-      const int row = (y - spec.y) / record.cellHeight;
-      if (row >= static_cast<int>(spec.items.size())) return true;  // below the items
-      item = row + 1;
-    }
-    platform::postMessage(windowOfConsole(record), platform::kMsgCommand,
-                          static_cast<uintptr_t>((spec.id & 0xFFFF) | (item << 16)),
-                          kControlWidgetSource);
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void postScriptEvent(const ScriptInput& event) {
@@ -64,7 +39,6 @@ void postScriptEvent(const ScriptInput& event) {
     case ScriptAction::kKey: return;
     case ScriptAction::kClick: {
       const intptr_t point = cellPoint(current, event.first, event.second);
-      if (clickBoundControl(current, point)) return;
       postMessage(window, kWmLButtonDown, 1, point);
       postMessage(window, kWmLButtonUp, 0, point);
       return;
