@@ -36,7 +36,11 @@ void printJobStart(StatementContext& sc) {
   for (;;) {
     printer.job = platform::startPrintJob(kPrintJobName, error);
     if (printer.job) break;
-    if (printerNotResponding() != kAnswerRetry) {
+    const int answer = printerNotResponding();
+    if (answer != kAnswerRetry) {
+      // As with a port: after Ignore, switching the printer on does not
+      // ask again until a target is set.
+      printer.portIgnored = answer == kAnswerIgnore;
       printer.failed = 1;
       return;
     }

@@ -32,7 +32,7 @@ struct PrinterChannel {
   int16_t lineStart = 0;
   int16_t handle = -1;  // file number of the file layer; -1 closed
   int16_t port = 0;     // in port mode the port number 0 to 2
-  // The channel stands on a port whose device the user chose to ignore:
+  // The channel stands on a port or job the user chose to ignore:
   // it counts as open, so switching the printer on does not ask again.
   int16_t portIgnored = 0;
   int16_t failed = 0;  // output is dropped while set

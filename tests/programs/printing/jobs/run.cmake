@@ -49,6 +49,19 @@ check(word new_target-2.pdf 1 JOBTWO 1 4)
 # The margin the job set stays a setting after it.
 check(file infile.txt "\r\n    INFILE")
 
+# A file that cannot be written: the job does not start, and once ignored
+# switching the printer on does not ask again.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QUORIX_PRINT_PDF=no/such/folder/job.pdf
+    XDG_CONFIG_HOME=${WORK_DIR}/none ${QUORIX} --batch --answer retry,ignore
+    ${SOURCE}/cannot_start.prg
+  WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE /dev/null
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 60)
+set(asked "[!!! Error !!!] This printer is not responding.\nWhat do you want to do?\n  answer: ")
+if(NOT got EQUAL 0 OR NOT out STREQUAL "\non the console\ndone\n" OR
+   NOT err STREQUAL "${asked}Retry\n${asked}Ignore\n")
+  set(failures "${failures}cannot_start: status ${got}, output:\n${out}\n${err}\n")
+endif()
+
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()
