@@ -7,6 +7,13 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 set(check ${PYTHON} ${SOURCE}/check_print.py)
 set(failures "")
 
+# The sanitizer run reports the suppressed leaks of the font library on
+# standard error; that report is not the program's.
+function(strip_leak_report var)
+  string(REGEX REPLACE "-+\nSuppressions used:\n.*-+\n+" "" text "${${var}}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
 # run(NAME OUTPUT): runs NAME.prg with its job into NAME.pdf; it must end
 # well, with the given standard output and nothing on standard error.
 function(run name output)
@@ -14,6 +21,7 @@ function(run name output)
       XDG_CONFIG_HOME=${WORK_DIR}/none ${QUORIX} --batch ${SOURCE}/${name}.prg
     WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE /dev/null
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 60)
+  strip_leak_report(err)
   if(NOT got EQUAL 0 OR NOT out STREQUAL output OR NOT err STREQUAL "")
     set(failures "${failures}${name}: status ${got}, output:\n${out}\n${err}\n" PARENT_SCOPE)
   endif()
@@ -56,6 +64,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QUORIX_PRINT_PDF=no/such/folder/
     ${SOURCE}/cannot_start.prg
   WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE /dev/null
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 60)
+strip_leak_report(err)
 set(asked "[!!! Error !!!] This printer is not responding.\nWhat do you want to do?\n  answer: ")
 if(NOT got EQUAL 0 OR NOT out STREQUAL "\non the console\ndone\n" OR
    NOT err STREQUAL "${asked}Retry\n${asked}Ignore\n")
