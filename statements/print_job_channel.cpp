@@ -51,7 +51,6 @@ void printJobStart(StatementContext& sc) {
   // Six lines to the inch.
   int height = dpi * 10 / 60;
   if (dpi * 10 % 60 > 30) ++height;
-  printer.pointScale = dpi * 100 / 72;
   job.selectTextFont(height, printer.lineHeight, printer.charWidth);
   printer.lineHeight = std::max(printer.lineHeight, 1);
   printer.charWidth = std::max(printer.charWidth, 1);
@@ -113,11 +112,6 @@ void printJobWrite(StatementContext& sc, const char* text, int length) {
     printer.pcol = static_cast<int16_t>(printer.pcol + printer.leftMargin);
   }
   if (printer.job) drawRun(printer, text + start, length - start);
-}
-
-int printJobPointsToDevice(const StatementContext& sc, int points) {
-  const int scaled = points * sc.printer.pointScale;
-  return scaled / 100 + (scaled % 100 > 50 ? 1 : 0);
 }
 
 }  // namespace quorix

@@ -22,6 +22,5 @@ void printJobEnd(StatementContext& sc);
 void printJobPutChar(StatementContext& sc, char ch);
 void printJobWrite(StatementContext& sc, const char* text, int length);
 void printJobNewPage(StatementContext& sc);
-int printJobPointsToDevice(const StatementContext& sc, int points);
 
 }  // namespace quorix

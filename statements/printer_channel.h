@@ -40,7 +40,6 @@ struct PrinterChannel {
   std::unique_ptr<platform::PrintJob> job;
   int lineHeight = 0, charWidth = 0;
   int linesPerPage = 0;
-  int pointScale = 0;  // device units per 100 points
   // The file layer keeps the caller's path pointer; it lives here.
   char path[4096] = {};
 };
