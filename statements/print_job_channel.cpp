@@ -6,6 +6,8 @@
 #include "platform/print_job.h"
 #include "statements/printer_channel.h"
 #include "statements/statement_context.h"
+#include "ui/frontend.h"
+#include "ui/gui_frontend.h"
 #include "ui/message_boxes.h"
 
 namespace quorix {
@@ -32,6 +34,9 @@ bool printJobActive(const StatementContext& sc) { return sc.printer.job != nullp
 void printJobStart(StatementContext& sc) {
   PrinterChannel& printer = sc.printer;
   if (printer.job) return;
+  // A run with windows paints with their application; only a batch run
+  // lets the job make its own, windowless one.
+  if (!batchMode()) guiStartWindows();
   std::string error;
   for (;;) {
     printer.job = platform::startPrintJob(kPrintJobName, error);
