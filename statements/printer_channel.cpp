@@ -10,6 +10,7 @@
 
 #include "core/error_numbers.h"
 #include "db/file_layer.h"
+#include "statements/print_job_channel.h"
 #include "statements/statement_context.h"
 #include "ui/console_state.h"
 #include "ui/message_boxes.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kStatusReady = 0x90;
 constexpr int kStatusIoError = 0x08;
-const char* const kNotResponding = "This printer is not responding.";
-const char* const kWhatToDo = "What do you want to do?";
 
 // The device of port 0 to 2: QUORIX_LPT1 to QUORIX_LPT3, else /dev/lp0
 // to /dev/lp2.
@@ -53,6 +52,10 @@ void sendRaw(StatementContext& sc, char ch) {
     consoleSetOutputSwitch(true);
     return;
   }
+  if (printJobActive(sc)) {
+    printJobPutChar(sc, ch);
+    return;
+  }
   if (printer.handle < 0) printerOpen(sc);
   if (printer.handle < 0) {
     printer.failed = 1;
@@ -68,6 +71,10 @@ void sendRaw(StatementContext& sc, char ch) {
 }
 
 }  // namespace
+
+int printerNotResponding() {
+  return choiceBox("This printer is not responding.", "What do you want to do?");
+}
 
 int printerPortOfTarget(const char* target) {
   if (target[0] >= '1' && target[0] <= '3' && target[1] == 0) return target[0] - '1';
@@ -93,16 +100,14 @@ int printerPortStatus(int port) {
 
 int printerOpen(StatementContext& sc) {
   PrinterChannel& printer = sc.printer;
+  if (printJobActive(sc)) return 0;
   if (printer.handle >= 0) printerClose(sc);
   printer.portMode = 0;
   printer.portIgnored = 0;
   printer.prow = printer.pcol = 0;
   const int port = printerPortOfTarget(printer.target);
   if (port < 0 && std::strncmp(printer.target, "GRAP", 4) == 0) {
-    // Print jobs are not available: a job that cannot start.
-    while (choiceBox(kNotResponding, kWhatToDo) == kAnswerRetry) {
-    }
-    printer.failed = 1;
+    printJobStart(sc);
     return 0;
   }
   const char* file = std::getenv(kPrinterFileSetting);
@@ -121,7 +126,7 @@ int printerOpen(StatementContext& sc) {
       }
       // Abort and Ignore both drop the output until the next good open,
       // so that one statement asks once, not once a character.
-      const int answer = choiceBox(kNotResponding, kWhatToDo);
+      const int answer = printerNotResponding();
       if (answer == kAnswerRetry) continue;
       printer.portIgnored = answer == kAnswerIgnore;
       printer.failed = 1;
@@ -147,17 +152,20 @@ int printerOpen(StatementContext& sc) {
 
 void printerSetTarget(StatementContext& sc, const char* target) {
   PrinterChannel& printer = sc.printer;
+  // A new target ends the job: its output goes to the new target.
+  if (printJobActive(sc)) printerClose(sc);
   std::strncpy(printer.target, target, sizeof printer.target - 1);
   printer.target[sizeof printer.target - 1] = 0;
   printerOpen(sc);
 }
 
 void printerEnsureOpen(StatementContext& sc) {
-  if (sc.printer.handle < 0 && !sc.printer.portIgnored) printerOpen(sc);
+  if (sc.printer.handle < 0 && !sc.printer.portIgnored && !printJobActive(sc)) printerOpen(sc);
 }
 
 void printerClose(StatementContext& sc) {
   PrinterChannel& printer = sc.printer;
+  printJobEnd(sc);
   printer.prow = printer.pcol = 0;
   if (printer.handle >= 0) fileClose(printer.handle);
   printer.handle = -1;
@@ -174,7 +182,9 @@ void printerPutChar(StatementContext& sc, char ch) {
   }
   if (printer.lineStart) {
     printer.lineStart = 0;
-    for (int i = 0; i < printer.leftMargin; ++i) sendRaw(sc, ' ');
+    // A print job places its margin by position, not by spaces.
+    if (!printJobActive(sc))
+      for (int i = 0; i < printer.leftMargin; ++i) sendRaw(sc, ' ');
   }
   sendRaw(sc, ch);
   ++printer.pcol;
@@ -189,6 +199,10 @@ void printerPutChar(StatementContext& sc, char ch) {
 }
 
 void printerWrite(StatementContext& sc, const char* text, int length) {
+  if (printJobActive(sc) && !sc.printer.failed) {
+    printJobWrite(sc, text, length);
+    return;
+  }
   for (int i = 0; i < length; ++i) printerPutChar(sc, text[i]);
 }
 
@@ -199,6 +213,12 @@ void printerNewLine(StatementContext& sc) {
 
 void printerWriteAt(StatementContext& sc, int row, int col, const char* text, int length) {
   PrinterChannel& printer = sc.printer;
+  if (printJobActive(sc)) {
+    printer.prow = static_cast<int16_t>(row);
+    printer.pcol = static_cast<int16_t>(col);
+    printerWrite(sc, text, length);
+    return;
+  }
   if (row > printer.prow && printer.pageLength != 0 && row >= printer.pageLength) {
     row %= printer.pageLength;
     printerEject(sc);
@@ -214,6 +234,11 @@ void printerWriteAt(StatementContext& sc, int row, int col, const char* text, in
 
 void printerMoveTo(StatementContext& sc, int row, int col) {
   PrinterChannel& printer = sc.printer;
+  if (printJobActive(sc)) {
+    printer.prow = static_cast<int16_t>(row);
+    printer.pcol = static_cast<int16_t>(col);
+    return;
+  }
   if (row < printer.prow) {
     printerEject(sc);
     printer.ejectPending = 0;
@@ -233,12 +258,17 @@ void printerMoveTo(StatementContext& sc, int row, int col) {
 void printerEject(StatementContext& sc) {
   PrinterChannel& printer = sc.printer;
   bool openedHere = false;
+  // An open job takes the eject on its pages and stays open: closing it
+  // here would end the job, and the next output would start another one
+  // over the first.
+  bool jobOpen = false;
   if (sc.output.alternateOn) {
     alternateFormFeed(sc.alternate);
   } else if (!printer.printOn && !printer.deviceIsPrinter) {
-    openedHere = printerOpen(sc) == 0;
+    jobOpen = printJobActive(sc);
+    if (!jobOpen) openedHere = printerOpen(sc) == 0;
   }
-  if (printer.printOn || printer.deviceIsPrinter || openedHere) {
+  if (printer.printOn || printer.deviceIsPrinter || openedHere || jobOpen) {
     printerPutChar(sc, '\f');
     printer.lineStart = 1;
   } else {

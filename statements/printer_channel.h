@@ -4,9 +4,13 @@
 // to LPT3 is a printer port: it writes to the device that QUORIX_LPT1 to
 // QUORIX_LPT3 name (default /dev/lp0 to /dev/lp2), or to the file that
 // QUORIX_PRINTER_FILE names when that is set. NUL is the null device; any
-// other target is a file the output is appended to.
+// other target is a file the output is appended to. A target that begins
+// with GRAP opens a print job (platform/print_job.h).
 #pragma once
 #include <cstdint>
+#include <memory>
+
+#include "platform/print_job.h"
 
 namespace quorix {
 
@@ -28,10 +32,14 @@ struct PrinterChannel {
   int16_t lineStart = 0;
   int16_t handle = -1;  // file number of the file layer; -1 closed
   int16_t port = 0;     // in port mode the port number 0 to 2
-  // The channel stands on a port whose device the user chose to ignore:
+  // The channel stands on a port or job the user chose to ignore:
   // it counts as open, so switching the printer on does not ask again.
   int16_t portIgnored = 0;
   int16_t failed = 0;  // output is dropped while set
+  // The open print job of a "GRAP" target, and its cell in device units.
+  std::unique_ptr<platform::PrintJob> job;
+  int lineHeight = 0, charWidth = 0;
+  int linesPerPage = 0;
   // The file layer keeps the caller's path pointer; it lives here.
   char path[4096] = {};
 };
@@ -59,6 +67,8 @@ int printerPortOfTarget(const char* target);
 // device can be written, 0x08 (I/O error) when it cannot.
 int printerPortStatus(int port);
 void printerClose(StatementContext& sc);
+// Asks what to do about a printer that does not answer: a ChoiceAnswer.
+int printerNotResponding();
 
 void printerPutChar(StatementContext& sc, char ch);
 void printerWrite(StatementContext& sc, const char* text, int length);

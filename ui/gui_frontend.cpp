@@ -97,6 +97,8 @@ int readKey(bool wait) {
 
 }  // namespace
 
+void guiStartWindows() { startWindows(); }
+
 void guiCreateMainConsole(ConsoleRecord& record) {
   startWindows();
   platform::FontMetrics font = platform::consoleFontMetrics();

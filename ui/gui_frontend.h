@@ -8,6 +8,9 @@ namespace quorix {
 
 struct ConsoleRecord;
 
+// Starts the window system unless it runs (exits with status 2 when no
+// display can be opened); a print job paints with its application.
+void guiStartWindows();
 // Creates the main console window, measures the cell and sizes the record.
 void guiCreateMainConsole(ConsoleRecord& record);
 // True when the display takes no input (offscreen): boxes and the chooser
