@@ -9,28 +9,17 @@
 #include "db/file_layer.h"
 #include "db/memo_text.h"
 #include "db/record_locks.h"
+#include "db/table_structure.h"
 
 namespace quorix {
 
-char fieldTypeLetter(const VariableRecord& f) {
-  switch (f.type) {
-    case kTypeNumeric: return 'N';
-    case kTypeLogical: return 'L';
-    case kTypeDate: return 'D';
-    case kTypeMemo: return 'M';
-    case kTypePicture: return 'P';
-    default: return 'C';
-  }
-}
-
 std::vector<FieldSpec> fieldSpecsOf(const WorkArea& w, const std::vector<int>& fields) {
+  if (fields.empty()) return fieldSpecsOf(w);
   std::vector<FieldSpec> specs;
-  auto add = [&](const VariableRecord& f) {
-    specs.push_back({f.name, fieldTypeLetter(f), f.width, f.decimals});
-  };
-  if (fields.empty())
-    for (const VariableRecord& f : w.fields) add(f);
-  for (int n : fields) add(w.fields[static_cast<size_t>(n)]);
+  for (int n : fields) {
+    const VariableRecord& f = w.fields[static_cast<size_t>(n)];
+    specs.push_back({f.name, fieldTypeLetter(f.type), f.width, f.decimals});
+  }
   return specs;
 }
 

@@ -10,9 +10,6 @@
 
 namespace quorix {
 
-// The type letter of a field entry ('C', 'N', 'L', 'D', 'M', 'P').
-char fieldTypeLetter(const VariableRecord& f);
-
 // The entries that create a table with the given fields of `w` (all of
 // them when `fields` is empty).
 std::vector<FieldSpec> fieldSpecsOf(const WorkArea& w, const std::vector<int>& fields);

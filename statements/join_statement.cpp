@@ -11,6 +11,7 @@
 #include "db/field_text.h"
 #include "db/memo_text.h"
 #include "db/open_files.h"
+#include "db/table_structure.h"
 #include "statements/bulk_registration.h"
 #include "statements/scope_registers.h"
 #include "vm/dispatcher.h"
@@ -20,17 +21,6 @@
 namespace quorix {
 
 namespace {
-
-char typeLetterOf(uint8_t type) {
-  switch (type) {
-    case kTypeNumeric: return 'N';
-    case kTypeLogical: return 'L';
-    case kTypeDate: return 'D';
-    case kTypeMemo: return 'M';
-    case kTypePicture: return 'P';
-    default: return 'C';
-  }
-}
 
 // A field of the new table and where its values come from.
 struct JoinedField {
@@ -46,7 +36,7 @@ bool listed(const std::vector<JoinedField>& fields, const char* name) {
 
 void addField(std::vector<JoinedField>& fields, VariableRecord& f) {
   if (listed(fields, f.name)) return;
-  fields.push_back({&f, FieldSpec{f.name, typeLetterOf(f.type), f.width, f.decimals}});
+  fields.push_back({&f, FieldSpec{f.name, fieldTypeLetter(f.type), f.width, f.decimals}});
 }
 
 // The FIELDS list, or every field of the current table and then those of

@@ -68,13 +68,8 @@ bool writeAll(int file, const void* bytes, size_t n) {
 }  // namespace
 
 int saveStatement(Runtime& rt) {
-  ReleaseSelection selection = ReleaseSelection::kAll;
   char skeleton[kTextRegisterMax] = {};
-  if (rt.regs.option1 == kSelectLike || rt.regs.option1 == kSelectExcept) {
-    selection =
-        rt.regs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
-    popSkeleton(rt, skeleton);
-  }
+  const ReleaseSelection selection = popSelection(rt, skeleton);
   std::string path = resolveCaseInsensitive(rt.regs.fileName);
   const int file = fileCreateWithDefault(path, FM_READWRITE);
   if (file < 0) return 0;  // a file that cannot be made: nothing is saved

@@ -148,13 +148,8 @@ int opReleaseList(Runtime& rt) {
 // Opcode 73: RELEASE ALL [LIKE | EXCEPT skeleton] above the program's
 // load-time mark, PUBLIC ones included.
 int opReleaseAll(Runtime& rt) {
-  ReleaseSelection selection = ReleaseSelection::kAll;
   char skeleton[kTextRegisterMax] = {};
-  if (rt.regs.option1 == kSelectLike || rt.regs.option1 == kSelectExcept) {
-    selection =
-        rt.regs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
-    popSkeleton(rt, skeleton);
-  }
+  const ReleaseSelection selection = popSelection(rt, skeleton);
   releaseFromMark(rt, rt.program ? rt.program->variableMark : 0, selection, skeleton, true);
   return 0;
 }

@@ -32,6 +32,13 @@ void popSkeleton(Runtime& rt, char out[256]) {
   out[n] = 0;
 }
 
+ReleaseSelection popSelection(Runtime& rt, char out[256]) {
+  if (rt.regs.option1 != kSelectLike && rt.regs.option1 != kSelectExcept)
+    return ReleaseSelection::kAll;
+  popSkeleton(rt, out);
+  return rt.regs.option1 == kSelectLike ? ReleaseSelection::kLike : ReleaseSelection::kExcept;
+}
+
 void variableDisplayText(Runtime& rt, const VariableRecord& var, char* out) {
   out[0] = 0;
   switch (var.type) {

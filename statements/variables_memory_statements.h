@@ -1,6 +1,7 @@
 // The statements that work on all memory variables at once: SAVE,
 // RESTORE and LIST / DISPLAY MEMORY.
 #pragma once
+#include "vm/variables.h"
 
 namespace quorix {
 
@@ -9,6 +10,9 @@ struct VariableRecord;
 
 // Pops a LIKE / EXCEPT skeleton: trailing blanks dropped, upper case.
 void popSkeleton(Runtime& rt, char out[256]);
+// The selection option word 1 gives (ALL, LIKE or EXCEPT), popping the
+// skeleton into `out` for the two that have one (RELEASE ALL, SAVE).
+ReleaseSelection popSelection(Runtime& rt, char out[256]);
 
 // The display text of a variable's value as LIST MEMORY shows it (types
 // Integer to Character; empty for the others). `out` holds 201 bytes.

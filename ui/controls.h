@@ -82,7 +82,7 @@ DrawObject* findPushButtonById(ConsoleRecord& record, int id);
 bool enablePushButton(ConsoleRecord& record, const std::string& text, bool enable);
 bool removePushButton(ConsoleRecord& record, const std::string& text);
 
-// Adds a control object (its identifier in the spec) with its widget; a
+// Adds a control object, identified by `spec.id`, with its widget; a
 // push button has no binding.
 DrawObject& addBoundControl(ConsoleRecord& record, const ControlSpec& spec,
                             std::shared_ptr<ControlBinding> binding);
