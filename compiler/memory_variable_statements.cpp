@@ -5,6 +5,7 @@
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
 #include "compiler/macro_targets.h"
+#include "compiler/menu_rules.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "compiler/window_rules.h"
@@ -169,6 +170,7 @@ void compilePrivate(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPr
 void compileRelease(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClauseWindow)) return compileReleaseWindow(cx, lexer);
   if (takeWord(cx, lexer, "PUSHBUTTON")) return compileReleasePushButton(cx, lexer);
+  if (cx.clause(lexer, kClauseMenu)) return compileReleaseMenu(cx, lexer);
   if (!cx.clause(lexer, kClauseAll)) {
     nameList(cx, lexer, kStmtReleaseList, "RELEASE");
     return;

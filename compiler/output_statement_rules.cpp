@@ -5,6 +5,7 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/get_rules.h"
 #include "compiler/keyboard_rules.h"
+#include "compiler/menu_rules.h"
 #include "compiler/procedure_files.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/setting_rules.h"
@@ -227,6 +228,7 @@ void compileSet(Compilation& cx, Lexer& lexer) {
   }
   if (cx.clause(lexer, kClauseFont)) return compileSetFont(cx, lexer);
   if (takeWord(cx, lexer, "PUSHBUTTON")) return compileSetPushButton(cx, lexer);
+  if (compileSetMenuEntry(cx, lexer)) return;
   if (cx.clause(lexer, kClauseMemowidth))
     return emitSettingExpression(cx, lexer, kSettingMemowidth, "SET MEMOWIDTH");
   if (compileDatabaseSet(cx, lexer)) return;

@@ -8,6 +8,7 @@
 #include "compiler/file_rules.h"
 #include "compiler/get_rules.h"
 #include "compiler/keyboard_rules.h"
+#include "compiler/menu_rules.h"
 #include "compiler/raised_errors.h"
 #include "compiler/run_rules.h"
 #include "compiler/sound_rules.h"
@@ -32,6 +33,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdDefine, compileDefine},
     {kCmdDraw, compileDraw},
     {kCmdMove, compileMove},
+    {kCmdMenu, compileMenuTo},
     {kCmdBeep, compileBeep},
     {kCmdCd, compileChangeDirectory},
     {kCmdChdir, compileChangeDirectory},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler/expression_compiler.h"
+#include "compiler/menu_rules.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
 #include "compiler/text_operands.h"
@@ -61,6 +62,7 @@ Code windowName(Compilation& cx, Lexer& lexer) {
 // After "@ r, c" (its STMT 71 in `code`) when no SAY follows.
 void compileAtScreenForm(Compilation& cx, Lexer& lexer, Code& code) {
   if (word(cx, lexer, "PUSHBUTTON")) return compileAtPushButton(cx, lexer, code);
+  if (cx.clause(lexer, kClausePrompt)) return compileAtPrompt(cx, lexer, code);
   if (cx.clause(lexer, kClauseClear)) {
     if (cx.clause(lexer, kClauseTo)) {
       compilePair(cx, lexer, code);
@@ -160,8 +162,10 @@ void compileSetFont(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
-// DEFINE WINDOW name FROM t, l TO b, r [STYLE k].
+// DEFINE WINDOW name FROM t, l TO b, r [STYLE k]; DEFINE MENU goes to
+// the menu rules, as do ACTIVATE and DEACTIVATE MENU.
 void compileDefine(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseMenu)) return compileDefineMenu(cx, lexer);
   expectWindowWord(cx, lexer, "DEFINE");
   Code name = windowName(cx, lexer);
   Code code;
@@ -185,6 +189,7 @@ void compileDefine(Compilation& cx, Lexer& lexer) {
 
 // ACTIVATE WINDOW name | (number).
 void compileActivate(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseMenu)) return compileActivateMenu(cx, lexer);
   expectWindowWord(cx, lexer, "ACTIVATE");
   Code code;
   cx.next(lexer, kContextFunction);
@@ -201,6 +206,7 @@ void compileActivate(Compilation& cx, Lexer& lexer) {
 
 // DEACTIVATE WINDOW [name]: the main window takes the output again.
 void compileDeactivate(Compilation& cx, Lexer& lexer) {
+  if (cx.clause(lexer, kClauseMenu)) return compileDeactivateMenu(cx, lexer);
   expectWindowWord(cx, lexer, "DEACTIVATE");
   cx.next(lexer, kContextClause);
   if (!lexer.atTrueEnd()) {

@@ -148,6 +148,16 @@ constexpr int kOnEnablePushButton = 27;
 constexpr int kOnRemovePushButton = 40;
 // Option word 1 of the push-button statement: a picture button.
 constexpr int kPictureButton = 1;
+// ON variants of the menus: enabling a bar entry or, with option word 2
+// kMenuItemGiven, an item of its menu (option word 3 nonzero enables);
+// releasing a menu; MENU TO; @ ... PROMPT, whose option word 2 says that
+// text register 1 holds a MESSAGE.
+constexpr int kOnMenuEnabled = 26;
+constexpr int kMenuItemGiven = 2;
+constexpr int kOnReleaseMenu = 29;
+constexpr int kOnMenuTo = 37;
+constexpr int kOnPrompt = 38;
+constexpr int kPromptMessage = 1;
 // Option word 2 of BROWSE: the user may only move.
 constexpr int kBrowseNoEdit = 0x01;
 

@@ -15,6 +15,7 @@
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
 #include "statements/input_statements.h"
+#include "statements/menu_statements.h"
 #include "statements/printer_functions.h"
 #include "statements/push_button_statements.h"
 #include "statements/run_statement.h"
@@ -96,6 +97,7 @@ void fillHandlerTables() {
   registerPrinterFunctions();
   registerWindowStatements();
   registerPushButtonStatements();
+  registerMenuStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {
@@ -128,13 +130,14 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
   // At the end of a run, in this order: the variables (arrays included)
   // are released, the alternate file and the printer close, then pending
   // records are written and every table and the remaining files close;
-  // the sound stops and its output ends; last, the shared libraries the
-  // program called into.
+  // the sound stops and its output ends; the menus and the menu bar go;
+  // last, the shared libraries the program called into.
   setTerminationSteps({
       [&rt] { releaseAllVariables(rt); },
       [&rt] { closeOutputFiles(rt); },
       [&rt] { closeTablesAndFiles(rt); },
       [&rt] { endSound(rt); },
+      [&rt] { endMenus(rt); },
       [] { closeLoadedLibraries(); },
   });
 }

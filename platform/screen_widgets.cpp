@@ -154,7 +154,20 @@ WindowFrame::WindowFrame(QWidget* parent, PlatformWindow* window)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void WindowFrame::placeClient() { client_->setGeometry(clientRectIn(size(), window_->style)); }
+QRect clientRectOf(const PlatformWindow& window) {
+  QRect client = clientRectIn(QSize(window.outer.width, window.outer.height), window.style);
+  if (window.menuBar) client.setTop(client.top() + window.menuBar->sizeHint().height());
+  return client;
+}
+
+void WindowFrame::placeClient() {
+  const QRect client = clientRectOf(*window_);
+  if (window_->menuBar) {
+    const int height = window_->menuBar->sizeHint().height();
+    window_->menuBar->setGeometry(client.x(), client.y() - height, client.width(), height);
+  }
+  client_->setGeometry(client);
+}
 
 void WindowFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);

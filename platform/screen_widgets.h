@@ -21,6 +21,7 @@ struct PlatformWindow {
   QImage surface;  // the client area's pixels
   QRect caret;     // shown inverted over the surface while not empty
   WindowFrame* frame = nullptr;
+  QWidget* menuBar = nullptr;  // under the caption, a child of the frame; owned by it
 };
 
 PlatformWindow* findWindow(WindowId window);
@@ -84,5 +85,8 @@ class WindowFrame : public QWidget {
 
 // The pixel rectangle of the client area inside a frame of `outer` size.
 QRect clientRectIn(const QSize& outer, const WindowStyle& style);
+// The client area of a window in its frame: below its menu bar, when it
+// has one.
+QRect clientRectOf(const PlatformWindow& window);
 
 }  // namespace quorix::platform

@@ -195,7 +195,7 @@ std::string windowTitle(WindowId window) {
 void clientSize(WindowId window, int& width, int& height) {
   width = height = 0;
   if (PlatformWindow* found = findWindow(window)) {
-    QRect client = clientRectIn(QSize(found->outer.width, found->outer.height), found->style);
+    QRect client = clientRectOf(*found);
     width = client.width();
     height = client.height();
   }
@@ -204,7 +204,7 @@ void clientSize(WindowId window, int& width, int& height) {
 void clientOrigin(WindowId window, int& x, int& y) {
   x = y = 0;
   if (PlatformWindow* found = findWindow(window)) {
-    QRect client = clientRectIn(QSize(found->outer.width, found->outer.height), found->style);
+    QRect client = clientRectOf(*found);
     x = found->outer.x + client.x();
     y = found->outer.y + client.y();
   }

@@ -7,6 +7,7 @@
 #include "core/statement_options.h"
 #include "core/value_type.h"
 #include "statements/get_control_binding.h"
+#include "statements/light_bar_menu.h"
 #include "ui/console_state.h"
 #include "ui/control_identifiers.h"
 #include "ui/controls.h"
@@ -71,6 +72,7 @@ void addGetControl(Runtime& rt, const GetEntry& entry, int number, int options,
 void clearGets(Runtime& rt) {
   releaseBoundControls(currentConsole());
   rt.gets.clear();
+  clearPrompts(rt);
 }
 
 }  // namespace quorix

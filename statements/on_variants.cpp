@@ -8,6 +8,8 @@
 #include "core/errors.h"
 #include "core/statement_options.h"
 #include "db/work_area.h"
+#include "statements/light_bar_menu.h"
+#include "statements/menu_statements.h"
 #include "statements/push_button_statements.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
@@ -113,22 +115,10 @@ int setAlias(Runtime& rt) {
   return 0;
 }
 
-// Variant 26: a menu item's enabling (item and menu, or the menu alone).
-int takeMenuItem(Runtime& rt) {
-  if (rt.regs.option2 >= 2) popInteger32(rt);
-  popInteger32(rt);
-  return 0;
-}
-
 // Variant 28: the graph area, four numbers unless they are all 0.
 int takeGraphArea(Runtime& rt) {
   if (rt.regs.option2 & kGraphAreaZero) return 0;
   for (int i = 0; i < 4; ++i) popInteger32(rt);
-  return 0;
-}
-
-int takeName(Runtime& rt) {
-  popAny(rt);
   return 0;
 }
 
@@ -164,12 +154,6 @@ int setWindowTitle(Runtime& rt) {
 // Variant 36: the text is read as if typed.
 int typeText(Runtime& rt) {
   stuffKeys(popText(rt));
-  return 0;
-}
-
-// Variant 38: a prompt's message is text register 1 only when given.
-int takePrompt(Runtime& rt) {
-  if (rt.regs.option2 == 0) rt.regs.text1[0] = 0;
   return 0;
 }
 
@@ -221,10 +205,10 @@ constexpr VariantEntry kVariants[] = {
     {23, setAlias},
     {24, repaintWindows},
     {25, setPointer},
-    {26, takeMenuItem},
+    {kOnMenuEnabled, setMenuEnabledVariant},
     {kOnEnablePushButton, enablePushButtonVariant},
     {28, takeGraphArea},
-    {29, takeName},  // a menu's release
+    {kOnReleaseMenu, releaseMenuVariant},
     {30, takeFontSlot},
     {31, noEffect},
     {32, setPictureSource},
@@ -232,8 +216,8 @@ constexpr VariantEntry kVariants[] = {
     {kOnDiscardTypeahead, throwTypeaheadAway},
     {35, setWindowTitle},
     {kOnStuffKeys, typeText},
-    {37, takeName},  // MENU TO: the variable that receives the choice
-    {38, takePrompt},
+    {kOnMenuTo, menuToVariant},
+    {kOnPrompt, addPromptVariant},
     {39, unsupportedWithReference},
     {kOnRemovePushButton, removePushButtonVariant},
     {41, unsupportedWithText},

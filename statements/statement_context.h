@@ -1,6 +1,7 @@
 // The state of the statement layer: the alternate file, the printer
 // channel, the output switches the router reads, the event routines, the
-// setting words, what the ON variants keep and the music settings of PLAY.
+// setting words, what the ON variants keep, the music settings of PLAY,
+// the menus and the light-bar prompts.
 // The host creates one beside the runtime and points `Runtime::statements`
 // at it; the statement handlers reach it from there.
 #pragma once
@@ -8,6 +9,8 @@
 #include "statements/alternate_file.h"
 #include "statements/command_text.h"
 #include "statements/event_routines.h"
+#include "statements/light_bar_menu.h"
+#include "statements/menu_table.h"
 #include "statements/music_state.h"
 #include "statements/on_variants.h"
 #include "statements/output_router.h"
@@ -26,6 +29,8 @@ struct StatementContext {
   OnSettings on;
   MusicState music;
   CommandTextState commandText;
+  MenuTable menus;
+  PromptList prompts;
 };
 
 inline StatementContext& statementContext(Runtime& rt) { return *rt.statements; }
