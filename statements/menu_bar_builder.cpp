@@ -55,16 +55,14 @@ void addItems(MenuBarEntry& entry, const MenuDef& menu, int& counter) {
 std::vector<MenuBarEntry> buildMenuBar(MenuTable& table, const MenuDef& bar) {
   std::vector<MenuBarEntry> entries;
   std::set<char> used;
-  int place = 0;
-  for (int id : bar.attached) {
-    const MenuDef* menu = findMenuById(table, id);
+  for (size_t place = 0; place < bar.attached.size(); ++place) {
+    const MenuDef* menu = findMenuById(table, bar.attached[place]);
     if (!menu) continue;
-    int counter = kCommandsPerMenu * place + kFirstCommand;
+    int counter = kCommandsPerMenu * static_cast<int>(place) + kFirstCommand;
     MenuBarEntry entry = entryText(menu->name, used);
     addItems(entry, *menu, counter);
     if (entry.items.empty()) entry.command = counter - 1;
     entries.push_back(std::move(entry));
-    ++place;
   }
   return entries;
 }

@@ -14,6 +14,7 @@
 #include "ui/key_message.h"
 #include "ui/keyboard.h"
 #include "ui/keyboard_queue.h"
+#include "ui/menu_bar.h"
 #include "ui/message_boxes.h"
 #include "ui/script_events.h"
 
@@ -78,6 +79,8 @@ bool command(const Message& m) {
   const int id = static_cast<int>(m.wParam & 0xFFFF);
   const int notification = static_cast<int>((m.wParam >> 16) & 0xFFFF);
   if (m.lParam == 0) {  // a menu item
+    // A scripted choice may come for an item greyed since it was queued.
+    if (menuCommandGreyed(id)) return false;
     if (!(eventMask() & kMaskMenu)) {
       dispatchMessage(m);
       return false;

@@ -8,7 +8,6 @@
 #include "ui/console_state.h"
 #include "ui/console_windows.h"
 #include "ui/controls.h"
-#include "ui/menu_bar.h"
 
 namespace quorix {
 namespace {
@@ -44,15 +43,11 @@ void postScriptEvent(const ScriptInput& event) {
       postMessage(window, kWmLButtonUp, 0, point);
       return;
     }
-    case ScriptAction::kMenu: {
-      // Menu h, item v has the command identifier 100 * (h + 1) + v. A
-      // greyed item cannot be chosen; a choice the bar does not show is
-      // made all the same, so that scripts can stand in for menus.
-      const int command = 100 * (event.first + 1) + event.second;
-      if (menuCommandGreyed(command)) return;
-      postMessage(windowOfConsole(main), kMsgCommand, static_cast<uintptr_t>(command), 0);
+    case ScriptAction::kMenu:
+      // Menu h, item v has the command identifier 100 * (h + 1) + v.
+      postMessage(windowOfConsole(main), kMsgCommand,
+                  static_cast<uintptr_t>(100 * (event.first + 1) + event.second), 0);
       return;
-    }
     case ScriptAction::kButton: {
       // The press reaches the window's first button with that text; a
       // disabled button cannot be pressed. A text no button has is
