@@ -8,6 +8,7 @@
 
 #include "compiler/expression_compiler.h"
 #include "compiler/rule_helpers.h"
+#include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "compiler/window_rules.h"
 #include "core/instruction_set.h"
@@ -22,23 +23,7 @@ constexpr int kListMax = 128;  // the expression list's entries
 // A menu name as written (its case is the bar text's), up to a blank or a
 // comma; or a string or (expression).
 void menuName(Compilation& cx, Lexer& lexer, Code& out) {
-  const std::string& text = cx.line().text;
-  size_t at = lexer.resume();
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-  if (at >= text.size() || text[at] == '|')
-    cx.fail(at, "expected a menu name at the end of the line");
-  const char first = text[at];
-  if (first == '(' || first == '"' || first == '\'' || first == '[') {
-    lexer.reset(at);
-    compileExpression(cx, lexer, out);
-    return;
-  }
-  size_t end = at;
-  while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '|' &&
-         text[end] != ',')
-    ++end;
-  out.op(kOpStr, cx.program.string(text.substr(at, end - at)));
-  lexer.reset(end);
+  compileTextOperand(cx, lexer, out, "a menu name", true);
 }
 
 bool comma(Compilation& cx, Lexer& lexer) {

@@ -4,7 +4,8 @@
 
 namespace quorix {
 
-void compileTextOperand(Compilation& cx, Lexer& lexer, Code& out, const char* what) {
+void compileTextOperand(Compilation& cx, Lexer& lexer, Code& out, const char* what,
+                        bool commaEnds) {
   const std::string& text = cx.line().text;
   size_t at = lexer.resume();
   while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
@@ -17,7 +18,9 @@ void compileTextOperand(Compilation& cx, Lexer& lexer, Code& out, const char* wh
     return;
   }
   size_t end = at;
-  while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '|') ++end;
+  while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '|' &&
+         !(commaEnds && text[end] == ','))
+    ++end;
   out.op(kOpStr, cx.program.string(text.substr(at, end - at)));
   lexer.reset(end);
 }

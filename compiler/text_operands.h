@@ -8,7 +8,9 @@
 namespace quorix {
 
 // Appends the items that push the operand as a Character value; `what`
-// names it in messages ("a file name").
-void compileTextOperand(Compilation& cx, Lexer& lexer, Code& out, const char* what);
+// names it in messages ("a file name"). With `commaEnds` a name written
+// as it is also ends at a comma (one of a list).
+void compileTextOperand(Compilation& cx, Lexer& lexer, Code& out, const char* what,
+                        bool commaEnds = false);
 
 }  // namespace quorix
