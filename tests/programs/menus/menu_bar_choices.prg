@@ -23,3 +23,9 @@ k = INKEY(0)
 SET MENU 2 ON
 WAIT
 ? "event", LTRIM(STR(EVENT())), "menu", LTRIM(STR(HMENU())), "item", LTRIM(STR(VMENU()))
+* A plain menu activated leaves the bar as it is; DEACTIVATE MENU takes
+* the bar away and the window has its rows back.
+ACTIVATE MENU File
+k = INKEY(0)
+DEACTIVATE MENU
+k = INKEY(0)
