@@ -115,7 +115,7 @@ int movedPrompt(int key, int current, int count) {
 }
 
 int addPromptVariant(Runtime& rt) {
-  if (rt.regs.option2 != kPromptMessage) rt.regs.text1[0] = 0;
+  if (rt.regs.option2 == 0) rt.regs.text1[0] = 0;
   if (rt.regs.text2[0] == 0) return 0;
   std::vector<Prompt>& prompts = promptsOf(rt);
   if (static_cast<int>(prompts.size()) >= kPromptMax) raiseError(kErrTooManyPrompts);
