@@ -63,15 +63,14 @@ class SqliteBackend : public SqlBackend {
 
   bool use(const std::string& database) override {
     if (db_ == nullptr) return false;
-    if (!validDatabaseName(database)) {
-      serverError("Database name '" + database + "' is not a plain name.");
-      return false;
-    }
+    // Only plain names: a database is never looked for outside the
+    // data directory.
     sqlite3* opened = nullptr;
     const std::string path = databaseFile(directory_, database);
-    if (sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (!validDatabaseName(database) ||
+        sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
       sqlite3_close(opened);
-      serverError("Database '" + database + "' does not exist.");
+      serverError(unusableDatabaseText(database));
       return false;
     }
     clearResults();

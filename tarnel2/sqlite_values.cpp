@@ -131,21 +131,26 @@ bool parseUseStatement(std::string_view sql, std::string& database) {
     return false;
   i += 3;
   skipBlanks();
-  const bool bracket = i < sql.size() && sql[i] == '[';
-  if (bracket) ++i;
+  const char open = i < sql.size() ? sql[i] : '\0';
+  const char close = open == '[' ? ']' : open == '"' ? '"' : '\0';
+  if (close != '\0') ++i;
   const std::size_t start = i;
-  while (i < sql.size() && sql[i] != ']' && sql[i] != ';' &&
+  while (i < sql.size() && sql[i] != ']' && sql[i] != '"' && sql[i] != ';' &&
          !std::isspace(static_cast<unsigned char>(sql[i])))
     ++i;
   database = std::string(sql.substr(start, i - start));
-  if (bracket) {
-    if (i >= sql.size() || sql[i] != ']') return false;
+  if (close != '\0') {
+    if (i >= sql.size() || sql[i] != close) return false;
     ++i;
   }
   skipBlanks();
   if (i < sql.size() && sql[i] == ';') ++i;
   skipBlanks();
   return i == sql.size() && !database.empty();
+}
+
+std::string unusableDatabaseText(std::string_view name) {
+  return "Database '" + std::string(name) + "' does not exist.";
 }
 
 }  // namespace quorix

@@ -29,8 +29,10 @@ ColumnValue sqliteColumnValue(sqlite3_stmt* statement, int index, int type);
 bool validDatabaseName(std::string_view name);
 // "DIR/NAME.db".
 std::string databaseFile(const std::string& directory, std::string_view name);
-// True when the batch is a single "USE name" (brackets allowed); the name
-// goes to `database`.
+// True when the batch is a single "USE name" (in brackets or quotes, or
+// bare); the name goes to `database`.
 bool parseUseStatement(std::string_view sql, std::string& database);
+// The server's texts for a database that cannot be used.
+std::string unusableDatabaseText(std::string_view name);
 
 }  // namespace quorix
