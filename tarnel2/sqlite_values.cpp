@@ -92,11 +92,12 @@ ColumnValue sqliteColumnValue(sqlite3_stmt* statement, int index, int type) {
     ok = true;
   } else if (storage == SQLITE_INTEGER) {
     ok = integerAs(type, sqlite3_column_int64(statement, index), value.bytes);
-  } else if (storage == SQLITE_FLOAT && type != kSqlDatetime) {
+  } else if (storage == SQLITE_FLOAT && type != kSqlDatetime && type != kSqlMoney) {
+    // Money goes through the number's shortest text instead: 19.99 stays
+    // 19.99 and is not cut to the 19.9899 its binary form holds.
     const double number = sqlite3_column_double(statement, index);
-    ok = type == kSqlFlt8 || type == kSqlMoney
-             ? valueFromDouble(type, number, value.bytes)
-             : integerAs(type, static_cast<sqlite3_int64>(number), value.bytes);
+    ok = type == kSqlFlt8 ? valueFromDouble(type, number, value.bytes)
+                          : integerAs(type, static_cast<sqlite3_int64>(number), value.bytes);
   } else {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
     ok = text != nullptr && valueFromText(type, text, value.bytes);
