@@ -304,10 +304,18 @@ class Connection {
     std::string name;
     if (quorix::parseUseStatement(sql, name)) {
       use(out, name);
+    } else if (sessionSetting(sql)) {
+      done(out, 0, 0);  // the session's options do not matter here
     } else {
       run(out, sql);
     }
     send(out);
+  }
+
+  static bool sessionSetting(const std::string& sql) {
+    std::size_t at = sql.find_first_not_of(" \t\r\n");
+    return at != std::string::npos && sql.size() > at + 4 &&
+           (sql.compare(at, 4, "set ") == 0 || sql.compare(at, 4, "SET ") == 0);
   }
 
   void use(Bytes& out, const std::string& name) {
