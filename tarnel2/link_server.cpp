@@ -2,18 +2,11 @@
 
 #include <cctype>
 
+#include "tarnel2/item_names.h"
+
 namespace quorix {
 
 namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 DdeFrame ack(bool positive, const std::string& item) {
   DdeFrame frame;
@@ -60,8 +53,8 @@ void LinkServer::handle(int fd) {
 bool LinkServer::answerInitiate(Client& client, const DdeFrame& frame) {
   // Anything but an initiate for our application and topic is refused by
   // hanging up, as the transport's servers do.
-  if (frame.message != DdeMessage::Initiate || !sameName(frame.payload, kLinkApplication) ||
-      !sameName(frame.item, kLinkTopic))
+  if (frame.message != DdeMessage::Initiate || !sameItemName(frame.payload, kLinkApplication) ||
+      !sameItemName(frame.item, kLinkTopic))
     return false;
   DdeFrame reply = ack(true, frame.item);
   reply.payload = frame.payload;

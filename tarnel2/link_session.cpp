@@ -1,7 +1,9 @@
 #include "tarnel2/link_session.h"
 
 #include <cctype>
+
 #include <cstdlib>
+#include "tarnel2/item_names.h"
 
 #include "tarnel2/dblib_types.h"
 #include "tarnel2/value_text.h"
@@ -12,15 +14,6 @@ namespace {
 
 constexpr char kDatabase[] = "pubs";
 constexpr char kEndOfRows[] = "\x1a";
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 std::string yesNo(bool ok) { return ok ? "T" : "F"; }
 
@@ -75,7 +68,7 @@ bool LinkSession::needConnection() {
 }
 
 std::string LinkSession::performStep(std::string_view item) {
-  const auto is = [&](std::string_view name) { return sameName(item, name); };
+  const auto is = [&](std::string_view name) { return sameItemName(item, name); };
   const auto xstr = [&](int number) { return settings_.xstr(number); };
   if (is("Test")) return "Test";
   if (is("Connect")) return connect();

@@ -1,19 +1,10 @@
 #include "tarnel2/link_settings.h"
 
-#include <cctype>
+#include "tarnel2/item_names.h"
 
 namespace quorix {
 
 namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 std::string unscramble(std::string_view text, int shift) {
   std::string out(text);
@@ -41,12 +32,12 @@ bool pokeSetting(LinkSettings& settings, std::string_view item, std::string_view
       {"Dbase", &settings.database, kDatabaseFieldSize},
   };
   for (const Target& target : targets) {
-    if (!sameName(item, target.name)) continue;
+    if (!sameItemName(item, target.name)) continue;
     *target.field = fitBuffer(line, target.size);
     return true;
   }
   for (int number = 1; number <= 8; ++number) {
-    if (!sameName(item, "Xstr" + std::to_string(number))) continue;
+    if (!sameItemName(item, "Xstr" + std::to_string(number))) continue;
     std::string& field = settings.general[static_cast<std::size_t>(number - 1)];
     field = fitBuffer(line, kGeneralStringSize);
     if (number == 7) settings.general[7] = unscramble(field, settings.unscrambleShift);
