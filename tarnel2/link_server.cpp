@@ -1,7 +1,5 @@
 #include "tarnel2/link_server.h"
 
-#include <cctype>
-
 #include "tarnel2/item_names.h"
 
 namespace quorix {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "tarnel2/stop_signals.h"
+
 namespace quorix {
 
 namespace {
@@ -82,6 +84,13 @@ int runWindow(int& argc, char** argv, LinkServer& server,
               const std::function<std::vector<StatusLine>()>& lines) {
   QApplication application(argc, argv);
   LinkWindow window(server, lines);
+  // A stop signal closes the window as the user would.
+  std::unique_ptr<QSocketNotifier> stop;
+  if (const int fd = stopSignalFd(); fd >= 0) {
+    stop = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(stop.get(), &QSocketNotifier::activated, &application,
+                     [] { QApplication::quit(); });
+  }
   window.show();
   return application.exec();
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
 # tarnel2 with its window (on the offscreen platform) serves as in batch
-# mode. Usage: window_mode.sh TARNEL2 QDDE WORKDIR
+# mode, and ends cleanly on SIGTERM. Usage: window_mode.sh TARNEL2 QDDE WORKDIR
 set -u
 tarnel2=$1 qdde=$2 work=$3
 rm -rf "$work" && mkdir -p "$work" && chmod 700 "$work" || exit 1
@@ -25,4 +25,8 @@ check Dbcmd T
 check Dbsqlexec T
 check Dbresults 1
 check Row "$(printf '8\t')"
+kill -TERM $pid
+wait $pid
+status=$?
+if [ $status -eq 0 ]; then echo "ok SIGTERM ends it"; else echo "FAIL SIGTERM: status $status"; failed=1; fi
 exit $failed
