@@ -4,7 +4,8 @@
 # responder), and helpers that talk to it through qdde.
 # Needs: tarnel2 qdde responder pubs work backend.
 set -u
-password='S3cret-Pw'
+# Longer than the 11 characters a login field once held.
+password='S3cret-Passw0rd-long'
 rm -rf "$work" && mkdir -p "$work/data" && chmod 700 "$work" || exit 1
 cp "$pubs" "$work/data/pubs.db" || exit 1
 export QUORIX_DDE_DIR="$work/dde"
