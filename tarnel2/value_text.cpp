@@ -43,6 +43,10 @@ bool convertTo(int sourceType, const void* source, std::int32_t length, int type
 
 std::string valueText(int type, const unsigned char* data, std::int32_t length) {
   if (data == nullptr || length < 0) return {};
+  // A client may name a wider type than the column holds: reading it would
+  // run past the value.
+  const std::size_t fixed = binarySize(type);
+  if (fixed > 0 && static_cast<std::size_t>(length) < fixed) return {};
   std::vector<char> buffer(static_cast<std::size_t>(length) + kFixedTextRoom + 1, '\0');
   // -1: the text is zero-terminated and not padded; the buffer holds it whole.
   const DBINT written =

@@ -8,9 +8,10 @@
 
 namespace quorix {
 
-// The whole text of a value of a convertible type; empty for a null value
-// or when the conversion fails. The buffer is sized from the value, so a
-// long value is never cut here.
+// The whole text of a value of a convertible type; empty for a null value,
+// a value shorter than the type's binary form, or when the conversion
+// fails. The buffer is sized from the value, so a long value is never cut
+// here.
 std::string valueText(int type, const unsigned char* data, std::int32_t length);
 // The binary form of `text` read as a value of `type`; false when the
 // text is no such value.

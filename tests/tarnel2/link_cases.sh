@@ -69,6 +69,14 @@ x300=$(printf 'x%.0s' $(seq 300))
   case_ "Dbresults after the last result" "$(ask Dbresults)"
   case_ "Dbfreebuf" "$(ask Dbfreebuf)"
 
+  query "select 'ab'" > /dev/null
+  ask Dbnextrow > /dev/null
+  put Xstr1 1
+  put Xstr2 FLT8
+  case_ "Dbconvert of a 2-byte text as FLT8" "$(ask Dbconvert)"
+  put Xstr2 INT1
+  case_ "Dbconvert of it as INT1 (its first byte)" "$(ask Dbconvert)"
+
   case_ "a 1500-character value" "$(query "select replace(hex(zeroblob(750)), '0', 'a')")"
   case_ "its Row, cut to 999 and a tab" "$(ask Row | wc -c)"
   query "select replace(hex(zeroblob(750)), '0', 'a')" > /dev/null
