@@ -12,6 +12,9 @@ status_of() {
 }
 x300=$(printf 'x%.0s' $(seq 300))
 {
+  case_ "--help" "$("$tarnel2" --help | head -n 1)"
+  "$tarnel2" --backend other > /dev/null 2>&1
+  case_ "an unknown backend" "status $?"
   start_link
   case_ "Test" "$(ask Test)"
   case_ "an unknown item" "$(ask Frobnicate)"
