@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "tarnel2/dblib_types.h"
-#include "tarnel2/link_text.h"
 #include "tarnel2/sqlite_values.h"
+#include "ui/code_page.h"
 
 namespace {
 
@@ -60,37 +60,20 @@ std::uint32_t get32(const Bytes& in, std::size_t at) {
          (static_cast<std::uint32_t>(in[at + 3]) << 24);
 }
 
-// UTF-16LE from UTF-8 (the names and messages here are plain).
+// UTF-16LE from UTF-8 (characters beyond 16 bits become "?").
 Bytes ucs2(const std::string& utf8) {
   Bytes out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    char32_t ch = lead;
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    if (extra > 0) ch = lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k) ch = (ch << 6) | (utf8[i + k] & 0x3F);
-    i += static_cast<std::size_t>(extra) + 1;
-    if (ch > 0xFFFF) ch = '?';
-    put16(out, static_cast<unsigned>(ch));
+    const long ch = quorix::decodeUtf8(utf8, i);
+    put16(out, ch < 0 || ch > 0xFFFF ? '?' : static_cast<unsigned>(ch));
   }
   return out;
 }
 
 std::string fromUcs2(const Bytes& in, std::size_t at, std::size_t chars) {
   std::string out;
-  for (std::size_t i = 0; i < chars && at + 2 * i + 1 < in.size(); ++i) {
-    const unsigned ch = get16(in, at + 2 * i);
-    if (ch < 0x80) {
-      out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-      out += static_cast<char>(0xC0 | (ch >> 6));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (ch >> 12));
-      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-  }
+  for (std::size_t i = 0; i < chars && at + 2 * i + 1 < in.size(); ++i)
+    quorix::appendUtf8(out, get16(in, at + 2 * i));
   return out;
 }
 
