@@ -16,12 +16,15 @@ namespace {
 // client sees the same on either backend.
 constexpr char kCheckServerMessages[] =
     "General SQL Server error: Check messages from the SQL Server";
+constexpr char kResultsPending[] =
+    "Results are pending: read the rows and results of the last command first.";
 
 struct Result {
   sqlite3_stmt* statement = nullptr;
   std::vector<int> types;
   bool firstRowPending = false;
-  bool done = false;
+  bool done = false;   // the statement has no more rows
+  bool ended = false;  // and the client has been told so
   bool returnedRows = false;
   std::int32_t rows = 0;
 };
@@ -89,6 +92,14 @@ class SqliteBackend : public SqlBackend {
 
   bool execute() override {
     if (db_ == nullptr) return false;
+    // As with a server, what the last batch has yet to give must be read
+    // first; it stays readable.
+    if (pending()) {
+      sink_.libraryError(kResultsPending, "");
+      sent_ = true;  // the next command starts a new batch all the same
+      return false;
+    }
+    runRemaining();
     clearResults();
     sent_ = true;
     const std::string sql = linkTextToUtf8(buffer_);
@@ -118,6 +129,10 @@ class SqliteBackend : public SqlBackend {
 
   int results() override {
     if (db_ == nullptr || !sent_) return kDbFail;
+    if (unreadRows()) {
+      sink_.libraryError(kResultsPending, "");
+      return kDbFail;
+    }
     if (next_ >= results_.size()) return kDbNoMoreResults;
     current_ = &results_[next_++];
     if (current_->statement == nullptr) return kDbSucceed;
@@ -125,12 +140,12 @@ class SqliteBackend : public SqlBackend {
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
       reportDb();
       sink_.libraryError(kCheckServerMessages, "");
-      current_->done = true;
+      current_->done = current_->ended = true;
       return kDbFail;
     }
     current_->firstRowPending = stepped == SQLITE_ROW;
     current_->returnedRows = current_->firstRowPending;
-    current_->done = stepped == SQLITE_DONE;
+    current_->done = current_->ended = stepped == SQLITE_DONE;
     const int columns = sqlite3_column_count(current_->statement);
     for (int i = 0; i < columns; ++i)
       current_->types.push_back(
@@ -143,16 +158,12 @@ class SqliteBackend : public SqlBackend {
     row_.clear();
     if (current_ == nullptr || current_->statement == nullptr) return kDbNoMoreRows;
     if (!current_->firstRowPending) {
-      if (current_->done) return kDbNoMoreRows;
-      const int stepped = sqlite3_step(current_->statement);
-      if (stepped == SQLITE_DONE) {
-        current_->done = true;
-        return kDbNoMoreRows;
-      }
+      const int stepped = current_->done ? SQLITE_DONE : sqlite3_step(current_->statement);
+      current_->done = current_->ended = stepped != SQLITE_ROW;
+      if (stepped == SQLITE_DONE) return kDbNoMoreRows;
       if (stepped != SQLITE_ROW) {
         reportDb();
         sink_.libraryError(kCheckServerMessages, "");
-        current_->done = true;
         return kDbFail;
       }
     }
@@ -203,6 +214,36 @@ class SqliteBackend : public SqlBackend {
   std::string description() const override { return "embedded database in " + directory_; }
 
  private:
+  bool unreadRows() const {
+    return current_ != nullptr && current_->statement != nullptr && !current_->ended;
+  }
+  // Whether the current result has another row, looking ahead when it is
+  // not known yet; a row looked at stays the next one.
+  bool rowsRemain() {
+    if (!unreadRows()) return false;
+    if (current_->firstRowPending) return true;
+    if (current_->done) return false;
+    current_->firstRowPending = sqlite3_step(current_->statement) == SQLITE_ROW;
+    current_->done = !current_->firstRowPending;
+    return current_->firstRowPending;
+  }
+  // Rows still to come: the current result's, or a later result's that has
+  // columns. Later statements without columns are not waited for.
+  bool pending() {
+    if (rowsRemain()) return true;
+    for (std::size_t i = next_; i < results_.size(); ++i)
+      if (results_[i].statement != nullptr && sqlite3_column_count(results_[i].statement) > 0)
+        return true;
+    return false;
+  }
+  // A server has run every statement of a batch whether or not its client
+  // looked at them: so do the ones left over before the next batch.
+  void runRemaining() {
+    for (std::size_t i = next_; i < results_.size(); ++i)
+      if (results_[i].statement != nullptr)
+        while (sqlite3_step(results_[i].statement) == SQLITE_ROW) {
+        }
+  }
   const ColumnValue* rowValue(int column) const {
     if (column < 1 || static_cast<std::size_t>(column) > row_.size()) return nullptr;
     return &row_[static_cast<std::size_t>(column - 1)];

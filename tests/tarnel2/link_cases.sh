@@ -108,6 +108,20 @@ x300=$(printf 'x%.0s' $(seq 300))
   put Xstr2 5
   case_ "SetOpt" "$(ask SetOpt)"
 
+  case_ "a batch of two result sets" "$(query 'select 1; select 2, 3')"
+  case_ "Dbresults before the rows are read" "$(ask Dbresults)"
+  case_ "Row" "$(ask Row)"
+  case_ "another batch while rows are pending" "$(query 'select 4')"
+  case_ "Row: the first result, still being read, ends" "$(ask Row)"
+  case_ "Dbresults" "$(ask Dbresults)"
+  case_ "Row" "$(ask Row)"
+  case_ "Row" "$(ask Row)"
+  case_ "Dbresults" "$(ask Dbresults)"
+  put Xstr1 "insert into publishers values ('0505', 'Fen House', 'Ely', NULL, 'UK'); insert into publishers values ('0606', 'Tallow Books', 'York', NULL, 'UK')"
+  case_ "Fastins of two inserts in one batch" "$(ask Fastins)"
+  case_ "a count: the second insert ran too" "$(query 'select count(*) from publishers')"
+  case_ "its Row" "$(ask Row)"
+
   case_ "Dbexit" "$(ask Dbexit)"
   case_ "Row after Dbexit" "$(ask Row)"
   case_ "Dbcmd after Dbexit" "$(ask Dbcmd)"
