@@ -106,9 +106,10 @@ DdeFrame frameOf(DdeMessage message, std::string item, std::string payload = {})
   return frame;
 }
 
-int request(Client& client, const std::string& item) {
-  if (!client.send(frameOf(DdeMessage::Request, item)))
-    return complain(kRefused, "cannot send the request");
+int request(Client& client, const std::string& item, int format) {
+  DdeFrame frame = frameOf(DdeMessage::Request, item);
+  frame.format = static_cast<std::uint16_t>(format);
+  if (!client.send(frame)) return complain(kRefused, "cannot send the request");
   std::string why;
   const std::optional<DdeFrame> answer = client.next(client.timeoutMs(), why);
   if (!answer) return complain(kRefused, "request: " + why);
@@ -195,11 +196,14 @@ int runClient(const std::vector<std::string>& words, const ClientOptions& option
   if (!conversation) return complain(kNoConversation, error);
   Client client(std::move(*conversation), timeoutMs);
 
-  if (command == "request") return request(client, third);
+  if (command == "request") return request(client, third, options.format);
   if (command == "advise") return advise(client, third, seconds);
   DdeFrame frame = command == "poke" ? frameOf(DdeMessage::Poke, third, value)
                                      : frameOf(DdeMessage::Execute, {}, third);
-  if (command == "poke") frame.flags = kDdeRelease;
+  if (command == "poke") {
+    frame.flags = kDdeRelease;
+    frame.format = static_cast<std::uint16_t>(options.format);
+  }
   if (!client.send(frame)) return complain(kRefused, "cannot send the " + command);
   return client.awaitAck(command);
 }

@@ -13,7 +13,7 @@
 namespace {
 
 const char kHelp[] =
-    "Usage: qdde [--socket PATH] [--timeout SECONDS] COMMAND ARGUMENTS\n"
+    "Usage: qdde [--socket PATH] [--timeout SECONDS] [--format N] COMMAND ARGUMENTS\n"
     "\n"
     "  request APP TOPIC ITEM          print the item's value\n"
     "  poke APP TOPIC ITEM VALUE       set the item to VALUE\n"
@@ -26,7 +26,8 @@ const char kHelp[] =
     "\n"
     "An empty APP reaches every server. The sockets are in $QUORIX_DDE_DIR, else\n"
     "$XDG_RUNTIME_DIR/quorix-dde, else /tmp/quorix-dde-UID; --socket names one.\n"
-    "Answers wait at most --timeout seconds (10).\n"
+    "Answers wait at most --timeout seconds (10). --format sends requests and pokes\n"
+    "in clipboard format N instead of text (1), to see them refused.\n"
     "Exit status: 0 positive acknowledgement, 1 refused or no answer, 2 wrong use,\n"
     "3 no server answered the initiate.\n";
 
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
       options.socketPath = words[first + 1];
     } else if (option == "--timeout" && first + 1 < words.size() &&
                readNumber(words[first + 1], options.timeoutSeconds)) {
+    } else if (option == "--format" && first + 1 < words.size() &&
+               readNumber(words[first + 1], options.format) && options.format <= 0xFFFF) {
     } else {
       std::fprintf(stderr, "qdde: unknown option \"%s\" (see qdde --help)\n", option.c_str());
       return 2;

@@ -102,11 +102,13 @@ class Server {
         return c.send(data);
       }
       case DdeMessage::Poke: {
-        say("poke " + shown + " " + windows1252ToUtf8(frame.payload));
+        say("poke " + shown + " " +
+            (script_.showPokeSizes ? "(" + std::to_string(frame.payload.size()) + " bytes)"
+                                   : windows1252ToUtf8(frame.payload)));
         if (frame.format != kDdeFormatText) return c.send(ack(1));
         const auto found = items_.find(item);
-        if (found == items_.end()) return c.send(ack(2));
-        found->second = frame.payload;
+        if (found == items_.end() && !script_.acceptAnyPoke) return c.send(ack(2));
+        items_[item] = frame.payload;
         return c.send(ack(0));
       }
       case DdeMessage::Execute: {
@@ -195,6 +197,8 @@ bool parseServeScript(const std::string& text, ServeScript& script, std::string&
     } else if (word == "command") {
       if (rest.empty()) return fail("command needs a text");
       script.commands.push_back(rest);
+    } else if (word == "pokes" && (rest == "any" || rest == "sized")) {
+      (rest == "any" ? script.acceptAnyPoke : script.showPokeSizes) = true;
     } else if (word == "hangup" && rest.empty()) {
       script.hangupAfterAdvise = true;
     } else if (word == "conversations") {

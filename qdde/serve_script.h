@@ -14,6 +14,8 @@ struct ServeScript {
   std::vector<std::string> commands;                      // accepted EXECUTE texts
   std::multimap<std::string, std::string> notifications;  // item -> values sent after an advise
   bool hangupAfterAdvise = false;
+  bool acceptAnyPoke = false;  // "pokes any": every poked item is taken
+  bool showPokeSizes = false;  // "pokes sized": the transcript gives a poke's size, not its text
   int conversations = 1;
 };
 

@@ -92,4 +92,28 @@ std::string codePageToUtf8(std::string_view bytes) {
   return out;
 }
 
+long decodeUtf8(std::string_view text, std::size_t& at) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  const int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
+  if (extra < 0 || text.size() - at <= static_cast<std::size_t>(extra)) {
+    ++at;
+    return -1;
+  }
+  char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) {
+      ++at;
+      return -1;
+    }
+    ch = (ch << 6) | (next & 0x3F);
+  }
+  at += static_cast<std::size_t>(extra) + 1;
+  return static_cast<long>(ch);
+}
+
 }  // namespace quorix

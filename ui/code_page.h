@@ -22,5 +22,8 @@ int unicodeToCodePage(char32_t ch);
 // Text (messages, titles) from code-page bytes to UTF-8.
 std::string codePageToUtf8(std::string_view bytes);
 void appendUtf8(std::string& out, char32_t ch);
+// The character that starts at `at` in UTF-8 text, with `at` moved past
+// it; -1, with `at` one byte on, for a broken or cut sequence.
+long decodeUtf8(std::string_view text, std::size_t& at);
 
 }  // namespace quorix
