@@ -1,6 +1,7 @@
 #include "ui/memo_editor.h"
 
 #include "platform/memo_editor_window.h"
+#include "platform/window_system.h"
 #include "ui/code_page.h"
 #include "ui/console.h"
 #include "ui/console_record.h"
@@ -74,7 +75,9 @@ int memoEdit(std::string& text, size_t capacity, size_t limit, bool& modified,
              const MemoEditPlace& place, const std::string& title) {
   modified = false;
   std::string edited = text;
-  if (batchMode()) {
+  // A key script cannot type into the window's text control: where one
+  // drives the run, or nobody can type, the script edits the text.
+  if (batchMode() || frontendOptions().keysGiven || !platform::displayTakesInput()) {
     edited = editByKeys(text, limit, modified);
   } else if (!editInWindow(edited, limit, modified, place, title)) {
     messageBox2(stringTableText(1), stringTableText(2));
