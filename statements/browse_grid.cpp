@@ -17,8 +17,10 @@ std::vector<BrowseColumn> browseColumns(const std::vector<VariableRecord*>& fiel
     BrowseColumn c;
     c.field = f;
     int width = f->width;
-    // Memo and picture fields show a word, not their block number.
-    if (f->type == kTypeMemo || f->type == kTypePicture) width = 10;
+    // Memo and picture fields show a word, not their block number; a date
+    // has room for its century.
+    if (f->type == kTypeMemo || f->type == kTypePicture || f->type == kTypeDate)
+      width = kBrowseWordWidth;
     if (widthCap > 0 && widthCap < width) {
       width = widthCap;
       c.cut = true;

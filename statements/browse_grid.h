@@ -20,6 +20,8 @@ constexpr int kBrowseMaxColumns = 129;
 constexpr int kBrowseMaxGridWidth = 250;
 // The vertical scroll bar's range stays within this many units.
 constexpr uint32_t kBrowseScrollUnits = 32000;
+// The width of Memo, Picture and Date columns.
+constexpr int kBrowseWordWidth = 10;
 
 struct BrowseColumn {
   VariableRecord* field = nullptr;

@@ -314,10 +314,15 @@ BlockValue editedValue(const BrowseColumn& c, const std::string& original,
   BlockValue v;
   const VariableRecord& f = *c.field;
   switch (f.type) {
-    case kTypeNumeric:
+    case kTypeNumeric: {
+      // The template leaves blanks between the digits typed and the point.
+      std::string digits;
+      for (char ch : edited)
+        if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+') digits += ch;
       v.type = kTypeNumeric;
-      v.number = std::strtod(edited.c_str(), nullptr);
+      v.number = std::strtod(digits.c_str(), nullptr);
       break;
+    }
     case kTypeLogical:
       v.type = kTypeLogical;
       v.logical = !edited.empty() && std::string("TtYy").find(edited[0]) != std::string::npos;
@@ -366,7 +371,11 @@ struct CellOutcome {
 CellOutcome editCell(Browse& b, const BrowseColumn& c, bool editable, bool& changed,
                      std::string& edited) {
   const std::string text = cellText(b, c);
-  FieldEditor editor(text.substr(0, c.displayWidth), c.displayWidth);
+  // A date edits its own digits and separators, not the blanks after them.
+  const int width = c.field->type == kTypeDate
+                        ? std::min<int>(c.displayWidth, static_cast<int>(text.size()))
+                        : c.displayWidth;
+  FieldEditor editor(text.substr(0, width), width);
   shapeEditor(editor, *c.field, editor.text());
   const int16_t* words = statementContext(b.rt).settings.words;
   const EntrySettings settings{words[kSetConfirm] != 0, words[kSetBell] != 0};
@@ -552,8 +561,8 @@ int opBrowse(Runtime& rt) {
 
   BrowseSession session;
   const int firstRow = std::max(0, main.visibleRows - 12);
-  session.window = openPrivateWindow(title, firstRow, 1, firstRow + kBrowseGridRows - 1,
-                                     b.gridWidth, kStyleBrowse);
+  session.window =
+      openPrivateWindow(title, firstRow, 1, firstRow + kBrowseGridRows, b.gridWidth, kStyleBrowse);
   if (!session.window) raiseError(kErrOutOfMemoryOrTableFull);
   setEventMask(session.savedMask | kMaskClick);
   ColorSlots colors = colorSlots();

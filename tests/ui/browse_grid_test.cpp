@@ -39,6 +39,7 @@ TEST(BrowseGrid, ColumnWidths) {
       {"a 300-wide field", kTypeCharacter, 300, 0, 72, true},
       {"a memo shows 10 wide", kTypeMemo, 10, 0, 10, false},
       {"a picture shows 10 wide", kTypePicture, 10, 0, 10, false},
+      {"a date has room for its century", kTypeDate, 8, 0, 10, false},
       {"a width of 0 counts as 1", kTypeCharacter, 0, 0, 1, false},
   };
   for (const WidthCase& c : cases) {

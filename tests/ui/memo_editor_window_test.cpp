@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -29,6 +30,10 @@ class MemoEditorWindowTest : public ::testing::Test {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::string error;
     ASSERT_TRUE(startWindowSystem(error)) << error;
+    // Focus moves only inside the active window.
+    virtualScreen()->activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != virtualScreen(); ++i)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
 
   // Runs the editor on `text`; `act` runs once the window is up, with its
