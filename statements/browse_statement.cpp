@@ -477,7 +477,13 @@ bool onKey(Browse& b, int key) {
     case kKeyCtrlLeft: horizontalScroll(b, kLineBack, 0); return false;
     case kKeyCtrlRight:
     case kKeyCtrlDown: horizontalScroll(b, kLineOn, 0); return false;
-    case kKeyCtrlPgDn: editLongField(b, *b.columns[b.column].field); return false;
+    case kKeyCtrlPgDn:
+      // An empty row has no record whose memo could be edited.
+      if (b.shown[slotOfRow(b.row)])
+        editLongField(b, *b.columns[b.column].field);
+      else
+        consoleBeep();
+      return false;
     default: return false;
   }
 }
