@@ -26,6 +26,14 @@ void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, con
           std::string("expected ") + word + " after " + after + " before " + cx.describe(lexer));
 }
 
+void compileFieldReference(Compilation& cx, Lexer& lexer, Code& out) {
+  if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
+    cx.fail(lexer.start(), "expected a field name before " + cx.describe(lexer));
+  const int slot = cx.program.variableSlot(lexer.text());
+  if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a field name");
+  out.op(kOpSlotRef, slot);
+}
+
 std::string restOfStatement(Compilation& cx, Lexer& lexer) {
   const std::string& text = cx.line().text;
   size_t at = lexer.resume();

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "compiler/code.h"
 #include "compiler/compilation.h"
 
 namespace quorix {
@@ -20,5 +21,8 @@ void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, con
 // The rest of the statement as written, up to a "|" or an "&&" comment,
 // without the blanks around it.
 std::string restOfStatement(Compilation& cx, Lexer& lexer);
+
+// A field of a FIELDS list: NAME or ALIAS->NAME, pushed as a reference.
+void compileFieldReference(Compilation& cx, Lexer& lexer, Code& out);
 
 }  // namespace quorix

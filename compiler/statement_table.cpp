@@ -116,6 +116,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdZap, compileZap},
     {kCmdCreate, compileCreate},
     {kCmdRead, compileRead},
+    {kCmdBrowse, compileBrowse},
 };
 
 bool isWord(const std::string& s) {

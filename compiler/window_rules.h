@@ -23,5 +23,7 @@ void compileAtPushButton(Compilation& cx, Lexer& lexer, Code& code);
 // After SET PUSHBUTTON and RELEASE PUSHBUTTON.
 void compileSetPushButton(Compilation& cx, Lexer& lexer);
 void compileReleasePushButton(Compilation& cx, Lexer& lexer);
+// BROWSE (browse_statement.cpp).
+void compileBrowse(Compilation& cx, Lexer& lexer);
 
 }  // namespace quorix

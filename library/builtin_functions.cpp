@@ -39,6 +39,7 @@ void registerBuiltinFunctions() {
   registerRectangleFunctions();
   registerPictureFunctions();
   registerGetFunctions();
+  registerMemoEditFunction();
 }
 
 }  // namespace quorix

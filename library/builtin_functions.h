@@ -33,5 +33,6 @@ void registerConsoleFunctions();      // ROW, COL, WINDOW, PIXROWS, PIXCOLS, GET
 void registerRectangleFunctions();    // MAKERECTANGLE ... TRACKRECT
 void registerPictureFunctions();      // TRANSFORM
 void registerGetFunctions();          // GETVAR ... UPDATED
+void registerMemoEditFunction();      // MEMOEDIT
 
 }  // namespace quorix

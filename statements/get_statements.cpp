@@ -15,6 +15,7 @@
 #include "core/statement_options.h"
 #include "core/value_type.h"
 #include "statements/get_controls.h"
+#include "statements/memo_field_edit.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
@@ -339,6 +340,11 @@ int opRead(Runtime& rt) {
       bool changed = false;
       key = editField(rt, e, changed);
       if (!e.message.empty()) clearMessage();
+      // Ctrl+PgDn on a memo opens the memo editor, then the same GET again.
+      if (memoGetKey(rt, *getVariable(rt, e), key, changed)) {
+        updated = updated || changed;
+        continue;
+      }
       if (changed) updated = true;
       // Esc leaves without validating.
       if (key != kKeyEsc && !validate(rt, e)) {

@@ -52,6 +52,7 @@ void registerDatabaseStatements() {
   registerIndexKeyCodeStatement();
   registerBulkStatements();
   registerBulkCopyStatements();
+  registerBrowseStatement();
 }
 
 }  // namespace quorix

@@ -36,5 +36,6 @@ void registerStructureStatements();  // also INSERT BLANK and the template merge
 void registerIndexStatements();
 void registerIndexKeyCodeStatement();
 void registerBulkCopyStatements();
+void registerBrowseStatement();
 
 }  // namespace quorix

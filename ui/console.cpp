@@ -138,7 +138,10 @@ int consoleScreenRows() {
 int consoleVisibleCols() { return currentConsole().visibleCols; }
 
 void consoleBeep() {
-  if (!batchMode()) guiBeep();
+  if (!batchMode())
+    guiBeep();
+  else
+    noteBeepInDump();
 }
 
 void setMouseCursor(int shape) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/console_colors.h"
@@ -28,6 +29,8 @@ struct WindowTable {
   std::array<WindowDef, kNamedWindowSlots> defs;
   // Slots, most recently activated first; -1 stands for the main window.
   std::vector<int> order{-1};
+  // The runtime's own windows (BROWSE's grid), with their titles.
+  std::vector<std::pair<std::unique_ptr<ConsoleRecord>, std::string>> privates;
 };
 
 WindowTable& table() {
@@ -68,23 +71,9 @@ void closeSlot(int slot) {
   if (wasCurrent) setCurrentConsole(recordOfSlot(order.empty() ? -1 : order.front()));
 }
 
-}  // namespace
-
-std::string windowKey(const std::string& name) {
-  std::string key = name.substr(0, name.find_last_not_of(' ') + 1);
-  if (key.size() > static_cast<size_t>(kWindowNameLength)) key.resize(kWindowNameLength);
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
-
-int defineWindow(const std::string& name, int top, int left, int bottom, int right, int style) {
-  const std::string key = windowKey(name);
-  if (key.empty() || key == kMainWindowName) return activateWindow(key);
-  if (findSlot(key) >= 0) return activateWindow(key);
-  int slot = -1;
-  for (int i = 0; i < kNamedWindowSlots && slot < 0; ++i)
-    if (table().defs[i].name.empty()) slot = i;
-  if (slot < 0) return -1;
+// The record of a new window and, with a display, its window.
+std::unique_ptr<ConsoleRecord> makeWindowRecord(const std::string& title, int top, int left,
+                                                int bottom, int right, int style) {
   const ConsoleRecord& main = mainConsole();
   FrameSizes sizes;
   sizes.cellWidth = main.cellWidth;
@@ -105,9 +94,31 @@ int defineWindow(const std::string& name, int top, int left, int bottom, int rig
     setClientSize(*record, g.cols * main.cellWidth + kCellMargin,
                   g.rows * main.cellHeight + kCellMargin);
     record->view = main.view;
-  } else if (!guiCreateConsoleWindow(*record, key, g, frame)) {
-    return -1;
+  } else if (!guiCreateConsoleWindow(*record, title, g, frame)) {
+    return nullptr;
   }
+  return record;
+}
+
+}  // namespace
+
+std::string windowKey(const std::string& name) {
+  std::string key = name.substr(0, name.find_last_not_of(' ') + 1);
+  if (key.size() > static_cast<size_t>(kWindowNameLength)) key.resize(kWindowNameLength);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+int defineWindow(const std::string& name, int top, int left, int bottom, int right, int style) {
+  const std::string key = windowKey(name);
+  if (key.empty() || key == kMainWindowName) return activateWindow(key);
+  if (findSlot(key) >= 0) return activateWindow(key);
+  int slot = -1;
+  for (int i = 0; i < kNamedWindowSlots && slot < 0; ++i)
+    if (table().defs[i].name.empty()) slot = i;
+  if (slot < 0) return -1;
+  auto record = makeWindowRecord(key, top, left, bottom, right, style);
+  if (!record) return -1;
   WindowDef& def = table().defs[slot];
   def.name = key;
   def.top = top, def.left = left, def.bottom = bottom, def.right = right;
@@ -180,6 +191,33 @@ int moveWindow(const std::string& name, int y1, int x1, int y2, int x2, bool pix
   return 0;
 }
 
+ConsoleRecord* openPrivateWindow(const std::string& title, int top, int left, int bottom, int right,
+                                 int style) {
+  auto record = makeWindowRecord(title, top, left, bottom, right, style);
+  if (!record) return nullptr;
+  ConsoleRecord* made = record.get();
+  table().privates.emplace_back(std::move(record), title);
+  setCurrentConsole(*made);
+  if (!batchMode()) guiFocusConsoleWindow(*made);
+  return made;
+}
+
+void closePrivateWindow(ConsoleRecord* record) {
+  auto& privates = table().privates;
+  for (auto it = privates.begin(); it != privates.end(); ++it) {
+    if (it->first.get() != record) continue;
+    freeObjects(*record);
+    dropMessage(*record);
+    if (!batchMode()) guiDestroyConsoleWindow(*record);
+    privates.erase(it);
+    break;
+  }
+  // The window activated last takes the output again.
+  const std::vector<int>& order = table().order;
+  setCurrentConsole(recordOfSlot(order.empty() ? -1 : order.front()));
+  if (!batchMode()) guiFocusConsoleWindow(currentConsole());
+}
+
 void repaintAllWindows() {
   if (batchMode()) return;
   for (WindowDef& def : table().defs)
@@ -187,6 +225,7 @@ void repaintAllWindows() {
       repaintConsole(*def.record);
       repaintMessage(*def.record);
     }
+  for (auto& own : table().privates) repaintConsole(*own.first);
   repaintConsole(mainConsole());
   repaintMessage(mainConsole());
 }
@@ -194,6 +233,8 @@ void repaintAllWindows() {
 std::string nameOfConsole(const ConsoleRecord& record) {
   for (const WindowDef& def : table().defs)
     if (def.record.get() == &record) return def.name;
+  for (const auto& [own, title] : table().privates)
+    if (own.get() == &record) return title;
   return kMainWindowName;
 }
 

@@ -30,6 +30,15 @@ void releaseAllWindows();
 // (y1, x1); two pairs place its corners. Cells unless `pixels`.
 int moveWindow(const std::string& name, int y1, int x1, int y2, int x2, bool pixels);
 
+// A window of the runtime's own (BROWSE's grid): it takes none of the ten
+// slots and no name a program could activate or release, so a program
+// window of the same title is left alone. It becomes the output window
+// until closePrivateWindow, which gives the output back to the window
+// activated last. nullptr when it cannot be made.
+ConsoleRecord* openPrivateWindow(const std::string& title, int top, int left, int bottom, int right,
+                                 int style);
+void closePrivateWindow(ConsoleRecord* record);
+
 // Draws every open window again from its record, the main window last
 // (ON variant 24); nothing to draw in batch mode.
 void repaintAllWindows();

@@ -16,6 +16,7 @@ namespace {
 
 struct DumpState {
   int count = 0;
+  bool started = false;  // the file was begun by this run
   std::function<std::string()> menuBar;
 };
 
@@ -132,7 +133,8 @@ void writeDump(const char* when) {
   const std::string& path = frontendOptions().screenDump;
   if (path.empty()) return;
   DumpState& s = state();
-  std::FILE* file = std::fopen(path.c_str(), s.count == 0 ? "w" : "a");
+  std::FILE* file = std::fopen(path.c_str(), s.started ? "a" : "w");
+  s.started = true;
   if (!file) {
     std::fprintf(stderr, "quorix: cannot write the screen dump %s\n", path.c_str());
     return;
@@ -148,6 +150,16 @@ void writeDump(const char* when) {
 }  // namespace
 
 void dumpScreenAtKeyWait() { writeDump("at a key wait"); }
+
+void noteBeepInDump() {
+  const std::string& path = frontendOptions().screenDump;
+  if (path.empty()) return;
+  std::FILE* file = std::fopen(path.c_str(), state().started ? "a" : "w");
+  if (!file) return;
+  state().started = true;
+  std::fputs("== beep\n", file);
+  std::fclose(file);
+}
 void dumpScreenAtEnd() { writeDump("at the end"); }
 
 void setMenuBarDescriber(std::function<std::string()> describe) {

@@ -15,6 +15,9 @@ std::string formatScreenDump(const ConsoleRecord& record, const std::string& nam
                              const std::string& when);
 // Called by the key wait; writes nothing without --screen-dump.
 void dumpScreenAtKeyWait();
+// A beep, which a run without a display cannot hear: "== beep" between the
+// dumps.
+void noteBeepInDump();
 // At the end of the run.
 void dumpScreenAtEnd();
 // The menu bar's description for the dumps ("none" until one is set).

@@ -221,5 +221,27 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"JOIN WITH b TO t", "1:17: error: JOIN takes a FOR condition"},
         Mistake{"UPDATE ON k FROM b q WITH 1", "1:20: error: expected REPLACE before 'q'"}));
 
+// BROWSE: its clauses in any order, each once.
+INSTANTIATE_TEST_SUITE_P(
+    Browse, Encoded,
+    ::testing::Values(
+        Encoding{"BROWSE",
+                 "OP_OPTION1 0 CL_FIELD_LIST OP_INT 0 CL_NUMBER_B OP_STR \"\" CL_TEXT2 "
+                 "OP_OPTION2 0 STMT 176"},
+        Encoding{"BROWSE FIELDS name, city WIDTH 8 TITLE \"People;N\" NOEDIT",
+                 "OP_OPTION1 0 CL_FIELD_LIST OP_SLOTREF NAME OP_SLOTREF CITY CL_VAR_LIST 2 "
+                 "OP_OPTION1 2 CL_FIELD_LIST OP_INT 8 CL_NUMBER_B OP_STR \"People;N\" CL_TEXT2 "
+                 "OP_OPTION2 1 STMT 176"},
+        Encoding{"BROWSE NOMODIFY TITLE t WIDTH w + 1",
+                 "OP_OPTION1 0 CL_FIELD_LIST OP_VARSLOT W OP_INT 1 OP_ADD CL_NUMBER_B "
+                 "OP_VARSLOT T CL_TEXT2 OP_OPTION2 1 STMT 176"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Browse, Refused,
+    ::testing::Values(Mistake{"BROWSE WIDTH 3 WIDTH 4", "1:16: error: WIDTH is given twice"},
+                      Mistake{"BROWSE FIELDS 3", "1:15: error: expected a field name before '3'"},
+                      Mistake{"BROWSE NOEDIT x", "1:15: error: unexpected 'x'"},
+                      Mistake{"BROWSE TITLE", "1:13: error: expected an expression"}));
+
 }  // namespace
 }  // namespace quorix
