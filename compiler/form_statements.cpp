@@ -104,12 +104,15 @@ void formName(Compilation& cx, Lexer& lexer, const FormKind& k, Code& out) {
   std::string written = text.substr(at, end - at);
   lexer.reset(end);
   // NAME, NAME.FRM or a path: the form is named by its base name.
-  std::string base = fileBaseName(written);
+  const size_t slash = written.find_last_of('/');
+  std::string base = slash == std::string::npos ? written : written.substr(slash + 1);
   const size_t dot = base.find('.');
-  if (dot != std::string::npos) base = base.substr(0, dot);
-  const std::string name = upper(base);
   std::string path = written;
-  if (fileBaseName(written).find('.') == std::string::npos) path += k.extension;
+  if (dot == std::string::npos)
+    path += k.extension;
+  else
+    base = base.substr(0, dot);
+  const std::string name = upper(base);
   if (path[0] != '/') path = sourceDirectory(cx) + path;
   path = resolveCaseInsensitive(path);
   if (!fileExists(path)) cx.fail(at, "the form file " + path + " does not exist");

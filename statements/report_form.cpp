@@ -59,7 +59,7 @@ class ReportPrinter {
     int r = 0;
     while (r == 0) {
       // Every page holds at least one record, whatever the form's length.
-      if (lines_ > form_.linesPerPage && recordsOnPage_ && !plain_) newPage();
+      if (lines_ >= form_.linesPerPage && recordsOnPage_ && !plain_) newPage();
       if (newGroup && !form_.group.empty()) {
         newline();
         line(spaces(first()) + "**" + labelled(form_.groupHeading, group));
