@@ -19,16 +19,18 @@ void put16(std::vector<uint8_t>& b, size_t at, int v) {
 // The text area of a record being built; offsets count from its start.
 class TextArea {
  public:
-  int text(const std::string& s) {
+  int text(const std::optional<std::string>& s) {
+    if (!s) return -1;
     const int at = static_cast<int>(bytes_.size());
-    bytes_.insert(bytes_.end(), s.begin(), s.end());
+    bytes_.insert(bytes_.end(), s->begin(), s->end());
     bytes_.push_back(0);
     return at;
   }
-  int block(const Code& code) {
+  int block(const FormBlock& words) {
+    if (words.empty()) return -1;
     if (bytes_.size() % 2) bytes_.push_back(0);
     const int at = static_cast<int>(bytes_.size());
-    for (int16_t w : code.words) {
+    for (int16_t w : words) {
       bytes_.push_back(static_cast<uint8_t>(w));
       bytes_.push_back(static_cast<uint8_t>(static_cast<uint16_t>(w) >> 8));
     }
@@ -40,9 +42,12 @@ class TextArea {
   std::vector<uint8_t> bytes_;
 };
 
-// One expression of the form as a whole block; false with the reason.
+// One expression of the form as a whole block; false with the reason. An
+// empty text is no expression.
 bool compileFormExpression(Compilation& cx, const std::string& text, const std::string& where,
-                           Code& out, std::string& why) {
+                           FormBlock& out, std::string& why) {
+  out.clear();
+  if (text.empty()) return true;
   Lexer lexer(text);
   Code items;
   try {
@@ -61,8 +66,9 @@ bool compileFormExpression(Compilation& cx, const std::string& text, const std::
           (e.description.empty() ? "the expression cannot be compiled" : e.description);
     return false;
   }
-  out = Code{};
-  appendBlock(out, items);
+  Code block;
+  appendBlock(block, items);
+  out = block.words;
   return true;
 }
 
@@ -71,113 +77,164 @@ bool refuse(std::string& why, const std::string& reason) {
   return false;
 }
 
-int columnHeadingLines(const ReportFormSource& form) {
-  size_t lines = 0;
-  for (const ReportColumnSource& c : form.columns) lines = std::max(lines, c.headings.size());
-  return static_cast<int>(std::min<size_t>(lines, kFormHeadingLines));
+std::optional<std::string> optionalText(const std::string& s) {
+  if (s.empty()) return std::nullopt;
+  return s;
+}
+
+int columnHeadingLines(const ReportFormImage& form) {
+  int lines = 0;
+  for (int k = 0; k < kFormHeadingLines; ++k)
+    for (const FormColumn& c : form.columns)
+      if (c.headings[static_cast<size_t>(k)]) lines = k + 1;
+  return lines;
 }
 
 }  // namespace
 
-int reportHeadingLines(const ReportFormSource& form) {
-  return 2 + static_cast<int>(form.pageHeadings.size()) + 1 + columnHeadingLines(form) + 2;
+int reportHeadingLines(const ReportFormImage& form) {
+  int titles = 0;
+  for (const auto& h : form.pageHeadings) titles += h.has_value();
+  return 2 + titles + 1 + columnHeadingLines(form) + 2;
 }
 
-bool buildReportRecord(Compilation& cx, const ReportFormSource& form, std::vector<uint8_t>& out,
-                       std::string& why) {
+bool compileReportFormSource(Compilation& cx, const ReportFormSource& form, ReportFormImage& out,
+                             std::string& why) {
+  if (form.pageHeadings.size() > kFormHeadingLines)
+    return refuse(why, "more than four title lines");
+  for (size_t i = 0; i < form.pageHeadings.size(); ++i) out.pageHeadings[i] = form.pageHeadings[i];
+  if (!compileFormExpression(cx, form.group, "the group expression", out.group, why) ||
+      !compileFormExpression(cx, form.subgroup, "the subgroup expression", out.subgroup, why))
+    return false;
+  out.groupHeading = optionalText(form.groupHeading);
+  out.subgroupHeading = optionalText(form.subgroupHeading);
+  out.ejectPerGroup = form.ejectPerGroup;
+  out.pageWidth = form.pageWidth;
+  out.linesPerPage = form.linesPerPage;
+  out.leftMargin = form.leftMargin;
+  out.rightMargin = form.rightMargin;
+  out.doubleSpacing = form.doubleSpacing;
+  out.summaryOnly = form.summaryOnly;
+  out.ejectBefore = form.ejectBefore;
+  out.ejectAfter = form.ejectAfter;
+  for (size_t i = 0; i < form.columns.size(); ++i) {
+    const ReportColumnSource& c = form.columns[i];
+    const std::string where = "column " + std::to_string(i + 1);
+    if (c.headings.size() > kFormHeadingLines)
+      return refuse(why, where + ": more than four heading lines");
+    if (c.contents.empty()) return refuse(why, where + ": no contents expression");
+    FormColumn column;
+    column.width = c.width;
+    column.totalled = c.totalled;
+    if (!compileFormExpression(cx, c.contents, where, column.contents, why)) return false;
+    for (size_t k = 0; k < c.headings.size(); ++k) column.headings[k] = c.headings[k];
+    out.columns.push_back(std::move(column));
+  }
+  return checkReportForm(out, why);
+}
+
+bool compileLabelFormSource(Compilation& cx, const LabelFormSource& form, LabelFormImage& out,
+                            std::string& why) {
+  out.lines = form.lines > 0 ? form.lines : static_cast<int>(form.lineExpressions.size());
+  if (static_cast<int>(form.lineExpressions.size()) > kLabelLinesMax)
+    return refuse(why, "more than " + std::to_string(kLabelLinesMax) + " lines per label");
+  out.width = form.width;
+  out.leftMargin = form.leftMargin;
+  out.blankLines = form.blankLines;
+  out.spaces = form.spaces;
+  out.across = form.across;
+  for (int i = 0; i < out.lines && i < kLabelLinesMax; ++i) {
+    FormBlock b;
+    const std::string text = static_cast<size_t>(i) < form.lineExpressions.size()
+                                 ? form.lineExpressions[static_cast<size_t>(i)]
+                                 : std::string();
+    if (!compileFormExpression(cx, text, "line " + std::to_string(i + 1), b, why)) return false;
+    out.lineExpressions.push_back(std::move(b));
+  }
+  return checkLabelForm(out, why);
+}
+
+bool checkReportForm(const ReportFormImage& form, std::string& why) {
   const int count = static_cast<int>(form.columns.size());
   if (count < 1) return refuse(why, "a report form needs at least one column");
   if (count > kReportColumnsMax)
     return refuse(why, "more than " + std::to_string(kReportColumnsMax) + " columns");
   int totalled = 0;
-  for (const ReportColumnSource& c : form.columns) totalled += c.totalled;
+  for (const FormColumn& c : form.columns) totalled += c.totalled;
   if (totalled > kReportTotalsMax)
     return refuse(why, "more than " + std::to_string(kReportTotalsMax) + " totalled columns");
-  if (form.pageHeadings.size() > kFormHeadingLines)
-    return refuse(why, "more than four title lines");
   if (form.pageWidth < 1 || form.pageWidth > 255) return refuse(why, "page width outside 1 to 255");
   if (form.leftMargin < 0 || form.rightMargin < 0 || form.leftMargin > 255 ||
       form.rightMargin > 255)
     return refuse(why, "margins outside 0 to 255");
+  for (size_t i = 0; i < form.columns.size(); ++i) {
+    const FormColumn& c = form.columns[i];
+    if (c.width < 1 || c.width > 255)
+      return refuse(why, "column " + std::to_string(i + 1) + ": width outside 1 to 255");
+    if (c.contents.empty()) return refuse(why, "column " + std::to_string(i + 1) + ": no contents");
+  }
   const int heading = reportHeadingLines(form);
   if (form.linesPerPage <= heading)
     return refuse(why, std::to_string(form.linesPerPage) +
                            " lines per page leave no room for a record under the " +
                            std::to_string(heading) + " lines of the page heading");
-  const size_t columnsAt = kReportHeaderSize;
-  const size_t textAt = columnsAt + static_cast<size_t>(count) * kColumnRecordSize;
-  std::vector<uint8_t> head(textAt, 0);
-  TextArea area;
-  auto optionalText = [&](size_t at, const std::string& s) {
-    put16(head, at, s.empty() ? -1 : area.text(s));
-  };
-  auto optionalBlock = [&](size_t at, const std::string& s, const std::string& where) {
-    if (s.empty()) {
-      put16(head, at, -1);
-      return true;
-    }
-    Code code;
-    if (!compileFormExpression(cx, s, where, code, why)) return false;
-    put16(head, at, area.block(code));
-    return true;
-  };
-  for (size_t i = 0; i < kFormHeadingLines; ++i)
-    put16(head, kReportPageHeadings + 2 * i,
-          i < form.pageHeadings.size() ? area.text(form.pageHeadings[i]) : -1);
-  if (!optionalBlock(kReportGroup, form.group, "the group expression") ||
-      !optionalBlock(kReportSubgroup, form.subgroup, "the subgroup expression"))
-    return false;
-  optionalText(kReportGroupHeading, form.groupHeading);
-  optionalText(kReportSubgroupHeading, form.subgroupHeading);
-  put16(head, 16, -1);
-  put16(head, 20, -1);
-  put16(head, kReportEjectPerGroup, form.ejectPerGroup);
-  put16(head, kReportPageWidth, form.pageWidth);
-  put16(head, kReportLinesPerPage, form.linesPerPage);
-  put16(head, kReportLeftMargin, form.leftMargin);
-  put16(head, kReportRightMargin, form.rightMargin);
-  put16(head, kReportColumnCount, count);
-  put16(head, kReportDoubleSpacing, form.doubleSpacing ? 'Y' : 'N');
-  put16(head, kReportSummaryOnly, form.summaryOnly ? 'Y' : 'N');
-  put16(head, kReportEjectBefore, form.ejectBefore);
-  put16(head, kReportEjectAfter, form.ejectAfter);
-  put16(head, kReportColumnRecords, static_cast<int>(columnsAt));
-  put16(head, kReportTextArea, static_cast<int>(textAt));
-  for (int i = 0; i < count; ++i) {
-    const ReportColumnSource& c = form.columns[static_cast<size_t>(i)];
-    const size_t at = columnsAt + static_cast<size_t>(i) * kColumnRecordSize;
-    const std::string where = "column " + std::to_string(i + 1);
-    if (c.width < 1 || c.width > 255) return refuse(why, where + ": width outside 1 to 255");
-    if (c.headings.size() > kFormHeadingLines)
-      return refuse(why, where + ": more than four heading lines");
-    put16(head, at + kColumnWidth, c.width);
-    put16(head, at + kColumnTotalled, c.totalled);
-    if (c.contents.empty()) return refuse(why, where + ": no contents expression");
-    Code code;
-    if (!compileFormExpression(cx, c.contents, where, code, why)) return false;
-    put16(head, at + kColumnContents, area.block(code));
-    for (size_t k = 0; k < kFormHeadingLines; ++k)
-      put16(head, at + kColumnHeadings + 2 * k,
-            k < c.headings.size() ? area.text(c.headings[k]) : -1);
-  }
-  out = head;
-  out.insert(out.end(), area.bytes().begin(), area.bytes().end());
   return true;
 }
 
-bool buildLabelRecord(Compilation& cx, const LabelFormSource& form, std::vector<uint8_t>& out,
-                      std::string& why) {
-  const int lines = form.lines > 0 ? form.lines : static_cast<int>(form.lineExpressions.size());
-  if (lines < 1) return refuse(why, "a label form needs at least one line");
-  if (lines > kLabelLinesMax || static_cast<int>(form.lineExpressions.size()) > kLabelLinesMax)
+bool checkLabelForm(const LabelFormImage& form, std::string& why) {
+  if (form.lines < 1) return refuse(why, "a label form needs at least one line");
+  if (form.lines > kLabelLinesMax)
     return refuse(why, "more than " + std::to_string(kLabelLinesMax) + " lines per label");
   if (form.width < 1 || form.width > 255) return refuse(why, "label width outside 1 to 255");
   if (form.across < 1 || form.across > 16) return refuse(why, "labels across outside 1 to 16");
   if (form.leftMargin < 0 || form.leftMargin > 255 || form.blankLines < 0 ||
       form.blankLines > 255 || form.spaces < 0 || form.spaces > 255)
     return refuse(why, "margin, blank lines or spaces outside 0 to 255");
+  return true;
+}
+
+std::vector<uint8_t> reportRecordBytes(const ReportFormImage& form) {
+  const size_t count = form.columns.size();
+  const size_t columnsAt = kReportHeaderSize;
+  const size_t textAt = columnsAt + count * kColumnRecordSize;
+  std::vector<uint8_t> head(textAt, 0);
+  TextArea area;
+  for (size_t i = 0; i < kFormHeadingLines; ++i)
+    put16(head, kReportPageHeadings + 2 * i, area.text(form.pageHeadings[i]));
+  put16(head, kReportGroup, area.block(form.group));
+  put16(head, kReportSubgroup, area.block(form.subgroup));
+  put16(head, kReportGroupHeading, area.text(form.groupHeading));
+  put16(head, kReportSubgroupHeading, area.text(form.subgroupHeading));
+  put16(head, kReportGroupHeading + 2, -1);
+  put16(head, kReportSubgroupHeading + 2, -1);
+  put16(head, kReportEjectPerGroup, form.ejectPerGroup);
+  put16(head, kReportPageWidth, form.pageWidth);
+  put16(head, kReportLinesPerPage, form.linesPerPage);
+  put16(head, kReportLeftMargin, form.leftMargin);
+  put16(head, kReportRightMargin, form.rightMargin);
+  put16(head, kReportColumnCount, static_cast<int>(count));
+  put16(head, kReportDoubleSpacing, form.doubleSpacing ? 'Y' : 'N');
+  put16(head, kReportSummaryOnly, form.summaryOnly ? 'Y' : 'N');
+  put16(head, kReportEjectBefore, form.ejectBefore);
+  put16(head, kReportEjectAfter, form.ejectAfter);
+  put16(head, kReportColumnRecords, static_cast<int>(columnsAt));
+  put16(head, kReportTextArea, static_cast<int>(textAt));
+  for (size_t i = 0; i < count; ++i) {
+    const FormColumn& c = form.columns[i];
+    const size_t at = columnsAt + i * kColumnRecordSize;
+    put16(head, at + kColumnWidth, c.width);
+    put16(head, at + kColumnTotalled, c.totalled);
+    put16(head, at + kColumnContents, area.block(c.contents));
+    for (size_t k = 0; k < kFormHeadingLines; ++k)
+      put16(head, at + kColumnHeadings + 2 * k, area.text(c.headings[k]));
+  }
+  head.insert(head.end(), area.bytes().begin(), area.bytes().end());
+  return head;
+}
+
+std::vector<uint8_t> labelRecordBytes(const LabelFormImage& form) {
   std::vector<uint8_t> head(kLabelHeaderWords * 2, 0);
-  put16(head, kLabelLines * 2, lines);
+  put16(head, kLabelLines * 2, form.lines);
   put16(head, kLabelWidth * 2, form.width);
   put16(head, kLabelLeftMargin * 2, form.leftMargin);
   put16(head, kLabelBlankLines * 2, form.blankLines);
@@ -185,22 +242,12 @@ bool buildLabelRecord(Compilation& cx, const LabelFormSource& form, std::vector<
   put16(head, kLabelAcross * 2, form.across);
   put16(head, kLabelExpressionArea * 2, kLabelHeaderWords * 2);
   TextArea area;
-  for (int i = 0; i < kLabelLinesMax; ++i) {
-    const size_t at = static_cast<size_t>(kLabelLineExpressions + i) * 2;
-    const std::string text = i < static_cast<int>(form.lineExpressions.size())
-                                 ? form.lineExpressions[static_cast<size_t>(i)]
-                                 : "";
-    if (text.empty()) {
-      put16(head, at, -1);
-      continue;
-    }
-    Code code;
-    if (!compileFormExpression(cx, text, "line " + std::to_string(i + 1), code, why)) return false;
-    put16(head, at, area.block(code));
+  for (size_t i = 0; i < kLabelLinesMax; ++i) {
+    const size_t at = (kLabelLineExpressions + i) * 2;
+    put16(head, at, i < form.lineExpressions.size() ? area.block(form.lineExpressions[i]) : -1);
   }
-  out = head;
-  out.insert(out.end(), area.bytes().begin(), area.bytes().end());
-  return true;
+  head.insert(head.end(), area.bytes().begin(), area.bytes().end());
+  return head;
 }
 
 }  // namespace quorix

@@ -58,11 +58,15 @@ void addFormFile(Compilation& cx, size_t at, const FormKind& k, const std::strin
   std::vector<uint8_t> record;
   bool ok;
   if (k.kind == kFormKindReport) {
-    ReportFormSource form;
-    ok = readReportFormSource(bytes, form, why) && buildReportRecord(cx, form, record, why);
+    ReportFormSource source;
+    ReportFormImage form;
+    ok = readReportFormSource(bytes, source, why) && compileReportFormSource(cx, source, form, why);
+    if (ok) record = reportRecordBytes(form);
   } else {
-    LabelFormSource form;
-    ok = readLabelFormSource(bytes, form, why) && buildLabelRecord(cx, form, record, why);
+    LabelFormSource source;
+    LabelFormImage form;
+    ok = readLabelFormSource(bytes, source, why) && compileLabelFormSource(cx, source, form, why);
+    if (ok) record = labelRecordBytes(form);
   }
   if (!ok) cx.fail(at, path + ": " + why);
   if (!cx.program.addForm(name, k.kind, record))
