@@ -19,6 +19,7 @@
 #include "statements/form_values.h"
 #include "statements/scope_registers.h"
 #include "statements/setting_words.h"
+#include "ui/keyboard.h"
 #include "vm/dispatcher.h"
 #include "vm/program_image.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 // The setting word PAGENO() reads: the report's page number.
 constexpr int kPageNumberSetting = 4;
+constexpr int kEscapeKey = 27;
 
 struct ColumnLayout {
   int position = 0;
@@ -59,7 +61,7 @@ class ReportPrinter {
     int r = 0;
     while (r == 0) {
       // Every page holds at least one record, whatever the form's length.
-      if (lines_ >= form_.linesPerPage && recordsOnPage_ && !plain_) newPage();
+      if ((lines_ >= form_.linesPerPage || pageCut_) && recordsOnPage_ && !plain_) newPage();
       if (newGroup && !form_.group.empty()) {
         newline();
         line(spaces(first()) + "**" + labelled(form_.groupHeading, group));
@@ -69,6 +71,11 @@ class ReportPrinter {
       newGroup = newSubgroup = false;
       detail();
       if (form_.doubleSpacing) newline();
+      // Esc typed ahead ends the page; the report goes on on the next.
+      if (peekKey() == kEscapeKey) {
+        pollKey();
+        pageCut_ = true;
+      }
       r = nextInScope(w, walk);
       if (r != 0) break;
       const std::string nextGroup = formValueText(rt_, form_.group);
@@ -136,6 +143,7 @@ class ReportPrinter {
 
   void pageHeading() {
     recordsOnPage_ = false;
+    pageCut_ = false;
     lines_ = 0;
     if (!plain_) {
       char page[32];
@@ -277,6 +285,7 @@ class ReportPrinter {
   int pageNumber_ = 1;
   int lines_ = 0;
   bool recordsOnPage_ = false;
+  bool pageCut_ = false;
   Totals reportTotals_{}, groupTotals_{}, subgroupTotals_{};
 };
 
