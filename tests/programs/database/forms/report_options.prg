@@ -17,4 +17,4 @@ KEYBOARD CHR(27)
 REPORT FORM pages TO FILE escape.txt
 form = "pages"
 REPORT FORM &form RECORD 3
-? "end"
+? "end", DATE()
