@@ -48,7 +48,18 @@ bool compileFormExpression(Compilation& cx, const std::string& text, const std::
                            FormBlock& out, std::string& why) {
   out.clear();
   if (text.empty()) return true;
-  Lexer lexer(text);
+  // The expression compiler reads the text of the statement it compiles:
+  // for the time of the form's expression that is the expression, and its
+  // messages point at the statement that names the form.
+  const LogicalLine& statement = cx.line();
+  const LogicalLine expression{text, std::vector<SourcePos>(text.size() + 1, statement.at(0))};
+  struct Restore {
+    Compilation& cx;
+    const LogicalLine& line;
+    ~Restore() { cx.begin(line); }
+  } restore{cx, statement};
+  cx.begin(expression);
+  Lexer lexer(expression.text);
   Code items;
   try {
     const RaisedErrorScope raised;
