@@ -122,21 +122,16 @@ bool readReport(const FormBytes& bytes, ReportFormImage& r, std::string* why) {
     c.width = width;
     c.totalled = totals != 0;
     totalled += c.totalled;
-    // Column offsets count from the text area like the others.
-    Reader rel{bytes, 0, why};
+    // Column offsets count from the text area like the others; every
+    // column has contents.
     int contents = 0;
-    if (!rel.word(at + kColumnContents, contents)) return false;
-    if (contents < 0 || !bytes.block(static_cast<size_t>(textArea + contents), c.contents))
+    if (!in.word(at + kColumnContents, contents)) return false;
+    if (contents == -1 || !in.optionalBlock(at + kColumnContents, c.contents)) {
       return head.failed("form expression outside its record or damaged");
-    for (int k = 0; k < kFormHeadingLines; ++k) {
-      int offset = 0;
-      if (!rel.word(at + kColumnHeadings + 2 * k, offset)) return false;
-      if (offset == -1) continue;
-      std::string s;
-      if (offset < 0 || !bytes.text(static_cast<size_t>(textArea + offset), s))
-        return head.failed("form text outside its record");
-      c.headings[static_cast<size_t>(k)] = s;
     }
+    for (int k = 0; k < kFormHeadingLines; ++k)
+      if (!in.optionalText(at + kColumnHeadings + 2 * k, c.headings[static_cast<size_t>(k)]))
+        return false;
     r.columns.push_back(std::move(c));
   }
   if (totalled > kReportTotalsMax) return head.failed("form totals more than ten columns");

@@ -148,6 +148,16 @@ TEST(FormRecords, LoaderRefusesDamagedForms) {
          set16(b, p.report + get16(b, p.report + kReportColumnRecords) + kColumnWidth, 0);
        },
        "form column width out of range"},
+      {"column without contents",
+       [](auto& b, auto& p) {
+         set16(b, p.report + get16(b, p.report + kReportColumnRecords) + kColumnContents, -1);
+       },
+       "form expression outside its record or damaged"},
+      {"column heading outside the record",
+       [](auto& b, auto& p) {
+         set16(b, p.report + get16(b, p.report + kReportColumnRecords) + kColumnHeadings, 0x4000);
+       },
+       "form text outside its record"},
       {"page width 0", [](auto& b, auto& p) { set16(b, p.report + kReportPageWidth, 0); },
        "form page geometry out of range"},
       {"label of seventeen lines",
