@@ -9,3 +9,6 @@ LABEL FORM address NEXT 5 TO FILE next.txt
 * The scope's FOR picks records 2, 4 and 6.
 LABEL FORM address FOR AGE > 40 TO FILE for.txt
 ? RECNO()
+* WHILE from the third record: it stops at the first age over 60.
+GO 3
+LABEL FORM address WHILE AGE < 60 TO FILE while.txt

@@ -5,3 +5,5 @@
 USE sales
 REPORT FORM sales TO FILE report.txt
 ? "done"
+* Each region on its own page, double spaced, after an eject.
+REPORT FORM salespg TO FILE ejects.txt
