@@ -31,7 +31,11 @@ FormOutput::~FormOutput() {
     alternateClose(file_);
     return;
   }
-  if (toPrinter_) sc_.printer.printOn = savedPrintOn_;
+  if (!toPrinter_) return;
+  sc_.printer.printOn = savedPrintOn_;
+  // What the report printed goes out now: a print queue receives its job,
+  // a print job its last page.
+  printerClose(sc_);
 }
 
 void FormOutput::text(const std::string& piece) {

@@ -1,6 +1,7 @@
 // Where REPORT FORM and LABEL FORM write: the console (and with TO PRINTER
 // the printer too), or only the file of TO FILE, which is emptied first
-// and closed at the end. The devices are as before once it goes.
+// and closed at the end. The devices are as before once it goes; after TO
+// PRINTER the printer is closed, as after every command that printed.
 #pragma once
 #include <string>
 
