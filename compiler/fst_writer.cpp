@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/form_layout.h"
+
 namespace quorix {
 namespace {
 
@@ -62,6 +64,15 @@ int FstWriter::addSymbol(const FstSymbol& symbol) {
 
 void FstWriter::addProcedure(const FstProcedure& procedure) { procedures_.push_back(procedure); }
 
+bool FstWriter::addForm(const std::string& name, uint16_t kind,
+                        const std::vector<uint8_t>& record) {
+  if (pool_.size() + record.size() > kPoolMax) return false;
+  forms_.push_back(
+      {name, kind, static_cast<uint16_t>(pool_.size()), static_cast<uint16_t>(record.size())});
+  pool_.insert(pool_.end(), record.begin(), record.end());
+  return true;
+}
+
 bool FstWriter::build(std::vector<uint8_t>& out, std::string* why) const {
   auto fail = [&](const char* reason) {
     if (why) *why = reason;
@@ -75,6 +86,20 @@ bool FstWriter::build(std::vector<uint8_t>& out, std::string* why) const {
     symbolAlias.push_back(s.alias.empty() ? 0xFFFF : names.addString(s.alias));
   }
   for (const FstProcedure& p : procedures_) procedureName.push_back(names.addString(p.name));
+  // The form table follows the names, so it is never at offset 0.
+  uint16_t formTable = 0;
+  if (!forms_.empty()) {
+    std::vector<uint16_t> formName;
+    for (const FstForm& f : forms_) formName.push_back(names.addString(f.name));
+    formTable = static_cast<uint16_t>(names.pool_.size());
+    append16(names.pool_, static_cast<uint16_t>(forms_.size()));
+    for (size_t i = 0; i < forms_.size(); ++i) {
+      append16(names.pool_, formName[i]);
+      append16(names.pool_, forms_[i].kind);
+      append16(names.pool_, forms_[i].at);
+      append16(names.pool_, forms_[i].length);
+    }
+  }
   const std::vector<uint8_t>& pool = names.pool_;
   if (pool.size() > kPoolMax) return fail("constant pool larger than 64 KB");
   const size_t codeBytes = code_.size() * 2;
@@ -103,6 +128,7 @@ bool FstWriter::build(std::vector<uint8_t>& out, std::string* why) const {
     append16(out, procedures_[i].kind);
   }
   put16(out, 0, kind);
+  put16(out, kHeaderFormTable, formTable);
   put16(out, 4, static_cast<uint16_t>(symbols_.size()));
   put32(out, 6, static_cast<uint32_t>(symbolsAt));
   put32(out, 10, static_cast<uint32_t>(poolAt));

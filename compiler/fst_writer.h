@@ -18,6 +18,14 @@ struct FstSymbol {
   std::string alias;  // empty for none
 };
 
+// A report or label form record (core/form_layout.h), kept in the pool.
+struct FstForm {
+  std::string name;  // upper case
+  uint16_t kind = 0;
+  uint16_t at = 0;  // pool offset of the record
+  uint16_t length = 0;
+};
+
 struct FstProcedure {
   std::string name;  // upper case
   uint16_t entry = 0;
@@ -35,6 +43,10 @@ class FstWriter {
   int addSymbol(const FstSymbol& symbol);  // returns the slot
   int findSymbol(const std::string& name, int16_t area, const std::string& alias) const;
   void addProcedure(const FstProcedure& procedure);
+  // Places a form record in the pool and names it in the form table; false
+  // when the pool would outgrow its 16-bit offsets.
+  bool addForm(const std::string& name, uint16_t kind, const std::vector<uint8_t>& record);
+  const std::vector<FstForm>& forms() const { return forms_; }
 
   std::vector<int16_t>& code() { return code_; }
   std::vector<FstSymbol>& symbols() { return symbols_; }
@@ -52,6 +64,7 @@ class FstWriter {
   std::vector<int16_t> code_;
   std::vector<FstSymbol> symbols_;
   std::vector<FstProcedure> procedures_;
+  std::vector<FstForm> forms_;
 };
 
 }  // namespace quorix

@@ -2,8 +2,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 
+#include "compiler/form_listing.h"
+#include "compiler/form_records.h"
 #include "compiler/fst_writer.h"
 #include "compiler/item_table.h"
 #include "compiler/listing.h"
@@ -39,6 +42,9 @@ class Assembler {
   }
   std::vector<Token> tokenize(const std::string& line);
   void directive(const std::vector<Token>& tokens);
+  // The parts of a form between .report or .label and .end_form.
+  void formDirective(const std::vector<Token>& tokens);
+  FormBlock formBlock(const std::vector<Token>& tokens);
   void statement(const std::vector<Token>& tokens, size_t pos);
   size_t item(const std::vector<Token>& tokens, size_t pos, std::vector<int16_t>& out);
   size_t block(const std::vector<Token>& tokens, size_t pos, std::vector<int16_t>& out);
@@ -57,6 +63,7 @@ class Assembler {
   // Statements are assembled into a buffer whose final position is known
   // only when the statement is complete.
   size_t statementBase_ = 0;
+  std::optional<FormImage> form_;
 };
 
 std::vector<Token> Assembler::tokenize(const std::string& line) {
@@ -293,8 +300,116 @@ void Assembler::directive(const std::vector<Token>& t) {
     p.kind = static_cast<uint16_t>(option("kind", 0));
     procedureFixups_.push_back({writer_.procedures().size(), t[2].text, line_});
     writer_.addProcedure(p);
+  } else if (d == ".report" || d == ".label" || form_) {
+    formDirective(t);
   } else {
     error("unknown directive '" + d + "'");
+  }
+}
+
+FormBlock Assembler::formBlock(const std::vector<Token>& t) {
+  for (size_t i = 1; t[i].kind != Token::kEnd; ++i)
+    if (t[i].kind == Token::kWord && t[i].text == "OP_BLOCK") {
+      std::vector<int16_t> words;
+      item(t, i, words);
+      return words;
+    }
+  error(t[0].text + " needs an OP_BLOCK");
+  return {};
+}
+
+void Assembler::formDirective(const std::vector<Token>& t) {
+  const std::string& d = t[0].text;
+  auto option = [&](const std::string& key) -> int {
+    for (size_t i = 1; t[i].kind != Token::kEnd; ++i)
+      if (t[i].kind == Token::kWord && t[i].text.rfind(key + "=", 0) == 0)
+        return static_cast<int>(std::strtol(t[i].text.c_str() + key.size() + 1, nullptr, 0));
+    error(d + " needs " + key + "=");
+    return 0;
+  };
+  // .title n "text", .column_heading n "text", .line n OP_BLOCK {...}
+  auto place = [&](size_t most) -> size_t {
+    if (t[1].kind != Token::kNumber || t[1].number < 1 || t[1].number > static_cast<double>(most)) {
+      error(d + " needs a line number from 1 to " + std::to_string(most));
+      return 0;
+    }
+    return static_cast<size_t>(t[1].number) - 1;
+  };
+  auto text = [&](size_t at) -> std::optional<std::string> {
+    if (t[at].kind == Token::kString) return t[at].text;
+    error(d + " needs a string");
+    return std::nullopt;
+  };
+  if (d == ".report" || d == ".label") {
+    if (form_) return error(d + " inside a form: .end_form is missing");
+    if (t[1].kind != Token::kWord) return error(d + " needs a name");
+    form_.emplace();
+    form_->name = t[1].text;
+    if (d == ".report") {
+      form_->kind = kFormKindReport;
+      ReportFormImage& r = form_->report;
+      r.pageWidth = option("width");
+      r.linesPerPage = option("lines");
+      r.leftMargin = option("left");
+      r.rightMargin = option("right");
+      const int options = option("options");
+      r.ejectPerGroup = options & kListedEjectPerGroup;
+      r.doubleSpacing = options & kListedDoubleSpacing;
+      r.summaryOnly = options & kListedSummaryOnly;
+      r.ejectBefore = options & kListedEjectBefore;
+      r.ejectAfter = options & kListedEjectAfter;
+    } else {
+      form_->kind = kFormKindLabel;
+      LabelFormImage& l = form_->label;
+      l.lines = option("lines");
+      l.width = option("width");
+      l.leftMargin = option("left");
+      l.blankLines = option("blank");
+      l.spaces = option("spaces");
+      l.across = option("across");
+      if (l.lines >= 1 && l.lines <= kLabelLinesMax)
+        l.lineExpressions.resize(static_cast<size_t>(l.lines));
+    }
+    return;
+  }
+  ReportFormImage& r = form_->report;
+  const bool report = form_->kind == kFormKindReport;
+  if (d == ".end_form") {
+    std::string why;
+    const bool ok = report ? checkReportForm(r, why) : checkLabelForm(form_->label, why);
+    if (!ok) {
+      error("form " + form_->name + ": " + why);
+    } else if (!writer_.addForm(form_->name, static_cast<uint16_t>(form_->kind),
+                                report ? reportRecordBytes(r) : labelRecordBytes(form_->label))) {
+      error("form " + form_->name + " does not fit in the constant pool");
+    }
+    form_.reset();
+  } else if (report && d == ".title") {
+    const size_t i = place(kFormHeadingLines);
+    r.pageHeadings[i] = text(2);
+  } else if (report && d == ".group") {
+    r.group = formBlock(t);
+  } else if (report && d == ".group_heading") {
+    r.groupHeading = text(1);
+  } else if (report && d == ".subgroup") {
+    r.subgroup = formBlock(t);
+  } else if (report && d == ".subgroup_heading") {
+    r.subgroupHeading = text(1);
+  } else if (report && d == ".column") {
+    FormColumn c;
+    c.width = option("width");
+    c.totalled = option("total") != 0;
+    c.contents = formBlock(t);
+    r.columns.push_back(std::move(c));
+  } else if (report && d == ".column_heading") {
+    if (r.columns.empty()) return error(".column_heading before any .column");
+    const size_t i = place(kFormHeadingLines);
+    r.columns.back().headings[i] = text(2);
+  } else if (!report && d == ".line") {
+    const size_t i = place(form_->label.lineExpressions.size());
+    if (i < form_->label.lineExpressions.size()) form_->label.lineExpressions[i] = formBlock(t);
+  } else {
+    error("unknown directive '" + d + "' in a form");
   }
 }
 
@@ -324,6 +439,7 @@ bool Assembler::run(const std::string& text, std::vector<uint8_t>& program) {
     error("undefined label '@" + f.label + "'");
     return 0;
   };
+  if (form_) error("form " + form_->name + " has no .end_form");
   for (const Fixup& f : fixups_) writer_.code()[f.at] = static_cast<int16_t>(resolve(f));
   for (const Fixup& f : procedureFixups_)
     writer_.procedures()[f.at].entry = static_cast<uint16_t>(resolve(f));

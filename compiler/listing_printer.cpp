@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "compiler/form_listing.h"
 #include "compiler/item_table.h"
 #include "compiler/listing.h"
 #include "language/listing_text.h"
@@ -222,6 +223,12 @@ std::string Printer::run() {
     std::snprintf(line, sizeof line, ".procedure %s @L%d kind=%d\n", p.name, p.entry, p.kind);
     out += line;
   }
+  for (const FormImage& f : image_.forms)
+    out += formListing(f, [this](const FormBlock& b) {
+      std::string text;
+      items(b.data(), b.data() + b.size(), text);
+      return text.empty() ? text : text.substr(1);
+    });
   const int16_t* base = image_.code.data();
   const int16_t* end = base + image_.code.size();
   const int16_t* s = base;

@@ -82,6 +82,12 @@ void ProgramBuilder::addProcedure(const std::string& name, int label, int kind) 
   procedures_.push_back({name, label, kind});
 }
 
+bool ProgramBuilder::hasForm(const std::string& name, int kind) const {
+  for (const FstForm& f : writer_.forms())
+    if (f.name == name && f.kind == kind) return true;
+  return false;
+}
+
 bool ProgramBuilder::finish(std::vector<uint8_t>& out, std::string& why) {
   std::vector<int16_t>& code = writer_.code();
   for (const auto& [at, label] : refs_) {

@@ -28,6 +28,11 @@ class ProgramBuilder {
   // text is no variable name.
   int variableSlot(const std::string& identifier);
   void addProcedure(const std::string& name, int label, int kind);
+  // Report and label forms (core/form_layout.h), by name and kind.
+  bool hasForm(const std::string& name, int kind) const;
+  bool addForm(const std::string& name, int kind, const std::vector<uint8_t>& record) {
+    return writer_.addForm(name, static_cast<uint16_t>(kind), record);
+  }
 
   // Resolves labels and writes the file image.
   bool finish(std::vector<uint8_t>& out, std::string& why);

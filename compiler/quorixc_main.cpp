@@ -33,7 +33,11 @@ void printHelp() {
          "Diagnostics are printed as file:line:col: error: message, with the line and\n"
          "a caret. The exit status is 0 on success, 1 when the input had errors and 2\n"
          "for usage or file errors. The listing format is described in\n"
-         "docs/listing-format.md.\n";
+         "docs/listing-format.md.\n"
+         "\n"
+         "The report and label forms that REPORT FORM and LABEL FORM name are compiled\n"
+         "into the program from NAME.FRM and NAME.LBL beside the source file\n"
+         "(docs/form-sources.md).\n";
 }
 
 bool readFile(const std::string& path, std::string& text) {

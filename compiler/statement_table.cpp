@@ -6,6 +6,7 @@
 #include "compiler/database_rules.h"
 #include "compiler/directory_rules.h"
 #include "compiler/file_rules.h"
+#include "compiler/form_rules.h"
 #include "compiler/get_rules.h"
 #include "compiler/keyboard_rules.h"
 #include "compiler/menu_rules.h"
@@ -44,6 +45,8 @@ constexpr RuleEntry kRules[] = {
     {kCmdEject, compileEject},
     {kCmdInc, compileInc},
     {kCmdList, compileList},
+    {kCmdReport, compileReportForm},
+    {kCmdLabel, compileLabelForm},
     {kCmdPrivate, compilePrivate},
     {kCmdPublic, compilePublic},
     {kCmdRelease, compileRelease},

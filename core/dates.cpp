@@ -31,7 +31,25 @@ TimeOfDay systemTime() {
   return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms / 10)};
 }
 
+// QUORIX_TODAY=YYYYMMDD fixes today's date for DATE() and every dated
+// heading, so that dated output can be compared; anything else in it is
+// ignored.
+bool fixedToday(CalendarDate& out) {
+  const char* text = std::getenv("QUORIX_TODAY");
+  if (!text || std::strlen(text) != 8) return false;
+  for (int i = 0; i < 8; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  const int ymd = std::atoi(text);
+  const CalendarDate d{ymd / 10000, ymd / 100 % 100, ymd % 100};
+  int32_t n = 0;
+  if (!tryDateFromYMD(d.year, d.month, d.day, &n)) return false;
+  out = d;
+  return true;
+}
+
 CalendarDate systemDate() {
+  CalendarDate fixed{};
+  if (fixedToday(fixed)) return fixed;
   std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);

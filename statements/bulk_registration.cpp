@@ -1,5 +1,6 @@
 #include "statements/bulk_registration.h"
 
+#include "statements/form_registration.h"
 #include "statements/statement_support.h"
 
 namespace quorix {
@@ -10,6 +11,8 @@ void registerBulkStatements() {
   registerListRecords();
   registerJoinStatement();
   registerUpdateStatement();
+  registerReportForm();
+  registerLabelForm();
 }
 
 }  // namespace quorix

@@ -8,9 +8,13 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/error_numbers.h"
 #include "db/file_layer.h"
+#include "platform/print_queue.h"
 #include "statements/print_job_channel.h"
+#include "statements/printer_port_route.h"
 #include "statements/statement_context.h"
 #include "ui/console_state.h"
 #include "ui/message_boxes.h"
@@ -22,13 +26,29 @@ namespace {
 constexpr int kStatusReady = 0x90;
 constexpr int kStatusIoError = 0x08;
 
-// The device of port 0 to 2: QUORIX_LPT1 to QUORIX_LPT3, else /dev/lp0
-// to /dev/lp2.
-std::string portDevice(int port) {
-  const std::string setting = "QUORIX_LPT" + std::to_string(port + 1);
-  const char* device = std::getenv(setting.c_str());
-  if (device && *device) return device;
-  return "/dev/lp" + std::to_string(port);
+// Output for a print queue is spooled into a file of its own and sent as
+// one job when the channel closes.
+int openQueueSpool(PrinterChannel& printer) {
+  const char* dir = std::getenv("TMPDIR");
+  std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/quorix-print-XXXXXX";
+  if (pattern.size() >= sizeof printer.path) return -1;
+  std::strcpy(printer.path, pattern.c_str());
+  const int fd = ::mkstemp(printer.path);
+  if (fd < 0) return -1;
+  ::close(fd);
+  return fileOpen(printer.path, FM_READWRITE);
+}
+
+// Sends the spooled output of a queue and removes the spool file; a server
+// that refuses it is asked about again, as a port that is not ready is.
+void submitQueueSpool(PrinterChannel& printer) {
+  for (;;) {
+    std::string why;
+    if (platform::printQueueSubmit(printer.queue, printer.path, "quorix text", &why)) break;
+    if (printerNotResponding() != kAnswerRetry) break;
+  }
+  ::unlink(printer.path);
+  printer.queue.clear();
 }
 
 bool isNullDevice(const std::string& target) {
@@ -91,7 +111,10 @@ int printerPortOfTarget(const char* target) {
 int printerPortStatus(int port) {
   const char* printerFile = std::getenv(kPrinterFileSetting);
   if (printerFile && *printerFile) return kStatusReady;
-  const std::string device = portDevice(port);
+  const PrinterPortRoute route = printerPortRoute(port);
+  if (route.device.empty())
+    return platform::printQueueExists(route.queue) ? kStatusReady : kStatusIoError;
+  const std::string& device = route.device;
   int file = fileOpen(device.c_str(), FM_WRITE);
   if (file < 0) return kStatusIoError;
   fileClose(file);
@@ -114,11 +137,17 @@ int printerOpen(StatementContext& sc) {
   if (port >= 0 && !(file && *file)) {
     printer.portMode = 1;
     printer.port = static_cast<int16_t>(port);
-    const std::string device = portDevice(port);
-    if (device.size() >= sizeof printer.path) return kErrPrinterPortOrUnusable;
-    std::strcpy(printer.path, device.c_str());
+    const PrinterPortRoute route = printerPortRoute(port);
+    if (route.device.size() >= sizeof printer.path) return kErrPrinterPortOrUnusable;
+    std::strcpy(printer.path, route.device.c_str());
     for (;;) {
-      int handle = fileOpen(printer.path, FM_WRITE);
+      int handle = -1;
+      if (route.device.empty()) {
+        if (platform::printQueueExists(route.queue)) handle = openQueueSpool(printer);
+        if (handle >= 0) printer.queue = route.queue;
+      } else {
+        handle = fileOpen(printer.path, FM_WRITE);
+      }
       if (handle >= 0) {
         printer.handle = static_cast<int16_t>(handle);
         printer.failed = 0;
@@ -168,6 +197,7 @@ void printerClose(StatementContext& sc) {
   printJobEnd(sc);
   printer.prow = printer.pcol = 0;
   if (printer.handle >= 0) fileClose(printer.handle);
+  if (!printer.queue.empty()) submitQueueSpool(printer);
   printer.handle = -1;
   printer.portIgnored = 0;
 }

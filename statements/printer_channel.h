@@ -2,13 +2,15 @@
 // and device switches, the printer position and page length, and the
 // operations that write, move and eject. A target "1" to "3", PRN or LPT1
 // to LPT3 is a printer port: it writes to the device that QUORIX_LPT1 to
-// QUORIX_LPT3 name (default /dev/lp0 to /dev/lp2), or to the file that
+// QUORIX_LPT3 name (default /dev/lp0 to /dev/lp2) or the print queue that
+// they name as "cups:QUEUE" (statements/printer_port_route.h), or to the file that
 // QUORIX_PRINTER_FILE names when that is set. NUL is the null device; any
 // other target is a file the output is appended to. A target that begins
 // with GRAP opens a print job (platform/print_job.h).
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/print_job.h"
 
@@ -42,6 +44,8 @@ struct PrinterChannel {
   int linesPerPage = 0;
   // The file layer keeps the caller's path pointer; it lives here.
   char path[4096] = {};
+  // A port on a print queue: the queue, while `path` spools its output.
+  std::string queue;
 };
 
 // Restores the print switch however the statement ends.

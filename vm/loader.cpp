@@ -139,7 +139,7 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
       image.procedures[i] = {image.pool.data() + nameOffset, entry, u16(file, at + 4)};
     }
   }
-  return true;
+  return parseFormTable(image.pool, u16(file, kHeaderFormTable), image.forms, why);
 }
 
 // Raises 15 when a work area would be left with a relation or filter that

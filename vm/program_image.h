@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "vm/form_image.h"
+
 namespace quorix {
 
 struct VariableRecord;
@@ -41,7 +43,8 @@ struct ProgramImage {
   std::vector<ProcedureRecord> procedures;
   uint32_t statementAreaField = 0;  // header field 18
   uint16_t headerField30 = 0;
-  int variableMark = 0;  // memory-variable count at load time
+  std::vector<FormImage> forms;  // REPORT FORM and LABEL FORM records
+  int variableMark = 0;          // memory-variable count at load time
 };
 
 }  // namespace quorix
