@@ -4,6 +4,7 @@
 
 #include "compiler/bulk_copy_rules.h"
 #include "compiler/database_rules.h"
+#include "compiler/dde_rules.h"
 #include "compiler/directory_rules.h"
 #include "compiler/file_rules.h"
 #include "compiler/get_rules.h"
@@ -114,6 +115,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdZap, compileZap},
     {kCmdCreate, compileCreate},
     {kCmdRead, compileRead},
+    {kCmdDde, compileDde},
 };
 
 bool isWord(const std::string& s) {

@@ -7,6 +7,7 @@
 
 #include "statements/alternate_file.h"
 #include "statements/command_text.h"
+#include "statements/dde_state.h"
 #include "statements/event_routines.h"
 #include "statements/music_state.h"
 #include "statements/on_variants.h"
@@ -26,6 +27,7 @@ struct StatementContext {
   OnSettings on;
   MusicState music;
   CommandTextState commandText;
+  DdeState dde;
 };
 
 inline StatementContext& statementContext(Runtime& rt) { return *rt.statements; }
