@@ -8,6 +8,7 @@ namespace quorix {
 struct ClientOptions {
   std::string socketPath;  // connect to this socket alone instead of the directory's servers
   int timeoutSeconds = 10;
+  bool warm = false;  // advise: notices without the value
 };
 
 // `words` is the command and its arguments (request APP TOPIC ITEM, ...).

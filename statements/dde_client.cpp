@@ -47,8 +47,10 @@ struct Expected {
 
   bool matches(const DdeFrame& f) const {
     if (sent == DdeMessage::Execute) return f.message == DdeMessage::Ack && f.item.empty();
+    // An acknowledgement names the item it answers; one that names none
+    // can only answer the message being waited for.
+    if (f.message == DdeMessage::Ack) return f.item.empty() || sameItem(f.item, item);
     if (!sameItem(f.item, item)) return false;
-    if (f.message == DdeMessage::Ack) return true;
     return sent == DdeMessage::Request && f.message == DdeMessage::Data && (f.flags & kDdeResponse);
   }
 };
