@@ -197,7 +197,7 @@ void unwireRuntime() {
   gWired = nullptr;
   setTerminationSteps({});
   setProgressCallback(nullptr);
-  setOutsideMessageServer(nullptr);
+  setOutsideMessageServer(nullptr, nullptr);
 }
 
 bool checkWiring(const Runtime& rt) {

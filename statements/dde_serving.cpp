@@ -20,8 +20,21 @@ enum class Source { kListener, kServer, kClient };
 
 struct Watched {
   Source source;
-  int key;
+  int key;  // kServer: the conversation
+  int fd;
 };
+
+// Every socket that can bring a message now.
+std::vector<Watched> watchedSockets(const DdeState& dde) {
+  std::vector<Watched> what;
+  if (dde.server.listener.fd() >= 0)
+    what.push_back({Source::kListener, 0, dde.server.listener.fd()});
+  for (const auto& [key, socket] : dde.server.sockets)
+    if (socket->open()) what.push_back({Source::kServer, key, socket->fd()});
+  if (dde.client.conversation && dde.client.conversation->open())
+    what.push_back({Source::kClient, 0, dde.client.conversation->fd()});
+  return what;
+}
 
 void serveHook(int waitMs, ServePoint point) {
   if (!gServed) return;
@@ -30,25 +43,19 @@ void serveHook(int waitMs, ServePoint point) {
   if (point == ServePoint::kEventWait) deliverHeldDdeData(*gServed);
 }
 
+std::vector<int> socketsHook() {
+  std::vector<int> fds;
+  if (gServed)
+    for (const Watched& w : watchedSockets(statementContext(*gServed).dde)) fds.push_back(w.fd);
+  return fds;
+}
+
 }  // namespace
 
 bool pollDdeSockets(Runtime& rt, int waitMs, ServePoint point, bool stopAtClient) {
-  DdeState& dde = statementContext(rt).dde;
+  const std::vector<Watched> what = watchedSockets(statementContext(rt).dde);
   std::vector<pollfd> fds;
-  std::vector<Watched> what;
-  if (dde.server.listener.fd() >= 0) {
-    fds.push_back(pollfd{dde.server.listener.fd(), POLLIN, 0});
-    what.push_back({Source::kListener, 0});
-  }
-  for (const auto& [key, socket] : dde.server.sockets) {
-    if (!socket->open()) continue;
-    fds.push_back(pollfd{socket->fd(), POLLIN, 0});
-    what.push_back({Source::kServer, key});
-  }
-  if (dde.client.conversation && dde.client.conversation->open()) {
-    fds.push_back(pollfd{dde.client.conversation->fd(), POLLIN, 0});
-    what.push_back({Source::kClient, 0});
-  }
+  for (const Watched& w : what) fds.push_back(pollfd{w.fd, POLLIN, 0});
   if (fds.empty()) {
     // Nothing to watch: a wait for a partner still takes its time, idle.
     if (waitMs > 0) ::poll(nullptr, 0, waitMs);
@@ -77,7 +84,7 @@ bool pollDdeSockets(Runtime& rt, int waitMs, ServePoint point, bool stopAtClient
 
 void installDdeServing(Runtime& rt) {
   gServed = &rt;
-  setOutsideMessageServer(serveHook);
+  setOutsideMessageServer(serveHook, socketsHook);
 }
 
 }  // namespace quorix

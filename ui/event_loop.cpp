@@ -213,6 +213,7 @@ bool waitForWindows() {
   if (batchMode() || !displayTakesInput()) return false;
   saveRequestedScreenshot();
   flushDisplay(true);
+  watchOutsideMessageSockets();
   waitMessage();
   return true;
 }

@@ -2,18 +2,28 @@
 
 #include <chrono>
 
+#include "platform/socket_watch.h"
+
 namespace quorix {
 namespace {
 
 OutsideMessageServer gServer = nullptr;
+OutsideMessageSockets gSockets = nullptr;
 
 }  // namespace
 
-void setOutsideMessageServer(OutsideMessageServer server) { gServer = server; }
+void setOutsideMessageServer(OutsideMessageServer server, OutsideMessageSockets sockets) {
+  gServer = server;
+  gSockets = sockets;
+}
 bool outsideMessageServerInstalled() { return gServer != nullptr; }
 
 void serveOutsideMessages(int waitMs, ServePoint point) {
   if (gServer) gServer(waitMs, point);
+}
+
+void watchOutsideMessageSockets() {
+  if (gSockets) platform::setWatchedSockets(gSockets());
 }
 
 void serveOutsideMessagesFor(int waitMs) {
