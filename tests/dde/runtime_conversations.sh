@@ -87,7 +87,7 @@ run() {
   long=$(printf '%0300d' 0)
   printf 'application NOTIFIER\ntopic Memory\nitem NAME Müller\nitem LONG %s\nitem CITY Bern\nitem TOWN Bern\nnotify CITY Basel\nnotify TOWN Chur\n' "$long" > notifier.script
   timeout 20 "$qdde" serve --script notifier.script --detach --idle 20 > notifier.transcript || exit 1
-  timeout 60 "$quorix" --batch --keys '{Wait 500}x{Wait 500}y' notices.prg 2>&1
+  timeout 60 "$quorix" --batch --keys '{Wait 500}x{Wait 500}y{Wait 500}z{Wait 500}w' notices.prg 2>&1
   wait $server
   echo "--- the server (status $?)"
   cat server.out

@@ -16,4 +16,17 @@ DDE WATCH town
 k = INKEY(0)
 GO BOTTOM
 ? "watched field", town, "records", RECCOUNT()
+* The data procedure runs before or after the value is stored.
+city = "none"
+DDE WATCH city DO shown FIRST
+? "advise first", AUTODATA("CITY")
+k = INKEY(0)
+city = "none"
+DDE WATCH city DO shown
+? "advise after", AUTODATA("CITY")
+k = INKEY(0)
 DDE TERMINATE
+
+PROCEDURE shown
+? "the procedure sees", city
+RETURN
