@@ -21,23 +21,19 @@ std::string upperWord(const std::string& word) {
   return out;
 }
 
-void compileConnect(Compilation& cx, Lexer& lexer) {
+// A statement of Character expressions separated by commas: CONNECT
+// application, topic and EXECUTE command.
+void compileOperands(Compilation& cx, Lexer& lexer, int count, int opcode, const char* what) {
   Code code;
-  compileExpression(cx, lexer, code);
-  cx.next(lexer, kContextFunction);
-  if (!lexer.isChar(','))
-    cx.fail(lexer.start(), "expected ',' and the topic after DDE CONNECT's application");
-  compileExpression(cx, lexer, code);
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) {
+      cx.next(lexer, kContextFunction);
+      if (!lexer.isChar(',')) cx.fail(lexer.start(), std::string("expected ',' in ") + what);
+    }
+    compileExpression(cx, lexer, code);
+  }
   cx.expectEnd(lexer);
-  code.op(kStmtDdeConnect);
-  cx.emit(code);
-}
-
-void compileExecute(Compilation& cx, Lexer& lexer) {
-  Code code;
-  compileExpression(cx, lexer, code);
-  cx.expectEnd(lexer);
-  code.op(kStmtDdeExecute);
+  code.op(opcode);
   cx.emit(code);
 }
 
@@ -84,8 +80,9 @@ void compileWatch(Compilation& cx, Lexer& lexer) {
 void compileDde(Compilation& cx, Lexer& lexer) {
   cx.next(lexer, kContextClause);
   const std::string word = upperWord(lexer.raw());
-  if (word == "CONNECT") return compileConnect(cx, lexer);
-  if (word == "EXECUTE") return compileExecute(cx, lexer);
+  if (word == "CONNECT")
+    return compileOperands(cx, lexer, 2, kStmtDdeConnect, "DDE CONNECT application, topic");
+  if (word == "EXECUTE") return compileOperands(cx, lexer, 1, kStmtDdeExecute, "DDE EXECUTE");
   if (word == "WATCH") return compileWatch(cx, lexer);
   if (word == "TERMINATE" || word == "UNWATCH") {
     cx.expectEnd(lexer);
