@@ -72,7 +72,7 @@ run() {
   echo "hot: $(cat hot.out)"
   echo "warm: $(cat warm.out)"
   echo "--- while the server waits inside a statement"
-  printf 'application SLOW\ntopic Memory\nitem NAME Müller\ndelay 3000\n' > slow.script
+  printf 'application SLOW\ntopic Memory\nitem NAME Müller\ndelay 5000\n' > slow.script
   timeout 20 "$qdde" serve --script slow.script --detach --idle 20 > slow.transcript || exit 1
   run poke SERVER Memory STOP ask
   sleep 1
@@ -80,7 +80,7 @@ run() {
   run poke SERVER Memory GREETING busy
   run request SERVER PEOPLE "NAME[GO.1]"
   run request SERVER Memory GREETING
-  sleep 3
+  sleep 5
   echo "--- a quorix client"
   timeout 60 "$quorix" --batch --keys '{Wait 500}x' client.prg 2>&1
   echo "--- a quorix client of a scripted server"
