@@ -67,6 +67,7 @@ class Server {
       return;  // no answer: the client sees the connection end
     }
     say("initiate " + topic);
+    if (script_.lateInitiateMs > 0) ::poll(nullptr, 0, script_.lateInitiateMs);
     DdeFrame answer = ack(0);
     answer.item = frame.item;
     answer.payload = upper(script_.application);
@@ -203,11 +204,11 @@ bool parseServeScript(const std::string& text, ServeScript& script, std::string&
       script.commands.push_back(rest);
     } else if (word == "hangup" && rest.empty()) {
       script.hangupAfterAdvise = true;
-    } else if (word == "delay") {
+    } else if (word == "delay" || word == "late") {
       if (rest.empty() || rest.size() > 5 ||
           rest.find_first_not_of("0123456789") != std::string::npos)
-        return fail("delay needs milliseconds");
-      script.delayMs = std::stoi(rest);
+        return fail(word + " needs milliseconds");
+      (word == "delay" ? script.delayMs : script.lateInitiateMs) = std::stoi(rest);
     } else if (word == "conversations") {
       if (rest.empty() || rest.size() > 4 ||
           rest.find_first_not_of("0123456789") != std::string::npos)

@@ -14,7 +14,8 @@ struct ServeScript {
   std::vector<std::string> commands;                      // accepted EXECUTE texts
   std::multimap<std::string, std::string> notifications;  // item -> values sent after an advise
   bool hangupAfterAdvise = false;
-  int delayMs = 0;  // before each answer: plays a slow server
+  int delayMs = 0;         // before each answer: plays a slow server
+  int lateInitiateMs = 0;  // before the initiate's acknowledgement
   int conversations = 1;
 };
 

@@ -87,6 +87,9 @@ run() {
   long=$(printf '%0300d' 0)
   printf 'application NOTIFIER\ntopic Memory\nitem NAME Müller\nitem LONG %s\nitem CITY Bern\nitem TOWN Bern\nnotify CITY Basel\nnotify TOWN Chur\n' "$long" > notifier.script
   timeout 20 "$qdde" serve --script notifier.script --detach --idle 20 > notifier.transcript || exit 1
+  # A second server of the same name answers later: it is told to end.
+  printf 'application NOTIFIER\ntopic Memory\nitem NAME decoy\nlate 1000\n' > late.script
+  timeout 20 "$qdde" serve --script late.script --detach --idle 20 > late.transcript || exit 1
   timeout 60 "$quorix" --batch --keys '{Wait 500}x{Wait 500}y{Wait 500}z{Wait 500}w' notices.prg 2>&1
   wait $server
   echo "--- the server (status $?)"
@@ -95,5 +98,7 @@ run() {
   cat slow.transcript
   echo "--- the notifier"
   cat notifier.transcript
+  echo "--- the notifier that answered late"
+  cat late.transcript
 } > actual 2>&1
 diff -u "$expected" actual
