@@ -73,10 +73,18 @@ VariableRecord* findDdeItem(Runtime& rt, int area, const std::string& name) {
 }
 
 bool ddeItemText(Runtime& rt, VariableRecord* var, std::string& text) {
-  return runGuarded(rt, [&] {
+  // The value is shown as on its own, and the statement that may be
+  // waiting keeps its widths and its display text.
+  const WidthCounters widths = rt.widths;
+  const DisplayBuffer display = rt.display;
+  rt.widths = WidthCounters{};
+  const bool ok = runGuarded(rt, [&] {
     pushVariableValue(rt, var, nullptr);
     text = valueToText(rt);
   });
+  rt.widths = widths;
+  rt.display = display;
+  return ok;
 }
 
 bool storeDdeText(Runtime& rt, VariableRecord* var, const std::string& text) {

@@ -66,9 +66,6 @@ struct DdeClient {
 struct DdeState {
   DdeServer server;
   DdeClient client;
-  // Nested serving (a data procedure that waits) must not reenter a
-  // socket that is being read.
-  int serving = 0;
 };
 
 }  // namespace quorix
