@@ -1,5 +1,6 @@
 #include "statements/dde_client.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "core/error_numbers.h"
 #include "core/errors.h"
 #include "db/work_area.h"
+#include "platform/window_system.h"
 #include "statements/dde_items.h"
 #include "statements/dde_serving.h"
 #include "statements/dde_state.h"
@@ -20,6 +22,7 @@ namespace quorix {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kWindowStepMs = 50;
 
 DdeClient& client(Runtime& rt) { return statementContext(rt).dde.client; }
 
@@ -93,7 +96,14 @@ std::optional<DdeFrame> ddeWait(Runtime& rt, const Expected& expected) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0) break;
-    if (!pollDdeSockets(rt, static_cast<int>(left), ServePoint::kInsideStatement, true)) continue;
+    // With windows the wait goes in short steps, so that they repaint and
+    // the user's input is queued meanwhile.
+    int step = static_cast<int>(left);
+    if (platform::windowSystemStarted()) {
+      platform::flushDisplay();
+      step = std::min(step, kWindowStepMs);
+    }
+    if (!pollDdeSockets(rt, step, ServePoint::kInsideStatement, true)) continue;
     DdeFrame f;
     if (!readClient(c, f)) break;
     if (expected.matches(f)) return f;
