@@ -4,7 +4,8 @@
 # serving its own user. Runs as root; the peer runs as nobody.
 # Usage: quorix_cross_user.sh QUORIX QDDE
 set -u
-quorix=$1 qdde=$2
+here=$(dirname "$(realpath "$0")")
+quorix=$(realpath "$1") qdde=$(realpath "$2")
 work=$(mktemp -d /tmp/quorix_cross_user.XXXXXX) || exit 1
 trap 'kill $server 2> /dev/null; rm -rf "$work"' EXIT
 export QUORIX_DDE_DIR="$work/dde"
@@ -21,16 +22,7 @@ until socket=$(ls "$work"/dde/SERVER.*.sock 2> /dev/null); do
   sleep 0.1
 done
 chmod 711 "$work" "$work/dde" && chmod 666 "$socket" || exit 1
-as_nobody() { timeout 20 setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
-failed=0
-check() {  # NAME EXPECTED-STATUS EXPECTED-STDOUT ACTUAL-STATUS ACTUAL-STDOUT
-  if [ "$2" != "$4" ] || [ "$3" != "$5" ]; then
-    echo "FAIL $1: status $4 (wanted $2), stdout '$5' (wanted '$3')"
-    failed=1
-  else
-    echo "ok $1"
-  fi
-}
+. "$here/cross_user_checks.sh"
 out=$(as_nobody "$qdde" --timeout 5 --socket "$socket" request SERVER Memory GREETING 2> /dev/null)
 check "another user's request gets no answer" 3 "" $? "$out"
 out=$(as_nobody "$qdde" --timeout 5 --socket "$socket" poke SERVER Memory GREETING stop 2> /dev/null)

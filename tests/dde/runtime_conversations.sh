@@ -6,7 +6,8 @@
 # runtime_conversations.expected.
 # Usage: runtime_conversations.sh QUORIX QDDE MAKE_TABLES SOURCES EXPECTED WORKDIR
 set -u
-quorix=$1 qdde=$2 make_tables=$3 sources=$4 expected=$5 work=$6
+quorix=$(realpath "$1") qdde=$(realpath "$2") make_tables=$(realpath "$3")
+sources=$(realpath "$4") expected=$(realpath "$5") work=$6
 rm -rf "$work" && mkdir -p "$work" && chmod 700 "$work" || exit 1
 export QUORIX_DDE_DIR="$work/dde"
 unset XDG_RUNTIME_DIR
