@@ -4,6 +4,7 @@
 
 #include "compiler/bulk_copy_rules.h"
 #include "compiler/database_rules.h"
+#include "compiler/dde_rules.h"
 #include "compiler/directory_rules.h"
 #include "compiler/file_rules.h"
 #include "compiler/form_rules.h"
@@ -120,6 +121,7 @@ constexpr RuleEntry kRules[] = {
     {kCmdCreate, compileCreate},
     {kCmdRead, compileRead},
     {kCmdBrowse, compileBrowse},
+    {kCmdDde, compileDde},
 };
 
 bool isWord(const std::string& s) {

@@ -92,6 +92,13 @@ constexpr int kOnWithRoutine = 1;
 // the keys waiting, KEYBOARD (the text on the stack) types keys.
 constexpr int kOnDiscardTypeahead = 34;
 constexpr int kOnStuffKeys = 36;
+// ON variant 22: the data procedure of the DDE client (the entry point on
+// the stack with option word 2 set, else none). Option word 1 of DDE
+// WATCH: bit 0 keeps the data procedure, bit 2 runs it before the value
+// is stored.
+constexpr int kOnDdeProcedure = 22;
+constexpr int kDdeWatchKeepsProcedure = 1;
+constexpr int kDdeWatchRunsFirst = 4;
 
 // Option word 1 of PLAY: a text in the music language is on the stack;
 // without it the sound stops.

@@ -14,4 +14,8 @@ void notifyFieldsDropped(const Database& db, int area) {
   if (db.hooks.fieldsDropped) db.hooks.fieldsDropped(area);
 }
 
+void notifyRecord(const Database& db, int area, int event) {
+  if (db.hooks.recordNotice) db.hooks.recordNotice(area, event);
+}
+
 }  // namespace quorix

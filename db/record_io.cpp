@@ -209,6 +209,8 @@ int leaveRecord(WorkArea& w) {
   if ((w.changeFlags & kMemoHeld) && (w.changeFlags & ~(kMemoHeld | kMemoChanged)) == 0)
     releaseRecordMemos(w);
   if (w.appendPending || w.changeFlags) return flushRecord(w, false);
+  if (w.database && w.recordNumber != 0)
+    notifyRecord(*w.database, w.areaNumber, kRecordLeftUnchanged);
   return 0;
 }
 
@@ -219,7 +221,11 @@ int flushRecord(WorkArea& w, bool writeHeader) {
     if (int err = writeMemosUnderHeaderLock(w)) return err;
     w.changeFlags |= kRecordChanged;
   }
-  if (w.appendPending) return appendWrite(w, writeHeader);
+  if (w.appendPending) {
+    const int err = appendWrite(w, writeHeader);
+    if (err == 0 && w.database) notifyRecord(*w.database, w.areaNumber, kRecordAppended);
+    return err;
+  }
   bool changed = (w.changeFlags & kRecordChanged) != 0;
   if (w.recordCount == 0 || w.eof || w.bof) {
     // A change made with no record under it has nowhere to go.
@@ -241,6 +247,7 @@ int flushRecord(WorkArea& w, bool writeHeader) {
     if (int err = index->recordWritten(w.recordNumber, haveImage ? w.savedImage.data() : nullptr))
       return err;
   if (int err = writeRecordBytes(w, w.recordNumber)) return err;
+  if (w.database) notifyRecord(*w.database, w.areaNumber, kRecordWritten);
   w.savedImage.assign(w.recordBuffer.begin(), w.recordBuffer.begin() + w.recordLength());
   w.changeFlags = 0;
   clearFieldFlags(w);

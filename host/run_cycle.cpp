@@ -13,6 +13,7 @@
 #include "host/program_name.h"
 #include "host/startup_configuration.h"
 #include "host/wiring.h"
+#include "statements/dde_server.h"
 #include "statements/statement_context.h"
 #include "ui/console.h"
 #include "ui/console_state.h"
@@ -68,6 +69,7 @@ void loadAndRun(Runtime& rt, const std::string& path) {
   }
   rt.regs.defaultArea = 0;
   rt.regs.clauseArea = 0;
+  startDdeServer(rt, applicationName());
   runDispatcher(rt);
   consoleRunEnded();
   releaseAllWindows();

@@ -12,6 +12,8 @@
 #include "library/library_procedure_calls.h"
 #include "statements/core_statements.h"
 #include "statements/database_statements.h"
+#include "statements/dde_serving.h"
+#include "statements/dde_statements.h"
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
 #include "statements/input_statements.h"
@@ -30,6 +32,7 @@
 #include "ui/event_loop.h"
 #include "ui/frontend.h"
 #include "ui/keyboard.h"
+#include "ui/outside_messages.h"
 #include "vm/call_stack.h"
 #include "vm/expression_items.h"
 #include "vm/runtime.h"
@@ -98,6 +101,7 @@ void fillHandlerTables() {
   registerWindowStatements();
   registerPushButtonStatements();
   registerMenuStatements();
+  registerDdeStatements();
 }
 
 void wireRuntime(Runtime& rt, StatementContext& statements) {
@@ -126,13 +130,17 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
   setErrorTextSource(errorTextForBoxes);
 
   setProgressCallback(longOperationProgress(rt), kLongOperationStep);
+  installDdeServing(rt);
 
-  // At the end of a run, in this order: the variables (arrays included)
-  // are released, the alternate file and the printer close, then pending
+  // At the end of a run, in this order: the DDE conversations end (before
+  // the tables close, so that their partners hear of no more records), the
+  // variables (arrays included) are released, the alternate file and the
+  // printer close, then pending
   // records are written and every table and the remaining files close;
   // the sound stops and its output ends; the menus and the menu bar go;
   // last, the shared libraries the program called into.
   setTerminationSteps({
+      [&rt] { endDdeConversations(rt); },
       [&rt] { releaseAllVariables(rt); },
       [&rt] { closeOutputFiles(rt); },
       [&rt] { closeTablesAndFiles(rt); },
@@ -147,8 +155,9 @@ void wireRuntime(Runtime& rt, StatementContext& statements) {
 static_assert(sizeof(MachineHooks) == 3 * sizeof(void (*)()));
 static_assert(sizeof(WorkAreaSeam) == 7 * sizeof(void (*)()));
 static_assert(sizeof(ValueLoaders) == 2 * sizeof(void (*)()));
-static_assert(sizeof(EngineHooks) ==
-              sizeof(EngineHooks::evaluate) + sizeof(EngineHooks::fieldsDropped));
+static_assert(sizeof(EngineHooks) == sizeof(EngineHooks::evaluate) +
+                                         sizeof(EngineHooks::fieldsDropped) +
+                                         sizeof(EngineHooks::recordNotice));
 
 std::vector<std::string> missingHooks(const Runtime& rt) {
   const struct {
@@ -170,6 +179,8 @@ std::vector<std::string> missingHooks(const Runtime& rt) {
       {"pictureData", rt.valueLoaders.pictureData != nullptr},
       {"evaluateBlock", static_cast<bool>(rt.database.hooks.evaluate)},
       {"fieldsDropped", static_cast<bool>(rt.database.hooks.fieldsDropped)},
+      {"recordNotice", static_cast<bool>(rt.database.hooks.recordNotice)},
+      {"outsideMessages", outsideMessageServerInstalled()},
       {"errorHook", errorHook() != nullptr},
       {"errorRoutine", errorRoutineInstalled()},
       {"hotKeyHook", hotKeyHookInstalled()},
@@ -189,6 +200,7 @@ void unwireRuntime() {
   gWired = nullptr;
   setTerminationSteps({});
   setProgressCallback(nullptr);
+  setOutsideMessageServer(nullptr, nullptr);
 }
 
 bool checkWiring(const Runtime& rt) {

@@ -188,7 +188,7 @@ const FunctionDescriptor kFunctionDescriptors[kFunctionCount] = {
     {"SECONDS", 177, 0, 0, 1},  // 177 0x2CB1
     {"ASCAN", 178, 2, 2, 1},  // 178 0x2CB2
     {"ADIR", 179, 1, 1, 1},  // 179 0x2CB3
-    {"AUTODATA", 180, 2, 0, 2},  // 180 0x2CB4
+    {"AUTODATA", 180, 1, 0, 2},  // 180 0x2CB4
     {"ISDDE", 181, 0, 0, 2},  // 181 0x2CB5
     {"SENDDATA", 182, 2, 0, 2},  // 182 0x2CB6
     {"REQUEST", 183, 1, 0, 0},  // 183 0x2CB7

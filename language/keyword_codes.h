@@ -108,6 +108,7 @@ enum CommandCode : int16_t {
   kCmdWait = 95,
   kCmdWrun = 96,
   kCmdZap = 97,
+  kCmdDde = 98,
 };
 
 enum ClauseCode : int16_t {

@@ -29,6 +29,7 @@ const Keyword kCommands[] = {
     {"COPY", kCmdCopy},
     {"COUNT", kCmdCount},
     {"CREATE", kCmdCreate},
+    {"DDE", kCmdDde},
     {"DEACTIVATE", kCmdDeactivate},
     {"DEC", kCmdDec},
     {"DECLARE", kCmdDeclare},

@@ -12,6 +12,12 @@ namespace {
 
 enum Status { kPositive = 0, kRefused = 1, kUsage = 2, kNoConversation = 3 };
 
+// Why a negative acknowledgement refused.
+std::string refusal(const DdeFrame& ack) {
+  if (ack.flags & kDdeBusy) return "busy";
+  return "code " + std::to_string(ack.flags & kDdeCodeMask);
+}
+
 int complain(int status, const std::string& why) {
   std::fprintf(stderr, "qdde: %s\n", why.c_str());
   return status;
@@ -68,8 +74,7 @@ class Client {
     }
     if (answer->message != DdeMessage::Ack) return complain(kRefused, what + ": unexpected answer");
     if ((answer->flags & kDdeAck) == 0)
-      return complain(
-          kRefused, what + " refused (code " + std::to_string(answer->flags & kDdeCodeMask) + ")");
+      return complain(kRefused, what + " refused (" + refusal(*answer) + ")");
     return kPositive;
   }
 
@@ -114,8 +119,7 @@ int request(Client& client, const std::string& item, int format) {
   const std::optional<DdeFrame> answer = client.next(client.timeoutMs(), why);
   if (!answer) return complain(kRefused, "request: " + why);
   if (answer->message == DdeMessage::Ack && (answer->flags & kDdeAck) == 0)
-    return complain(kRefused,
-                    "request refused (code " + std::to_string(answer->flags & kDdeCodeMask) + ")");
+    return complain(kRefused, "request refused (" + refusal(*answer) + ")");
   if (answer->message != DdeMessage::Data) return complain(kRefused, "request: unexpected answer");
   if (answer->format != kDdeFormatText)
     return complain(kRefused, "request: the answer is not text");
@@ -124,9 +128,10 @@ int request(Client& client, const std::string& item, int format) {
   return kPositive;
 }
 
-int advise(Client& client, const std::string& item, int seconds) {
-  if (!client.send(frameOf(DdeMessage::Advise, item)))
-    return complain(kRefused, "cannot send the advise");
+int advise(Client& client, const std::string& item, int seconds, bool warm) {
+  DdeFrame request = frameOf(DdeMessage::Advise, item);
+  if (warm) request.flags = kDdeDeferUpdate;
+  if (!client.send(request)) return complain(kRefused, "cannot send the advise");
   if (const int status = client.awaitAck("advise"); status != kPositive) return status;
   // Each notification is printed as it comes, until the time is up or the
   // server ends the conversation.
@@ -197,7 +202,7 @@ int runClient(const std::vector<std::string>& words, const ClientOptions& option
   Client client(std::move(*conversation), timeoutMs);
 
   if (command == "request") return request(client, third, options.format);
-  if (command == "advise") return advise(client, third, seconds);
+  if (command == "advise") return advise(client, third, seconds, options.warm);
   DdeFrame frame = command == "poke" ? frameOf(DdeMessage::Poke, third, value)
                                      : frameOf(DdeMessage::Execute, {}, third);
   if (command == "poke") {

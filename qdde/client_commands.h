@@ -9,6 +9,7 @@ struct ClientOptions {
   std::string socketPath;  // connect to this socket alone instead of the directory's servers
   int timeoutSeconds = 10;
   int format = 1;  // the clipboard format of requests and pokes (1: text)
+  bool warm = false;  // advise: notices without the value
 };
 
 // `words` is the command and its arguments (request APP TOPIC ITEM, ...).

@@ -13,13 +13,14 @@
 namespace {
 
 const char kHelp[] =
-    "Usage: qdde [--socket PATH] [--timeout SECONDS] [--format N] COMMAND ARGUMENTS\n"
+    "Usage: qdde [--socket PATH] [--timeout SECONDS] [--format N] [--warm] COMMAND ARGUMENTS\n"
     "\n"
     "  request APP TOPIC ITEM          print the item's value\n"
     "  poke APP TOPIC ITEM VALUE       set the item to VALUE\n"
     "  execute APP TOPIC COMMAND       have the server run COMMAND\n"
     "  advise APP TOPIC ITEM [SECONDS] print the item's notifications for SECONDS\n"
-    "                                  (10 when absent) or until the server ends\n"
+    "                                  (10 when absent) or until the server ends;\n"
+    "                                  with --warm the notices carry no value\n"
     "  serve --script FILE [--detach] [--idle SECONDS]\n"
     "                                  play the server FILE describes (see docs/dde.md);\n"
     "                                  --detach returns once it listens\n"
@@ -91,6 +92,11 @@ int main(int argc, char** argv) {
     if (option == "--help") {
       std::fputs(kHelp, stdout);
       return 0;
+    }
+    if (option == "--warm") {
+      options.warm = true;
+      ++first;
+      continue;
     }
     if (option == "--socket" && first + 1 < words.size()) {
       options.socketPath = words[first + 1];

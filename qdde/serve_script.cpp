@@ -31,10 +31,12 @@ void say(const std::string& line) {
   std::fflush(stdout);
 }
 
-DdeFrame ack(std::uint16_t code) {
+// An acknowledgement names the item it answers (none for an execute).
+DdeFrame ack(std::uint16_t code, const std::string& item = {}) {
   DdeFrame frame;
   frame.message = DdeMessage::Ack;
   frame.flags = code == 0 ? kDdeAck : code;
+  frame.item = item;
   return frame;
 }
 
@@ -65,6 +67,7 @@ class Server {
       return;  // no answer: the client sees the connection end
     }
     say("initiate " + topic);
+    if (script_.lateInitiateMs > 0) ::poll(nullptr, 0, script_.lateInitiateMs);
     DdeFrame answer = ack(0);
     answer.item = frame.item;
     answer.payload = upper(script_.application);
@@ -87,13 +90,17 @@ class Server {
   // False when the conversation is over.
   bool answerFrame(DdeConversation& c, const DdeFrame& frame) {
     const std::string item = upper(frame.item);
+    const bool answered =
+        frame.message == DdeMessage::Request || frame.message == DdeMessage::Poke ||
+        frame.message == DdeMessage::Execute || frame.message == DdeMessage::Advise;
+    if (answered && script_.delayMs > 0) ::poll(nullptr, 0, script_.delayMs);
     const std::string shown = windows1252ToUtf8(frame.item);
     switch (frame.message) {
       case DdeMessage::Request: {
         say("request " + shown);
         const auto found = items_.find(item);
-        if (frame.format != kDdeFormatText) return c.send(ack(1));
-        if (found == items_.end()) return c.send(ack(2));
+        if (frame.format != kDdeFormatText) return c.send(ack(1, frame.item));
+        if (found == items_.end()) return c.send(ack(2, frame.item));
         DdeFrame data;
         data.message = DdeMessage::Data;
         data.flags = kDdeResponse | kDdeRelease;
@@ -105,11 +112,11 @@ class Server {
         say("poke " + shown + " " +
             (script_.showPokeSizes ? "(" + std::to_string(frame.payload.size()) + " bytes)"
                                    : windows1252ToUtf8(frame.payload)));
-        if (frame.format != kDdeFormatText) return c.send(ack(1));
+        if (frame.format != kDdeFormatText) return c.send(ack(1, frame.item));
         const auto found = items_.find(item);
-        if (found == items_.end() && !script_.acceptAnyPoke) return c.send(ack(2));
+        if (found == items_.end() && !script_.acceptAnyPoke) return c.send(ack(2, frame.item));
         items_[item] = frame.payload;
-        return c.send(ack(0));
+        return c.send(ack(0, frame.item));
       }
       case DdeMessage::Execute: {
         const std::string command = windows1252ToUtf8(frame.payload);
@@ -120,9 +127,9 @@ class Server {
       }
       case DdeMessage::Advise: {
         say("advise " + shown);
-        if (frame.format != kDdeFormatText) return c.send(ack(1));
-        if (items_.find(item) == items_.end()) return c.send(ack(2));
-        if (!c.send(ack(0))) return false;
+        if (frame.format != kDdeFormatText) return c.send(ack(1, frame.item));
+        if (items_.find(item) == items_.end()) return c.send(ack(2, frame.item));
+        if (!c.send(ack(0, frame.item))) return false;
         const auto [from, to] = script_.notifications.equal_range(item);
         for (auto it = from; it != to; ++it) {
           DdeFrame data;
@@ -141,7 +148,7 @@ class Server {
         }
         return true;
       }
-      case DdeMessage::Unadvise: say("unadvise " + shown); return c.send(ack(0));
+      case DdeMessage::Unadvise: say("unadvise " + shown); return c.send(ack(0, frame.item));
       case DdeMessage::Terminate: {
         say("terminate");
         DdeFrame end;
@@ -149,7 +156,7 @@ class Server {
         c.send(end);
         return false;
       }
-      case DdeMessage::Ack:
+      case DdeMessage::Ack: say("ack " + shown); return true;
       case DdeMessage::Data:
       case DdeMessage::Initiate: say("unexpected message"); return true;
     }
@@ -201,6 +208,11 @@ bool parseServeScript(const std::string& text, ServeScript& script, std::string&
       (rest == "any" ? script.acceptAnyPoke : script.showPokeSizes) = true;
     } else if (word == "hangup" && rest.empty()) {
       script.hangupAfterAdvise = true;
+    } else if (word == "delay" || word == "late") {
+      if (rest.empty() || rest.size() > 5 ||
+          rest.find_first_not_of("0123456789") != std::string::npos)
+        return fail(word + " needs milliseconds");
+      (word == "delay" ? script.delayMs : script.lateInitiateMs) = std::stoi(rest);
     } else if (word == "conversations") {
       if (rest.empty() || rest.size() > 4 ||
           rest.find_first_not_of("0123456789") != std::string::npos)

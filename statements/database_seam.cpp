@@ -13,6 +13,7 @@
 #include "db/memo_text.h"
 #include "db/work_area.h"
 #include "statements/database_statements.h"
+#include "statements/dde_server.h"
 #include "statements/statement_support.h"
 #include "vm/evaluate_block.h"
 #include "vm/evaluation_stack.h"
@@ -137,6 +138,7 @@ EngineHooks engineHooksFor(Runtime& rt) {
     return runBlock(rt, block, area, out);
   };
   hooks.fieldsDropped = [&rt](int area) { unbindFieldsOfArea(rt, area); };
+  hooks.recordNotice = [&rt](int area, int event) { ddeNotifyRecord(rt, area, event); };
   return hooks;
 }
 

@@ -98,12 +98,6 @@ int setPrinterTarget(Runtime& rt) {
   return 0;
 }
 
-// Variant 22: the procedure of the DDE conversations.
-int takeInteger(Runtime& rt) {
-  popInteger32(rt);
-  return 0;
-}
-
 // Variant 23: a new alias for the clause area's table.
 int setAlias(Runtime& rt) {
   const char* text = popText(rt);
@@ -201,7 +195,6 @@ constexpr VariantEntry kVariants[] = {
     {19, unsupportedWithReference},
     {20, setMessage},
     {21, setPrinterTarget},
-    {22, takeInteger},
     {23, setAlias},
     {24, repaintWindows},
     {25, setPointer},

@@ -8,6 +8,7 @@
 
 #include "statements/alternate_file.h"
 #include "statements/command_text.h"
+#include "statements/dde_state.h"
 #include "statements/event_routines.h"
 #include "statements/light_bar_menu.h"
 #include "statements/menu_table.h"
@@ -31,6 +32,7 @@ struct StatementContext {
   CommandTextState commandText;
   MenuTable menus;
   PromptList prompts;
+  DdeState dde;
 };
 
 inline StatementContext& statementContext(Runtime& rt) { return *rt.statements; }

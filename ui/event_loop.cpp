@@ -16,6 +16,7 @@
 #include "ui/keyboard_queue.h"
 #include "ui/menu_bar.h"
 #include "ui/message_boxes.h"
+#include "ui/outside_messages.h"
 #include "ui/script_events.h"
 
 namespace quorix {
@@ -215,6 +216,7 @@ bool waitForWindows() {
   if (batchMode() || !displayTakesInput()) return false;
   saveRequestedScreenshot();
   flushDisplay(true);
+  watchOutsideMessageSockets();
   waitMessage();
   return true;
 }
@@ -234,7 +236,9 @@ bool nextEvent(bool wait) {
         return true;
       continue;
     }
-    // Nothing queued: the script types or acts next, when there is one.
+    // Nothing queued: other programs' messages are answered first, then
+    // the script types or acts next, when there is one.
+    serveOutsideMessages(0, ServePoint::kEventWait);
     if (batchMode() || frontendOptions().keysGiven) {
       // In batch mode a wait reads on: stdin may still bring lines.
       ScriptInput input;

@@ -10,7 +10,7 @@ namespace {
 struct EventName {
   const char* name;
   ScriptAction action;
-  int operands;  // 0 none, 2 two numbers, -1 a text
+  int operands;  // 0 none, 1 a number, 2 two numbers, -1 a text
   int firstMax, secondMax;
 };
 
@@ -18,6 +18,7 @@ constexpr int kCellMax = 9999;
 constexpr int kScrollCodeMax = 8;  // the end-of-scroll code
 constexpr int kScrollPosMax = 32767;
 constexpr int kMenuMax = 99;
+constexpr int kWaitMsMax = 600000;
 
 constexpr EventName kEvents[] = {
     {"Click", ScriptAction::kClick, 2, kCellMax, kCellMax},
@@ -28,6 +29,7 @@ constexpr EventName kEvents[] = {
     {"HScroll", ScriptAction::kHScroll, 2, kScrollCodeMax, kScrollPosMax},
     {"Move", ScriptAction::kMove, 2, kCellMax, kCellMax},
     {"Size", ScriptAction::kSize, 2, kCellMax, kCellMax},
+    {"Wait", ScriptAction::kWait, 1, kWaitMsMax, 0},
 };
 
 std::string_view trimmed(std::string_view s) {
@@ -69,6 +71,14 @@ EventTokenResult parseEventToken(std::string_view token, ScriptInput& out, std::
       }
       return EventTokenResult::kEvent;
     }
+    if (e.operands == 1) {
+      if (!readNumber(rest, e.firstMax, out.first)) {
+        error =
+            "the event " + shown + " needs a number (at most " + std::to_string(e.firstMax) + ")";
+        return EventTokenResult::kMalformed;
+      }
+      return EventTokenResult::kEvent;
+    }
     const size_t comma = rest.find(',');
     if (comma == std::string_view::npos ||
         !readNumber(rest.substr(0, comma), e.firstMax, out.first) ||
@@ -91,7 +101,9 @@ const char* eventTokenHelp() {
          "    {VScroll code,pos} {HScroll code,pos}   a scroll-bar action: code 0 line up,\n"
          "                     1 line down, 2 page up, 3 page down, 4 thumb at pos, 8 end\n"
          "    {Move r,c}       a window moved so that MROW() and MCOL() give r and c\n"
-         "    {Size r,c}       a window sized to r rows and c columns\n";
+         "    {Size r,c}       a window sized to r rows and c columns\n"
+         "    {Wait ms}        answer the messages of other programs (DDE) for ms\n"
+         "                     milliseconds before the next key is read\n";
 }
 
 }  // namespace quorix

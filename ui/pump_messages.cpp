@@ -2,10 +2,12 @@
 
 #include "platform/messages.h"
 #include "platform/window_system.h"
+#include "ui/outside_messages.h"
 
 namespace quorix {
 
 void pumpMessages() {
+  serveOutsideMessages(0, ServePoint::kInsideStatement);
   if (!platform::windowSystemStarted()) return;
   platform::Message m;
   while (platform::peekMessage(m, 0, 0, true)) {

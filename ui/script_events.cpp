@@ -8,6 +8,7 @@
 #include "ui/console_state.h"
 #include "ui/console_windows.h"
 #include "ui/controls.h"
+#include "ui/outside_messages.h"
 
 namespace quorix {
 namespace {
@@ -37,6 +38,7 @@ void postScriptEvent(const ScriptInput& event) {
   const WindowId window = windowOfConsole(current);
   switch (event.action) {
     case ScriptAction::kKey: return;
+    case ScriptAction::kWait: serveOutsideMessagesFor(event.first); return;
     case ScriptAction::kClick: {
       const intptr_t point = cellPoint(current, event.first, event.second);
       postMessage(window, kWmLButtonDown, 1, point);

@@ -6,12 +6,23 @@
 
 namespace quorix {
 
-enum class ScriptAction { kKey, kClick, kMenu, kButton, kClose, kVScroll, kHScroll, kMove, kSize };
+enum class ScriptAction {
+  kKey,
+  kClick,
+  kMenu,
+  kButton,
+  kClose,
+  kVScroll,
+  kHScroll,
+  kMove,
+  kSize,
+  kWait
+};
 
 struct ScriptInput {
   ScriptAction action = ScriptAction::kKey;
   int key = 0;       // kKey: the runtime key code
-  int first = 0;     // row, menu or scroll code
+  int first = 0;     // row, menu or scroll code; kWait: milliseconds
   int second = 0;    // column, item or scroll position
   std::string text;  // kButton: the button's text
 

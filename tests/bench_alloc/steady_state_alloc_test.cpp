@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -137,6 +138,10 @@ class SteadyStateAllocation : public ::testing::TestWithParam<LoopProgram> {
       GTEST_SKIP() << "a sanitizer owns malloc in this build, so allocations cannot be "
                       "counted; the normal build runs this test";
     dir_ = test::makeTempDir();
+    // Every run listens for DDE partners and clears the sockets of dead
+    // processes first: a directory of its own keeps what other tests leave
+    // there out of the count.
+    setenv("QUORIX_DDE_DIR", (dir_ + "/dde").c_str(), 1);
   }
 
   // Writes the program for `n` iterations; returns its path.

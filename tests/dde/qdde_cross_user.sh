@@ -4,6 +4,7 @@
 # serving its own user. Runs as root; the peer runs as nobody.
 # Usage: qdde_cross_user.sh QDDE
 set -u
+here=$(dirname "$(realpath "$0")")
 qdde=$1
 work=$(mktemp -d /tmp/qdde_cross_user.XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -13,16 +14,7 @@ printf 'application ZARVON\ntopic Memory\nitem NAME Müller\nconversations 1\n' 
 timeout 20 "$qdde" serve --script "$work/script" --detach --idle 20 > "$work/transcript" || exit 1
 socket=$(ls "$work"/dde/ZARVON.*.sock) || exit 1
 chmod 711 "$work" "$work/dde" && chmod 666 "$socket" || exit 1
-as_nobody() { timeout 20 setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
-failed=0
-check() {  # NAME EXPECTED-STATUS EXPECTED-STDOUT ACTUAL-STATUS ACTUAL-STDOUT
-  if [ "$2" != "$4" ] || [ "$3" != "$5" ]; then
-    echo "FAIL $1: status $4 (wanted $2), stdout '$5' (wanted '$3')"
-    failed=1
-  else
-    echo "ok $1"
-  fi
-}
+. "$here/cross_user_checks.sh"
 out=$(as_nobody "$qdde" --timeout 5 --socket "$socket" request ZARVON Memory NAME 2> "$work/err")
 check "another user's request gets no answer" 3 "" $? "$out"
 

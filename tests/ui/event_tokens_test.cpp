@@ -12,11 +12,12 @@ namespace {
 // One step written back as text, so that a case reads as one line.
 std::string shown(const ScriptInput& in) {
   static const char* const kNames[] = {"key",     "click",   "menu", "button", "close",
-                                       "vscroll", "hscroll", "move", "size"};
+                                       "vscroll", "hscroll", "move", "size",   "wait"};
   std::string out = kNames[static_cast<int>(in.action)];
   if (in.isKey()) return out + " " + std::to_string(in.key);
   if (in.action == ScriptAction::kButton) return out + " [" + in.text + "]";
   if (in.action == ScriptAction::kClose) return out;
+  if (in.action == ScriptAction::kWait) return out + " " + std::to_string(in.first);
   return out + " " + std::to_string(in.first) + "," + std::to_string(in.second);
 }
 
@@ -34,6 +35,7 @@ TEST(EventTokens, ReadAmongKeys) {
       {"{VScroll 1,5}{HScroll 8,0}{VScroll 4,32767}",
        {"vscroll 1,5", "hscroll 8,0", "vscroll 4,32767"}},
       {"{Move 4,12}{Size 20,60}", {"move 4,12", "size 20,60"}},
+      {"{Wait 200}x{wait 0}{Wait 600000}", {"wait 200", "key 120", "wait 0", "wait 600000"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -49,7 +51,8 @@ TEST(EventTokens, ReadAmongKeys) {
 TEST(EventTokens, RejectBadOperands) {
   const char* bad[] = {"{Click 3}",    "{Click a,b}",    "{Click -1,2}", "{Menu 100,1}",
                        "{Close 1}",    "{Button}",       "{Button   }",  "{VScroll 9,0}",
-                       "{Size 1,2,3}", "{Move 10000,1}", "{Click 1,2"};
+                       "{Size 1,2,3}", "{Move 10000,1}", "{Click 1,2",   "{Wait}",
+                       "{Wait 1,2}",   "{Wait -5}",      "{Wait 600001}"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     std::vector<ScriptInput> script;
