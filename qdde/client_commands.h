@@ -8,7 +8,7 @@ namespace quorix {
 struct ClientOptions {
   std::string socketPath;  // connect to this socket alone instead of the directory's servers
   int timeoutSeconds = 10;
-  int format = 1;  // the clipboard format of requests and pokes (1: text)
+  int format = 1;     // the clipboard format of requests and pokes (1: text)
   bool warm = false;  // advise: notices without the value
 };
 

@@ -16,8 +16,8 @@ struct ServeScript {
   bool hangupAfterAdvise = false;
   bool acceptAnyPoke = false;  // "pokes any": every poked item is taken
   bool showPokeSizes = false;  // "pokes sized": the transcript gives a poke's size, not its text
-  int delayMs = 0;         // before each answer: plays a slow server
-  int lateInitiateMs = 0;  // before the initiate's acknowledgement
+  int delayMs = 0;             // before each answer: plays a slow server
+  int lateInitiateMs = 0;      // before the initiate's acknowledgement
   int conversations = 1;
 };
 
