@@ -44,8 +44,38 @@ constexpr int kSetMessageRow = 42;
 constexpr int kSetBell = 43;
 constexpr int kNumericWidth = 10;  // a Numeric variable without a width of its own
 
+int elementCount(const VariableRecord* array) {
+  return array->width * (array->decimals > 0 ? array->decimals : 1);
+}
+
+// The GET's variable, field or array element. An element is found again by
+// its index, as its subscripts were taken when the GET was issued.
 VariableRecord* getVariable(Runtime& rt, const GetEntry& e) {
-  return resolveReference(rt, e.reference, kPlaceGet, false, kErrTypeNotAcceptedOrNoTarget);
+  VariableRecord* v =
+      resolveWholeVariable(rt, e.reference, kPlaceGet, kErrTypeNotAcceptedOrNoTarget);
+  if (e.element < 0 && v->type != kTypeArray) return v;
+  if (e.element < 0 || v->type != kTypeArray || !v->data || e.element >= elementCount(v))
+    raiseError(kErrBadSubscriptRangeOrDimensions);
+  return static_cast<VariableRecord*>(v->data) + e.element;
+}
+
+// Resolves the GET's target once, taking an element's subscripts off the
+// stack.
+void bindGetTarget(Runtime& rt, GetEntry& e) {
+  VariableRecord* whole =
+      resolveWholeVariable(rt, e.reference, kPlaceGet, kErrTypeNotAcceptedOrNoTarget);
+  if (whole->type != kTypeArray) return;
+  VariableRecord* element = selectArrayElement(rt, whole);
+  if (!element) raiseError(kErrBadSubscriptRangeOrDimensions);
+  e.element = static_cast<int>(element - static_cast<VariableRecord*>(whole->data));
+}
+
+// The value as a table field or a memory variable gives it.
+StackEntry currentValue(Runtime& rt, VariableRecord* v, std::string& text) {
+  pushVariableValue(rt, v, nullptr);
+  StackEntry value = popEntry(rt.stack);
+  if ((value.type == kTypeCharacter || value.type == kTypeMemo) && value.text) text = value.text;
+  return value;
 }
 
 bool delimited(Runtime& rt) { return settingWord(statementContext(rt), kSetDelimiters) != 0; }
@@ -93,19 +123,26 @@ FieldShape shapeOf(Runtime& rt, const GetEntry& e) {
   FieldShape shape;
   shape.type = v->type;
   const PictureParts parts = splitPicture(e.picture.c_str());
+  std::string text;
+  const StackEntry value = currentValue(rt, v, text);
   if (v->type == kTypeLogical) {
-    shape.text = v->value.integer ? "T" : "F";
+    shape.text = value.integer ? "T" : "F";
   } else if (v->type == kTypeDate) {
     char buf[kDateTextMax];
-    dateToText(rt.values, v->value.date, buf);
+    dateToText(rt.values, value.date, buf);
     shape.text = buf;
   } else if (v->type == kTypeNumeric && e.picture.empty()) {
-    shape.text = numberTextOf(rt, v, v->value.numeric);
+    shape.text = numberTextOf(rt, v, value.numeric);
+  } else if (v->type == kTypeMemo || v->type == kTypePicture) {
+    // Shown by its kind, not its contents; its own editor takes it.
+    shape.text = v->type == kTypeMemo ? "memo" : "picture";
+    shape.layout.assign(shape.text.size(), ' ');
+    return shape;
   } else if (parts.function == 'S') {
     // A scrolling field edits the whole value.
-    shape.text = variableText(v) ? variableText(v) : "";
+    shape.text = text;
   } else {
-    pushVariableValue(rt, v, nullptr);
+    pushEntry(rt.stack, value.type) = value;
     shape.text = popFormattedByPicture(rt, e.picture.c_str());
   }
   if (v->type == kTypeNumeric || v->type == kTypeInteger) shape.kind = FieldEditor::Kind::kNumeric;
@@ -175,17 +212,24 @@ bool blankDate(const std::string& text) {
 // convert (the field is then edited again).
 bool storeField(Runtime& rt, const GetEntry& e, const FieldShape& shape, const std::string& text) {
   VariableRecord* v = getVariable(rt, e);
+  StackEntry value{};
   switch (shape.type) {
+    case kTypeMemo:
+    case kTypePicture: return true;  // typing does not change them
     case kTypeLogical: {
       const char c = text.empty() ? 'F' : text[0];
-      storeLogical(rt, v, c == 'T' || c == 'Y');
+      value.type = kTypeLogical;
+      value.integer = c == 'T' || c == 'Y';
+      assignValue(rt, v, value, 0);
       return true;
     }
     case kTypeDate: {
       // The blank text is the blank date, so a date may stay empty.
       int32_t day = 0;
       if (!blankDate(text) && !dateFromText(rt.values, text.c_str(), &day)) return false;
-      storeDate(rt, v, day);
+      value.type = kTypeDate;
+      value.date = day;
+      assignValue(rt, v, value, 0);
       return true;
     }
     case kTypeNumeric:
@@ -194,21 +238,28 @@ bool storeField(Runtime& rt, const GetEntry& e, const FieldShape& shape, const s
       for (char c : text)
         if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+') digits += c;
       const double x = std::atof(digits.c_str());
-      if (shape.type == kTypeInteger && x >= -32768 && x <= 32767 && x == std::floor(x))
-        storeInteger(rt, v, static_cast<int16_t>(x));
-      else
-        storeNumeric(rt, v, x, v->decimals);
+      if (shape.type == kTypeInteger && x >= -32768 && x <= 32767 && x == std::floor(x)) {
+        value.type = kTypeInteger;
+        value.integer = static_cast<int16_t>(x);
+      } else {
+        value.type = kTypeNumeric;
+        value.numeric = x;
+      }
+      assignValue(rt, v, value, v->decimals);
       return true;
     }
     default: {
-      std::string value;
+      std::string kept;
       if (shape.insertedLiterals) {
         for (size_t i = 0; i < text.size(); ++i)
-          if (i >= shape.layout.size() || isPlaceholder(shape.layout[i])) value += text[i];
+          if (i >= shape.layout.size() || isPlaceholder(shape.layout[i])) kept += text[i];
       } else {
-        value = text;
+        kept = text;
       }
-      storeCharacter(rt, v, value.data(), value.size());
+      StackEntry entry{};
+      entry.type = kTypeCharacter;
+      entry.text = kept.c_str();
+      assignValue(rt, v, entry, 0);
       return true;
     }
   }
@@ -286,6 +337,7 @@ int opGet(Runtime& rt) {
     e.high = rt.regs.rightDouble;
   }
   e.generation = rt.programGeneration;
+  bindGetTarget(rt, e);
   const int bytes = static_cast<int>(e.picture.size() + e.message.size() + 2);
   if (list.bytes + bytes > configuration().pictureBuffer)
     raiseErrorWithText("The GET and PICTURE buffer is full", kErrOutOfMemoryOrTableFull);

@@ -19,6 +19,7 @@ struct GetEntry {
   int col = 0;
   int width = 0;
   StackEntry reference{};  // the variable, as a slot reference
+  int element = -1;        // an array element: its index among the array's elements
   std::string name;        // the variable's name, for GETVAR and READVAR
   std::string picture;     // empty when none
   std::string message;     // shown while the field is edited
