@@ -25,14 +25,6 @@ struct BulkClauses {
   char delimiter = '"';
 };
 
-void fieldReference(Compilation& cx, Lexer& lexer, Code& out) {
-  if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
-    cx.fail(lexer.start(), "expected a field name before " + cx.describe(lexer));
-  const int slot = cx.program.variableSlot(lexer.text());
-  if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a field name");
-  out.op(kOpSlotRef, slot);
-}
-
 bool nextIsComma(Compilation& cx, Lexer& lexer) {
   cx.next(lexer, kContextFunction);
   if (lexer.isChar(',')) return true;
@@ -45,7 +37,7 @@ void fieldList(Compilation& cx, Lexer& lexer, BulkClauses& c) {
   c.fieldCount = 0;
   const size_t at = lexer.start();
   do {
-    fieldReference(cx, lexer, c.fields);
+    compileFieldReference(cx, lexer, c.fields);
     if (++c.fieldCount > kListMax) cx.fail(at, "more than 128 fields in one list");
   } while (nextIsComma(cx, lexer));
 }
@@ -156,7 +148,7 @@ void compileSort(Compilation& cx, Lexer& lexer) {
     if (flags.empty() && cx.clause(lexer, kClauseOn)) {
       c.fieldCount = 0;
       do {
-        fieldReference(cx, lexer, c.fields);
+        compileFieldReference(cx, lexer, c.fields);
         flags += sortFlags(cx, lexer);
         if (++c.fieldCount > kListMax) cx.fail(lexer.start(), "more than 128 sort fields");
       } while (nextIsComma(cx, lexer));

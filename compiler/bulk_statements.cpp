@@ -96,15 +96,6 @@ void statistics(Compilation& cx, Lexer& lexer, int opcode, int perValue, const c
   finishWalk(cx, lexer, s, code, opcode);
 }
 
-// A field of a FIELDS list: NAME or ALIAS->NAME, pushed as a reference.
-void fieldReference(Compilation& cx, Lexer& lexer, Code& out) {
-  if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
-    cx.fail(lexer.start(), "expected a field name before " + cx.describe(lexer));
-  const int slot = cx.program.variableSlot(lexer.text());
-  if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a field name");
-  out.op(kOpSlotRef, slot);
-}
-
 }  // namespace
 
 // COUNT [scope] [TO variable].
@@ -201,7 +192,7 @@ void compileJoin(Compilation& cx, Lexer& lexer) {
     if (compileScopeClause(cx, lexer, s)) continue;
     if (fields == 0 && cx.clause(lexer, kClauseFields)) {
       do {
-        fieldReference(cx, lexer, code);
+        compileFieldReference(cx, lexer, code);
         if (++fields > kListMax) cx.fail(lexer.start(), "more than 128 fields in one JOIN");
       } while (nextIsComma(cx, lexer));
       continue;
@@ -242,7 +233,7 @@ void compileUpdate(Compilation& cx, Lexer& lexer) {
   std::vector<Pair> pairs;
   do {
     Pair p;
-    fieldReference(cx, lexer, p.field);
+    compileFieldReference(cx, lexer, p.field);
     expectClause(cx, lexer, kClauseWith, "WITH", "the field name");
     compileExpression(cx, lexer, p.value);
     pairs.push_back(std::move(p));

@@ -17,6 +17,10 @@ void emitOpcode(Compilation& cx, int opcode);
 // with "expected WORD after AFTER before ...".
 void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, const char* after);
 
+// A field of a FIELDS list: NAME or ALIAS->NAME, emitted as a slot
+// reference.
+void compileFieldReference(Compilation& cx, Lexer& lexer, Code& out);
+
 // The rest of the statement as written, up to a "|" or an "&&" comment,
 // without the blanks around it.
 std::string restOfStatement(Compilation& cx, Lexer& lexer);

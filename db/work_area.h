@@ -112,6 +112,9 @@ int gotoRecord(WorkArea& w, uint32_t n);
 int flushRecord(WorkArea& w, bool writeHeader);
 int appendBlank(WorkArea& w, bool blankBuffer = true);
 int cancelAppend(WorkArea& w);
+// Drops the changes made to the current record: a pending append is
+// cancelled, otherwise the record is read again from the file.
+int rereadRecord(WorkArea& w);
 // Writes back a changed record and frees held memo texts before a move.
 int leaveRecord(WorkArea& w);
 // Marks the current record deleted or active; changed only if it differs.

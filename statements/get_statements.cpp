@@ -15,6 +15,7 @@
 #include "core/statement_options.h"
 #include "core/value_type.h"
 #include "statements/get_controls.h"
+#include "statements/get_reading.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
@@ -25,6 +26,7 @@
 #include "ui/key_codes.h"
 #include "ui/message_line.h"
 #include "ui/read_state.h"
+#include "vm/call_stack.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluate_block.h"
 #include "vm/evaluation_stack.h"
@@ -316,6 +318,18 @@ struct ReadingGuard {
   }
 };
 
+// Draws a field GET and adds it to the pending list.
+void placeEntry(Runtime& rt, GetEntry& e, int bytes) {
+  GetList& list = rt.gets;
+  const FieldShape shape = shapeOf(rt, e);
+  e.width = static_cast<int>(shape.text.size());
+  drawDelimiters(rt, e);
+  drawField(rt, e, shape.text);
+  list.entries.push_back(e);
+  list.bytes += bytes;
+  consoleSetCursor(e.row, fieldColumn(rt, e) + e.width + (delimited(rt) ? 1 : 0));
+}
+
 // Opcode 75: the variable's reference on the stack; the clauses in the
 // registers as option word 1 says.
 int opGet(Runtime& rt) {
@@ -351,27 +365,49 @@ int opGet(Runtime& rt) {
     list.bytes += bytes;
     return 0;
   }
-  const FieldShape shape = shapeOf(rt, e);
-  e.width = static_cast<int>(shape.text.size());
-  drawDelimiters(rt, e);
-  drawField(rt, e, shape.text);
-  list.entries.push_back(e);
-  list.bytes += bytes;
-  consoleSetCursor(e.row, fieldColumn(rt, e) + e.width + (delimited(rt) ? 1 : 0));
+  placeEntry(rt, e, bytes);
   return 0;
 }
 
-// Opcode 77.
+// Opcode 77. With no GET pending, the SET FORMAT routine places them.
 int opRead(Runtime& rt) {
+  const int format = statementContext(rt).on.formatRoutine;
+  if (rt.gets.entries.empty() && format) runRoutineNested(rt, format);
+  readPendingGets(rt, rt.regs.option1, rt.regs.option2);
+  return 0;
+}
+
+// Opcode 138.
+int opClearGets(Runtime& rt) {
+  clearGets(rt);
+  return 0;
+}
+
+}  // namespace
+
+void placeFieldGet(Runtime& rt, VariableRecord* field, int row, int col) {
+  GetList& list = rt.gets;
+  if (static_cast<int>(list.entries.size()) >= kGetMax)
+    raiseErrorWithText("Too many pending GETs", kErrOutOfMemoryOrTableFull);
+  GetEntry e;
+  e.reference.type = kTypePointer;
+  e.reference.var = field;
+  e.generation = rt.programGeneration;
+  e.name = field->name;
+  e.row = row;
+  e.col = col;
+  placeEntry(rt, e, 2);
+}
+
+int readPendingGets(Runtime& rt, int options, int startAt) {
   GetList& list = rt.gets;
   ReadState& state = readState();
   state.updated = false;
   if (list.entries.empty()) return 0;
-  const int options = rt.regs.option1;
   const int count = static_cast<int>(list.entries.size());
   int current = 0;
   if (options & kReadStartAt) {
-    current = rt.regs.option2 - 1;
+    current = startAt - 1;
     if (current < 0 || current >= count) current = 0;
   }
   ReadingGuard guard(list);
@@ -425,16 +461,8 @@ int opRead(Runtime& rt) {
   state.exitKey = key;
   state.updated = updated;
   if ((options & kReadKeepGets) == 0) clearGets(rt);
-  return 0;
+  return key;
 }
-
-// Opcode 138.
-int opClearGets(Runtime& rt) {
-  clearGets(rt);
-  return 0;
-}
-
-}  // namespace
 
 void registerGetStatements() {
   setStatementHandler(kStmtGet, opGet);
