@@ -24,6 +24,7 @@
 #include "ui/entry_line.h"
 #include "ui/event_record.h"
 #include "ui/key_codes.h"
+#include "ui/message_boxes.h"
 #include "ui/message_line.h"
 #include "ui/read_state.h"
 #include "vm/call_stack.h"
@@ -453,6 +454,7 @@ int readPendingGets(Runtime& rt, int options, int startAt) {
       for (int i = 0; i <= last && failing < 0; ++i)
         if (!validate(rt, list.entries[static_cast<size_t>(i)])) failing = i;
       if (failing < 0) break;
+      messageBox2("Invalid Entry", "Please Re-Enter");
       current = failing;
       continue;
     }
