@@ -96,6 +96,7 @@ struct FieldShape {
   bool upperCase = false;
   bool insertedLiterals = false;  // @R: the literals are not part of the value
   int type = 0;
+  int cells = 0;  // the cells it takes on the screen: fewer than the text for @S
 };
 
 std::string numberTextOf(Runtime& rt, const VariableRecord* v, double x) {
@@ -140,6 +141,7 @@ FieldShape shapeOf(Runtime& rt, const GetEntry& e) {
     // Shown by its kind, not its contents; its own editor takes it.
     shape.text = v->type == kTypeMemo ? "memo" : "picture";
     shape.layout.assign(shape.text.size(), ' ');
+    shape.cells = static_cast<int>(shape.text.size());
     return shape;
   } else if (parts.function == 'S') {
     // A scrolling field edits the whole value.
@@ -160,6 +162,8 @@ FieldShape shapeOf(Runtime& rt, const GetEntry& e) {
     shape.layout = plainLayout(shape.text, v->type);
   }
   if (shape.text.empty()) shape.text = " ";
+  shape.cells = static_cast<int>(shape.text.size());
+  if (parts.function == 'S' && parts.scrollWidth < shape.cells) shape.cells = parts.scrollWidth;
   return shape;
 }
 
@@ -272,13 +276,16 @@ bool storeField(Runtime& rt, const GetEntry& e, const FieldShape& shape, const s
 // its end counts as Enter.
 int editField(Runtime& rt, GetEntry& e, bool& changed) {
   const FieldShape shape = shapeOf(rt, e);
-  FieldEditor editor(shape.text, e.width);
+  // A scrolling field edits all of its value in fewer cells.
+  const bool scrolls = shape.cells < static_cast<int>(shape.text.size());
+  FieldEditor editor(shape.text, scrolls ? static_cast<int>(shape.text.size()) : e.width);
   editor.setTemplate(shape.layout, shape.kind, shape.upperCase);
   const int16_t* words = statementContext(rt).settings.words;
   const EntrySettings settings{words[kSetConfirm] != 0, words[kSetBell] != 0};
   int key = 0;
   for (;;) {
-    key = editEntryLine(editor, e.row, fieldColumn(rt, e), fieldAttribute(), settings);
+    key = editEntryLine(editor, e.row, fieldColumn(rt, e), fieldAttribute(), settings,
+                        scrolls ? e.width : 0);
     if (storeField(rt, e, shape, editor.text()) || key == kKeyEsc) break;
     consoleBeep();
   }
@@ -286,6 +293,8 @@ int editField(Runtime& rt, GetEntry& e, bool& changed) {
   changed = editor.changed();
   // A number is shown as stored; other fields keep what was typed.
   if (shape.kind == FieldEditor::Kind::kNumeric) drawField(rt, e, shapeOf(rt, e).text);
+  // A scrolled field shows its start again.
+  if (scrolls) drawField(rt, e, editor.text());
   return key >= 32 && key <= 255 ? kKeyEnter : key;
 }
 
@@ -323,7 +332,7 @@ struct ReadingGuard {
 void placeEntry(Runtime& rt, GetEntry& e, int bytes) {
   GetList& list = rt.gets;
   const FieldShape shape = shapeOf(rt, e);
-  e.width = static_cast<int>(shape.text.size());
+  e.width = shape.cells;
   drawDelimiters(rt, e);
   drawField(rt, e, shape.text);
   list.entries.push_back(e);
