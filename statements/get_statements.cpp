@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/configuration.h"
 #include "core/dates.h"
@@ -23,6 +24,7 @@
 #include "ui/console_colors.h"
 #include "ui/entry_line.h"
 #include "ui/event_record.h"
+#include "ui/field_input.h"
 #include "ui/key_codes.h"
 #include "ui/message_boxes.h"
 #include "ui/message_line.h"
@@ -325,8 +327,18 @@ struct ReadingGuard {
     list.reading = false;
     list.current = 0;
     list.jump = kGetJumpNone;
+    readState().fields.clear();
   }
 };
+
+// Where the fields are, so that a click can choose one; controls take
+// their clicks themselves.
+void noteFieldSpots(Runtime& rt, const GetList& list) {
+  std::vector<FieldSpot>& spots = readState().fields;
+  spots.clear();
+  for (const GetEntry& e : list.entries)
+    spots.push_back(FieldSpot{e.row, fieldColumn(rt, e), e.control ? 0 : e.width});
+}
 
 // Draws a field GET and adds it to the pending list.
 void placeEntry(Runtime& rt, GetEntry& e, int bytes) {
@@ -435,6 +447,7 @@ int readPendingGets(Runtime& rt, int options, int startAt) {
     } else {
       if (!e.message.empty()) showMessage(e.message, colorSlots().colorSay, messageRow);
       bool changed = false;
+      noteFieldSpots(rt, list);
       key = editField(rt, e, changed);
       if (!e.message.empty()) clearMessage();
       if (changed) updated = true;
@@ -456,6 +469,12 @@ int readPendingGets(Runtime& rt, int options, int startAt) {
       continue;
     }
     if (key == kKeyEsc) break;
+    if (key == kKeyFieldClick) {
+      // A click on a field goes to its GET.
+      const int hit = eventRecord().readHit - 1;
+      if (hit >= 0 && hit <= last) current = hit;
+      continue;
+    }
     const int next = nextGet(list, current > last ? last : current, key);
     if (next < 0) {
       if ((options & kReadValidateAll) == 0) break;

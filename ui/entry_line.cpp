@@ -3,6 +3,7 @@
 #include "core/picture_format.h"
 
 #include "ui/console.h"
+#include "ui/field_input.h"
 #include "ui/key_codes.h"
 #include "ui/keyboard.h"
 #include "ui/read_state.h"
@@ -232,7 +233,7 @@ int editEntryLine(FieldEditor& editor, int row, int col, int attr, const EntrySe
   }
   consoleSetCursor(row, col + editor.cursor() - window.offset);
   for (;;) {
-    const bool ended = editor.apply(waitKey(), settings, state.insertMode);
+    const bool ended = editor.apply(waitFieldKey(), settings, state.insertMode);
     int from = 0, to = 0;
     const bool changed = editor.lastChange(from, to);
     if (scrolls) {
