@@ -1,0 +1,77 @@
+// A GET drawn by a program on the offscreen display: the delimiters in the
+// standard colour around a field in the enhanced colour, at the pixels of
+// their cells.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/run_cycle.h"
+#include "platform/window_system.h"
+#include "ui/console_colors.h"
+#include "ui/console_record.h"
+#include "ui/console_state.h"
+#include "ui/console_windows.h"
+#include "ui/frontend.h"
+
+namespace quorix {
+namespace {
+
+QRgb rgb(uint32_t value) { return QColor::fromRgb(value).rgb(); }
+
+TEST(WindowGetFields, DelimitersAndFieldTakeTheirColours) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("quorix-get-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path program = dir / "fields.prg";
+  std::ofstream(program) << "SET COLOR TO GR+/B, W+/R\n"  // standard 0x1E, enhanced 0x4F
+                            "SET DELIMITERS TO \"[]\"\n"
+                            "SET DELIMITERS ON\n"
+                            "CLEAR\n"
+                            "s = \"ab\"\n"
+                            "@ 3, 2 GET s\n"
+                            "x = INKEY(0)\n"
+                            "CLEAR GETS\n";
+  FrontendOptions options;
+  options.keys = "{Enter}";
+  options.keysGiven = true;
+  setFrontendOptions(options);
+  // The picture taken at the key wait, while the GET is pending.
+  ::setenv("QUORIX_SCREENSHOT", (dir / "shot.png").c_str(), 1);
+  const int status = runProgramCycle(program.string());
+  ::unsetenv("QUORIX_SCREENSHOT");
+  const QImage image(QString::fromStdString((dir / "shot-1.png").string()));
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(status, 0);
+  ASSERT_FALSE(image.isNull());
+
+  const ConsoleRecord& r = mainConsole();
+  int ox = 0, oy = 0;
+  platform::clientOrigin(windowOfConsole(r), ox, oy);
+  const int y = oy + 3 * r.cellHeight + 4;
+  const auto cellX = [&](int col) { return ox + col * r.cellWidth + 4; };
+  // The bottom-right pixel of a cell is background whatever its letter.
+  const auto background = [&](int col) {
+    return image.pixel(cellX(col) + r.cellWidth - 1, y + r.cellHeight - 1);
+  };
+  EXPECT_EQ(background(2), rgb(0x000080)) << "opening delimiter, standard colour";
+  EXPECT_EQ(background(3), rgb(0x800000)) << "field, enhanced colour";
+  EXPECT_EQ(background(4), rgb(0x800000)) << "field, enhanced colour";
+  EXPECT_EQ(background(5), rgb(0x000080)) << "closing delimiter, standard colour";
+  // The delimiter's own pixels: some are its ink (yellow), none the field's.
+  int ink = 0;
+  for (int dy = 0; dy < r.cellHeight; ++dy)
+    for (int dx = 0; dx < r.cellWidth; ++dx)
+      ink += image.pixel(cellX(2) + dx, y + dy) == rgb(0xFFFF00);
+  EXPECT_GT(ink, 0);
+}
+
+}  // namespace
+}  // namespace quorix
