@@ -5,10 +5,10 @@
 namespace quorix {
 
 struct Runtime;
-struct VariableRecord;
 
-// A GET of a table field at (row, col), drawn at once.
-void placeFieldGet(Runtime& rt, VariableRecord* field, int row, int col);
+// A GET of the field `fieldName` (upper case) of the table in work area
+// `area` (0..9) at (row, col), drawn at once.
+void placeFieldGet(Runtime& rt, int area, const char* fieldName, int row, int col);
 
 // READ: edits the pending GETs. `options` holds kRead... bits; with
 // kReadStartAt the READ starts at GET `startAt` (from 1). Returns the key

@@ -56,6 +56,12 @@ int elementCount(const VariableRecord* array) {
 // The GET's variable, field or array element. An element is found again by
 // its index, as its subscripts were taken when the GET was issued.
 VariableRecord* getVariable(Runtime& rt, const GetEntry& e) {
+  // Found by name each time: the area may have closed or changed tables.
+  if (e.fieldArea >= 0) {
+    VariableRecord* field = rt.workAreas.findField(rt, e.fieldArea, e.name.c_str());
+    if (!field) raiseErrorWithText(e.name.c_str(), kErrVariableNotFound);
+    return field;
+  }
   VariableRecord* v =
       resolveWholeVariable(rt, e.reference, kPlaceGet, kErrTypeNotAcceptedOrNoTarget);
   if (e.element < 0 && v->type != kTypeArray) return v;
@@ -407,15 +413,14 @@ int opClearGets(Runtime& rt) {
 
 }  // namespace
 
-void placeFieldGet(Runtime& rt, VariableRecord* field, int row, int col) {
+void placeFieldGet(Runtime& rt, int area, const char* fieldName, int row, int col) {
   GetList& list = rt.gets;
   if (static_cast<int>(list.entries.size()) >= kGetMax)
     raiseErrorWithText("Too many pending GETs", kErrOutOfMemoryOrTableFull);
   GetEntry e;
-  e.reference.type = kTypePointer;
-  e.reference.var = field;
+  e.fieldArea = area;
   e.generation = rt.programGeneration;
-  e.name = field->name;
+  e.name = fieldName;
   e.row = row;
   e.col = col;
   placeEntry(rt, e, 2);

@@ -79,7 +79,7 @@ size_t showFields(Runtime& rt, WorkArea& w, const std::vector<int>& fields, size
   for (int row = kFirstFieldRow; i < fields.size() && row <= lastRow; row += spacing, ++i) {
     VariableRecord& field = w.fields[static_cast<size_t>(fields[i])];
     writeLine(row, 0, field.name);
-    placeFieldGet(rt, &field, row, kGetColumn);
+    placeFieldGet(rt, w.areaNumber, field.name, row, kGetColumn);
   }
   return i;
 }

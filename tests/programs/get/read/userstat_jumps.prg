@@ -24,6 +24,14 @@ jumpTo = 2
 @ 3, 0 GET r WHEN traced()
 READ
 ? "2 skips one", trail
+* 200 from the first GET stops at the last one.
+trail = ""
+jumpTo = 200
+@ 1, 0 GET p WHEN traced() VALID jump()
+@ 2, 0 GET q WHEN traced()
+@ 3, 0 GET r WHEN traced()
+READ
+? "200 stops at the last", trail
 * GETNO(3) from the first GET shows as 2 on, the register USERSTAT reads.
 trail = ""
 jumpTo = -1
