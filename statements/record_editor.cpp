@@ -171,6 +171,7 @@ int opEdit(Runtime& rt) {
 void runRecordEditor(Runtime& rt, WorkArea& w, const std::vector<int>& listed) {
   const std::vector<int> fields = listed.empty() ? allFields(w) : listed;
   size_t first = 0;
+  std::vector<size_t> earlier;  // where the screenfuls before this one start
   for (;;) {
     clearGets(rt);
     const int format = statementContext(rt).on.formatRoutine;
@@ -188,16 +189,18 @@ void runRecordEditor(Runtime& rt, WorkArea& w, const std::vector<int>& listed) {
       consoleSetCursor(consoleVisibleRows() - 3, 0);
     }
     // Up and Down page through the fields before they move the record.
-    if (key == kKeyUp && first > 0) {
-      const size_t shown = after - first;
-      first = first > shown ? first - shown : 0;
+    if (key == kKeyUp && !earlier.empty()) {
+      first = earlier.back();
+      earlier.pop_back();
       continue;
     }
     if (key == kKeyDown && after < fields.size()) {
+      earlier.push_back(first);
       first = after;
       continue;
     }
     first = 0;
+    earlier.clear();
     if (act(w, key) == Outcome::kLeave) return;
   }
 }
