@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kFieldsMax = 128;
 
-bool nextIsComma(Compilation& cx, Lexer& lexer) {
-  cx.next(lexer, kContextFunction);
-  if (lexer.isChar(',')) return true;
-  lexer.pushBack();
-  return false;
-}
-
 }  // namespace
 
 // EDIT [scope] [FIELDS list]: only where the scope starts counts, so FOR

@@ -14,6 +14,13 @@ void emitOpcode(Compilation& cx, int opcode) {
   cx.emit(code);
 }
 
+bool nextIsComma(Compilation& cx, Lexer& lexer) {
+  cx.next(lexer, kContextFunction);
+  if (lexer.isChar(',')) return true;
+  lexer.pushBack();
+  return false;
+}
+
 void compileFieldReference(Compilation& cx, Lexer& lexer, Code& out) {
   if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
     cx.fail(lexer.start(), "expected a field name before " + cx.describe(lexer));
