@@ -22,6 +22,7 @@
 #include "statements/variable_statements.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
+#include "ui/console_operations.h"
 #include "ui/entry_line.h"
 #include "ui/event_record.h"
 #include "ui/field_input.h"
@@ -47,6 +48,7 @@ constexpr int kSetDelimiterChars = 7;
 constexpr int kSetConfirm = 16;
 constexpr int kSetMessageRow = 42;
 constexpr int kSetBell = 43;
+constexpr int kSetFrame = 44;
 constexpr int kNumericWidth = 10;  // a Numeric variable without a width of its own
 
 int elementCount(const VariableRecord* array) {
@@ -453,7 +455,11 @@ int readPendingGets(Runtime& rt, int options, int startAt) {
       if (!e.message.empty()) showMessage(e.message, colorSlots().colorSay, messageRow);
       bool changed = false;
       noteFieldSpots(rt, list);
+      // Without delimiters a frame shows which field is being edited.
+      const bool framed = settingWord(statementContext(rt), kSetFrame) != 0 && !delimited(rt);
+      if (framed) consoleFrameCells(e.row, fieldColumn(rt, e), e.width, true);
       key = editField(rt, e, changed);
+      if (framed) consoleFrameCells(e.row, fieldColumn(rt, e), e.width, false);
       if (!e.message.empty()) clearMessage();
       if (changed) updated = true;
       // Esc leaves without validating.

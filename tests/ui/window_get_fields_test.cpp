@@ -25,31 +25,40 @@ namespace {
 
 QRgb rgb(uint32_t value) { return QColor::fromRgb(value).rgb(); }
 
-TEST(WindowGetFields, DelimitersAndFieldTakeTheirColours) {
+// Runs `source` in a window on the offscreen display, with one Enter to
+// type, and gives the picture of the screen at its first key wait.
+QImage screenAtFirstKeyWait(const std::string& source) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("quorix-get-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path program = dir / "fields.prg";
-  std::ofstream(program) << "SET COLOR TO GR+/B, W+/R\n"  // standard 0x1E, enhanced 0x4F
-                            "SET DELIMITERS TO \"[]\"\n"
-                            "SET DELIMITERS ON\n"
-                            "CLEAR\n"
-                            "s = \"ab\"\n"
-                            "@ 3, 2 GET s\n"
-                            "x = INKEY(0)\n"
-                            "CLEAR GETS\n";
+  std::ofstream(program) << source;
   FrontendOptions options;
   options.keys = "{Enter}";
   options.keysGiven = true;
   setFrontendOptions(options);
-  // The picture taken at the key wait, while the GET is pending.
   ::setenv("QUORIX_SCREENSHOT", (dir / "shot.png").c_str(), 1);
   const int status = runProgramCycle(program.string());
   ::unsetenv("QUORIX_SCREENSHOT");
   const QImage image(QString::fromStdString((dir / "shot-1.png").string()));
   std::filesystem::remove_all(dir);
-  ASSERT_EQ(status, 0);
+  EXPECT_EQ(status, 0);
+  return image;
+}
+
+TEST(WindowGetFields, DelimitersAndFieldTakeTheirColours) {
+  // Standard 0x1E, enhanced 0x4F; the key wait comes while the GET is
+  // pending.
+  const QImage image = screenAtFirstKeyWait(
+      "SET COLOR TO GR+/B, W+/R\n"
+      "SET DELIMITERS TO \"[]\"\n"
+      "SET DELIMITERS ON\n"
+      "CLEAR\n"
+      "s = \"ab\"\n"
+      "@ 3, 2 GET s\n"
+      "x = INKEY(0)\n"
+      "CLEAR GETS\n");
   ASSERT_FALSE(image.isNull());
 
   const ConsoleRecord& r = mainConsole();
@@ -71,6 +80,26 @@ TEST(WindowGetFields, DelimitersAndFieldTakeTheirColours) {
     for (int dx = 0; dx < r.cellWidth; ++dx)
       ink += image.pixel(cellX(2) + dx, y + dy) == rgb(0xFFFF00);
   EXPECT_GT(ink, 0);
+}
+
+// Without delimiters, the field READ is editing has a black frame two
+// pixels outside its cells.
+TEST(WindowGetFields, TheEditedFieldIsFramed) {
+  const QImage image = screenAtFirstKeyWait(
+      "CLEAR\n"
+      "s = \"abc\"\n"
+      "@ 3, 2 GET s\n"
+      "READ\n");
+  ASSERT_FALSE(image.isNull());
+  const ConsoleRecord& r = mainConsole();
+  int ox = 0, oy = 0;
+  platform::clientOrigin(windowOfConsole(r), ox, oy);
+  const int left = ox + 2 * r.cellWidth + 4 - 2;
+  const int right = ox + 5 * r.cellWidth + 4 + 2 - 1;
+  const int middle = oy + 3 * r.cellHeight + 4 + r.cellHeight / 2;
+  EXPECT_EQ(image.pixel(left, middle), rgb(0x000000));
+  EXPECT_EQ(image.pixel(right, middle), rgb(0x000000));
+  EXPECT_NE(image.pixel(left - 1, middle), rgb(0x000000));
 }
 
 }  // namespace
