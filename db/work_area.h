@@ -79,6 +79,7 @@ struct WorkArea {
   int areaNumber = 0;
   LockKind lock = LockKind::kNone;
   uint32_t lockedRecord = 0;
+  uint16_t formatRoutine = 0;  // SET FORMAT's routine for the record editor; 0 none
 
   uint32_t recordLength() const { return recordWidth + 1u; }
   int fieldCount() const { return static_cast<int>(fields.size()); }

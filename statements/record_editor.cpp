@@ -12,8 +12,6 @@
 #include "statements/database_statements.h"
 #include "statements/get_controls.h"
 #include "statements/get_reading.h"
-#include "statements/on_variants.h"
-#include "statements/statement_context.h"
 #include "statements/statement_support.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
@@ -174,7 +172,7 @@ void runRecordEditor(Runtime& rt, WorkArea& w, const std::vector<int>& listed) {
   std::vector<size_t> earlier;  // where the screenfuls before this one start
   for (;;) {
     clearGets(rt);
-    const int format = statementContext(rt).on.formatRoutine;
+    const int format = w.formatRoutine;
     size_t after = fields.size();
     int key = 0;
     if (format) {
