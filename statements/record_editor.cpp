@@ -171,6 +171,9 @@ void runRecordEditor(Runtime& rt, WorkArea& w, const std::vector<int>& listed) {
   size_t first = 0;
   std::vector<size_t> earlier;  // where the screenfuls before this one start
   for (;;) {
+    // No record to edit (an empty table): the editor ends as at the end of
+    // the file, quietly.
+    if (w.eof && !w.appendPending) return;
     clearGets(rt);
     const int format = w.formatRoutine;
     size_t after = fields.size();
