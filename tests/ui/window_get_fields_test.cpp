@@ -47,6 +47,18 @@ QImage screenAtFirstKeyWait(const std::string& source) {
   return image;
 }
 
+// The screen pixel where cell (row, col) of the main window begins.
+struct CellPixel {
+  int x;
+  int y;
+};
+CellPixel cellPixel(int row, int col) {
+  const ConsoleRecord& r = mainConsole();
+  int ox = 0, oy = 0;
+  platform::clientOrigin(windowOfConsole(r), ox, oy);
+  return {ox + col * r.cellWidth + kCellMargin, oy + row * r.cellHeight + kCellMargin};
+}
+
 TEST(WindowGetFields, DelimitersAndFieldTakeTheirColours) {
   // Standard 0x1E, enhanced 0x4F; the key wait comes while the GET is
   // pending.
@@ -62,13 +74,10 @@ TEST(WindowGetFields, DelimitersAndFieldTakeTheirColours) {
   ASSERT_FALSE(image.isNull());
 
   const ConsoleRecord& r = mainConsole();
-  int ox = 0, oy = 0;
-  platform::clientOrigin(windowOfConsole(r), ox, oy);
-  const int y = oy + 3 * r.cellHeight + 4;
-  const auto cellX = [&](int col) { return ox + col * r.cellWidth + 4; };
   // The bottom-right pixel of a cell is background whatever its letter.
   const auto background = [&](int col) {
-    return image.pixel(cellX(col) + r.cellWidth - 1, y + r.cellHeight - 1);
+    const CellPixel at = cellPixel(3, col);
+    return image.pixel(at.x + r.cellWidth - 1, at.y + r.cellHeight - 1);
   };
   EXPECT_EQ(background(2), rgb(0x000080)) << "opening delimiter, standard colour";
   EXPECT_EQ(background(3), rgb(0x800000)) << "field, enhanced colour";
@@ -76,9 +85,10 @@ TEST(WindowGetFields, DelimitersAndFieldTakeTheirColours) {
   EXPECT_EQ(background(5), rgb(0x000080)) << "closing delimiter, standard colour";
   // The delimiter's own pixels: some are its ink (yellow), none the field's.
   int ink = 0;
+  const CellPixel open = cellPixel(3, 2);
   for (int dy = 0; dy < r.cellHeight; ++dy)
     for (int dx = 0; dx < r.cellWidth; ++dx)
-      ink += image.pixel(cellX(2) + dx, y + dy) == rgb(0xFFFF00);
+      ink += image.pixel(open.x + dx, open.y + dy) == rgb(0xFFFF00);
   EXPECT_GT(ink, 0);
 }
 
@@ -92,11 +102,9 @@ TEST(WindowGetFields, TheEditedFieldIsFramed) {
       "READ\n");
   ASSERT_FALSE(image.isNull());
   const ConsoleRecord& r = mainConsole();
-  int ox = 0, oy = 0;
-  platform::clientOrigin(windowOfConsole(r), ox, oy);
-  const int left = ox + 2 * r.cellWidth + 4 - 2;
-  const int right = ox + 5 * r.cellWidth + 4 + 2 - 1;
-  const int middle = oy + 3 * r.cellHeight + 4 + r.cellHeight / 2;
+  const int left = cellPixel(3, 2).x - 2;
+  const int right = cellPixel(3, 5).x + 2 - 1;
+  const int middle = cellPixel(3, 2).y + r.cellHeight / 2;
   EXPECT_EQ(image.pixel(left, middle), rgb(0x000000));
   EXPECT_EQ(image.pixel(right, middle), rgb(0x000000));
   EXPECT_NE(image.pixel(left - 1, middle), rgb(0x000000));
