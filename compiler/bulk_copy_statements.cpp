@@ -25,13 +25,6 @@ struct BulkClauses {
   char delimiter = '"';
 };
 
-bool nextIsComma(Compilation& cx, Lexer& lexer) {
-  cx.next(lexer, kContextFunction);
-  if (lexer.isChar(',')) return true;
-  lexer.pushBack();
-  return false;
-}
-
 void fieldList(Compilation& cx, Lexer& lexer, BulkClauses& c) {
   if (c.fieldCount >= 0) cx.fail(lexer.start(), "FIELDS is given twice");
   c.fieldCount = 0;

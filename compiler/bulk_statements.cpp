@@ -46,13 +46,6 @@ void finishWalk(Compilation& cx, Lexer& lexer, ScopeClauses& s, Code& code, int 
   cx.emit(code);
 }
 
-bool nextIsComma(Compilation& cx, Lexer& lexer) {
-  cx.next(lexer, kContextFunction);
-  if (lexer.isChar(',')) return true;
-  lexer.pushBack();
-  return false;
-}
-
 // expression [, expression ...] as pushed blocks; returns their number.
 int expressionBlocks(Compilation& cx, Lexer& lexer, Code& out, int most, const char* what) {
   int count = 0;

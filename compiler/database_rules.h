@@ -30,6 +30,7 @@ void compileSeek(Compilation& cx, Lexer& lexer);
 void compileFind(Compilation& cx, Lexer& lexer);
 
 void compileAppend(Compilation& cx, Lexer& lexer);
+void compileEdit(Compilation& cx, Lexer& lexer);  // also CHANGE
 void compileReplace(Compilation& cx, Lexer& lexer);
 void compileDelete(Compilation& cx, Lexer& lexer);
 void compileRecall(Compilation& cx, Lexer& lexer);

@@ -6,6 +6,7 @@
 #include "compiler/expression_compiler.h"
 #include "compiler/macro_targets.h"
 #include "compiler/menu_rules.h"
+#include "compiler/rule_helpers.h"
 #include "compiler/text_operands.h"
 #include "compiler/variable_rules.h"
 #include "compiler/window_rules.h"
@@ -30,13 +31,6 @@ int listedVariable(Compilation& cx, Lexer& lexer, const char* statement) {
   const int slot = cx.program.variableSlot(lexer.text());
   if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a variable name");
   return slot;
-}
-
-bool nextIsComma(Compilation& cx, Lexer& lexer) {
-  cx.next(lexer, kContextFunction);
-  if (lexer.isChar(',')) return true;
-  lexer.pushBack();
-  return false;
 }
 
 // PUBLIC / PRIVATE / RELEASE a, b, ...: the slots, then their count.

@@ -48,10 +48,17 @@ void deleteOrRecall(Compilation& cx, Lexer& lexer, bool recall) {
 }  // namespace
 
 // APPEND BLANK [IN area]: a new blank record, written at the next move.
+// APPEND alone: the new record is edited on the full screen.
 void compileAppend(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClauseFrom)) return compileAppendFrom(cx, lexer);
-  if (!cx.clause(lexer, kClauseBlank)) notSupported(cx, lexer, "APPEND");
   Code code;
+  if (!cx.clause(lexer, kClauseBlank)) {
+    cx.expectEnd(lexer);
+    code.op(kOpOption2, 1);
+    code.op(kStmtAppend);
+    cx.emit(code);
+    return;
+  }
   const int area = compileInClause(cx, lexer);
   cx.expectEnd(lexer);
   if (area >= 0) code.op(kClArea, area);

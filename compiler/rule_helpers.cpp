@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "compiler/code.h"
+#include "core/instruction_set.h"
 
 namespace quorix {
 
@@ -11,6 +12,21 @@ void emitOpcode(Compilation& cx, int opcode) {
   Code code;
   code.op(opcode);
   cx.emit(code);
+}
+
+bool nextIsComma(Compilation& cx, Lexer& lexer) {
+  cx.next(lexer, kContextFunction);
+  if (lexer.isChar(',')) return true;
+  lexer.pushBack();
+  return false;
+}
+
+void compileFieldReference(Compilation& cx, Lexer& lexer, Code& out) {
+  if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
+    cx.fail(lexer.start(), "expected a field name before " + cx.describe(lexer));
+  const int slot = cx.program.variableSlot(lexer.text());
+  if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a field name");
+  out.op(kOpSlotRef, slot);
 }
 
 void notSupported(Compilation& cx, Lexer& lexer, const std::string& what) {
@@ -24,14 +40,6 @@ void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, con
   cx.next(lexer, kContextClause);
   cx.fail(lexer.start(),
           std::string("expected ") + word + " after " + after + " before " + cx.describe(lexer));
-}
-
-void compileFieldReference(Compilation& cx, Lexer& lexer, Code& out) {
-  if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
-    cx.fail(lexer.start(), "expected a field name before " + cx.describe(lexer));
-  const int slot = cx.program.variableSlot(lexer.text());
-  if (slot < 0) cx.fail(lexer.start(), "'" + lexer.raw() + "' is not a field name");
-  out.op(kOpSlotRef, slot);
 }
 
 std::string restOfStatement(Compilation& cx, Lexer& lexer) {

@@ -18,11 +18,15 @@ void emitOpcode(Compilation& cx, int opcode);
 // with "expected WORD after AFTER before ...".
 void expectClause(Compilation& cx, Lexer& lexer, int code, const char* word, const char* after);
 
+// Takes a "," when one comes next; false, with nothing taken, otherwise.
+bool nextIsComma(Compilation& cx, Lexer& lexer);
+
+// A field of a FIELDS list: NAME or ALIAS->NAME, emitted as a slot
+// reference.
+void compileFieldReference(Compilation& cx, Lexer& lexer, Code& out);
+
 // The rest of the statement as written, up to a "|" or an "&&" comment,
 // without the blanks around it.
 std::string restOfStatement(Compilation& cx, Lexer& lexer);
-
-// A field of a FIELDS list: NAME or ALIAS->NAME, pushed as a reference.
-void compileFieldReference(Compilation& cx, Lexer& lexer, Code& out);
 
 }  // namespace quorix

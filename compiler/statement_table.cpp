@@ -85,6 +85,8 @@ constexpr RuleEntry kRules[] = {
     {kCmdReturn, compileReturn},
     {kCmdStore, compileStore},
     {kCmdAppend, compileAppend},
+    {kCmdEdit, compileEdit},
+    {kCmdChange, compileEdit},
     {kCmdClose, compileClose},
     {kCmdCommit, compileCommit},
     {kCmdDelete, compileDelete},

@@ -279,6 +279,18 @@ int appendBlank(WorkArea& w, bool blankBuffer) {
   return 0;
 }
 
+int rereadRecord(WorkArea& w) {
+  if (w.appendPending) return cancelAppend(w);
+  releaseRecordMemos(w);
+  w.changeFlags = 0;
+  clearFieldFlags(w);
+  if (w.eof || w.bof || w.recordNumber == 0) return 0;
+  const uint32_t previous = w.previousRecord;
+  const int err = readCurrent(w, w.recordNumber);
+  w.previousRecord = previous;
+  return err;
+}
+
 int cancelAppend(WorkArea& w) {
   if (!w.appendPending) return 0;
   w.appendPending = false;

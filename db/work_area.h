@@ -79,6 +79,7 @@ struct WorkArea {
   int areaNumber = 0;
   LockKind lock = LockKind::kNone;
   uint32_t lockedRecord = 0;
+  uint16_t formatRoutine = 0;  // SET FORMAT's routine for the record editor; 0 none
 
   uint32_t recordLength() const { return recordWidth + 1u; }
   int fieldCount() const { return static_cast<int>(fields.size()); }
@@ -112,6 +113,9 @@ int gotoRecord(WorkArea& w, uint32_t n);
 int flushRecord(WorkArea& w, bool writeHeader);
 int appendBlank(WorkArea& w, bool blankBuffer = true);
 int cancelAppend(WorkArea& w);
+// Drops the changes made to the current record: a pending append is
+// cancelled, otherwise the record is read again from the file.
+int rereadRecord(WorkArea& w);
 // Writes back a changed record and frees held memo texts before a move.
 int leaveRecord(WorkArea& w);
 // Marks the current record deleted or active; changed only if it differs.

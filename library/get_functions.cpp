@@ -52,6 +52,20 @@ void fnGetno(Runtime& rt, int count) {
   pushWideInteger(rt, current);
 }
 
+// USERSTAT([n]): the jump register, a count of GETs on from the current
+// one (254 ends the READ, 255 is no jump); with n, sets it.
+constexpr int kUserstatNoJump = 255;
+
+void fnUserstat(Runtime& rt, int count) {
+  GetList& list = rt.gets;
+  const int before = list.jump == kGetJumpNone ? kUserstatNoJump : list.jump;
+  if (count > 0) {
+    const int n = popCountArgument(rt);
+    list.jump = n >= 0 && n <= kGetJumpEnd ? n : kGetJumpNone;
+  }
+  pushWideInteger(rt, before);
+}
+
 void fnReadins(Runtime& rt, int count) {
   ReadState& state = readState();
   const bool before = state.insertMode;
@@ -84,6 +98,7 @@ void registerGetFunctions() {
   setBuiltinByName("GETVAR", fnGetvar);
   setBuiltinByName("READVAR", fnReadvar);
   setBuiltinByName("GETNO", fnGetno);
+  setBuiltinByName("USERSTAT", fnUserstat);
   setBuiltinByName("READINS", fnReadins);
   setBuiltinByName("READEXIT", fnReadexit);
   setBuiltinByName("UPDATED", fnUpdated);

@@ -24,20 +24,6 @@ namespace quorix {
 
 namespace {
 
-// The field list as field numbers of `w`; a listed field of another
-// table is an error.
-std::vector<int> listedFields(const Runtime& rt, const WorkArea& w) {
-  std::vector<int> numbers;
-  for (int i = 0; i < kListMax && rt.regs.variables[i]; ++i) {
-    const VariableRecord* f = rt.regs.variables[i];
-    const VariableRecord* first = w.fields.data();
-    if (w.fields.empty() || f < first || f >= first + w.fields.size())
-      raiseErrorWithText(f->name, kErrInvalidFieldName);
-    numbers.push_back(static_cast<int>(f - first));
-  }
-  return numbers;
-}
-
 // A statement that creates its target over a file some area has open
 // would pull that table from under it.
 void refuseOpenTarget(const Runtime& rt, const char* name) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/configuration.h"
 #include "core/dates.h"
@@ -16,16 +17,21 @@
 #include "core/value_type.h"
 #include "statements/get_controls.h"
 #include "statements/memo_field_edit.h"
+#include "statements/get_reading.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
+#include "ui/console_operations.h"
 #include "ui/entry_line.h"
 #include "ui/event_record.h"
+#include "ui/field_input.h"
 #include "ui/key_codes.h"
+#include "ui/message_boxes.h"
 #include "ui/message_line.h"
 #include "ui/read_state.h"
+#include "vm/call_stack.h"
 #include "vm/dispatcher.h"
 #include "vm/evaluate_block.h"
 #include "vm/evaluation_stack.h"
@@ -43,10 +49,47 @@ constexpr int kSetDelimiterChars = 7;
 constexpr int kSetConfirm = 16;
 constexpr int kSetMessageRow = 42;
 constexpr int kSetBell = 43;
+constexpr int kSetFrame = 44;
 constexpr int kNumericWidth = 10;  // a Numeric variable without a width of its own
 
+int elementCount(const VariableRecord* array) {
+  return array->width * (array->decimals > 0 ? array->decimals : 1);
+}
+
+// The GET's variable, field or array element. An element is found again by
+// its index, as its subscripts were taken when the GET was issued.
 VariableRecord* getVariable(Runtime& rt, const GetEntry& e) {
-  return resolveReference(rt, e.reference, kPlaceGet, false, kErrTypeNotAcceptedOrNoTarget);
+  // Found by name each time: the area may have closed or changed tables.
+  if (e.fieldArea >= 0) {
+    VariableRecord* field = rt.workAreas.findField(rt, e.fieldArea, e.name.c_str());
+    if (!field) raiseErrorWithText(e.name.c_str(), kErrVariableNotFound);
+    return field;
+  }
+  VariableRecord* v =
+      resolveWholeVariable(rt, e.reference, kPlaceGet, kErrTypeNotAcceptedOrNoTarget);
+  if (e.element < 0 && v->type != kTypeArray) return v;
+  if (e.element < 0 || v->type != kTypeArray || !v->data || e.element >= elementCount(v))
+    raiseError(kErrBadSubscriptRangeOrDimensions);
+  return static_cast<VariableRecord*>(v->data) + e.element;
+}
+
+// Resolves the GET's target once, taking an element's subscripts off the
+// stack.
+void bindGetTarget(Runtime& rt, GetEntry& e) {
+  VariableRecord* whole =
+      resolveWholeVariable(rt, e.reference, kPlaceGet, kErrTypeNotAcceptedOrNoTarget);
+  if (whole->type != kTypeArray) return;
+  VariableRecord* element = selectArrayElement(rt, whole);
+  if (!element) raiseError(kErrBadSubscriptRangeOrDimensions);
+  e.element = static_cast<int>(element - static_cast<VariableRecord*>(whole->data));
+}
+
+// The value as a table field or a memory variable gives it.
+StackEntry currentValue(Runtime& rt, VariableRecord* v, std::string& text) {
+  pushVariableValue(rt, v, nullptr);
+  StackEntry value = popEntry(rt.stack);
+  if ((value.type == kTypeCharacter || value.type == kTypeMemo) && value.text) text = value.text;
+  return value;
 }
 
 bool delimited(Runtime& rt) { return settingWord(statementContext(rt), kSetDelimiters) != 0; }
@@ -64,6 +107,7 @@ struct FieldShape {
   bool upperCase = false;
   bool insertedLiterals = false;  // @R: the literals are not part of the value
   int type = 0;
+  int cells = 0;  // the cells it takes on the screen: fewer than the text for @S
 };
 
 std::string numberTextOf(Runtime& rt, const VariableRecord* v, double x) {
@@ -94,19 +138,27 @@ FieldShape shapeOf(Runtime& rt, const GetEntry& e) {
   FieldShape shape;
   shape.type = v->type;
   const PictureParts parts = splitPicture(e.picture.c_str());
+  std::string text;
+  const StackEntry value = currentValue(rt, v, text);
   if (v->type == kTypeLogical) {
-    shape.text = v->value.integer ? "T" : "F";
+    shape.text = value.integer ? "T" : "F";
   } else if (v->type == kTypeDate) {
     char buf[kDateTextMax];
-    dateToText(rt.values, v->value.date, buf);
+    dateToText(rt.values, value.date, buf);
     shape.text = buf;
   } else if (v->type == kTypeNumeric && e.picture.empty()) {
-    shape.text = numberTextOf(rt, v, v->value.numeric);
+    shape.text = numberTextOf(rt, v, value.numeric);
+  } else if (v->type == kTypeMemo || v->type == kTypePicture) {
+    // Shown by its kind, not its contents; its own editor takes it.
+    shape.text = v->type == kTypeMemo ? "memo" : "picture";
+    shape.layout.assign(shape.text.size(), ' ');
+    shape.cells = static_cast<int>(shape.text.size());
+    return shape;
   } else if (parts.function == 'S') {
     // A scrolling field edits the whole value.
-    shape.text = variableText(v) ? variableText(v) : "";
+    shape.text = text;
   } else {
-    pushVariableValue(rt, v, nullptr);
+    pushEntry(rt.stack, value.type) = value;
     shape.text = popFormattedByPicture(rt, e.picture.c_str());
   }
   if (v->type == kTypeNumeric || v->type == kTypeInteger) shape.kind = FieldEditor::Kind::kNumeric;
@@ -121,6 +173,8 @@ FieldShape shapeOf(Runtime& rt, const GetEntry& e) {
     shape.layout = plainLayout(shape.text, v->type);
   }
   if (shape.text.empty()) shape.text = " ";
+  shape.cells = static_cast<int>(shape.text.size());
+  if (parts.function == 'S' && parts.scrollWidth < shape.cells) shape.cells = parts.scrollWidth;
   return shape;
 }
 
@@ -176,17 +230,24 @@ bool blankDate(const std::string& text) {
 // convert (the field is then edited again).
 bool storeField(Runtime& rt, const GetEntry& e, const FieldShape& shape, const std::string& text) {
   VariableRecord* v = getVariable(rt, e);
+  StackEntry value{};
   switch (shape.type) {
+    case kTypeMemo:
+    case kTypePicture: return true;  // typing does not change them
     case kTypeLogical: {
       const char c = text.empty() ? 'F' : text[0];
-      storeLogical(rt, v, c == 'T' || c == 'Y');
+      value.type = kTypeLogical;
+      value.integer = c == 'T' || c == 'Y';
+      assignValue(rt, v, value, 0);
       return true;
     }
     case kTypeDate: {
       // The blank text is the blank date, so a date may stay empty.
       int32_t day = 0;
       if (!blankDate(text) && !dateFromText(rt.values, text.c_str(), &day)) return false;
-      storeDate(rt, v, day);
+      value.type = kTypeDate;
+      value.date = day;
+      assignValue(rt, v, value, 0);
       return true;
     }
     case kTypeNumeric:
@@ -195,21 +256,28 @@ bool storeField(Runtime& rt, const GetEntry& e, const FieldShape& shape, const s
       for (char c : text)
         if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+') digits += c;
       const double x = std::atof(digits.c_str());
-      if (shape.type == kTypeInteger && x >= -32768 && x <= 32767 && x == std::floor(x))
-        storeInteger(rt, v, static_cast<int16_t>(x));
-      else
-        storeNumeric(rt, v, x, v->decimals);
+      if (shape.type == kTypeInteger && x >= -32768 && x <= 32767 && x == std::floor(x)) {
+        value.type = kTypeInteger;
+        value.integer = static_cast<int16_t>(x);
+      } else {
+        value.type = kTypeNumeric;
+        value.numeric = x;
+      }
+      assignValue(rt, v, value, v->decimals);
       return true;
     }
     default: {
-      std::string value;
+      std::string kept;
       if (shape.insertedLiterals) {
         for (size_t i = 0; i < text.size(); ++i)
-          if (i >= shape.layout.size() || isPlaceholder(shape.layout[i])) value += text[i];
+          if (i >= shape.layout.size() || isPlaceholder(shape.layout[i])) kept += text[i];
       } else {
-        value = text;
+        kept = text;
       }
-      storeCharacter(rt, v, value.data(), value.size());
+      StackEntry entry{};
+      entry.type = kTypeCharacter;
+      entry.text = kept.c_str();
+      assignValue(rt, v, entry, 0);
       return true;
     }
   }
@@ -219,13 +287,16 @@ bool storeField(Runtime& rt, const GetEntry& e, const FieldShape& shape, const s
 // its end counts as Enter.
 int editField(Runtime& rt, GetEntry& e, bool& changed) {
   const FieldShape shape = shapeOf(rt, e);
-  FieldEditor editor(shape.text, e.width);
+  // A scrolling field edits all of its value in fewer cells.
+  const bool scrolls = shape.cells < static_cast<int>(shape.text.size());
+  FieldEditor editor(shape.text, scrolls ? static_cast<int>(shape.text.size()) : e.width);
   editor.setTemplate(shape.layout, shape.kind, shape.upperCase);
   const int16_t* words = statementContext(rt).settings.words;
   const EntrySettings settings{words[kSetConfirm] != 0, words[kSetBell] != 0};
   int key = 0;
   for (;;) {
-    key = editEntryLine(editor, e.row, fieldColumn(rt, e), fieldAttribute(), settings);
+    key = editEntryLine(editor, e.row, fieldColumn(rt, e), fieldAttribute(), settings,
+                        scrolls ? e.width : 0);
     if (storeField(rt, e, shape, editor.text()) || key == kKeyEsc) break;
     consoleBeep();
   }
@@ -233,6 +304,8 @@ int editField(Runtime& rt, GetEntry& e, bool& changed) {
   changed = editor.changed();
   // A number is shown as stored; other fields keep what was typed.
   if (shape.kind == FieldEditor::Kind::kNumeric) drawField(rt, e, shapeOf(rt, e).text);
+  // A scrolled field shows its start again.
+  if (scrolls) drawField(rt, e, editor.text());
   return key >= 32 && key <= 255 ? kKeyEnter : key;
 }
 
@@ -263,8 +336,30 @@ struct ReadingGuard {
     list.reading = false;
     list.current = 0;
     list.jump = kGetJumpNone;
+    readState().fields.clear();
   }
 };
+
+// Where the fields are, so that a click can choose one; controls take
+// their clicks themselves.
+void noteFieldSpots(Runtime& rt, const GetList& list) {
+  std::vector<FieldSpot>& spots = readState().fields;
+  spots.clear();
+  for (const GetEntry& e : list.entries)
+    spots.push_back(FieldSpot{e.row, fieldColumn(rt, e), e.control ? 0 : e.width});
+}
+
+// Draws a field GET and adds it to the pending list.
+void placeEntry(Runtime& rt, GetEntry& e, int bytes) {
+  GetList& list = rt.gets;
+  const FieldShape shape = shapeOf(rt, e);
+  e.width = shape.cells;
+  drawDelimiters(rt, e);
+  drawField(rt, e, shape.text);
+  list.entries.push_back(e);
+  list.bytes += bytes;
+  consoleSetCursor(e.row, fieldColumn(rt, e) + e.width + (delimited(rt) ? 1 : 0));
+}
 
 // Opcode 75: the variable's reference on the stack; the clauses in the
 // registers as option word 1 says.
@@ -287,6 +382,7 @@ int opGet(Runtime& rt) {
     e.high = rt.regs.rightDouble;
   }
   e.generation = rt.programGeneration;
+  bindGetTarget(rt, e);
   const int bytes = static_cast<int>(e.picture.size() + e.message.size() + 2);
   if (list.bytes + bytes > configuration().pictureBuffer)
     raiseErrorWithText("The GET and PICTURE buffer is full", kErrOutOfMemoryOrTableFull);
@@ -300,27 +396,48 @@ int opGet(Runtime& rt) {
     list.bytes += bytes;
     return 0;
   }
-  const FieldShape shape = shapeOf(rt, e);
-  e.width = static_cast<int>(shape.text.size());
-  drawDelimiters(rt, e);
-  drawField(rt, e, shape.text);
-  list.entries.push_back(e);
-  list.bytes += bytes;
-  consoleSetCursor(e.row, fieldColumn(rt, e) + e.width + (delimited(rt) ? 1 : 0));
+  placeEntry(rt, e, bytes);
   return 0;
 }
 
-// Opcode 77.
+// Opcode 77. With no GET pending, the SET FORMAT routine places them.
 int opRead(Runtime& rt) {
+  const int format = statementContext(rt).on.formatRoutine;
+  if (rt.gets.entries.empty() && format) runRoutineNested(rt, format);
+  readPendingGets(rt, rt.regs.option1, rt.regs.option2);
+  return 0;
+}
+
+// Opcode 138.
+int opClearGets(Runtime& rt) {
+  clearGets(rt);
+  return 0;
+}
+
+}  // namespace
+
+void placeFieldGet(Runtime& rt, int area, const char* fieldName, int row, int col) {
+  GetList& list = rt.gets;
+  if (static_cast<int>(list.entries.size()) >= kGetMax)
+    raiseErrorWithText("Too many pending GETs", kErrOutOfMemoryOrTableFull);
+  GetEntry e;
+  e.fieldArea = area;
+  e.generation = rt.programGeneration;
+  e.name = fieldName;
+  e.row = row;
+  e.col = col;
+  placeEntry(rt, e, 2);
+}
+
+int readPendingGets(Runtime& rt, int options, int startAt) {
   GetList& list = rt.gets;
   ReadState& state = readState();
   state.updated = false;
   if (list.entries.empty()) return 0;
-  const int options = rt.regs.option1;
   const int count = static_cast<int>(list.entries.size());
   int current = 0;
   if (options & kReadStartAt) {
-    current = rt.regs.option2 - 1;
+    current = startAt - 1;
     if (current < 0 || current >= count) current = 0;
   }
   ReadingGuard guard(list);
@@ -338,7 +455,12 @@ int opRead(Runtime& rt) {
     } else {
       if (!e.message.empty()) showMessage(e.message, colorSlots().colorSay, messageRow);
       bool changed = false;
+      noteFieldSpots(rt, list);
+      // Without delimiters a frame shows which field is being edited.
+      const bool framed = settingWord(statementContext(rt), kSetFrame) != 0 && !delimited(rt);
+      if (framed) consoleFrameCells(e.row, fieldColumn(rt, e), e.width, true);
       key = editField(rt, e, changed);
+      if (framed) consoleFrameCells(e.row, fieldColumn(rt, e), e.width, false);
       if (!e.message.empty()) clearMessage();
       // Ctrl+PgDn on a memo opens the memo editor, then the same GET again.
       if (memoGetKey(rt, *getVariable(rt, e), key, changed)) {
@@ -364,6 +486,12 @@ int opRead(Runtime& rt) {
       continue;
     }
     if (key == kKeyEsc) break;
+    if (key == kKeyFieldClick) {
+      // A click on a field goes to its GET.
+      const int hit = eventRecord().readHit - 1;
+      if (hit >= 0 && hit <= last) current = hit;
+      continue;
+    }
     const int next = nextGet(list, current > last ? last : current, key);
     if (next < 0) {
       if ((options & kReadValidateAll) == 0) break;
@@ -371,6 +499,7 @@ int opRead(Runtime& rt) {
       for (int i = 0; i <= last && failing < 0; ++i)
         if (!validate(rt, list.entries[static_cast<size_t>(i)])) failing = i;
       if (failing < 0) break;
+      messageBox2("Invalid Entry", "Please Re-Enter");
       current = failing;
       continue;
     }
@@ -379,16 +508,8 @@ int opRead(Runtime& rt) {
   state.exitKey = key;
   state.updated = updated;
   if ((options & kReadKeepGets) == 0) clearGets(rt);
-  return 0;
+  return key;
 }
-
-// Opcode 138.
-int opClearGets(Runtime& rt) {
-  clearGets(rt);
-  return 0;
-}
-
-}  // namespace
 
 void registerGetStatements() {
   setStatementHandler(kStmtGet, opGet);

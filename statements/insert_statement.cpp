@@ -1,4 +1,4 @@
-// INSERT BLANK [BEFORE]: a blank record put into the table's physical
+// INSERT [BLANK] [BEFORE]: a blank record put into the table's physical
 // order. The records from the place on move one record down, by record
 // number (not by the index order, which would pass over deleted and
 // filtered records and mix the order up), then the indexes are made anew.
@@ -11,6 +11,7 @@
 #include "db/table_io.h"
 #include "db/work_area.h"
 #include "statements/database_statements.h"
+#include "statements/record_editor.h"
 #include "statements/statement_support.h"
 #include "statements/structure_statements.h"
 #include "statements/table_file_lock.h"
@@ -33,8 +34,7 @@ int shiftDown(WorkArea& w, uint32_t place, uint32_t last) {
   return writeRecordBytes(w, place);
 }
 
-int opInsertBlank(Runtime& rt) {
-  WorkArea& w = clauseTable(rt);
+void insertBlank(Runtime& rt, WorkArea& w) {
   const bool before = rt.regs.option1 & kOptionBefore;
   TableFileLock lock(w);
   raiseOnError(w, leaveRecord(w));
@@ -47,11 +47,26 @@ int opInsertBlank(Runtime& rt) {
   if (int err = shiftDown(w, place, last)) raiseErrorWithText(w.fileName, err);
   if (!w.indexes.empty()) rebuildAreaIndexes(rt, w);
   raiseOnError(w, gotoRecord(w, place));
+}
+
+int opInsertBlank(Runtime& rt) {
+  insertBlank(rt, clauseTable(rt));
+  return 0;
+}
+
+// INSERT [BEFORE]: the blank record, then the record editor on it.
+int opInsert(Runtime& rt) {
+  WorkArea& w = clauseTable(rt);
+  insertBlank(rt, w);
+  runRecordEditor(rt, w, {});
   return 0;
 }
 
 }  // namespace
 
-void registerInsertStatement() { setStatementHandler(kStmtInsertBlank, opInsertBlank); }
+void registerInsertStatement() {
+  setStatementHandler(kStmtInsertBlank, opInsertBlank);
+  setStatementHandler(kStmtInsert, opInsert);
+}
 
 }  // namespace quorix

@@ -47,9 +47,12 @@ int ignoreRoutine(Runtime& rt) {
   return 0;
 }
 
-// Variant 14, SET FORMAT: the routine READ runs when no GET is pending.
+// Variant 14, SET FORMAT: the routine READ runs when no GET is pending,
+// and the one the record editor runs for the table of the clause area.
 int setFormatRoutine(Runtime& rt) {
-  statementContext(rt).on.formatRoutine = static_cast<uint16_t>(popOnInteger(rt));
+  const auto routine = static_cast<uint16_t>(popOnInteger(rt));
+  statementContext(rt).on.formatRoutine = routine;
+  if (WorkArea* w = workArea(rt.database, rt.regs.clauseArea)) w->formatRoutine = routine;
   return 0;
 }
 

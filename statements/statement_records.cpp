@@ -17,6 +17,7 @@
 #include "db/structure_listing.h"
 #include "db/work_area.h"
 #include "statements/database_statements.h"
+#include "statements/record_editor.h"
 #include "statements/scope_registers.h"
 #include "statements/statement_context.h"
 #include "statements/statement_support.h"
@@ -52,16 +53,17 @@ void storeReplacement(Runtime& rt, VariableRecord& field, const ExpressionListEn
 
 namespace {
 
-// APPEND BLANK; option word 2 asks for the full-screen APPEND, which
-// belongs to the record editor this runtime does not have yet.
+// APPEND BLANK; option word 2 asks for the full-screen APPEND: a blank
+// record at the bottom, edited in the record editor.
 int opAppend(Runtime& rt) {
   noteOpenOrAppendOutcome(rt.database, 0);
   WorkArea& w = clauseTable(rt);
-  if (rt.regs.option2 != 0)
-    raiseErrorWithText("full-screen APPEND is not available", kErrMalformedCodeOrMissing);
+  const bool fullScreen = rt.regs.option2 != 0;
+  if (fullScreen) raiseUnlessBoundary(w, goBottom(w));
   int err = appendBlank(w);
   noteOpenOrAppendOutcome(rt.database, err);
   raiseOnError(w, err);
+  if (fullScreen) runRecordEditor(rt, w, {});
   return 0;
 }
 

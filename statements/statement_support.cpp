@@ -34,6 +34,18 @@ CompiledBlock copyBlock(const int16_t* block) {
   return CompiledBlock(block, block + block[1] + 2);
 }
 
+std::vector<int> listedFields(const Runtime& rt, const WorkArea& w) {
+  std::vector<int> numbers;
+  for (int i = 0; i < kListMax && rt.regs.variables[i]; ++i) {
+    const VariableRecord* f = rt.regs.variables[i];
+    const VariableRecord* first = w.fields.data();
+    if (w.fields.empty() || f < first || f >= first + w.fields.size())
+      raiseErrorWithText(f->name, kErrInvalidFieldName);
+    numbers.push_back(static_cast<int>(f - first));
+  }
+  return numbers;
+}
+
 ScopeWalk scopeFromRegisters(const Runtime& rt) {
   ScopeWalk walk;
   walk.scope = rt.regs.wordRegister;

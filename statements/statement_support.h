@@ -1,6 +1,7 @@
 // Shared pieces of the database statement handlers.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace quorix {
 
@@ -15,6 +16,10 @@ WorkArea& clauseTable(Runtime& rt);
 void raiseUnlessBoundary(const WorkArea& w, int result);
 // Raises `result` with the table's file name unless it is 0.
 void raiseOnError(const WorkArea& w, int result);
+
+// The statement's field list as field numbers of `w`; a listed field of
+// another table is an error.
+std::vector<int> listedFields(const Runtime& rt, const WorkArea& w);
 
 // GO TOP as its statement does it: the boundaries are no error, an index
 // entry past the table is 64, a damaged index is named.

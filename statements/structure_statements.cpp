@@ -20,6 +20,7 @@
 #include "db/table_structure.h"
 #include "db/work_area.h"
 #include "statements/database_statements.h"
+#include "statements/record_editor.h"
 #include "statements/statement_support.h"
 #include "statements/structure_statements.h"
 #include "statements/table_file_lock.h"
@@ -168,6 +169,7 @@ void registerStructureStatements() {
   setStatementHandler(kStmtCopyStructureExtended, opCopyStructureExtended);
   setStatementHandler(kStmtCreateFrom, opCreateFrom);
   registerInsertStatement();
+  registerRecordEditor();
   registerTemplateMerge();
 }
 

@@ -3,6 +3,7 @@
 #include "core/picture_format.h"
 
 #include "ui/console.h"
+#include "ui/field_input.h"
 #include "ui/key_codes.h"
 #include "ui/keyboard.h"
 #include "ui/read_state.h"
@@ -192,19 +193,57 @@ bool FieldEditor::lastChange(int& from, int& to) const {
   return true;
 }
 
-int editEntryLine(FieldEditor& editor, int row, int col, int attr, const EntrySettings& settings) {
+namespace {
+
+// The part of a field wider than its cells that they show: the cells
+// follow the cursor.
+struct FieldWindow {
+  int offset = 0;
+  int cells = 0;
+
+  // Moves the window so that `cursor` is in it; true when it moved.
+  bool follow(int cursor) {
+    const int before = offset;
+    if (cursor < offset) offset = cursor;
+    if (cursor >= offset + cells) offset = cursor - cells + 1;
+    return offset != before;
+  }
+};
+
+void drawWindow(const FieldEditor& editor, const FieldWindow& window, int row, int col, int attr) {
+  consoleWriteRun(row, col, editor.text().data() + window.offset, window.cells, attr);
+}
+
+}  // namespace
+
+int editEntryLine(FieldEditor& editor, int row, int col, int attr, const EntrySettings& settings,
+                  int cells) {
   ReadState& state = readState();
-  const std::string shown = editor.trimmed();
-  if (!shown.empty()) consoleWriteRun(row, col, shown.data(), static_cast<int>(shown.size()), attr);
-  consoleSetCursor(row, col + editor.cursor());
+  if (cells <= 0 || cells >= editor.width()) {
+    cells = editor.width();
+    const std::string shown = editor.trimmed();
+    if (!shown.empty())
+      consoleWriteRun(row, col, shown.data(), static_cast<int>(shown.size()), attr);
+  }
+  FieldWindow window{0, cells};
+  const bool scrolls = cells < editor.width();
+  if (scrolls) {
+    window.follow(editor.cursor());
+    drawWindow(editor, window, row, col, attr);
+  }
+  consoleSetCursor(row, col + editor.cursor() - window.offset);
   for (;;) {
-    const bool ended = editor.apply(waitKey(), settings, state.insertMode);
+    const bool ended = editor.apply(waitFieldKey(), settings, state.insertMode);
     int from = 0, to = 0;
-    if (editor.lastChange(from, to))
+    const bool changed = editor.lastChange(from, to);
+    if (scrolls) {
+      if (window.follow(editor.cursor()) || changed) drawWindow(editor, window, row, col, attr);
+    } else if (changed) {
       consoleWriteRun(row, col + from, editor.text().data() + from, to - from, attr);
+    }
     if (editor.beeped()) consoleBeep();
-    consoleSetCursor(row,
-                     col + (ended ? static_cast<int>(editor.trimmed().size()) : editor.cursor()));
+    const int at = ended && !scrolls ? static_cast<int>(editor.trimmed().size()) : editor.cursor();
+    consoleSetCursor(row, col + at - window.offset);
     if (ended) break;
   }
   state.exitKey = editor.exitKey();

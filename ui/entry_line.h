@@ -69,6 +69,9 @@ class FieldEditor {
 // Edits `editor` at (row, col) of the current console in attribute `attr`,
 // reading keys (hot keys run their routines) until a key ends the field.
 // Records the exit key and whether the value changed in the read state.
-int editEntryLine(FieldEditor& editor, int row, int col, int attr, const EntrySettings& settings);
+// With `cells` fewer than the field's width, the field shows that many
+// cells and scrolls sideways to keep the cursor in view.
+int editEntryLine(FieldEditor& editor, int row, int col, int attr, const EntrySettings& settings,
+                  int cells = 0);
 
 }  // namespace quorix

@@ -19,6 +19,8 @@ struct GetEntry {
   int col = 0;
   int width = 0;
   StackEntry reference{};  // the variable, as a slot reference
+  int element = -1;        // an array element: its index among the array's elements
+  int fieldArea = -1;      // a field named by `name` in this work area (0..9), not a reference
   std::string name;        // the variable's name, for GETVAR and READVAR
   std::string picture;     // empty when none
   std::string message;     // shown while the field is edited

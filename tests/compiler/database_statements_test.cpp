@@ -56,6 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
         Encoding{"SET RELATION TO", "STMT 156"}, Encoding{"LIST STRUCTURE", "STMT 128"},
         Encoding{"DISPLAY STRUCTURE TO PRINTER", "OP_OPTION1 5 STMT 128"},
         Encoding{"APPEND BLANK", "STMT 90"},
+        // The full-screen editor: APPEND alone, EDIT and CHANGE with a
+        // scope start and a field list.
+        Encoding{"APPEND", "OP_OPTION2 1 STMT 90"},
+        Encoding{"EDIT", "CL_VAR_LIST 0 CL_SCOPE_WORD 90 STMT 173"},
+        Encoding{"CHANGE RECORD 2 FIELDS a, b",
+                 "OP_SLOTREF A OP_SLOTREF B CL_VAR_LIST 2 OP_INT 2 CL_NUMBER_A CL_SCOPE_WORD 4 "
+                 "STMT 173"},
+        Encoding{"INSERT BEFORE", "OP_OPTION1 1 STMT 162"},
         // REPLACE: the pairs last first, then the scope.
         Encoding{"REPLACE q WITH 1",
                  "OP_SLOTREF Q OP_BLOCK { OP_INT 1 } CL_VAR_EXPR_LIST 1 CL_SCOPE_WORD 90 STMT 99"},
@@ -184,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "1:26: error: expected an expression at the end of the line"},
         Mistake{"SET RELATION TO k", "1:18: error: expected INTO after the relation's expression"},
         Mistake{"CLOSE ALTERNATE", "1:7: error: CLOSE 'ALTERNATE' is not supported"},
-        Mistake{"APPEND", "1:7: error: APPEND end of line is not supported"},
+        Mistake{"APPEND x", "1:8: error: unexpected 'x' at the end of the statement"},
+        Mistake{"EDIT FOR ok", "1:12: error: EDIT takes no FOR or WHILE condition"},
+        Mistake{"EDIT FIELDS 3", "1:13: error: expected a field name before '3'"},
         Mistake{"REPLACE q 1", "1:11: error: expected WITH after the field name before '1'"},
         Mistake{"REPLACE q WITH 1,", "1:18: error: expected a field name before end of line"},
         Mistake{"REPLACE 3 WITH 1", "1:9: error: expected a field name before '3'"},
