@@ -8,6 +8,7 @@
 #include <string>
 
 #include "compiler/expression_compiler.h"
+#include "compiler/graphics_rules.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/setting_rules.h"
 #include "compiler/statement_rules.h"
@@ -37,15 +38,17 @@ constexpr int kDelimitersDefault = 1;
 constexpr int kDelimitersReset = 0;
 
 enum class Form {
-  kSwitch,      // SET word ON|OFF
-  kValue,       // SET word TO n
-  kIgnored,     // means nothing here
-  kColor,       // SET COLOR
-  kDelimiters,  // SET DELIMITERS ON|OFF, SET DELIMITERS TO [text|DEFAULT]
-  kFormat,      // SET FORMAT TO [routine]
-  kMessage,     // SET MESSAGE TO [text|row]
-  kHelp,        // SET HELP TO [file]
-  kFields,      // SET FIELDS ON|OFF (the field list of SET FIELDS TO is not here yet)
+  kSwitch,       // SET word ON|OFF
+  kValue,        // SET word TO n
+  kIgnored,      // means nothing here
+  kColor,        // SET COLOR
+  kDelimiters,   // SET DELIMITERS ON|OFF, SET DELIMITERS TO [text|DEFAULT]
+  kFormat,       // SET FORMAT TO [routine]
+  kMessage,      // SET MESSAGE TO [text|row]
+  kHelp,         // SET HELP TO [file]
+  kFields,       // SET FIELDS ON|OFF (the field list of SET FIELDS TO is not here yet)
+  kGraphArea,    // SET GRAPHAREA TO [t, l, b, r [PIXELS]]
+  kImageSource,  // SET IMAGESOURCE TO [text]
 };
 
 struct WordRule {
@@ -82,11 +85,13 @@ constexpr WordRule kRules[] = {
     {"FRAME", Form::kSwitch, 44},
     {"FULLPATH", Form::kIgnored, 0},
     {"FUNCTION", Form::kIgnored, 0},
+    {"GRAPHAREA", Form::kGraphArea, 28},
     {"HEADING", Form::kSwitch, 15},
     {"HELP", Form::kHelp, kOnHelpFile},
     {"HISTORY", Form::kIgnored, 0},
     {"HOURS", Form::kIgnored, 0},
     {"IBMFONT", Form::kSwitch, 48},
+    {"IMAGESOURCE", Form::kImageSource, 32},
     {"INSTRUCT", Form::kIgnored, 0},
     {"INTENSITY", Form::kSwitch, 34},
     {"LIBRARY", Form::kIgnored, 0},
@@ -318,6 +323,8 @@ bool compileSettingWord(Compilation& cx, Lexer& lexer) {
     case Form::kFormat: compileFormat(cx, lexer); break;
     case Form::kMessage: compileMessage(cx, lexer); break;
     case Form::kHelp: compileHelp(cx, lexer, wordAt); break;
+    case Form::kGraphArea: compileGraphArea(cx, lexer); break;
+    case Form::kImageSource: compilePictureSource(cx, lexer); break;
     case Form::kFields:
       if (cx.clause(lexer, kClauseTo)) {
         lexer.pushBack();

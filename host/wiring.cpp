@@ -15,6 +15,7 @@
 #include "statements/directory_statements.h"
 #include "statements/event_routines.h"
 #include "statements/input_statements.h"
+#include "statements/picture_statements.h"
 #include "statements/printer_functions.h"
 #include "statements/push_button_statements.h"
 #include "statements/run_statement.h"
@@ -93,6 +94,7 @@ void fillHandlerTables() {
   registerDirectoryStatements();
   registerRunStatement();
   registerSoundStatements();
+  registerPictureStatements();
   registerPrinterFunctions();
   registerWindowStatements();
   registerPushButtonStatements();

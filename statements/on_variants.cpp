@@ -28,7 +28,6 @@ namespace quorix {
 namespace {
 
 constexpr int kMessageRowSetting = 42;
-constexpr int kGraphAreaZero = 0x10;
 
 void popAny(Runtime& rt) { popEntry(rt.stack); }
 
