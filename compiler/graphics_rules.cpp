@@ -28,6 +28,17 @@ bool takeComma(Compilation& cx, Lexer& lexer) {
   return false;
 }
 
+// A word of these statements, whatever the keyword tables make of it
+// (TITLE is also a SET word).
+bool takeName(Compilation& cx, Lexer& lexer, const char* expected) {
+  cx.next(lexer, kContextClause);
+  std::string raw = lexer.raw();
+  for (char& c : raw) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (raw == expected) return true;
+  lexer.pushBack();
+  return false;
+}
+
 // An array named by its variable: the chart reads its elements.
 void compileArrayName(Compilation& cx, Lexer& lexer, Code& code) {
   if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
@@ -50,16 +61,16 @@ int compileArrayList(Compilation& cx, Lexer& lexer, Code& code) {
 // statement allows them; the arrays counted in `arrays`.
 void compileChartTail(Compilation& cx, Lexer& lexer, Code& code, int kind, int arrays, bool labels,
                       bool subtitle) {
-  if (labels && takeWord(cx, lexer, "LABELS")) {
+  if (labels && takeName(cx, lexer, "LABELS")) {
     compileArrayName(cx, lexer, code);
     ++arrays;
   }
   int texts = 0;
-  if (takeWord(cx, lexer, "TITLE")) {
+  if (takeName(cx, lexer, "TITLE")) {
     compileExpression(cx, lexer, code);
     texts |= kChartTitle;
   }
-  if (subtitle && takeWord(cx, lexer, "SUBTITLE")) {
+  if (subtitle && takeName(cx, lexer, "SUBTITLE")) {
     compileExpression(cx, lexer, code);
     texts |= kChartSubtitle;
   }

@@ -10,6 +10,7 @@
 #include "host/long_operations.h"
 #include "library/builtin_functions.h"
 #include "library/library_procedure_calls.h"
+#include "statements/chart_statement.h"
 #include "statements/core_statements.h"
 #include "statements/database_statements.h"
 #include "statements/directory_statements.h"
@@ -95,6 +96,7 @@ void fillHandlerTables() {
   registerRunStatement();
   registerSoundStatements();
   registerPictureStatements();
+  registerChartStatement();
   registerPrinterFunctions();
   registerWindowStatements();
   registerPushButtonStatements();

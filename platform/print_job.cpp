@@ -125,6 +125,8 @@ class PrinterJob : public PainterJob {
 
 }  // namespace
 
+bool ensurePaintingApplication() { return ensureGuiApplication(); }
+
 std::unique_ptr<PrintJob> startPrintJob(const std::string& name, std::string& error) {
   if (!ensureGuiApplication()) {
     error = "no application to paint with";

@@ -37,6 +37,11 @@ class PrintJob {
   virtual void end() = 0;
 };
 
+// Painting (print jobs, charts) in a run without windows needs an
+// application of its own, on the offscreen platform; false when none can be
+// made.
+bool ensurePaintingApplication();
+
 // Starts a job named `name`, or gives null and a reason in `error`.
 std::unique_ptr<PrintJob> startPrintJob(const std::string& name, std::string& error);
 

@@ -120,9 +120,16 @@ int takeMenuItem(Runtime& rt) {
 }
 
 // Variant 28: the graph area, four numbers unless they are all 0.
-int takeGraphArea(Runtime& rt) {
-  if (rt.regs.option2 & kGraphAreaZero) return 0;
-  for (int i = 0; i < 4; ++i) popInteger32(rt);
+int setGraphArea(Runtime& rt) {
+  GraphAreaSetting area;
+  area.flags = rt.regs.option2;
+  if (!(rt.regs.option2 & kGraphAreaZero)) {
+    area.right = static_cast<int>(popInteger32(rt));
+    area.bottom = static_cast<int>(popInteger32(rt));
+    area.left = static_cast<int>(popInteger32(rt));
+    area.top = static_cast<int>(popInteger32(rt));
+  }
+  statementContext(rt).on.graphArea = area;
   return 0;
 }
 
@@ -222,7 +229,7 @@ constexpr VariantEntry kVariants[] = {
     {25, setPointer},
     {26, takeMenuItem},
     {kOnEnablePushButton, enablePushButtonVariant},
-    {28, takeGraphArea},
+    {28, setGraphArea},
     {29, takeName},  // a menu's release
     {30, takeFontSlot},
     {31, noEffect},

@@ -86,20 +86,21 @@ int valueHeight(const PlotRect& plot, const AxisScale& scale, double value) {
 }
 
 BarSlots barSlots(const PlotRect& plot, int count) {
-  BarSlots slots;
+  BarSlots layout;
+  layout.firstLeft = plot.left;
   const int w = std::max(plot.width() - 4, 0);
-  if (count <= 0) return slots;
+  if (count <= 0) return layout;
   const int slot = w / count;
   if (slot <= 3) {
-    slots.barWidth = slot;
+    layout.barWidth = slot;
   } else {
-    slots.gap = slot / 4;
-    slots.barWidth = slot - slots.gap;
-    while (slots.gap > 0 && (count + 1) * slots.gap + count * slots.barWidth > w) --slots.gap;
+    layout.gap = slot / 4;
+    layout.barWidth = slot - layout.gap;
+    while (layout.gap > 0 && (count + 1) * layout.gap + count * layout.barWidth > w) --layout.gap;
   }
-  slots.firstLeft =
-      plot.left + slots.gap + (w - (count + 1) * slots.gap - count * slots.barWidth) / 2;
-  return slots;
+  layout.firstLeft =
+      plot.left + layout.gap + (w - (count + 1) * layout.gap - count * layout.barWidth) / 2;
+  return layout;
 }
 
 }  // namespace quorix

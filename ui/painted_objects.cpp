@@ -99,7 +99,8 @@ void printPictureBlock(platform::PrintJob& job, const uint8_t* block, int x, int
 
 void drawChartObject(ConsoleRecord& record, const std::function<void(QPainter&)>& paint) {
   auto chart = std::make_shared<QPicture>();
-  {
+  // Text needs fonts, which a run without windows has only this way.
+  if (platform::ensurePaintingApplication()) {
     QPainter painter(chart.get());
     paint(painter);
   }
