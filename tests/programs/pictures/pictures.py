@@ -11,8 +11,13 @@
   pictures.py at SHOT FILE X Y       the PNG FILE's pixels stand in the
                                      screenshot at client pixel (X, Y) of
                                      the main window
-  pictures.py bars SHOT N            prints the height, colour and left
-                                     edge of the N tallest solid bars
+  pictures.py bars SHOT X Y W H      prints, left to right, the colour of
+                                     each coloured bar in the client
+                                     rectangle and its height over H (a
+                                     bar is its 1-pixel outline and its
+                                     fill)
+  pictures.py patch FILE OFFSET VALUE
+                                     writes the 16-bit VALUE at OFFSET
 """
 import struct
 import sys
@@ -115,6 +120,35 @@ def main(args):
                 if shot[y0 + y][x0 + x] != pic[y][x]:
                     fail(f"pixel {x},{y} of {args[2]} at client {args[3]},{args[4]}: "
                          f"{shot[y0 + y][x0 + x]} instead of {pic[y][x]}")
+    elif args[0] == "bars":
+        _, _, shot = read_png(args[1])
+        ox, oy = client_origin(shot)
+        x0, y0, w, h = (int(v) for v in args[2:6])
+        plain = {(255, 255, 255)}
+        bars = []
+        for x in range(ox + x0, ox + x0 + w):
+            y, run = oy + y0, None
+            while y < oy + y0 + h:
+                colour = shot[y][x]
+                # Text is drawn smoothed, in greys; bars are coloured.
+                if colour in plain or colour[0] == colour[1] == colour[2]:
+                    y += 1
+                    continue
+                top = y
+                while y < oy + y0 + h and shot[y][x] == colour:
+                    y += 1
+                run = (colour, top, y - top)
+                break
+            if run and bars and bars[-1][0] == run and bars[-1][2] == x - 1:
+                bars[-1][2] = x
+            elif run:
+                bars.append([run, x, x])
+        for (colour, _, length), _, _ in bars:
+            print("%02X%02X%02X %.2f" % (colour + ((length + 1) / h,)))
+    elif args[0] == "patch":
+        data = bytearray(open(args[1], "rb").read())
+        data[int(args[2]):int(args[2]) + 2] = struct.pack("<H", int(args[3]))
+        open(args[1], "wb").write(data)
     else:
         fail(f"unknown check {args[0]}")
 
