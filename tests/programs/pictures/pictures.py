@@ -16,6 +16,8 @@
                                      rectangle and its height over H (a
                                      bar is its 1-pixel outline and its
                                      fill)
+  pictures.py find SHOT FILE         prints the client pixel where the
+                                     PNG FILE's pixels stand whole
   pictures.py patch FILE OFFSET VALUE
                                      writes the 16-bit VALUE at OFFSET
 """
@@ -145,6 +147,17 @@ def main(args):
                 bars.append([run, x, x])
         for (colour, _, length), _, _ in bars:
             print("%02X%02X%02X %.2f" % (colour + ((length + 1) / h,)))
+    elif args[0] == "find":
+        _, _, shot = read_png(args[1])
+        w, h, pic = read_png(args[2])
+        ox, oy = client_origin(shot)
+        for y0 in range(len(shot) - h + 1):
+            for x0 in range(len(shot[0]) - w + 1):
+                if shot[y0][x0] == pic[0][0] and all(
+                        shot[y0 + y][x0:x0 + w] == pic[y] for y in range(h)):
+                    print(f"{x0 - ox},{y0 - oy}")
+                    return
+        fail(f"{args[2]} is nowhere in {args[1]}")
     elif args[0] == "patch":
         data = bytearray(open(args[1], "rb").read())
         data[int(args[2]):int(args[2]) + 2] = struct.pack("<H", int(args[3]))

@@ -72,6 +72,9 @@ check("" at show.png photo.png 84 100)
 shown(show_again)
 check("" at show_again.png photo.png 20 36)
 
+shown(buttons)
+check("45,85\n" find buttons.png photo.png)
+
 # Bars of 10, 20 and 40 on an axis to 50: 0.2, 0.4 and 0.8 of the plot's
 # 400 pixels, in the display colours 1, 2 and 3.
 shown(bars)
