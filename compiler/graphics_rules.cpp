@@ -14,13 +14,6 @@
 namespace quorix {
 namespace {
 
-bool atEnd(Compilation& cx, Lexer& lexer) {
-  cx.next(lexer, kContextClause);
-  const bool end = lexer.atTrueEnd();
-  lexer.pushBack();
-  return end;
-}
-
 bool takeComma(Compilation& cx, Lexer& lexer) {
   cx.next(lexer, kContextFunction);
   if (lexer.isChar(',')) return true;
@@ -130,13 +123,6 @@ void compileLoadPicture(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
-void emitOn(Compilation& cx, Code& code, int variant, int option2) {
-  code.op(kOpOption1, variant);
-  code.op(kOpOption2, option2);
-  code.op(kStmtOn);
-  cx.emit(code);
-}
-
 }  // namespace
 
 StatementRule graphicsWordStatementRule(const std::string& word) {
@@ -148,38 +134,6 @@ StatementRule graphicsWordStatementRule(const std::string& word) {
   if (w == "SCATTERPLOT") return compileScatterPlot;
   if (w == "GRAPHIC") return compileGraphic;
   return nullptr;
-}
-
-// SET GRAPHAREA TO top, left, bottom, right [PIXELS]; SET GRAPHAREA TO
-// puts it back to the output window's client area.
-void compileGraphArea(Compilation& cx, Lexer& lexer) {
-  expectClause(cx, lexer, kClauseTo, "TO", "SET GRAPHAREA");
-  Code code;
-  if (atEnd(cx, lexer)) {
-    cx.expectEnd(lexer);
-    return emitOn(cx, code, kOnGraphArea, kGraphAreaZero);
-  }
-  for (int i = 0; i < 4; ++i) {
-    if (i > 0 && !takeComma(cx, lexer))
-      cx.fail(lexer.start(), "expected four numbers: top, left, bottom, right");
-    compileExpression(cx, lexer, code);
-  }
-  const bool pixels = takeWord(cx, lexer, "PIXELS");
-  cx.expectEnd(lexer);
-  emitOn(cx, code, kOnGraphArea, pixels ? kGraphAreaPixels : 0);
-}
-
-// SET IMAGESOURCE TO [text]: where "Get Image" takes a picture from.
-void compilePictureSource(Compilation& cx, Lexer& lexer) {
-  expectClause(cx, lexer, kClauseTo, "TO", "SET IMAGESOURCE");
-  Code code;
-  if (atEnd(cx, lexer)) {
-    cx.expectEnd(lexer);
-    return emitOn(cx, code, kOnPictureSource, 0);
-  }
-  compileExpression(cx, lexer, code);
-  cx.expectEnd(lexer);
-  emitOn(cx, code, kOnPictureSource, 1);
 }
 
 }  // namespace quorix

@@ -1,6 +1,6 @@
 // The statement rules of pictures and charts: LOAD PICTURE, BARGRAPH,
-// PIECHART, SCATTERPLOT and GRAPHIC (words, not keywords of the command
-// table), and SET GRAPHAREA / SET IMAGESOURCE.
+// PIECHART, SCATTERPLOT and GRAPHIC, words rather than keywords of the
+// command table. SET GRAPHAREA and SET IMAGESOURCE are SET words.
 #pragma once
 #include <string>
 
@@ -11,8 +11,5 @@ namespace quorix {
 
 // The rule of a statement word above; null for other words.
 StatementRule graphicsWordStatementRule(const std::string& word);
-// After SET GRAPHAREA and SET IMAGESOURCE.
-void compileGraphArea(Compilation& cx, Lexer& lexer);
-void compilePictureSource(Compilation& cx, Lexer& lexer);
 
 }  // namespace quorix

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "compiler/expression_compiler.h"
-#include "compiler/graphics_rules.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/setting_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/text_operands.h"
+#include "compiler/window_rules.h"
 #include "core/statement_options.h"
 #include "language/keyword_codes.h"
 #include "language/keywords.h"
@@ -280,6 +280,41 @@ void compileHelp(Compilation& cx, Lexer& lexer, size_t wordAt) {
   cx.expectEnd(lexer);
   code.op(kClFileRaw);
   emitOn(cx, code, kOnHelpFile, 0);
+}
+
+// SET GRAPHAREA TO top, left, bottom, right [PIXELS]; SET GRAPHAREA TO
+// puts it back to the output window's client area.
+void compileGraphArea(Compilation& cx, Lexer& lexer) {
+  expectClause(cx, lexer, kClauseTo, "TO", "SET GRAPHAREA");
+  Code code;
+  if (atStatementEnd(cx, lexer)) {
+    cx.expectEnd(lexer);
+    return emitOn(cx, code, kOnGraphArea, kGraphAreaZero);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      cx.next(lexer, kContextFunction);
+      if (!lexer.isChar(','))
+        cx.fail(lexer.start(), "expected four numbers: top, left, bottom, right");
+    }
+    compileExpression(cx, lexer, code);
+  }
+  const bool pixels = takeWord(cx, lexer, "PIXELS");
+  cx.expectEnd(lexer);
+  emitOn(cx, code, kOnGraphArea, pixels ? kGraphAreaPixels : 0);
+}
+
+// SET IMAGESOURCE TO [text]: where "Get Image" takes a picture from.
+void compilePictureSource(Compilation& cx, Lexer& lexer) {
+  expectClause(cx, lexer, kClauseTo, "TO", "SET IMAGESOURCE");
+  Code code;
+  if (atStatementEnd(cx, lexer)) {
+    cx.expectEnd(lexer);
+    return emitOn(cx, code, kOnPictureSource, 0);
+  }
+  compileExpression(cx, lexer, code);
+  cx.expectEnd(lexer);
+  emitOn(cx, code, kOnPictureSource, 1);
 }
 
 }  // namespace

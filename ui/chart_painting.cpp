@@ -124,19 +124,26 @@ void drawTitles(ChartText& text, const ChartCanvas& canvas, const ChartData& dat
   if (!data.title.empty()) text.centred(plot.left, plot.width(), titleY, data.title);
 }
 
+// The plot of a chart on a value axis: two cells at the left for the
+// subtitle, the axis over all values, its label column and the frame.
+AxisScale valuePlot(QPainter& p, ChartText& text, const ChartCanvas& canvas, const ChartData& data,
+                    PlotRect& plot) {
+  plot.left += 2 * canvas.cellWidth;
+  double smallest = 0, largest = 0;
+  range(data, smallest, largest);
+  const AxisScale scale = axisScale(plot, smallest, largest, canvas.cellWidth, canvas.cellHeight);
+  plot.left += scale.labelWidth;
+  drawFrame(p, text, canvas, plot, scale);
+  return scale;
+}
+
 void paintBars(QPainter& p, const ChartData& data, const ChartCanvas& canvas) {
   ChartText text(p, canvas);
-  const int cw = canvas.cellWidth, ch = canvas.cellHeight;
+  const int ch = canvas.cellHeight;
   PlotRect plot = canvas.area;
   if (!data.title.empty()) plot.bottom -= ch;
   if (data.hasLabels) plot.bottom -= ch;
-  plot.left += 2 * cw;
-  const int subtitleX = canvas.area.left;
-  double smallest = 0, largest = 0;
-  range(data, smallest, largest);
-  const AxisScale scale = axisScale(plot, smallest, largest, cw, ch);
-  plot.left += scale.labelWidth;
-  drawFrame(p, text, canvas, plot, scale);
+  const AxisScale scale = valuePlot(p, text, canvas, data, plot);
   const std::vector<double>& values = data.series.front();
   const int count = static_cast<int>(values.size());
   const BarSlots bars = barSlots(plot, count);
@@ -155,7 +162,8 @@ void paintBars(QPainter& p, const ChartData& data, const ChartCanvas& canvas) {
                    textAt(data.labels, static_cast<size_t>(i)));
     left += bars.barWidth + bars.gap;
   }
-  drawTitles(text, canvas, data, plot, subtitleX, plot.bottom + (data.hasLabels ? ch : 0) + 2);
+  drawTitles(text, canvas, data, plot, canvas.area.left,
+             plot.bottom + (data.hasLabels ? ch : 0) + 2);
 }
 
 void paintPie(QPainter& p, const ChartData& data, const ChartCanvas& canvas) {
@@ -210,13 +218,7 @@ void paintScatter(QPainter& p, const ChartData& data, const ChartCanvas& canvas)
   plot.right -= static_cast<int>(longest + 3) * cw + 2;
   if (!data.title.empty()) plot.bottom -= ch;
   if (data.hasLabels) plot.bottom -= 2 * ch;
-  plot.left += 2 * cw;
-  const int subtitleX = canvas.area.left;
-  double smallest = 0, largest = 0;
-  range(data, smallest, largest);
-  const AxisScale scale = axisScale(plot, smallest, largest, cw, ch);
-  plot.left += scale.labelWidth;
-  drawFrame(p, text, canvas, plot, scale);
+  const AxisScale scale = valuePlot(p, text, canvas, data, plot);
   drawZeroLine(p, plot, scale);
   const int series = static_cast<int>(data.series.size());
   const int points = static_cast<int>(data.series.front().size());
@@ -245,7 +247,8 @@ void paintScatter(QPainter& p, const ChartData& data, const ChartCanvas& canvas)
                      textAt(data.labels, static_cast<size_t>(i)));
     }
   }
-  drawTitles(text, canvas, data, plot, subtitleX, plot.bottom + ch + (data.hasLabels ? ch : 0));
+  drawTitles(text, canvas, data, plot, canvas.area.left,
+             plot.bottom + ch + (data.hasLabels ? ch : 0));
 }
 
 void paintChart(QPainter& p, const ChartData& data, const ChartCanvas& canvas) {
