@@ -249,18 +249,24 @@ void compileFormat(Compilation& cx, Lexer& lexer) {
   emitOn(cx, code, kOnFormatRoutine, kOnWithRoutine);
 }
 
-// SET MESSAGE TO [text | row]: a text for the message line, or the row it
-// is shown on; without an operand the message goes.
-void compileMessage(Compilation& cx, Lexer& lexer) {
-  expectClause(cx, lexer, kClauseTo, "TO", "SET MESSAGE");
+// SET word TO [value]: the ON variant with option word 2 = 1 and the value,
+// or 0 and nothing.
+void compileOptionalValue(Compilation& cx, Lexer& lexer, int variant, const char* after) {
+  expectClause(cx, lexer, kClauseTo, "TO", after);
   Code code;
   if (atStatementEnd(cx, lexer)) {
     cx.expectEnd(lexer);
-    return emitOn(cx, code, kOnMessage, 0);
+    return emitOn(cx, code, variant, 0);
   }
   compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
-  emitOn(cx, code, kOnMessage, 1);
+  emitOn(cx, code, variant, 1);
+}
+
+// SET MESSAGE TO [text | row]: a text for the message line, or the row it
+// is shown on; without an operand the message goes.
+void compileMessage(Compilation& cx, Lexer& lexer) {
+  compileOptionalValue(cx, lexer, kOnMessage, "SET MESSAGE");
 }
 
 // SET HELP TO [file]; SET HELP ON|OFF means nothing here.
@@ -306,15 +312,7 @@ void compileGraphArea(Compilation& cx, Lexer& lexer) {
 
 // SET IMAGESOURCE TO [text]: where "Get Image" takes a picture from.
 void compilePictureSource(Compilation& cx, Lexer& lexer) {
-  expectClause(cx, lexer, kClauseTo, "TO", "SET IMAGESOURCE");
-  Code code;
-  if (atStatementEnd(cx, lexer)) {
-    cx.expectEnd(lexer);
-    return emitOn(cx, code, kOnPictureSource, 0);
-  }
-  compileExpression(cx, lexer, code);
-  cx.expectEnd(lexer);
-  emitOn(cx, code, kOnPictureSource, 1);
+  compileOptionalValue(cx, lexer, kOnPictureSource, "SET IMAGESOURCE");
 }
 
 }  // namespace

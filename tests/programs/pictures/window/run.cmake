@@ -42,14 +42,15 @@ function(shown name)
 endfunction()
 
 # batch(NAME OUTPUT [ENV...]): runs NAME.prg with --batch; it must end well
-# with that standard output and nothing on standard error.
+# with that standard output and ${expected_err} (nothing unless set) on
+# standard error.
 function(batch name output)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${WORK_DIR}/none ${ARGN}
       ${QUORIX} --batch ${SOURCE}/${name}.prg
     WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE /dev/null
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 60)
   strip_leak_report(err)
-  if(NOT got EQUAL 0 OR NOT out STREQUAL output OR NOT err STREQUAL "")
+  if(NOT got EQUAL 0 OR NOT out STREQUAL output OR NOT err STREQUAL "${expected_err}")
     set(failures "${failures}${name}: status ${got}, output:\n${out}\n${err}\n" PARENT_SCOPE)
   endif()
 endfunction()
@@ -110,6 +111,15 @@ if(NOT calls MATCHES "^1 \"C\" \"rt\"\n" OR NOT calls MATCHES "\n4 \"Draw\" 4 12
    OR NOT calls MATCHES "\n101\n125\n7\n5\n2\n$")
   set(failures "${failures}calls.log:\n${calls}\n")
 endif()
+
+# Charts of data and areas that would divide by zero or read past an
+# array draw all the same (the sanitizer run reports nothing); unequal
+# series and a scatter plot of two arrays are error 104; GRAPHIC without a
+# server shows its box.
+file(READ ${SOURCE}/chart_edges.out edges)
+set(expected_err "[!!! Error !!!] Can't Access Graphic Server\nMust Be in a Path.\n")
+batch(chart_edges "${edges}")
+set(expected_err "")
 
 if(failures)
   message(FATAL_ERROR "${failures}")
