@@ -158,7 +158,6 @@ int opChart(Runtime& rt) {
     canvas.cellWidth = sc.printer.charWidth;
     canvas.cellHeight = sc.printer.lineHeight;
     canvas.colours = true;
-    canvas.page = true;
     canvas.area = graphArea(sc.on.graphArea, canvas.cellWidth, canvas.cellHeight, true);
     if (!canvas.area.right && !canvas.area.bottom)
       canvas.area = PlotRect{0, 0, job.pageWidth(), job.pageHeight()};

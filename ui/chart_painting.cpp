@@ -175,7 +175,9 @@ void paintPie(QPainter& p, const ChartData& data, const ChartCanvas& canvas) {
   if (data.hasLabels) area.right -= static_cast<int>(longest + 3) * cw + 2 + 5;
   if (!data.title.empty()) area.top += ch;
   const int side = std::max(std::min(area.width(), area.height()), 0);
-  const int radius = canvas.page ? side * 2 / 3 / 2 : side / 3;
+  // A third of the square on the page too: two thirds would run past the
+  // square onto the legend.
+  const int radius = side / 3;
   const QPoint centre(area.left + side / 2, area.top + side / 2);
   const std::vector<double>& values = data.series.front();
   double sum = 0;

@@ -33,7 +33,6 @@ struct ChartCanvas {
   int cellWidth = 8;
   int cellHeight = 16;
   bool colours = true;
-  bool page = false;  // a printer page: the pie's radius is larger
 };
 
 // The output window's chart area: `area` when it is not empty, else the
