@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "core/picture_block.h"
 #include "platform/picture_file.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr int kMinimumWidth = 40;
 constexpr int kMinimumHeight = 20;
 constexpr int kEmptySide = 100;
-constexpr unsigned kWmKillFocus = 0x0008;
+constexpr int kIdleMilliseconds = 10;
 
 // The one open picture window: its procedure reads and ends it.
 struct PictureWindowState {
@@ -77,8 +79,7 @@ intptr_t pictureWindowProc(platform::WindowId, unsigned message, uintptr_t wPara
   PictureWindowState& s = state();
   switch (message) {
     case platform::kWmClose:
-    case platform::kWmDestroy:
-    case kWmKillFocus: s.open = false; return 0;
+    case platform::kWmDestroy: s.open = false; return 0;
     case platform::kWmSysCommand:
       if (wParam == platform::kScClose) s.open = false;
       return 0;
@@ -135,9 +136,21 @@ std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
   s.open = platform::displayTakesInput();
   while (s.open) {
     platform::Message m;
-    if (platform::peekMessage(m, 0, 0, true)) {
+    // The runtime's private messages wait for the console's event reader.
+    if (platform::peekMessage(m, 0, platform::kPrivateFirst - 1, true) ||
+        platform::peekMessage(m, platform::kPrivateLast + 1, ~0u, true)) {
+      if (m.message == platform::kWmQuit) {
+        // The screen is closing: the window goes, the request stays.
+        platform::postMessage(0, platform::kWmQuit, m.wParam, m.lParam);
+        break;
+      }
       platform::translateMessage(m);
       platform::dispatchMessage(m);
+    } else if (platform::peekMessage(m, 0, 0, false)) {
+      // Only the console's messages wait: keep the display alive without
+      // spinning.
+      platform::flushDisplay();
+      std::this_thread::sleep_for(std::chrono::milliseconds(kIdleMilliseconds));
     } else {
       platform::waitMessage();
     }

@@ -26,8 +26,8 @@ PictureWindowLayout pictureWindowLayout(const uint8_t* block, bool viewOnly,
 // "CLIPBOARD" (exactly), nothing for any other source or without one.
 std::vector<uint8_t> pictureFromSource(const std::string& source);
 
-// Shows the window until it is closed (Esc, its close box, or losing the
-// focus) and gives the picture "Get Image" took, or an empty block. On a
+// Shows the window until it is closed (Esc, its close box, or the screen
+// closing) and gives the picture "Get Image" took, or an empty block. On a
 // display that takes no input the window is shown and closed at once.
 // Keys: Ctrl+V or Shift+Insert is "Get Image" when it is offered.
 std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
