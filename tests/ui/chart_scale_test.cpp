@@ -1,7 +1,6 @@
 // The arithmetic of the built-in charts: tick counts by plot height, the
-// rounded axis maximum, tick label texts, the bar slots of the layouts the
-// charts are specified by, and the degenerate inputs that would otherwise
-// divide by zero.
+// rounded axis maximum, tick label texts, the bar slots of the documented
+// layouts, and the degenerate inputs that would otherwise divide by zero.
 #include <gtest/gtest.h>
 
 #include <cmath>
