@@ -4,6 +4,7 @@
 
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/graphics_rules.h"
 #include "compiler/macro_targets.h"
 #include "compiler/menu_rules.h"
 #include "compiler/rule_helpers.h"
@@ -274,6 +275,7 @@ StatementRule wordStatementRule(const std::string& word) {
     if (same) return compileDeclare;
   }
   if (StatementRule rule = bulkWordStatementRule(word)) return rule;
+  if (StatementRule rule = graphicsWordStatementRule(word)) return rule;
   return nullptr;
 }
 

@@ -28,9 +28,14 @@ void emitVariant(Compilation& cx, Code& code, int variant, int option2) {
 }  // namespace
 
 void compileAtPushButton(Compilation& cx, Lexer& lexer, Code& code) {
-  buttonText(cx, lexer, code);
+  Code text;
+  buttonText(cx, lexer, text);
+  // PICTURE pic: the picture is pushed before the text is taken.
+  const bool picture = cx.clause(lexer, kClausePicture);
+  if (picture) compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
-  code.op(kOpOption1, 0);
+  code.append(text);
+  code.op(kOpOption1, picture ? kPictureButton : 0);
   code.op(kStmtPushButton);
   cx.emit(code);
 }

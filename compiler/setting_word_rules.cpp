@@ -12,6 +12,7 @@
 #include "compiler/setting_rules.h"
 #include "compiler/statement_rules.h"
 #include "compiler/text_operands.h"
+#include "compiler/window_rules.h"
 #include "core/statement_options.h"
 #include "language/keyword_codes.h"
 #include "language/keywords.h"
@@ -37,15 +38,17 @@ constexpr int kDelimitersDefault = 1;
 constexpr int kDelimitersReset = 0;
 
 enum class Form {
-  kSwitch,      // SET word ON|OFF
-  kValue,       // SET word TO n
-  kIgnored,     // means nothing here
-  kColor,       // SET COLOR
-  kDelimiters,  // SET DELIMITERS ON|OFF, SET DELIMITERS TO [text|DEFAULT]
-  kFormat,      // SET FORMAT TO [routine]
-  kMessage,     // SET MESSAGE TO [text|row]
-  kHelp,        // SET HELP TO [file]
-  kFields,      // SET FIELDS ON|OFF (the field list of SET FIELDS TO is not here yet)
+  kSwitch,       // SET word ON|OFF
+  kValue,        // SET word TO n
+  kIgnored,      // means nothing here
+  kColor,        // SET COLOR
+  kDelimiters,   // SET DELIMITERS ON|OFF, SET DELIMITERS TO [text|DEFAULT]
+  kFormat,       // SET FORMAT TO [routine]
+  kMessage,      // SET MESSAGE TO [text|row]
+  kHelp,         // SET HELP TO [file]
+  kFields,       // SET FIELDS ON|OFF (the field list of SET FIELDS TO is not here yet)
+  kGraphArea,    // SET GRAPHAREA TO [t, l, b, r [PIXELS]]
+  kImageSource,  // SET IMAGESOURCE TO [text]
 };
 
 struct WordRule {
@@ -82,11 +85,13 @@ constexpr WordRule kRules[] = {
     {"FRAME", Form::kSwitch, 44},
     {"FULLPATH", Form::kIgnored, 0},
     {"FUNCTION", Form::kIgnored, 0},
+    {"GRAPHAREA", Form::kGraphArea, 28},
     {"HEADING", Form::kSwitch, 15},
     {"HELP", Form::kHelp, kOnHelpFile},
     {"HISTORY", Form::kIgnored, 0},
     {"HOURS", Form::kIgnored, 0},
     {"IBMFONT", Form::kSwitch, 48},
+    {"IMAGESOURCE", Form::kImageSource, 32},
     {"INSTRUCT", Form::kIgnored, 0},
     {"INTENSITY", Form::kSwitch, 34},
     {"LIBRARY", Form::kIgnored, 0},
@@ -244,18 +249,24 @@ void compileFormat(Compilation& cx, Lexer& lexer) {
   emitOn(cx, code, kOnFormatRoutine, kOnWithRoutine);
 }
 
-// SET MESSAGE TO [text | row]: a text for the message line, or the row it
-// is shown on; without an operand the message goes.
-void compileMessage(Compilation& cx, Lexer& lexer) {
-  expectClause(cx, lexer, kClauseTo, "TO", "SET MESSAGE");
+// SET word TO [value]: the ON variant with option word 2 = 1 and the value,
+// or 0 and nothing.
+void compileOptionalValue(Compilation& cx, Lexer& lexer, int variant, const char* after) {
+  expectClause(cx, lexer, kClauseTo, "TO", after);
   Code code;
   if (atStatementEnd(cx, lexer)) {
     cx.expectEnd(lexer);
-    return emitOn(cx, code, kOnMessage, 0);
+    return emitOn(cx, code, variant, 0);
   }
   compileExpression(cx, lexer, code);
   cx.expectEnd(lexer);
-  emitOn(cx, code, kOnMessage, 1);
+  emitOn(cx, code, variant, 1);
+}
+
+// SET MESSAGE TO [text | row]: a text for the message line, or the row it
+// is shown on; without an operand the message goes.
+void compileMessage(Compilation& cx, Lexer& lexer) {
+  compileOptionalValue(cx, lexer, kOnMessage, "SET MESSAGE");
 }
 
 // SET HELP TO [file]; SET HELP ON|OFF means nothing here.
@@ -275,6 +286,33 @@ void compileHelp(Compilation& cx, Lexer& lexer, size_t wordAt) {
   cx.expectEnd(lexer);
   code.op(kClFileRaw);
   emitOn(cx, code, kOnHelpFile, 0);
+}
+
+// SET GRAPHAREA TO top, left, bottom, right [PIXELS]; SET GRAPHAREA TO
+// puts it back to the output window's client area.
+void compileGraphArea(Compilation& cx, Lexer& lexer) {
+  expectClause(cx, lexer, kClauseTo, "TO", "SET GRAPHAREA");
+  Code code;
+  if (atStatementEnd(cx, lexer)) {
+    cx.expectEnd(lexer);
+    return emitOn(cx, code, kOnGraphArea, kGraphAreaZero);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      cx.next(lexer, kContextFunction);
+      if (!lexer.isChar(','))
+        cx.fail(lexer.start(), "expected four numbers: top, left, bottom, right");
+    }
+    compileExpression(cx, lexer, code);
+  }
+  const bool pixels = takeWord(cx, lexer, "PIXELS");
+  cx.expectEnd(lexer);
+  emitOn(cx, code, kOnGraphArea, pixels ? kGraphAreaPixels : 0);
+}
+
+// SET IMAGESOURCE TO [text]: where "Get Image" takes a picture from.
+void compilePictureSource(Compilation& cx, Lexer& lexer) {
+  compileOptionalValue(cx, lexer, kOnPictureSource, "SET IMAGESOURCE");
 }
 
 }  // namespace
@@ -318,6 +356,8 @@ bool compileSettingWord(Compilation& cx, Lexer& lexer) {
     case Form::kFormat: compileFormat(cx, lexer); break;
     case Form::kMessage: compileMessage(cx, lexer); break;
     case Form::kHelp: compileHelp(cx, lexer, wordAt); break;
+    case Form::kGraphArea: compileGraphArea(cx, lexer); break;
+    case Form::kImageSource: compilePictureSource(cx, lexer); break;
     case Form::kFields:
       if (cx.clause(lexer, kClauseTo)) {
         lexer.pushBack();

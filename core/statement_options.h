@@ -153,6 +153,20 @@ constexpr int kMoveInPixels = 0x02;
 // and removal, of the first button with the text of text register 2.
 constexpr int kOnEnablePushButton = 27;
 constexpr int kOnRemovePushButton = 40;
+// ON variants of the charts and pictures: the graph area (option word 2:
+// all zero, or pixels instead of cells) and the picture source.
+constexpr int kOnGraphArea = 28;
+constexpr int kGraphAreaPixels = 0x01;
+constexpr int kGraphAreaZero = 0x10;
+constexpr int kOnPictureSource = 32;
+// Option word 1 of the chart statement: which chart; option word 2 the
+// number of arrays; option word 3 the texts that follow them.
+constexpr int kChartBar = 1;
+constexpr int kChartPie = 2;
+constexpr int kChartScatter = 3;
+constexpr int kChartGraphic = 4;
+constexpr int kChartTitle = 0x01;
+constexpr int kChartSubtitle = 0x02;
 // Option word 1 of the push-button statement: a picture button.
 constexpr int kPictureButton = 1;
 // ON variants of the menus: enabling a bar entry or, with option word 2

@@ -10,6 +10,7 @@
 #include "host/long_operations.h"
 #include "library/builtin_functions.h"
 #include "library/library_procedure_calls.h"
+#include "statements/chart_statement.h"
 #include "statements/core_statements.h"
 #include "statements/database_statements.h"
 #include "statements/dde_serving.h"
@@ -18,6 +19,7 @@
 #include "statements/event_routines.h"
 #include "statements/input_statements.h"
 #include "statements/menu_statements.h"
+#include "statements/picture_statements.h"
 #include "statements/printer_functions.h"
 #include "statements/push_button_statements.h"
 #include "statements/run_statement.h"
@@ -97,6 +99,8 @@ void fillHandlerTables() {
   registerDirectoryStatements();
   registerRunStatement();
   registerSoundStatements();
+  registerPictureStatements();
+  registerChartStatement();
   registerPrinterFunctions();
   registerWindowStatements();
   registerPushButtonStatements();

@@ -38,6 +38,7 @@ void registerBuiltinFunctions() {
   registerConsoleFunctions();
   registerRectangleFunctions();
   registerPictureFunctions();
+  registerPictureSizeFunction();
   registerGetFunctions();
   registerMemoEditFunction();
 }

@@ -32,6 +32,7 @@ void registerSoundFunctions();        // ISMUSIC, TONE
 void registerConsoleFunctions();      // ROW, COL, WINDOW, PIXROWS, PIXCOLS, GETSCROLL, SETSCROLL
 void registerRectangleFunctions();    // MAKERECTANGLE ... TRACKRECT
 void registerPictureFunctions();      // TRANSFORM
+void registerPictureSizeFunction();   // ISIZE
 void registerGetFunctions();          // GETVAR ... UPDATED
 void registerMemoEditFunction();      // MEMOEDIT
 

@@ -61,6 +61,13 @@ class PainterJob : public PrintJob {
   ~PainterJob() override { end(); }
   bool begin() { return painter_.begin(device_); }
   int dotsPerInchY() const override { return device_->logicalDpiY(); }
+  int dotsPerInchX() const override { return device_->logicalDpiX(); }
+  void paint(const std::function<void(QPainter&)>& fn) override {
+    if (!painter_.isActive()) return;
+    painter_.save();
+    fn(painter_);
+    painter_.restore();
+  }
   int pageWidth() const override { return device_->width(); }
   int pageHeight() const override { return device_->height(); }
   void selectTextFont(int height, int& lineHeight, int& charWidth) override {
@@ -117,6 +124,8 @@ class PrinterJob : public PainterJob {
 };
 
 }  // namespace
+
+bool ensurePaintingApplication() { return ensureGuiApplication(); }
 
 std::unique_ptr<PrintJob> startPrintJob(const std::string& name, std::string& error) {
   if (!ensureGuiApplication()) {

@@ -4,8 +4,11 @@
 // default printer otherwise. Later jobs of a run go to NAME-2.pdf,
 // NAME-3.pdf and so on.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+
+class QPainter;
 
 namespace quorix::platform {
 
@@ -17,6 +20,9 @@ class PrintJob {
   virtual ~PrintJob() = default;
   // Device units per inch, vertically.
   virtual int dotsPerInchY() const = 0;
+  virtual int dotsPerInchX() const { return dotsPerInchY(); }
+  // Free painting on the page in device units (pictures, charts).
+  virtual void paint(const std::function<void(QPainter&)>&) {}
   // The page's size in device units.
   virtual int pageWidth() const = 0;
   virtual int pageHeight() const = 0;
@@ -30,6 +36,11 @@ class PrintJob {
   // Ends the job (the last page with it); the destructor does so too.
   virtual void end() = 0;
 };
+
+// Painting (print jobs, charts) in a run without windows needs an
+// application of its own, on the offscreen platform; false when none can be
+// made.
+bool ensurePaintingApplication();
 
 // Starts a job named `name`, or gives null and a reason in `error`.
 std::unique_ptr<PrintJob> startPrintJob(const std::string& name, std::string& error);

@@ -405,6 +405,12 @@ void surfaceInvert(WindowId window, int x, int y, int width, int height) {
   showSurfaceChange(*found, rect);
 }
 
+void surfacePaint(WindowId window, int x, int y, int width, int height,
+                  const std::function<void(QPainter&)>& paint) {
+  if (width <= 0 || height <= 0) return;
+  paintSurface(window, QRect(x, y, width, height), [&](QPainter& painter) { paint(painter); });
+}
+
 uint32_t surfacePixel(WindowId window, int x, int y) {
   PlatformWindow* found = findWindow(window);
   if (!found || !found->surface.rect().contains(x, y)) return 0;

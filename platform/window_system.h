@@ -4,9 +4,12 @@
 // Each window has a window procedure; input arrives as posted messages.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/messages.h"
+
+class QPainter;
 
 namespace quorix::platform {
 
@@ -97,6 +100,9 @@ void surfaceLine(WindowId window, int x1, int y1, int x2, int y2, uint32_t rgb, 
 void surfaceRoundRect(WindowId window, int x1, int y1, int x2, int y2, int corner, uint32_t rgb);
 // Inverts the colours of a rectangle.
 void surfaceInvert(WindowId window, int x, int y, int width, int height);
+// Free painting (pictures, charts) over the rectangle x, y, width, height.
+void surfacePaint(WindowId window, int x, int y, int width, int height,
+                  const std::function<void(QPainter&)>& paint);
 // The colour of one pixel of a window's surface (0xRRGGBB).
 uint32_t surfacePixel(WindowId window, int x, int y);
 

@@ -63,7 +63,7 @@ void editLongField(Browse& b, VariableRecord& f) {
     if (err) errorBox(errorTextOf(err));
     refill(b);
   } else if (f.type == kTypePicture) {
-    pictureFieldEdit(b.rt, b.w, f);
+    if (editPictureField(b.rt, &f, b.noEdit)) refill(b);
   } else {
     consoleBeep();
   }

@@ -30,7 +30,6 @@ namespace quorix {
 namespace {
 
 constexpr int kMessageRowSetting = 42;
-constexpr int kGraphAreaZero = 0x10;
 
 void popAny(Runtime& rt) { popEntry(rt.stack); }
 
@@ -113,9 +112,16 @@ int setAlias(Runtime& rt) {
 }
 
 // Variant 28: the graph area, four numbers unless they are all 0.
-int takeGraphArea(Runtime& rt) {
-  if (rt.regs.option2 & kGraphAreaZero) return 0;
-  for (int i = 0; i < 4; ++i) popInteger32(rt);
+int setGraphArea(Runtime& rt) {
+  GraphAreaSetting area;
+  area.flags = rt.regs.option2;
+  if (!(rt.regs.option2 & kGraphAreaZero)) {
+    area.right = static_cast<int>(popInteger32(rt));
+    area.bottom = static_cast<int>(popInteger32(rt));
+    area.left = static_cast<int>(popInteger32(rt));
+    area.top = static_cast<int>(popInteger32(rt));
+  }
+  statementContext(rt).on.graphArea = area;
   return 0;
 }
 
@@ -203,7 +209,7 @@ constexpr VariantEntry kVariants[] = {
     {25, setPointer},
     {kOnMenuEnabled, setMenuEnabledVariant},
     {kOnEnablePushButton, enablePushButtonVariant},
-    {28, takeGraphArea},
+    {28, setGraphArea},
     {kOnReleaseMenu, releaseMenuVariant},
     {30, takeFontSlot},
     {31, noEffect},

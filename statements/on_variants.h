@@ -9,10 +9,18 @@ namespace quorix {
 
 constexpr int kPictureSourceMax = 19;
 
+// The graph area as SET GRAPHAREA gave it: cells, or pixels when `flags`
+// has 0x01; all zero for the output window's client area.
+struct GraphAreaSetting {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  int flags = 0;
+};
+
 // What those variants keep for subsystems that read it later.
 struct OnSettings {
   uint16_t formatRoutine = 0;                      // SET FORMAT: READ runs it; 0 none
   char pictureSource[kPictureSourceMax + 1] = {};  // picture source text
+  GraphAreaSetting graphArea;
 };
 
 // Installs variants 13 to 43.

@@ -13,6 +13,7 @@
 #include "core/value_type.h"
 #include "db/file_layer.h"
 #include "statements/get_controls.h"
+#include "statements/picture_output.h"
 #include "statements/statement_context.h"
 #include "statements/value_list_output.h"
 #include "statements/variable_statements.h"
@@ -36,13 +37,6 @@ namespace {
 constexpr int kTypeLineMax = 99;
 constexpr int kSayPictureWidth = 17;
 constexpr int kUserAreas = 10;
-
-// Pictures are drawn by the picture windows, which this runtime does not
-// have yet.
-[[noreturn]] void pictureNotAvailable() {
-  raiseErrorWithText("Showing a picture is not available in this runtime",
-                     kErrUnsupportedClauseOrStatement);
-}
 
 // A Memo value of a ? list: the lines after its first, written under it
 // once the list's first line is done.
@@ -112,7 +106,7 @@ void writeValueList(Runtime& rt, const int16_t* const* blocks, int count) {
       writeStandard(sc, first);
       if (*p) tails.push_back({column, p});
     } else if (value.type == kTypePicture) {
-      if (value.picture) pictureNotAvailable();
+      if (value.picture) listPicture(sc, value.picture);
     } else {
       // A copy on top for the conversion, which pops it.
       pushEntry(rt.stack, value.type) = value;
@@ -161,7 +155,7 @@ int opPosition(Runtime& rt) {
 int opSay(Runtime& rt) {
   if (peekEntry(rt.stack).type == kTypePicture) {
     const uint8_t* picture = popEntry(rt.stack).picture;
-    if (picture) pictureNotAvailable();
+    if (picture) sayPicture(statementContext(rt), picture);
     return 0;
   }
   std::string formatted;

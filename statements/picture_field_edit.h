@@ -1,15 +1,15 @@
-// Editing a Picture field from BROWSE (Ctrl+PgDn, or a click on it).
+// Editing a Picture field in the picture window: what GET does on key 547
+// and BROWSE on Ctrl+PgDn over a Picture field.
 #pragma once
 
 namespace quorix {
 
 struct Runtime;
-struct WorkArea;
 struct VariableRecord;
 
-// The picture window comes with the pictures; until then this beeps, as
-// for a field that has no editor. The place where BROWSE hands a Picture
-// field over.
-void pictureFieldEdit(Runtime& rt, WorkArea& w, VariableRecord& field);
+// Shows the field's picture (view only: no "Get Image"); a picture taken
+// there is stored into the field, which marks the record changed. True
+// when the field got a new picture.
+bool editPictureField(Runtime& rt, VariableRecord* field, bool viewOnly);
 
 }  // namespace quorix

@@ -65,6 +65,15 @@ void consoleRequestPixelPosition(int x, int y) {
   request.y = y;
 }
 
+bool consoleTakePixelRequest(int& x, int& y) {
+  PixelRequest& request = drawing().request;
+  if (!request.pending) return false;
+  request.pending = false;
+  x = request.x;
+  y = request.y;
+  return true;
+}
+
 void consoleSelectFontSlot(int slot) { drawing().fontSlot = slot < 0 || slot > 15 ? 0 : slot; }
 
 int consoleFontSlot() { return drawing().fontSlot; }

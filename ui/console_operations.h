@@ -16,6 +16,8 @@ void consoleFrameCells(int row, int col, int length, bool black);
 
 // The next text (or box) at pixel (x, y) of the current window.
 void consoleRequestPixelPosition(int x, int y);
+// Takes the pending pixel position (false when there is none).
+bool consoleTakePixelRequest(int& x, int& y);
 // Font slot 0 to 15 (anything else: 0) for the text that follows.
 void consoleSelectFontSlot(int slot);
 int consoleFontSlot();

@@ -27,6 +27,10 @@ struct ControlSpec {
   int x = 0, y = 0, width = 0, height = 0;
   std::string text;                // button, check box or radio text; list title
   std::vector<std::string> items;  // list box items
+  // A picture button's own copy of its picture block, and the colours a
+  // one-bit picture is shown in; empty for other controls.
+  std::vector<uint8_t> picture;
+  uint32_t ink = 0, paper = 0xFFFFFF;
 };
 
 class ControlWidget {

@@ -1,4 +1,5 @@
 #include "ui/controls.h"
+#include "core/picture_block.h"
 
 #include <algorithm>
 
@@ -188,6 +189,23 @@ bool listBoxSpec(const ConsoleRecord& record, int row, int col,
 DrawObject& addPushButton(ConsoleRecord& record, int row, int col, const std::string& text) {
   ControlSpec spec = pushButtonSpec(record, row, col, text);
   spec.id = record.nextObjectId;
+  return addBoundControl(record, spec, nullptr);
+}
+
+DrawObject& addPictureButton(ConsoleRecord& record, int row, int col, const std::string& text,
+                             const uint8_t* block, uint32_t ink, uint32_t paper) {
+  ControlSpec spec;
+  spec.kind = kControlPushButton;
+  spec.text = text;
+  spec.id = record.nextObjectId;
+  const PictureHeader h = readPictureHeader(block);
+  spec.x = cellX(record, col);
+  spec.y = cellY(record, limitRow(record, row));
+  spec.width = h.width + 2;
+  spec.height = h.height + 2;
+  spec.picture.assign(block, block + h.size);
+  spec.ink = ink;
+  spec.paper = paper;
   return addBoundControl(record, spec, nullptr);
 }
 

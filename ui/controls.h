@@ -73,6 +73,10 @@ bool listBoxSpec(const ConsoleRecord& record, int row, int col,
 
 // A push button at (row, col) with the window's next object identifier.
 DrawObject& addPushButton(ConsoleRecord& record, int row, int col, const std::string& text);
+// A push button showing a checked picture block (the button its size plus
+// 2 pixels, at the cell's pixel position); its name is `text`.
+DrawObject& addPictureButton(ConsoleRecord& record, int row, int col, const std::string& text,
+                             const uint8_t* block, uint32_t ink, uint32_t paper);
 // The first push button with that text, or none.
 DrawObject* findPushButton(ConsoleRecord& record, const std::string& text);
 // The push button with that identifier, or none.

@@ -2,13 +2,17 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "platform/messages.h"
+#include "platform/picture_image.h"
 #include "platform/screen_widgets.h"
 #include "ui/code_page.h"
 #include "ui/console_windows.h"
@@ -76,7 +80,13 @@ QAbstractButton* makeButton(QWidget* parent, const ControlSpec& spec) {
       return radio;
     }
     default: {
-      auto* button = new QPushButton(qtext(spec.text), parent);
+      auto* button = new QPushButton(spec.picture.empty() ? qtext(spec.text) : QString(), parent);
+      if (!spec.picture.empty()) {
+        const QImage image = platform::pictureImage(spec.picture.data(), spec.ink, spec.paper);
+        button->setIcon(QIcon(QPixmap::fromImage(image)));
+        button->setIconSize(image.size());
+        button->setFlat(true);
+      }
       button->setDefault(true);
       button->setFocusPolicy(Qt::NoFocus);  // keys stay with the window
       return button;

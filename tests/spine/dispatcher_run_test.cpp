@@ -189,7 +189,10 @@ TEST_F(DispatcherRun, StackOverflowIsAnOrderlyError) {
 // instead of writing nothing, and the program goes on after each. The
 // pool string at offset 1 stands in for a picture: its first two bytes
 // give a size of 261 bytes, all inside the pool.
-TEST_F(DispatcherRun, ShowingAPictureIsNotAvailable) {
+// A picture whose header disagrees with its own length (261 bytes for a
+// bitmap type 0x4141) is refused where it would be drawn, by SAY and by ?,
+// and the program goes on.
+TEST_F(DispatcherRun, AMalformedPictureIsRefusedWhereItIsDrawn) {
   const std::string picture = "\\x05\\x01" + std::string(300, 'A');
   ProcessResult r = run(
       assemble("pict.fst", "  CL_LINE 1 OP_STR \"" + picture +
@@ -200,7 +203,7 @@ TEST_F(DispatcherRun, ShowingAPictureIsNotAvailable) {
                                "  END\n"),
       {"--answer", "ignore,ignore"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(count(r.err, "Showing a picture is not available in this runtime"), 2) << r.err;
+  EXPECT_EQ(count(r.err, "Invalid picture"), 2) << r.err;
   EXPECT_EQ(count(r.err, "Program-PICT, Line 2."), 1) << r.err;
   EXPECT_EQ(count(r.err, "Program-PICT, Line 3."), 1) << r.err;
   EXPECT_NE(r.out.find("after"), std::string::npos) << r.out;
