@@ -265,6 +265,41 @@ void setStatementBudget(uint64_t statements, void (*spent)()) {
   gBudgetSpent = spent;
 }
 
+namespace {
+
+// What every statement starts with: the registers its items may read, and
+// its bounds.
+inline void startStatement(Runtime& rt, const int16_t* s, int length) {
+  DispatcherState& dispatch = rt.dispatch;
+  StatementRegisters& regs = rt.regs;
+  regs.clauseArea = regs.defaultArea;
+  regs.pending = nullptr;
+  // resetStatementCounters, without the call at every statement.
+  rt.widths = WidthCounters{};
+  dispatch.statementStart = s;
+  dispatch.statementEnd = s + length;
+  dispatch.ip = s + length;
+  regs.option1 = regs.option2 = 0;
+}
+
+// The decoded statement at `s`, which the run of decoded statements may
+// go on with: the one after a decoded statement that ran is found without
+// the full statement start, since no decoded form reads what that start
+// resets (the clause area, the pending block, the option registers, the
+// statement bounds) and the next statement that is not decoded, or that
+// declines, gets it in full. A handler may change any of those, and the
+// last statement the budget allows goes through the full start.
+inline TranslatedStatement* chainedAt(Runtime& rt, const int16_t* s) {
+  StatementTranslations& t = rt.translations;
+  if (s >= rt.dispatch.codeEnd || gStatementsLeft <= 1) return nullptr;
+  const int32_t index = t.at[static_cast<size_t>(s - t.base)];
+  if (index < 0) return nullptr;
+  TranslatedStatement* next = &t.statements[static_cast<size_t>(index)];
+  return next->shape == StatementShape::Handler ? nullptr : next;
+}
+
+}  // namespace
+
 void dispatchStatements(Runtime& rt) {
   DispatcherState& dispatch = rt.dispatch;
   StatementRegisters& regs = rt.regs;
@@ -276,25 +311,35 @@ void dispatchStatements(Runtime& rt) {
     return;
   }
   for (;;) {
-    regs.clauseArea = regs.defaultArea;
-    regs.pending = nullptr;
-    // resetStatementCounters, without the call at every statement.
-    rt.widths = WidthCounters{};
     const int16_t* s = dispatch.ip;
     if (s < dispatch.codeBase || dispatch.codeEnd - s < 2) raiseError(kErrMalformedCodeOrMissing);
-    const int length = static_cast<uint16_t>(s[0]);
+    int length = static_cast<uint16_t>(s[0]);
     if (length == 2 && s[1] == kProgramEnd) return;
     if (length < 2 || dispatch.codeEnd - s < length) raiseError(kErrMalformedCodeOrMissing);
-    dispatch.statementStart = s;
-    dispatch.statementEnd = s + length;
-    dispatch.ip = s + length;
-    regs.option1 = regs.option2 = 0;
+    startStatement(rt, s, length);
     if (--gStatementsLeft == 0) [[unlikely]]
       statementBudgetSpent();
     if (TranslatedStatement* t = translatedAt(rt, s)) {
-      const TranslatedRun ran = hot::runTranslated(rt, *t, s);
+      // The decoded statements that follow each other run here; the
+      // translation checked each one's length when it was made.
+      bool started = true;
+      TranslatedRun ran;
+      for (;;) {
+        ran = hot::runTranslated(rt, *t, s);
+        if (ran != TranslatedRun::Ran || t->shape == StatementShape::Handler) break;
+        TranslatedStatement* next = chainedAt(rt, dispatch.ip);
+        if (!next) break;
+        t = next;
+        s = dispatch.ip;
+        length = static_cast<uint16_t>(s[0]);
+        --gStatementsLeft;
+        rt.widths = WidthCounters{};
+        dispatch.ip = s + length;
+        started = false;
+      }
       if (ran == TranslatedRun::Ran) continue;
       if (ran == TranslatedRun::Stopped) return;
+      if (!started) startStatement(rt, s, length);
     }
     if (runItems(rt, s + 1) == ItemsEnd::Stop) return;
   }

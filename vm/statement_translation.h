@@ -40,6 +40,8 @@ struct Term {
 };
 
 // StepBy is the Store `v = v + k` or `v = v - k` of an Integer constant;
+// AddProduct the Store `v = v + a * k` or `v = v - a * k` of a variable a
+// and a constant k;
 // CompareAndBranch the Branch on a variable compared with a constant;
 // Module the statement that names the running routine, at each call;
 // Handler a statement opcode after pushes of slots and constants
@@ -49,6 +51,7 @@ enum class StatementShape : uint8_t {
   Branch,
   Jump,
   StepBy,
+  AddProduct,
   CompareAndBranch,
   Module,
   Handler

@@ -220,15 +220,34 @@ inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
   return storeResult(rt, t, value);
 }
 
+// A constant term as its item pushes it.
+inline void constantValue(const Term& m, StackEntry& out) {
+  if (m.kind == TermKind::Integer)
+    setInteger(out, m.operand);
+  else
+    setNumeric(out, m.number);
+}
+
+// `v = v + a * k`: the items' pushes, the product, the sum and the store,
+// in the items' order.
+inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
+  StackEntry value, product, factor;
+  if (!valueOfSymbol(rt, *t.target, value) || !valueOfSymbol(rt, *t.term[2].symbol, product))
+    return false;
+  constantValue(t.term[3], factor);
+  if (!combine<Arithmetic::Multiply>(rt, product, factor)) return false;
+  const bool summed = t.term[5].kind == TermKind::Add
+                          ? combine<Arithmetic::Add>(rt, value, product)
+                          : combine<Arithmetic::Subtract>(rt, value, product);
+  return summed && storeResult(rt, t, value);
+}
+
 // A variable compared with a constant, and the conditional jump.
 inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
   StackEntry left;
   if (!valueOfSymbol(rt, *t.term[0].symbol, left)) return false;
   StackEntry right;
-  if (t.term[1].kind == TermKind::Integer)
-    setInteger(right, t.term[1].operand);
-  else
-    setNumeric(right, t.term[1].number);
+  constantValue(t.term[1], right);
   if (!comparison(left, right, t.term[2].relation)) return false;
   if (left.integer != 0) return true;
   const int16_t* to = branchTarget(rt.dispatch, t.first);
@@ -285,6 +304,7 @@ inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
         done = true;
         break;
       case StatementShape::StepBy: done = stepBy(rt, t); break;
+      case StatementShape::AddProduct: done = addProduct(rt, t); break;
       case StatementShape::CompareAndBranch: done = compareAndBranch(rt, t); break;
       case StatementShape::Jump:
         if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {

@@ -1,0 +1,77 @@
+* Loop statements that add or take a variable times a constant, and
+* statements that run one after another without a statement of another
+* form between them: each case prints one line.
+* 1: an Integer product that passes 32000 becomes Numeric, and so does
+* the Integer variable it is added to.
+j = 10
+FOR i = 1 TO 3
+  j = j + i * 20000
+NEXT
+? "1", j
+* 2: the product taken away, with a Numeric constant and Numeric
+* variables of several decimals.
+x = 100.125
+a = 0.5
+FOR i = 1 TO 4
+  x = x - a * 1.25
+  a = a + 1
+NEXT
+? "2", x, a
+* 3: the variable is a Logical, then a Date: the first raises its error
+* on its own line, the second is date arithmetic.
+b = .T.
+b = b + b * 2
+d = CTOD("01/30/27")
+n = 2
+d = d + n * 3
+? "3", b, DTOC(d)
+* 4: the factor is a caller's variable hidden by PRIVATE in a routine,
+* and an array element stands for the factor.
+w = 1
+f = 3
+FOR i = 1 TO 2
+  DO scale
+  w = w + f * 2
+NEXT
+DECLARE v[3]
+v[2] = 7
+w = w + v[2] * 10
+? "4", w, f
+* 5: a run of these statements, where one in the middle meets a
+* Character variable: the error names that statement's line, and the
+* statements after it go on.
+s = 1
+t = 2
+c = "z"
+FOR i = 1 TO 2
+  s = s + 1
+  t = t + s * 2
+  c = c - i * 2
+  s = s + t * 1
+NEXT
+? "5", s, t, c
+* 6: RETRY from an ON ERROR routine runs the failed statement again,
+* inside a run of these statements.
+e = "x"
+tries = 0
+u = 0
+ON ERROR DO mend
+FOR i = 1 TO 3
+  u = u + 1
+  e = e + i * 2
+  u = u + e * 1
+NEXT
+ON ERROR
+? "6", e, u, tries
+RETURN
+
+PROCEDURE scale
+PRIVATE f
+f = 5
+w = w + f * 100
+RETURN
+
+PROCEDURE mend
+tries = tries + 1
+e = 10 * tries
+RETRY
