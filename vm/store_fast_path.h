@@ -22,13 +22,32 @@ constexpr int kDecimalsMax = kNumericWidth - 2;
 
 namespace hot {
 
-// A number stored into the bound memory variable of `symbol` that already
-// holds a number of that type; false (and nothing changed) otherwise.
+// Whether a variable of `type` owns nothing that a change of type must
+// give back (a text buffer, elements, picture data, a referenced record).
+inline bool ownsNoData(uint8_t type) {
+  switch (type) {
+    case kTypeInteger:
+    case kTypeLogical:
+    case kTypeDate:
+    case kTypeNumeric:
+    case kTypeNotInit: return true;
+    default: return false;
+  }
+}
+
+// A number stored into the bound memory variable of `symbol` that holds a
+// value owning no data (a number, a Logical such as PRIVATE leaves, a
+// Date); false (and nothing changed) otherwise.
 inline bool storeNumberToSymbol(Runtime& rt, const SymbolRecord& symbol, const StackEntry& value) {
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
   VariableRecord* v = symbol.binding;
-  // The same type owns no data, so the retype of the typed store is a no-op.
-  if (!v || v->area != kMemoryVarArea || v->type != value.type) return false;
+  if (!v || v->area != kMemoryVarArea) return false;
+  if (v->type != value.type) {
+    // The typed store's retype, which has nothing to give back here.
+    if (!ownsNoData(v->type)) return false;
+    v->type = static_cast<uint8_t>(value.type);
+    v->data = nullptr;
+  }
   v->width = kNumericWidth;
   if (value.type == kTypeInteger) {
     v->decimals = 0;

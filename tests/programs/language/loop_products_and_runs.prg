@@ -63,6 +63,22 @@ FOR i = 1 TO 3
 NEXT
 ON ERROR
 ? "6", e, u, tries
+* 7: a number stored in a loop into variables that held a Logical (as
+* PRIVATE leaves them), a Date and a Character value: each takes the
+* number's type, the Character value only through the store's own rule.
+DO retype
+RETURN
+
+PROCEDURE retype
+PRIVATE g
+d = CTOD("03/01/27")
+c = "text"
+FOR i = 1 TO 2
+  g = i * 3
+  d = i + 0.5
+  c = i * 2
+NEXT
+? "7", TYPE("g"), g, TYPE("d"), d, TYPE("c"), c
 RETURN
 
 PROCEDURE scale
