@@ -40,13 +40,25 @@ inline StackEntry* pushed(Runtime& rt, StackEntry*& top, uint16_t type) {
   return e;
 }
 
-// Item 1 on a bound memory variable holding an Integer, Logical or Numeric.
-// `program` is the current image, which no inline item changes.
+// The record whose value item 1 pushes for the bound variable `v` when it
+// is a memory variable: `v` itself, or the memory variable that a Pointer
+// (a parameter passed by reference) names; null for the others, which the
+// item's handler takes.
+inline const VariableRecord* pushedRecord(const VariableRecord* v) {
+  if (!v || v->area != kMemoryVarArea) return nullptr;
+  if (v->type != kTypePointer) return v;
+  v = static_cast<const VariableRecord*>(v->data);
+  return v && v->area == kMemoryVarArea ? v : nullptr;
+}
+
+// Item 1 on a bound memory variable holding an Integer, Logical or Numeric,
+// or naming one by a Pointer. `program` is the current image, which no
+// inline item changes.
 inline bool pushBoundValue(Runtime& rt, StackEntry*& top, const ProgramImage* program,
                            int16_t slot) {
   if (!program || slot < 0 || slot >= program->symbolCount) return false;
-  const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
-  if (!v || v->area != kMemoryVarArea) return false;
+  const VariableRecord* v = pushedRecord(program->symbols[static_cast<size_t>(slot)].binding);
+  if (!v) return false;
   switch (v->type) {
     case kTypeInteger:
     case kTypeLogical:

@@ -35,13 +35,18 @@ inline bool ownsNoData(uint8_t type) {
   }
 }
 
-// A number stored into the bound memory variable of `symbol` that holds a
-// value owning no data (a number, a Logical such as PRIVATE leaves, a
-// Date); false (and nothing changed) otherwise.
+// A number stored into the bound memory variable of `symbol`, or the one
+// it names by a Pointer, when that holds a value owning no data (a number,
+// a Logical such as PRIVATE leaves, a Date); false (and nothing changed)
+// otherwise.
 inline bool storeNumberToSymbol(Runtime& rt, const SymbolRecord& symbol, const StackEntry& value) {
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
   VariableRecord* v = symbol.binding;
   if (!v || v->area != kMemoryVarArea) return false;
+  if (v->type == kTypePointer) {
+    v = static_cast<VariableRecord*>(v->data);
+    if (!v || v->area != kMemoryVarArea) return false;
+  }
   if (v->type != value.type) {
     // The typed store's retype, which has nothing to give back here.
     if (!ownsNoData(v->type)) return false;

@@ -36,10 +36,10 @@ enum class TranslatedRun { Declined, Ran, Stopped };
 namespace hot {
 
 // Item 1's inline case: a bound memory variable holding an Integer,
-// Logical or Numeric.
+// Logical or Numeric, or naming one by a Pointer.
 inline bool valueOfSymbol(Runtime& rt, const SymbolRecord& symbol, StackEntry& out) {
-  const VariableRecord* v = symbol.binding;
-  if (!v || v->area != kMemoryVarArea) return false;
+  const VariableRecord* v = pushedRecord(symbol.binding);
+  if (!v) return false;
   switch (v->type) {
     case kTypeInteger:
     case kTypeLogical:

@@ -67,6 +67,26 @@ ON ERROR
 * PRIVATE leaves them), a Date and a Character value: each takes the
 * number's type, the Character value only through the store's own rule.
 DO retype
+* 8: parameters passed by reference, read, stepped and stored in a loop,
+* change the caller's variables; an array element goes by value, and the
+* one that names a Character variable takes the store's own rule.
+p1 = 1
+p2 = 0.5
+DECLARE r[2]
+r[1] = 4
+p3 = "s"
+DO byref WITH p1, p2, r[1], p3
+? "8", p1, p2, r[1], p3
+RETURN
+
+PROCEDURE byref
+PARAMETERS m1, m2, m3, m4
+FOR i = 1 TO 3
+  m1 = m1 + 2
+  m2 = m2 + m1 * 0.5
+  m3 = m3 + m1 * 2
+  m4 = m1 * 10
+NEXT
 RETURN
 
 PROCEDURE retype
