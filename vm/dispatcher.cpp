@@ -170,9 +170,25 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         if (!hot::pushPoolNumber(rt, top, program, pc[1])) break;
         pc += 2;
         continue;
+      case kOpStr:
+        if (!operand) missingOperand(rt, top);
+        if (!hot::pushPoolText(rt, top, program, pc[1])) break;
+        pc += 2;
+        continue;
       case kOpOption1:
         if (!operand) missingOperand(rt, top);
         rt.regs.option1 = pc[1];
+        pc += 2;
+        continue;
+      // The two register items of every user-function call.
+      case kClOption3:
+        if (!operand) missingOperand(rt, top);
+        rt.regs.option3 = pc[1];
+        pc += 2;
+        continue;
+      case kClArgCount:
+        if (!operand) missingOperand(rt, top);
+        rt.calls.pendingArgCount = pc[1];
         pc += 2;
         continue;
       case kOpAdd:

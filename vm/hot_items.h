@@ -89,6 +89,18 @@ inline bool pushPoolNumber(Runtime& rt, StackEntry*& top, const ProgramImage* pr
   return true;
 }
 
+// Item 7: a string from the constant pool. The loader ends the pool with a
+// NUL, so a text that starts inside it ends inside it.
+inline bool pushPoolText(Runtime& rt, StackEntry*& top, const ProgramImage* program,
+                         int16_t offset) {
+  const size_t at = static_cast<uint16_t>(offset);
+  if (!program || at >= program->pool.size() || program->pool.back() != 0) return false;
+  StackEntry* e = pushed(rt, top, kTypeCharacter);
+  if (!e) return false;
+  e->text = program->pool.data() + at;
+  return true;
+}
+
 inline void setInteger(StackEntry& e, int16_t v) {
   e.type = kTypeInteger;
   e.integer = v;
