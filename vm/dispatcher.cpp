@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/instruction_set.h"
 #include "core/unwind.h"
+#include "vm/call_stack.h"
 #include "vm/clause_items.h"
 #include "vm/evaluation_stack.h"
 #include "vm/hot_items.h"
@@ -174,6 +175,19 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         if (!operand) missingOperand(rt, top);
         if (!hot::pushPoolText(rt, top, program, pc[1])) break;
         pc += 2;
+        continue;
+      case kClCallFunction:
+        // The nested run may change anything the loop keeps at hand.
+        rt.stack.top = top;
+        callFunctionNested(rt);
+        end = rt.dispatch.statementEnd;
+        program = rt.program.get();
+        top = rt.stack.top;
+        ++pc;
+        continue;
+      case kClLookUpRoutine:
+        if (!hot::cachedRoutineLookUp(rt, top, pc + 1)) break;
+        ++pc;
         continue;
       case kOpOption1:
         if (!operand) missingOperand(rt, top);

@@ -38,20 +38,8 @@ namespace hot {
 // Item 1's inline case: a bound memory variable holding an Integer,
 // Logical or Numeric, or naming one by a Pointer.
 inline bool valueOfSymbol(Runtime& rt, const SymbolRecord& symbol, StackEntry& out) {
-  const VariableRecord* v = pushedRecord(symbol.binding);
-  if (!v) return false;
-  switch (v->type) {
-    case kTypeInteger:
-    case kTypeLogical:
-      out.type = v->type;
-      out.integer = v->value.integer;
-      return true;
-    case kTypeNumeric:
-      setNumeric(out, v->value.numeric);
-      noteNumericWidth(rt.widths, v->width, v->decimals);
-      return true;
-    default: return false;
-  }
+  const VariableRecord* v = symbol.binding;
+  return v && v->area == kMemoryVarArea && numberValue(rt, v, out);
 }
 
 // Item 31 to 36 or 61 to 66 on two numbers, the result in `left`.
