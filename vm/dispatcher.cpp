@@ -176,33 +176,9 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         if (!hot::pushPoolText(rt, top, program, pc[1])) break;
         pc += 2;
         continue;
-      case kClCallFunction:
-        // The nested run may change anything the loop keeps at hand.
-        rt.stack.top = top;
-        callFunctionNested(rt);
-        end = rt.dispatch.statementEnd;
-        program = rt.program.get();
-        top = rt.stack.top;
-        ++pc;
-        continue;
-      case kClLookUpRoutine:
-        if (!hot::cachedRoutineLookUp(rt, top, pc + 1)) break;
-        ++pc;
-        continue;
       case kOpOption1:
         if (!operand) missingOperand(rt, top);
         rt.regs.option1 = pc[1];
-        pc += 2;
-        continue;
-      // The two register items of every user-function call.
-      case kClOption3:
-        if (!operand) missingOperand(rt, top);
-        rt.regs.option3 = pc[1];
-        pc += 2;
-        continue;
-      case kClArgCount:
-        if (!operand) missingOperand(rt, top);
-        rt.calls.pendingArgCount = pc[1];
         pc += 2;
         continue;
       case kOpAdd:
@@ -233,6 +209,36 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         QUORIX_COMPARISON(5)
 #undef QUORIX_COMPARISON
       default: break;
+    }
+    // The clause items of every user-function call, in a switch of their
+    // own: in the one above, their codes would split its jump table.
+    if (code >= kFirstClauseItem) {
+      switch (code) {
+        case kClOption3:
+          if (!operand) missingOperand(rt, top);
+          rt.regs.option3 = pc[1];
+          pc += 2;
+          continue;
+        case kClArgCount:
+          if (!operand) missingOperand(rt, top);
+          rt.calls.pendingArgCount = pc[1];
+          pc += 2;
+          continue;
+        case kClLookUpRoutine:
+          if (!hot::cachedRoutineLookUp(rt, top, pc + 1)) break;
+          ++pc;
+          continue;
+        case kClCallFunction:
+          // The nested run may change anything the loop keeps at hand.
+          rt.stack.top = top;
+          callFunctionNested(rt);
+          end = rt.dispatch.statementEnd;
+          program = rt.program.get();
+          top = rt.stack.top;
+          ++pc;
+          continue;
+        default: break;
+      }
     }
     // The items that end a statement, each tested on its own.
     if (code == kOpJumpFalse && hot::jumpFalse(rt, top)) return leave(rt, top, ItemsEnd::Statement);
