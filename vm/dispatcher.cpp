@@ -360,8 +360,10 @@ void dispatchStatements(Runtime& rt) {
       // translation checked each one's length when it was made.
       bool started = true;
       TranslatedRun ran;
+      // A run ends after a Handler, the only form that moves the stack top.
+      const long room = rt.stack.entries + kStackEntries - rt.stack.top;
       for (;;) {
-        ran = hot::runTranslated(rt, *t, s);
+        ran = hot::runTranslated(rt, *t, s, room);
         if (ran != TranslatedRun::Ran || t->shape == StatementShape::Handler) break;
         TranslatedStatement* next = chainedAt(rt, dispatch.ip);
         if (!next) break;

@@ -78,34 +78,33 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
   return &static_cast<VariableRecord*>(array->data)[index];
 }
 
-// Item 1 on an element of a bound memory array, in place of the subscripts.
-[[gnu::noinline]] inline bool elementValue(Runtime& rt, const VariableRecord* array,
-                                           StackEntry*& top, const StackEntry* values) {
+// Item 1 on an element of a bound memory array, in place of the
+// subscripts: the new top of the local stack, or null. The top goes in and
+// out by value, so that the caller keeps it in a register.
+[[gnu::noinline]] inline StackEntry* elementValue(Runtime& rt, const VariableRecord* array,
+                                                  StackEntry* top, const StackEntry* values) {
   const VariableRecord* e = elementOf(rt, array, top, values);
-  if (!e) return false;
+  if (!e) return nullptr;
   switch (e->type) {
     case kTypeInteger:
     case kTypeLogical:
       top->type = e->type;
       top->integer = e->value.integer;
-      ++top;
-      return true;
+      return top + 1;
     case kTypeNumeric:
-      setNumeric(*top++, e->value.numeric);
+      setNumeric(*top, e->value.numeric);
       noteNumericWidth(rt.widths, e->width, e->decimals);
-      return true;
-    default: return false;
+      return top + 1;
+    default: return nullptr;
   }
 }
 
-inline bool variableValue(Runtime& rt, const SymbolRecord& symbol, StackEntry*& top,
-                          const StackEntry* values) {
-  if (valueOfSymbol(rt, symbol, *top)) {
-    ++top;
-    return true;
-  }
+// Item 1 on the local stack: its new top, or null when the item declines.
+inline StackEntry* variableValue(Runtime& rt, const SymbolRecord& symbol, StackEntry* top,
+                                 const StackEntry* values) {
+  if (valueOfSymbol(rt, symbol, *top)) return top + 1;
   const VariableRecord* v = symbol.binding;
-  if (!v || v->area != kMemoryVarArea || v->type != kTypeArray) return false;
+  if (!v || v->area != kMemoryVarArea || v->type != kTypeArray) return nullptr;
   return elementValue(rt, v, top, values);
 }
 
@@ -117,7 +116,8 @@ inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* value
     const Term& m = t.term[i];
     switch (m.kind) {
       case TermKind::Variable:
-        if (!variableValue(rt, *m.symbol, top, values)) return -1;
+        top = variableValue(rt, *m.symbol, top, values);
+        if (!top) return -1;
         break;
       case TermKind::Integer: setInteger(*top++, m.operand); break;
       case TermKind::Numeric: setNumeric(*top++, m.number); break;
@@ -270,13 +270,14 @@ inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
 }
 
 // Whether the statement at `s` ran (and whether it ended the run), or is
-// the item loop's to run.
+// the item loop's to run. `room` is the number of entries the stack has
+// left, which no decoded statement but a Handler changes.
 [[gnu::always_inline]] inline TranslatedRun runTranslated(Runtime& rt, TranslatedStatement& t,
-                                                          const int16_t* s) {
+                                                          const int16_t* s, long room) {
   rt.regs.currentLine = t.line;
   bool done = false;
   // The items push onto the stack; where it lacks the room, they raise.
-  if (rt.stack.entries + kStackEntries - rt.stack.top >= t.stackNeed) {
+  if (room >= t.stackNeed) {
     StackEntry values[kTranslatedTermsMax];
     switch (t.shape) {
       case StatementShape::Handler:
