@@ -189,6 +189,12 @@ void fuse(TranslatedStatement& t) {
              m[4].kind == TermKind::Multiply &&
              (m[5].kind == TermKind::Add || m[5].kind == TermKind::Subtract)) {
     t.shape = StatementShape::AddProduct;
+  } else if (t.shape == StatementShape::Store && (t.terms == 5 || t.terms == 6) &&
+             m[0].kind == TermKind::Target && m[1].kind == TermKind::Variable &&
+             m[1].operand == t.first && m[2].kind == TermKind::Variable &&
+             m[t.terms - 2].kind == TermKind::Variable && m[3].kind == TermKind::Variable &&
+             (m[t.terms - 1].kind == TermKind::Add || m[t.terms - 1].kind == TermKind::Subtract)) {
+    t.shape = StatementShape::AddElement;
   } else if (t.shape == StatementShape::Branch && t.terms == 3 && m[0].kind == TermKind::Variable &&
              (m[1].kind == TermKind::Integer || m[1].kind == TermKind::Numeric) &&
              m[2].kind == TermKind::Compare) {

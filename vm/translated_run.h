@@ -230,6 +230,25 @@ inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
   return summed && storeResult(rt, t, value);
 }
 
+// `v = v + a[i]` (or a[i, j]): the pushes of v and the subscripts, the
+// element in their place as item 1 takes it, the sum and the store. A
+// subscript count that is not the array's leaves other than two entries,
+// and the items then do what they do with that.
+inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
+  StackEntry values[3];
+  const int subscripts = t.terms - 4;
+  if (!valueOfSymbol(rt, *t.target, values[0])) return false;
+  for (int i = 0; i < subscripts; ++i)
+    if (!valueOfSymbol(rt, *t.term[2 + i].symbol, values[1 + i])) return false;
+  const VariableRecord* array = t.term[2 + subscripts].symbol->binding;
+  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
+  if (elementValue(rt, array, values + 1 + subscripts, values) != values + 2) return false;
+  const bool summed = t.term[t.terms - 1].kind == TermKind::Add
+                          ? combine<Arithmetic::Add>(rt, values[0], values[1])
+                          : combine<Arithmetic::Subtract>(rt, values[0], values[1]);
+  return summed && storeResult(rt, t, values[0]);
+}
+
 // A variable compared with a constant, and the conditional jump.
 inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
   StackEntry left;
@@ -294,6 +313,7 @@ inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
         break;
       case StatementShape::StepBy: done = stepBy(rt, t); break;
       case StatementShape::AddProduct: done = addProduct(rt, t); break;
+      case StatementShape::AddElement: done = addElement(rt, t); break;
       case StatementShape::CompareAndBranch: done = compareAndBranch(rt, t); break;
       case StatementShape::Jump:
         if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {

@@ -77,6 +77,32 @@ r[1] = 4
 p3 = "s"
 DO byref WITH p1, p2, r[1], p3
 ? "8", p1, p2, r[1], p3
+* 9: elements added to and taken from a variable: of one and two
+* dimensions, an Integer sum that passes 32767, a Numeric subscript, and
+* an element that holds text, whose error names its line.
+DECLARE e1[3], e2[2, 3]
+FOR i = 1 TO 3
+  e1[i] = i * 16000
+  e2[1, i] = i * 0.25
+  e2[2, i] = i
+NEXT
+e1[3] = "x"
+h = 0
+g = 100
+FOR i = 1 TO 2
+  h = h + e1[i]
+  FOR k = 1 TO 3
+    g = g - e2[i, k]
+  NEXT
+NEXT
+n = 1.6
+h = h + e1[n]
+h = h + e1[3]
+? "9", h, g
+* 10: a subscript outside the array raises its error on its line.
+h = h + e1[4]
+g = g + e2[2, 0]
+? "10", h, g
 RETURN
 
 PROCEDURE byref
