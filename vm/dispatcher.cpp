@@ -321,9 +321,9 @@ inline void startStatement(Runtime& rt, const int16_t* s, int length) {
 // The decoded statement at `s`, which the run of decoded statements may
 // go on with: the one after a decoded statement that ran is found without
 // the full statement start, since no decoded form reads what that start
-// resets (the clause area, the pending block, the option registers, the
-// statement bounds) and the next statement that is not decoded, or that
-// declines, gets it in full. A handler may change any of those, and the
+// resets (the clause area, the pending block, the option registers) and
+// the next statement that is not decoded, or that declines, gets it in
+// full. A handler may change any of those, and the
 // last statement the budget allows goes through the full start.
 inline TranslatedStatement* chainedAt(Runtime& rt, const int16_t* s) {
   StatementTranslations& t = rt.translations;
@@ -375,7 +375,15 @@ void dispatchStatements(Runtime& rt) {
         dispatch.ip = s + length;
         started = false;
       }
-      if (ran == TranslatedRun::Ran) continue;
+      if (ran == TranslatedRun::Ran) {
+        // The bounds of the last statement run, as its full start would
+        // have left them for whatever the next start raises.
+        if (!started) {
+          dispatch.statementStart = s;
+          dispatch.statementEnd = s + length;
+        }
+        continue;
+      }
       if (ran == TranslatedRun::Stopped) return;
       if (!started) startStatement(rt, s, length);
     }
