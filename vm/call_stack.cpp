@@ -29,12 +29,11 @@ namespace {
 constexpr int16_t kFrameTag = 117;
 constexpr int kPlaceParameter = 20;
 
-// A bounded copy of a module name; every call and return makes two. Names
-// are a few characters, for which a byte loop costs less than the library
-// calls' set-up.
+// A bounded copy of a module name; every call and return makes two, so a
+// formatted print is too dear for it.
 void copyModuleName(char* to, size_t size, const char* from) {
-  size_t n = 0;
-  for (; n + 1 < size && from[n]; ++n) to[n] = from[n];
+  const size_t n = strnlen(from, size - 1);
+  std::memcpy(to, from, n);
   to[n] = 0;
 }
 
