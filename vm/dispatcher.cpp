@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/instruction_set.h"
 #include "core/unwind.h"
+#include "vm/call_stack.h"
 #include "vm/clause_items.h"
 #include "vm/evaluation_stack.h"
 #include "vm/hot_items.h"
@@ -170,6 +171,11 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         if (!hot::pushPoolNumber(rt, top, program, pc[1])) break;
         pc += 2;
         continue;
+      case kOpStr:
+        if (!operand) missingOperand(rt, top);
+        if (!hot::pushPoolText(rt, top, program, pc[1])) break;
+        pc += 2;
+        continue;
       case kOpOption1:
         if (!operand) missingOperand(rt, top);
         rt.regs.option1 = pc[1];
@@ -203,6 +209,36 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         QUORIX_COMPARISON(5)
 #undef QUORIX_COMPARISON
       default: break;
+    }
+    // The clause items of every user-function call, in a switch of their
+    // own: in the one above, their codes would split its jump table.
+    if (code >= kFirstClauseItem) {
+      switch (code) {
+        case kClOption3:
+          if (!operand) missingOperand(rt, top);
+          rt.regs.option3 = pc[1];
+          pc += 2;
+          continue;
+        case kClArgCount:
+          if (!operand) missingOperand(rt, top);
+          rt.calls.pendingArgCount = pc[1];
+          pc += 2;
+          continue;
+        case kClLookUpRoutine:
+          if (!hot::cachedRoutineLookUp(rt, top, pc + 1)) break;
+          ++pc;
+          continue;
+        case kClCallFunction:
+          // The nested run may change anything the loop keeps at hand.
+          rt.stack.top = top;
+          callFunctionNested(rt);
+          end = rt.dispatch.statementEnd;
+          program = rt.program.get();
+          top = rt.stack.top;
+          ++pc;
+          continue;
+        default: break;
+      }
     }
     // The items that end a statement, each tested on its own.
     if (code == kOpJumpFalse && hot::jumpFalse(rt, top)) return leave(rt, top, ItemsEnd::Statement);
@@ -265,6 +301,41 @@ void setStatementBudget(uint64_t statements, void (*spent)()) {
   gBudgetSpent = spent;
 }
 
+namespace {
+
+// What every statement starts with: the registers its items may read, and
+// its bounds.
+inline void startStatement(Runtime& rt, const int16_t* s, int length) {
+  DispatcherState& dispatch = rt.dispatch;
+  StatementRegisters& regs = rt.regs;
+  regs.clauseArea = regs.defaultArea;
+  regs.pending = nullptr;
+  // resetStatementCounters, without the call at every statement.
+  rt.widths = WidthCounters{};
+  dispatch.statementStart = s;
+  dispatch.statementEnd = s + length;
+  dispatch.ip = s + length;
+  regs.option1 = regs.option2 = 0;
+}
+
+// The decoded statement at `s`, which the run of decoded statements may
+// go on with: the one after a decoded statement that ran is found without
+// the full statement start, since no decoded form reads what that start
+// resets (the clause area, the pending block, the option registers) and
+// the next statement that is not decoded, or that declines, gets it in
+// full. A handler may change any of those, and the
+// last statement the budget allows goes through the full start.
+inline TranslatedStatement* chainedAt(Runtime& rt, const int16_t* s) {
+  StatementTranslations& t = rt.translations;
+  if (s >= rt.dispatch.codeEnd || gStatementsLeft <= 1) return nullptr;
+  const int32_t index = t.at[static_cast<size_t>(s - t.base)];
+  if (index < 0) return nullptr;
+  TranslatedStatement* next = &t.statements[static_cast<size_t>(index)];
+  return next->shape == StatementShape::Handler ? nullptr : next;
+}
+
+}  // namespace
+
 void dispatchStatements(Runtime& rt) {
   DispatcherState& dispatch = rt.dispatch;
   StatementRegisters& regs = rt.regs;
@@ -276,25 +347,45 @@ void dispatchStatements(Runtime& rt) {
     return;
   }
   for (;;) {
-    regs.clauseArea = regs.defaultArea;
-    regs.pending = nullptr;
-    // resetStatementCounters, without the call at every statement.
-    rt.widths = WidthCounters{};
     const int16_t* s = dispatch.ip;
     if (s < dispatch.codeBase || dispatch.codeEnd - s < 2) raiseError(kErrMalformedCodeOrMissing);
-    const int length = static_cast<uint16_t>(s[0]);
+    int length = static_cast<uint16_t>(s[0]);
     if (length == 2 && s[1] == kProgramEnd) return;
     if (length < 2 || dispatch.codeEnd - s < length) raiseError(kErrMalformedCodeOrMissing);
-    dispatch.statementStart = s;
-    dispatch.statementEnd = s + length;
-    dispatch.ip = s + length;
-    regs.option1 = regs.option2 = 0;
+    startStatement(rt, s, length);
     if (--gStatementsLeft == 0) [[unlikely]]
       statementBudgetSpent();
     if (TranslatedStatement* t = translatedAt(rt, s)) {
-      const TranslatedRun ran = hot::runTranslated(rt, *t, s);
-      if (ran == TranslatedRun::Ran) continue;
+      // The decoded statements that follow each other run here; the
+      // translation checked each one's length when it was made.
+      bool started = true;
+      TranslatedRun ran;
+      // A run ends after a Handler, the only form that moves the stack top.
+      const long room = rt.stack.entries + kStackEntries - rt.stack.top;
+      for (;;) {
+        ran = hot::runTranslated(rt, *t, s, room);
+        if (ran != TranslatedRun::Ran || t->shape == StatementShape::Handler) break;
+        TranslatedStatement* next = chainedAt(rt, dispatch.ip);
+        if (!next) break;
+        t = next;
+        s = dispatch.ip;
+        length = static_cast<uint16_t>(s[0]);
+        --gStatementsLeft;
+        rt.widths = WidthCounters{};
+        dispatch.ip = s + length;
+        started = false;
+      }
+      if (ran == TranslatedRun::Ran) {
+        // The bounds of the last statement run, as its full start would
+        // have left them for whatever the next start raises.
+        if (!started) {
+          dispatch.statementStart = s;
+          dispatch.statementEnd = s + length;
+        }
+        continue;
+      }
       if (ran == TranslatedRun::Stopped) return;
+      if (!started) startStatement(rt, s, length);
     }
     if (runItems(rt, s + 1) == ItemsEnd::Stop) return;
   }

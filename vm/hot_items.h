@@ -13,7 +13,9 @@
 #include "vm/evaluation_stack.h"
 #include "vm/operands.h"
 #include "vm/program_image.h"
+#include "vm/routine_cache.h"
 #include "vm/runtime.h"
+#include "vm/temporaries.h"
 #include "vm/width_counters.h"
 
 namespace quorix::hot {
@@ -40,30 +42,49 @@ inline StackEntry* pushed(Runtime& rt, StackEntry*& top, uint16_t type) {
   return e;
 }
 
-// Item 1 on a bound memory variable holding an Integer, Logical or Numeric.
-// `program` is the current image, which no inline item changes.
+// The memory variable that the Pointer `v` (a parameter passed by
+// reference) names, or null for any other target, which item 1's handler
+// takes. Out of line: loops read a variable's own value.
+[[gnu::noinline]] inline const VariableRecord* pointedRecord(const VariableRecord* v) {
+  v = static_cast<const VariableRecord*>(v->data);
+  return v && v->area == kMemoryVarArea && v->type != kTypePointer ? v : nullptr;
+}
+
+// Item 1's push of the memory variable `v` holding an Integer, Logical or
+// Numeric, or naming one by a Pointer, into `out`; false, and nothing
+// written, for the others.
+inline bool numberValue(Runtime& rt, const VariableRecord* v, StackEntry& out) {
+  for (;;) {
+    switch (v->type) {
+      case kTypeInteger:
+      case kTypeLogical:
+        out.type = v->type;
+        out.integer = v->value.integer;
+        return true;
+      case kTypeNumeric:
+        out.type = kTypeNumeric;
+        out.numeric = v->value.numeric;
+        noteNumericWidth(rt.widths, v->width, v->decimals);
+        return true;
+      case kTypePointer:
+        if (!(v = pointedRecord(v))) return false;
+        continue;
+      default: return false;
+    }
+  }
+}
+
+// Item 1 on a bound memory variable holding an Integer, Logical or Numeric,
+// or naming one by a Pointer. `program` is the current image, which no
+// inline item changes.
 inline bool pushBoundValue(Runtime& rt, StackEntry*& top, const ProgramImage* program,
                            int16_t slot) {
   if (!program || slot < 0 || slot >= program->symbolCount) return false;
   const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
-  if (!v || v->area != kMemoryVarArea) return false;
-  switch (v->type) {
-    case kTypeInteger:
-    case kTypeLogical:
-      if (StackEntry* e = pushed(rt, top, v->type)) {
-        e->integer = v->value.integer;
-        return true;
-      }
-      return false;
-    case kTypeNumeric:
-      if (StackEntry* e = pushed(rt, top, kTypeNumeric)) {
-        e->numeric = v->value.numeric;
-        noteNumericWidth(rt.widths, v->width, v->decimals);
-        return true;
-      }
-      return false;
-    default: return false;
-  }
+  if (!v || v->area != kMemoryVarArea || top == rt.stack.entries + kStackEntries) return false;
+  if (!numberValue(rt, v, *top)) return false;
+  ++top;
+  return true;
 }
 
 // Item 8: a double from the constant pool. `program` is the current image.
@@ -74,6 +95,35 @@ inline bool pushPoolNumber(Runtime& rt, StackEntry*& top, const ProgramImage* pr
   StackEntry* e = pushed(rt, top, kTypeNumeric);
   if (!e) return false;
   std::memcpy(&e->numeric, program->pool.data() + at, sizeof e->numeric);
+  return true;
+}
+
+// Item 7: a string from the constant pool. The loader ends the pool with a
+// NUL, so a text that starts inside it ends inside it.
+inline bool pushPoolText(Runtime& rt, StackEntry*& top, const ProgramImage* program,
+                         int16_t offset) {
+  const size_t at = static_cast<uint16_t>(offset);
+  if (!program || at >= program->pool.size() || program->pool.back() != 0) return false;
+  StackEntry* e = pushed(rt, top, kTypeCharacter);
+  if (!e) return false;
+  e->text = program->pool.data() + at;
+  return true;
+}
+
+// CL_LOOKUP_ROUTINE at `site` when the site's cache knows the routine the
+// name on top stands for: the name's pop, as popString makes it, and the
+// push of the entry point in its place. Any other case is the item's.
+inline bool cachedRoutineLookUp(Runtime& rt, StackEntry* top, const int16_t* site) {
+  if (!hasEntries(rt, top, 1)) return false;
+  StackEntry& name = top[-1];
+  if ((name.type != kTypeCharacter && name.type != kTypeMemo) || !name.text) return false;
+  const int entry = cachedRoutineEntry(rt, site, name.text, rt.regs.option3);
+  if (!entry) return false;
+  rt.operands.poppedType = kTypeCharacter;
+  rt.operands.rightString = name.text;
+  notePoppedString(rt, name.text);
+  name.type = kTypeInteger;
+  name.integer = static_cast<int16_t>(entry);
   return true;
 }
 

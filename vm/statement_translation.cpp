@@ -173,7 +173,7 @@ class Decoder {
   int depth_ = 0;
 };
 
-// The fused forms of the two commonest shapes.
+// The fused forms of the commonest shapes.
 void fuse(TranslatedStatement& t) {
   const Term* m = t.term;
   if (t.shape == StatementShape::Store && t.terms == 4 && m[0].kind == TermKind::Target &&
@@ -182,6 +182,19 @@ void fuse(TranslatedStatement& t) {
       (m[3].kind == TermKind::Add || m[3].kind == TermKind::Subtract)) {
     t.shape = StatementShape::StepBy;
     t.step = m[3].kind == TermKind::Add ? m[2].operand : -int32_t{m[2].operand};
+  } else if (t.shape == StatementShape::Store && t.terms == 6 && m[0].kind == TermKind::Target &&
+             m[1].kind == TermKind::Variable && m[1].operand == t.first &&
+             m[2].kind == TermKind::Variable &&
+             (m[3].kind == TermKind::Integer || m[3].kind == TermKind::Numeric) &&
+             m[4].kind == TermKind::Multiply &&
+             (m[5].kind == TermKind::Add || m[5].kind == TermKind::Subtract)) {
+    t.shape = StatementShape::AddProduct;
+  } else if (t.shape == StatementShape::Store && (t.terms == 5 || t.terms == 6) &&
+             m[0].kind == TermKind::Target && m[1].kind == TermKind::Variable &&
+             m[1].operand == t.first && m[2].kind == TermKind::Variable &&
+             m[t.terms - 2].kind == TermKind::Variable && m[3].kind == TermKind::Variable &&
+             (m[t.terms - 1].kind == TermKind::Add || m[t.terms - 1].kind == TermKind::Subtract)) {
+    t.shape = StatementShape::AddElement;
   } else if (t.shape == StatementShape::Branch && t.terms == 3 && m[0].kind == TermKind::Variable &&
              (m[1].kind == TermKind::Integer || m[1].kind == TermKind::Numeric) &&
              m[2].kind == TermKind::Compare) {

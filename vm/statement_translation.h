@@ -40,6 +40,9 @@ struct Term {
 };
 
 // StepBy is the Store `v = v + k` or `v = v - k` of an Integer constant;
+// AddProduct the Store `v = v + a * k` or `v = v - a * k` of a variable a
+// and a constant k; AddElement the Store `v = v + a[i]`, `v = v - a[i, j]`
+// of an element subscripted by variables;
 // CompareAndBranch the Branch on a variable compared with a constant;
 // Module the statement that names the running routine, at each call;
 // Handler a statement opcode after pushes of slots and constants
@@ -49,6 +52,8 @@ enum class StatementShape : uint8_t {
   Branch,
   Jump,
   StepBy,
+  AddProduct,
+  AddElement,
   CompareAndBranch,
   Module,
   Handler

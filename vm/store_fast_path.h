@@ -22,13 +22,20 @@ constexpr int kDecimalsMax = kNumericWidth - 2;
 
 namespace hot {
 
-// A number stored into the bound memory variable of `symbol` that already
-// holds a number of that type; false (and nothing changed) otherwise.
-inline bool storeNumberToSymbol(Runtime& rt, const SymbolRecord& symbol, const StackEntry& value) {
-  if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
-  VariableRecord* v = symbol.binding;
-  // The same type owns no data, so the retype of the typed store is a no-op.
-  if (!v || v->area != kMemoryVarArea || v->type != value.type) return false;
+// Whether a variable of `type` owns nothing that a change of type must
+// give back (a text buffer, elements, picture data, a referenced record).
+inline bool ownsNoData(uint8_t type) {
+  switch (type) {
+    case kTypeInteger:
+    case kTypeLogical:
+    case kTypeDate:
+    case kTypeNumeric:
+    case kTypeNotInit: return true;
+    default: return false;
+  }
+}
+
+inline void storeNumberInto(Runtime& rt, VariableRecord* v, const StackEntry& value) {
   v->width = kNumericWidth;
   if (value.type == kTypeInteger) {
     v->decimals = 0;
@@ -39,6 +46,39 @@ inline bool storeNumberToSymbol(Runtime& rt, const SymbolRecord& symbol, const S
     v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
     v->value.numeric = value.numeric;
   }
+}
+
+// The store of a number into the memory variable `v` that does not hold
+// the number's type: into `v`, or the memory variable it names by a
+// Pointer, retyped when it holds a value owning no data; false (and
+// nothing changed) otherwise. Out of line: loops store a variable's own
+// type.
+[[gnu::noinline]] inline bool storeNumberRetyped(Runtime& rt, VariableRecord* v,
+                                                 const StackEntry& value) {
+  if (v->type == kTypePointer) {
+    v = static_cast<VariableRecord*>(v->data);
+    if (!v || v->area != kMemoryVarArea) return false;
+  }
+  if (v->type != value.type) {
+    // The typed store's retype, which has nothing to give back here.
+    if (!ownsNoData(v->type)) return false;
+    v->type = static_cast<uint8_t>(value.type);
+    v->data = nullptr;
+  }
+  storeNumberInto(rt, v, value);
+  return true;
+}
+
+// A number stored into the bound memory variable of `symbol`, or the one
+// it names by a Pointer, when that holds a value owning no data (a number,
+// a Logical such as PRIVATE leaves, a Date); false (and nothing changed)
+// otherwise.
+inline bool storeNumberToSymbol(Runtime& rt, const SymbolRecord& symbol, const StackEntry& value) {
+  if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
+  VariableRecord* v = symbol.binding;
+  if (!v || v->area != kMemoryVarArea) return false;
+  if (v->type != value.type) return storeNumberRetyped(rt, v, value);
+  storeNumberInto(rt, v, value);
   return true;
 }
 

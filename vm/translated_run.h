@@ -36,22 +36,10 @@ enum class TranslatedRun { Declined, Ran, Stopped };
 namespace hot {
 
 // Item 1's inline case: a bound memory variable holding an Integer,
-// Logical or Numeric.
+// Logical or Numeric, or naming one by a Pointer.
 inline bool valueOfSymbol(Runtime& rt, const SymbolRecord& symbol, StackEntry& out) {
   const VariableRecord* v = symbol.binding;
-  if (!v || v->area != kMemoryVarArea) return false;
-  switch (v->type) {
-    case kTypeInteger:
-    case kTypeLogical:
-      out.type = v->type;
-      out.integer = v->value.integer;
-      return true;
-    case kTypeNumeric:
-      setNumeric(out, v->value.numeric);
-      noteNumericWidth(rt.widths, v->width, v->decimals);
-      return true;
-    default: return false;
-  }
+  return v && v->area == kMemoryVarArea && numberValue(rt, v, out);
 }
 
 // Item 31 to 36 or 61 to 66 on two numbers, the result in `left`.
@@ -90,34 +78,33 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
   return &static_cast<VariableRecord*>(array->data)[index];
 }
 
-// Item 1 on an element of a bound memory array, in place of the subscripts.
-[[gnu::noinline]] inline bool elementValue(Runtime& rt, const VariableRecord* array,
-                                           StackEntry*& top, const StackEntry* values) {
+// Item 1 on an element of a bound memory array, in place of the
+// subscripts: the new top of the local stack, or null. The top goes in and
+// out by value, so that the caller keeps it in a register.
+[[gnu::noinline]] inline StackEntry* elementValue(Runtime& rt, const VariableRecord* array,
+                                                  StackEntry* top, const StackEntry* values) {
   const VariableRecord* e = elementOf(rt, array, top, values);
-  if (!e) return false;
+  if (!e) return nullptr;
   switch (e->type) {
     case kTypeInteger:
     case kTypeLogical:
       top->type = e->type;
       top->integer = e->value.integer;
-      ++top;
-      return true;
+      return top + 1;
     case kTypeNumeric:
-      setNumeric(*top++, e->value.numeric);
+      setNumeric(*top, e->value.numeric);
       noteNumericWidth(rt.widths, e->width, e->decimals);
-      return true;
-    default: return false;
+      return top + 1;
+    default: return nullptr;
   }
 }
 
-inline bool variableValue(Runtime& rt, const SymbolRecord& symbol, StackEntry*& top,
-                          const StackEntry* values) {
-  if (valueOfSymbol(rt, symbol, *top)) {
-    ++top;
-    return true;
-  }
+// Item 1 on the local stack: its new top, or null when the item declines.
+inline StackEntry* variableValue(Runtime& rt, const SymbolRecord& symbol, StackEntry* top,
+                                 const StackEntry* values) {
+  if (valueOfSymbol(rt, symbol, *top)) return top + 1;
   const VariableRecord* v = symbol.binding;
-  if (!v || v->area != kMemoryVarArea || v->type != kTypeArray) return false;
+  if (!v || v->area != kMemoryVarArea || v->type != kTypeArray) return nullptr;
   return elementValue(rt, v, top, values);
 }
 
@@ -129,7 +116,8 @@ inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* value
     const Term& m = t.term[i];
     switch (m.kind) {
       case TermKind::Variable:
-        if (!variableValue(rt, *m.symbol, top, values)) return -1;
+        top = variableValue(rt, *m.symbol, top, values);
+        if (!top) return -1;
         break;
       case TermKind::Integer: setInteger(*top++, m.operand); break;
       case TermKind::Numeric: setNumeric(*top++, m.number); break;
@@ -220,15 +208,53 @@ inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
   return storeResult(rt, t, value);
 }
 
+// A constant term as its item pushes it.
+inline void constantValue(const Term& m, StackEntry& out) {
+  if (m.kind == TermKind::Integer)
+    setInteger(out, m.operand);
+  else
+    setNumeric(out, m.number);
+}
+
+// `v = v + a * k`: the items' pushes, the product, the sum and the store,
+// in the items' order.
+inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
+  StackEntry value, product, factor;
+  if (!valueOfSymbol(rt, *t.target, value) || !valueOfSymbol(rt, *t.term[2].symbol, product))
+    return false;
+  constantValue(t.term[3], factor);
+  if (!combine<Arithmetic::Multiply>(rt, product, factor)) return false;
+  const bool summed = t.term[5].kind == TermKind::Add
+                          ? combine<Arithmetic::Add>(rt, value, product)
+                          : combine<Arithmetic::Subtract>(rt, value, product);
+  return summed && storeResult(rt, t, value);
+}
+
+// `v = v + a[i]` (or a[i, j]): the pushes of v and the subscripts, the
+// element in their place as item 1 takes it, the sum and the store. A
+// subscript count that is not the array's leaves other than two entries,
+// and the items then do what they do with that.
+inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
+  StackEntry values[3];
+  const int subscripts = t.terms - 4;
+  if (!valueOfSymbol(rt, *t.target, values[0])) return false;
+  for (int i = 0; i < subscripts; ++i)
+    if (!valueOfSymbol(rt, *t.term[2 + i].symbol, values[1 + i])) return false;
+  const VariableRecord* array = t.term[2 + subscripts].symbol->binding;
+  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
+  if (elementValue(rt, array, values + 1 + subscripts, values) != values + 2) return false;
+  const bool summed = t.term[t.terms - 1].kind == TermKind::Add
+                          ? combine<Arithmetic::Add>(rt, values[0], values[1])
+                          : combine<Arithmetic::Subtract>(rt, values[0], values[1]);
+  return summed && storeResult(rt, t, values[0]);
+}
+
 // A variable compared with a constant, and the conditional jump.
 inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
   StackEntry left;
   if (!valueOfSymbol(rt, *t.term[0].symbol, left)) return false;
   StackEntry right;
-  if (t.term[1].kind == TermKind::Integer)
-    setInteger(right, t.term[1].operand);
-  else
-    setNumeric(right, t.term[1].number);
+  constantValue(t.term[1], right);
   if (!comparison(left, right, t.term[2].relation)) return false;
   if (left.integer != 0) return true;
   const int16_t* to = branchTarget(rt.dispatch, t.first);
@@ -263,13 +289,14 @@ inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
 }
 
 // Whether the statement at `s` ran (and whether it ended the run), or is
-// the item loop's to run.
+// the item loop's to run. `room` is the number of entries the stack has
+// left, which no decoded statement but a Handler changes.
 [[gnu::always_inline]] inline TranslatedRun runTranslated(Runtime& rt, TranslatedStatement& t,
-                                                          const int16_t* s) {
+                                                          const int16_t* s, long room) {
   rt.regs.currentLine = t.line;
   bool done = false;
   // The items push onto the stack; where it lacks the room, they raise.
-  if (rt.stack.entries + kStackEntries - rt.stack.top >= t.stackNeed) {
+  if (room >= t.stackNeed) {
     StackEntry values[kTranslatedTermsMax];
     switch (t.shape) {
       case StatementShape::Handler:
@@ -285,6 +312,8 @@ inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
         done = true;
         break;
       case StatementShape::StepBy: done = stepBy(rt, t); break;
+      case StatementShape::AddProduct: done = addProduct(rt, t); break;
+      case StatementShape::AddElement: done = addElement(rt, t); break;
       case StatementShape::CompareAndBranch: done = compareAndBranch(rt, t); break;
       case StatementShape::Jump:
         if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
