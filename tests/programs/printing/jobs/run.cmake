@@ -1,18 +1,10 @@
 # Print jobs (a GRAP target) written to PDF files (QUORIX_PRINT_PDF), read
 # back with poppler's pdfinfo and pdftotext: the pages, the text and the
 # cells it stands in.
-find_program(PYTHON python3 REQUIRED)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
-set(check ${PYTHON} ${SOURCE}/check_print.py)
+include(${SOURCE}/../pdf_checks.cmake)
 set(failures "")
-
-# The sanitizer run reports the suppressed leaks of the font library on
-# standard error; that report is not the program's.
-function(strip_leak_report var)
-  string(REGEX REPLACE "-+\nSuppressions used:\n.*-+\n+" "" text "${${var}}")
-  set(${var} "${text}" PARENT_SCOPE)
-endfunction()
 
 # run(NAME OUTPUT): runs NAME.prg with its job into NAME.pdf; it must end
 # well, with the given standard output and nothing on standard error.
@@ -24,15 +16,6 @@ function(run name output)
   strip_leak_report(err)
   if(NOT got EQUAL 0 OR NOT out STREQUAL output OR NOT err STREQUAL "")
     set(failures "${failures}${name}: status ${got}, output:\n${out}\n${err}\n" PARENT_SCOPE)
-  endif()
-endfunction()
-
-# check(ARGS...): one check of check_print.py.
-function(check)
-  execute_process(COMMAND ${check} ${ARGN} WORKING_DIRECTORY ${WORK_DIR}
-    OUTPUT_VARIABLE out RESULT_VARIABLE got)
-  if(NOT got EQUAL 0)
-    set(failures "${failures}${out}\n" PARENT_SCOPE)
   endif()
 endfunction()
 

@@ -1,10 +1,9 @@
 # A report printed into a print job (a GRAP target) written to a PDF file
 # (QUORIX_PRINT_PDF): its pages and where its text stands on them, read
 # back with the checks of the print job tests.
-find_program(PYTHON python3 REQUIRED)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
-set(check ${PYTHON} ${SOURCE}/../jobs/check_print.py)
+include(${SOURCE}/../pdf_checks.cmake)
 set(failures "")
 
 execute_process(COMMAND ${MAKE_TABLES} ${SOURCE}/stock.tables ${WORK_DIR} RESULT_VARIABLE made)
@@ -15,20 +14,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QUORIX_PRINT_PDF=report.pdf QUOR
     XDG_CONFIG_HOME=${WORK_DIR}/none ${QUORIX} --batch ${SOURCE}/report_job.prg
   WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE /dev/null
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 60)
-# The sanitizer run reports the suppressed leaks of the font library.
-string(REGEX REPLACE "-+\nSuppressions used:\n.*-+\n+" "" err "${err}")
+strip_leak_report(err)
 if(NOT got EQUAL 0 OR NOT out STREQUAL "\nprinted                 3\n" OR NOT err STREQUAL "")
   set(failures "report_job: status ${got}, output:\n${out}\n${err}\n")
 endif()
-
-# check(ARGS...): one check of check_print.py.
-function(check)
-  execute_process(COMMAND ${check} ${ARGN} WORKING_DIRECTORY ${WORK_DIR}
-    OUTPUT_VARIABLE out RESULT_VARIABLE got)
-  if(NOT got EQUAL 0)
-    set(failures "${failures}${out}\n" PARENT_SCOPE)
-  endif()
-endfunction()
 
 # Two records a page; the job's left margin of 4 moves every line but the
 # first of a new page, which the job starts in column 0.
