@@ -1,5 +1,6 @@
-* File names, index keys and REPLACE targets written with macros are put
-* together when the statement runs. One case a line.
+* File names, index keys, REPLACE targets, routine names and colours
+* written with macros are put together when the statement runs. One case
+* a line.
 tbl = "towns"
 key = "UPPER(name)"
 cond = "pop > 100"
@@ -41,6 +42,9 @@ rout = "greet"
 who = "Ann"
 DO &rout WITH who
 ? "DO &rout WITH who:", who
+colours = "GR+/B,W/R"
+SET COLOR TO &colours
+? "SET COLOR TO &colours:", SAYVIDEO()
 * The copy carries today's date; it is not kept.
 ERASE &dir/&tbl.2.dbf
 
