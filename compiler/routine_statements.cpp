@@ -1,9 +1,12 @@
 // PROCEDURE and FUNCTION, PARAMETERS, RETURN, DO name, the ON routines,
 // RETRY and QUIT.
+#include <utility>
+
 #include "compiler/expression_compiler.h"
 #include "compiler/macro_text.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
+#include "compiler/text_operands.h"
 #include "core/statement_options.h"
 #include "language/keyword_codes.h"
 #include "language/keywords.h"
@@ -144,25 +147,24 @@ int compileDoArguments(Compilation& cx, Lexer& lexer, Code& code) {
   }
 }
 
-bool startsMacroName(Compilation& cx, Lexer& lexer) {
-  const std::string& text = cx.line().text;
-  size_t at = lexer.resume();
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-  return at < text.size() && text[at] == '&';
-}
-
-// DO &name [WITH arguments]: the procedure or program file whose name the
-// variable holds when the statement runs.
-void compileDoMacro(Compilation& cx, Lexer& lexer) {
+// The blank-ended word at the lexer's position, as [at, end) of the line.
+std::pair<size_t, size_t> nextWord(Compilation& cx, Lexer& lexer) {
   const std::string& text = cx.line().text;
   size_t at = lexer.resume();
   while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
   size_t end = at;
   while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '|') ++end;
-  if (!holdsMacro(text, at, end)) cx.fail(at + 1, "the name after '&' must begin with a letter");
+  return {at, end};
+}
+
+// DO &name [WITH arguments]: the procedure or program file whose name the
+// variable holds when the statement runs.
+void compileDoMacro(Compilation& cx, Lexer& lexer) {
+  const auto [at, end] = nextWord(cx, lexer);
+  if (!holdsMacro(cx.line().text, at, end))
+    cx.fail(at + 1, "the name after '&' must begin with a letter");
   Code name;
-  compileMacroText(cx, at, end, name);
-  lexer.reset(end);
+  compileFileOperand(cx, lexer, name, "a routine name");
   Code code;
   const int count = compileDoArguments(cx, lexer, code);
   cx.expectEnd(lexer);
@@ -180,7 +182,8 @@ void compileDoMacro(Compilation& cx, Lexer& lexer) {
 // user function whose value is dropped; any other name is another program
 // file, which the lookup finds at run time.
 void compileDoRoutine(Compilation& cx, Lexer& lexer) {
-  if (startsMacroName(cx, lexer)) return compileDoMacro(cx, lexer);
+  const auto [at, end] = nextWord(cx, lexer);
+  if (at < end && cx.line().text[at] == '&') return compileDoMacro(cx, lexer);
   const std::string name = routineName(cx, lexer, "DO");
   const size_t nameAt = lexer.start();
   Code code;
