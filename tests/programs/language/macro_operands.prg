@@ -15,6 +15,10 @@ GO TOP
 ? "first in order:", name
 SET INDEX TO &ndx
 ? "SET INDEX TO &ndx:", NDX(1)
+INDEX ON name TO byname
+other = "byname"
+USE &tbl INDEX &other, &ndx
+? "USE &tbl INDEX &other, &ndx:", NDX(1), NDX(2)
 CLOSE INDEX
 REPLACE &fld WITH 999
 ? "REPLACE &fld:", pop
@@ -47,6 +51,7 @@ SET COLOR TO &colours
 ? "SET COLOR TO &colours:", SAYVIDEO()
 * The copy carries today's date; it is not kept.
 ERASE &dir/&tbl.2.dbf
+ERASE &other..ndx
 
 PROCEDURE greet
 PARAMETERS person
