@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"x = &\n", "1:5: error: the name after '&' must begin with a letter"},
         Case{"+ 1\n", "1:1: error: a statement cannot begin with '+'"},
         Case{"=\n", "1:2: error: expected an expression at the end of the line"},
-        Case{"DO &1x\n", "1:5: error: the name after '&' must begin with a letter"}));
+        Case{"DO &1x\n", "1:5: error: the name after '&' must begin with a letter"},
+        Case{"fn = \"x\"\n? &fn(1\n", "2:3: error: expected ')' to end the call before '&fn'"}));
 
 }  // namespace
 }  // namespace quorix
