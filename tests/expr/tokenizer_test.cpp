@@ -153,6 +153,15 @@ TEST_F(ExpressionTest, MacroTextStopsAtDelimiters) {
   EXPECT_EQ(t.next(), kTokenArithmetic);
 }
 
+TEST_F(ExpressionTest, MacroTextTakesSubscriptsWhole) {
+  Tokenizer t;
+  t.setSource("&grid[i + 1, 2] + 1");
+  char text[256];
+  t.readMacroText(true, text);
+  EXPECT_STREQ(text, "&GRID[I + 1, 2]");
+  EXPECT_EQ(t.next(), kTokenArithmetic);
+}
+
 TEST(KeywordTables, SortedUniqueAndComplete) {
   for (const KeywordTable* table : {&kCommandTable, &kClauseTable, &kFunctionTable}) {
     for (size_t i = 1; i < table->count; ++i)
