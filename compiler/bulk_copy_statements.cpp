@@ -78,7 +78,7 @@ void emitCommon(Compilation& cx, BulkClauses& c, Code& code) {
 // COPY TO and APPEND FROM: a table, or a text file with SDF or DELIMITED.
 void copyOrAppend(Compilation& cx, Lexer& lexer, int tableOpcode, int textOpcode) {
   Code name;
-  compileTextOperand(cx, lexer, name, "a file name");
+  compileFileOperand(cx, lexer, name, "a file name");
   BulkClauses c;
   readClauses(cx, lexer, c, true);
   cx.expectEnd(lexer);
@@ -133,7 +133,7 @@ void compileAppendFrom(Compilation& cx, Lexer& lexer) {
 void compileSort(Compilation& cx, Lexer& lexer) {
   expectClause(cx, lexer, kClauseTo, "TO", "SORT");
   Code name;
-  compileTextOperand(cx, lexer, name, "a file name after TO");
+  compileFileOperand(cx, lexer, name, "a file name after TO");
   BulkClauses c;
   std::string flags;
   for (;;) {
@@ -171,7 +171,7 @@ void compileTotal(Compilation& cx, Lexer& lexer) {
   compileExpression(cx, lexer, key);
   expectClause(cx, lexer, kClauseTo, "TO", "the key of TOTAL");
   Code name;
-  compileTextOperand(cx, lexer, name, "a file name after TO");
+  compileFileOperand(cx, lexer, name, "a file name after TO");
   BulkClauses c;
   readClauses(cx, lexer, c, false);
   cx.expectEnd(lexer);

@@ -176,7 +176,7 @@ void compileJoin(Compilation& cx, Lexer& lexer) {
   const AreaOperand with = compileAreaOperand(cx, lexer, "after WITH");
   expectClause(cx, lexer, kClauseTo, "TO", "the area");
   Code code;
-  compileTextOperand(cx, lexer, code, "a file name");
+  compileFileOperand(cx, lexer, code, "a file name");
   code.op(kClFileDbf);
   emitTargetArea(with, code);
   ScopeClauses s;

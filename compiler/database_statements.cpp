@@ -100,7 +100,7 @@ void compileUse(Compilation& cx, Lexer& lexer) {
     return;
   }
   Code file;
-  compileTextOperand(cx, lexer, file, "a table name");
+  compileFileOperand(cx, lexer, file, "a table name");
   Code alias;
   Code indexes;
   int area = -1;

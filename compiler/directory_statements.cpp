@@ -17,7 +17,7 @@ void directoryOperand(Compilation& cx, Lexer& lexer, Code& code, const char* aft
   if (none)
     code.op(kOpStr, cx.program.string(""));
   else
-    compileTextOperand(cx, lexer, code, "a directory");
+    compileFileOperand(cx, lexer, code, "a directory");
   cx.expectEnd(lexer);
 }
 
@@ -45,7 +45,7 @@ bool compileDirectorySet(Compilation& cx, Lexer& lexer) {
 
 void compileChangeDirectory(Compilation& cx, Lexer& lexer) {
   Code code;
-  compileTextOperand(cx, lexer, code, "a directory");
+  compileFileOperand(cx, lexer, code, "a directory");
   cx.expectEnd(lexer);
   code.op(kStmtChangeDirectory);
   cx.emit(code);

@@ -15,7 +15,7 @@ namespace {
 // The name, taken as it is (no extension added), into the file name
 // register.
 void fileOperand(Compilation& cx, Lexer& lexer, Code& code, const char* what) {
-  compileTextOperand(cx, lexer, code, what);
+  compileFileOperand(cx, lexer, code, what);
   code.op(kClFileAny);
 }
 
@@ -67,7 +67,7 @@ void compileDir(Compilation& cx, Lexer& lexer) {
   if (alone)
     code.op(kOpStr, cx.program.string("*.DBF"));
   else
-    compileTextOperand(cx, lexer, code, "a file pattern");
+    compileFileOperand(cx, lexer, code, "a file pattern");
   cx.expectEnd(lexer);
   code.op(kStmtDir);
   cx.emit(code);

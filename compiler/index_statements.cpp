@@ -4,6 +4,7 @@
 // the table's fields.
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
+#include "compiler/macro_text.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/scope_clauses.h"
 #include "compiler/text_operands.h"
@@ -26,21 +27,38 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, b - a);
 }
 
+// An expression's source text and where it stands in the line.
+struct ExpressionText {
+  std::string text;
+  size_t at = 0, end = 0;
+};
+
 // Compiles an expression (for its errors) and gives its source text.
-std::string expressionText(Compilation& cx, Lexer& lexer, size_t limit, const char* what) {
+ExpressionText expressionText(Compilation& cx, Lexer& lexer, size_t limit, const char* what) {
   const size_t from = lexer.resume();
   Code ignored;
   compileExpression(cx, lexer, ignored);
   const size_t to = lexer.resume();
   const std::string& line = cx.line().text;
-  std::string text = trimmed(line.substr(from, to > from ? to - from : 0));
-  if (text.size() > limit)
+  ExpressionText e;
+  e.at = from;
+  while (e.at < to && isBlank(line[e.at])) ++e.at;
+  e.end = to > e.at ? to : e.at;
+  while (e.end > e.at && isBlank(line[e.end - 1])) --e.end;
+  e.text = line.substr(e.at, e.end - e.at);
+  if (e.text.size() > limit)
     cx.fail(from, std::string(what) + " is longer than " + std::to_string(limit) + " characters");
-  return text;
+  return e;
 }
 
-void pushText(Compilation& cx, Code& code, const std::string& text, int clause) {
-  code.op(kOpStr, cx.program.string(text));
+// The text is stored in the index file as the table's own expression, so
+// a macro in it is replaced when the index is made, as old programs
+// expect (`INDEX ON &key TO x`).
+void pushText(Compilation& cx, Code& code, const ExpressionText& text, int clause) {
+  if (holdsMacro(cx.line().text, text.at, text.end))
+    compileMacroText(cx, text.at, text.end, code);
+  else
+    code.op(kOpStr, cx.program.string(text.text));
   code.op(clause);
 }
 
@@ -58,7 +76,10 @@ void listedName(Compilation& cx, Lexer& lexer, Code& out) {
   size_t end = at;
   while (end < text.size() && !isBlank(text[end]) && text[end] != ',' && text[end] != '|') ++end;
   if (end == at) cx.fail(at, "expected an index file name");
-  out.op(kOpStr, cx.program.string(text.substr(at, end - at)));
+  if (holdsMacro(text, at, end))
+    compileMacroText(cx, at, end, out);
+  else
+    out.op(kOpStr, cx.program.string(text.substr(at, end - at)));
   lexer.reset(end);
 }
 
@@ -95,13 +116,13 @@ bool atEnd(Compilation& cx, Lexer& lexer) {
 // INDEX ON key TO file [UNIQUE] [FOR condition] [scope].
 void compileIndexOn(Compilation& cx, Lexer& lexer) {
   expectClause(cx, lexer, kClauseOn, "ON", "INDEX");
-  const std::string key = expressionText(cx, lexer, kKeyTextMax, "the index key");
-  if (key.empty()) cx.fail(lexer.resume(), "expected the index key after INDEX ON");
+  const ExpressionText key = expressionText(cx, lexer, kKeyTextMax, "the index key");
+  if (key.text.empty()) cx.fail(lexer.resume(), "expected the index key after INDEX ON");
   expectClause(cx, lexer, kClauseTo, "TO", "the index key");
   Code file;
   listedName(cx, lexer, file);
   int options = 0;
-  std::string forText;
+  ExpressionText forText;
   ScopeClauses s;
   for (;;) {
     if (cx.clause(lexer, kClauseUnique)) {

@@ -1,5 +1,7 @@
 #include "compiler/macro_targets.h"
 
+#include "compiler/macro_text.h"
+
 #include <cctype>
 #include <string>
 
@@ -46,31 +48,10 @@ void compileMacroTarget(Compilation& cx, Lexer& lexer, Code& out) {
   const std::string& text = cx.line().text;
   const size_t at = operandStart(cx, lexer);
   const size_t end = targetEnd(text, at);
-  int pieces = 0;
-  auto join = [&] {
-    if (pieces++ > 0) out.op(kOpConcat);
-  };
-  size_t p = at;
-  while (p < end) {
-    if (text[p] != '&') {
-      size_t q = p;
-      while (q < end && text[q] != '&') ++q;
-      out.op(kOpStr, cx.program.string(text.substr(p, q - p)));
-      join();
-      p = q;
-      continue;
-    }
-    size_t q = p + 1;
-    if (q >= end || !std::isalpha(static_cast<unsigned char>(text[q])))
+  for (size_t p = text.find('&', at); p < end; p = text.find('&', p + 1))
+    if (p + 1 >= end || !std::isalpha(static_cast<unsigned char>(text[p + 1])))
       cx.fail(p + 1, "the name after '&' must begin with a letter");
-    while (q < end && isNameChar(text[q])) ++q;
-    const std::string name = text.substr(p + 1, q - p - 1);
-    const int slot = cx.program.variableSlot(name);
-    if (slot < 0) cx.fail(p + 1, "'" + name + "' is not a variable name");
-    out.op(kOpVarSlot, slot);
-    join();
-    p = q < end && text[q] == '.' ? q + 1 : q;
-  }
+  compileMacroText(cx, at, end, out);
   out.op(kOpToName);
   lexer.reset(end);
 }

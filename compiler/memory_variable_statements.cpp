@@ -224,7 +224,7 @@ void compileSave(Compilation& cx, Lexer& lexer) {
     cx.fail(lexer.start(), "expected TO before " + cx.describe(lexer));
   }
   Code file;
-  compileTextOperand(cx, lexer, file, "a file name");
+  compileFileOperand(cx, lexer, file, "a file name");
   Code code;
   cx.clause(lexer, kClauseAll);
   const int selected = selection(cx, lexer, code);
@@ -243,7 +243,7 @@ void compileRestore(Compilation& cx, Lexer& lexer) {
     cx.fail(lexer.start(), "expected FROM before " + cx.describe(lexer));
   }
   Code code;
-  compileTextOperand(cx, lexer, code, "a file name");
+  compileFileOperand(cx, lexer, code, "a file name");
   const bool additive = cx.clause(lexer, kClauseAdditive);
   cx.expectEnd(lexer);
   code.op(kClFileMem);

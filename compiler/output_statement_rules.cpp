@@ -87,7 +87,7 @@ void setAlternate(Compilation& cx, Lexer& lexer) {
     code.op(kOpStr, cx.program.string(""));
     code.op(kClFileRaw);
   } else {
-    compileTextOperand(cx, lexer, code, "a file name");
+    compileFileOperand(cx, lexer, code, "a file name");
     code.op(kClFileTxt);
   }
   cx.expectEnd(lexer);
@@ -140,7 +140,7 @@ void compileAt(Compilation& cx, Lexer& lexer) {
 // TYPE file [TO PRINTER].
 void compileType(Compilation& cx, Lexer& lexer) {
   Code code;
-  compileTextOperand(cx, lexer, code, "a file name");
+  compileFileOperand(cx, lexer, code, "a file name");
   int option = 0;
   if (cx.clause(lexer, kClauseTo)) {
     expectClause(cx, lexer, kClausePrinter, "PRINTER", "TO");

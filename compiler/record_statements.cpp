@@ -6,6 +6,7 @@
 #include "compiler/database_rules.h"
 #include "compiler/expression_compiler.h"
 #include "compiler/file_rules.h"
+#include "compiler/macro_targets.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/scope_clauses.h"
 #include "compiler/work_area_operands.h"
@@ -17,8 +18,10 @@ namespace {
 
 constexpr size_t kListMax = 128;
 
-// The field of a REPLACE pair: NAME or ALIAS->NAME as a slot reference.
+// The field of a REPLACE pair: NAME or ALIAS->NAME as a slot reference,
+// or a name made when the statement runs (`&fld`).
 void replacedField(Compilation& cx, Lexer& lexer, Code& out) {
+  if (startsMacroTarget(cx, lexer)) return compileMacroTarget(cx, lexer, out);
   if (cx.next(lexer, kContextFunction) != kTokenIdentifier)
     cx.fail(lexer.start(), "expected a field name before " + cx.describe(lexer));
   const int slot = cx.program.variableSlot(lexer.text());

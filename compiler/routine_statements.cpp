@@ -1,8 +1,12 @@
 // PROCEDURE and FUNCTION, PARAMETERS, RETURN, DO name, the ON routines,
 // RETRY and QUIT.
+#include <utility>
+
 #include "compiler/expression_compiler.h"
+#include "compiler/macro_text.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/statement_rules.h"
+#include "compiler/text_operands.h"
 #include "core/statement_options.h"
 #include "language/keyword_codes.h"
 #include "language/keywords.h"
@@ -126,25 +130,64 @@ void compileReturn(Compilation& cx, Lexer& lexer) {
   cx.emit(code);
 }
 
+namespace {
+
+// DO arguments pushed by WITH, if any; the number of them.
+int compileDoArguments(Compilation& cx, Lexer& lexer, Code& code) {
+  int count = 0;
+  if (!cx.clause(lexer, kClauseWith)) return 0;
+  for (;;) {
+    compileReferenceArgument(cx, lexer, code);
+    ++count;
+    cx.next(lexer, kContextFunction);
+    if (!lexer.isChar(',')) {
+      lexer.pushBack();
+      return count;
+    }
+  }
+}
+
+// The blank-ended word at the lexer's position, as [at, end) of the line.
+std::pair<size_t, size_t> nextWord(Compilation& cx, Lexer& lexer) {
+  const std::string& text = cx.line().text;
+  size_t at = lexer.resume();
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  size_t end = at;
+  while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '|') ++end;
+  return {at, end};
+}
+
+// DO &name [WITH arguments]: the procedure or program file whose name the
+// variable holds when the statement runs.
+void compileDoMacro(Compilation& cx, Lexer& lexer) {
+  const auto [at, end] = nextWord(cx, lexer);
+  if (!holdsMacro(cx.line().text, at, end))
+    cx.fail(at + 1, "the name after '&' must begin with a letter");
+  Code name;
+  compileFileOperand(cx, lexer, name, "a routine name");
+  Code code;
+  const int count = compileDoArguments(cx, lexer, code);
+  cx.expectEnd(lexer);
+  code.op(kClOption3, kKindProcedure);
+  code.append(name);
+  code.op(kClLookUpRoutine);
+  code.op(kClArgCount, count);
+  code.op(kStmtDoRoutine);
+  cx.emit(code);
+}
+
+}  // namespace
+
 // DO name [WITH arguments]: a PROCEDURE by opcode 117; a FUNCTION as a
 // user function whose value is dropped; any other name is another program
 // file, which the lookup finds at run time.
 void compileDoRoutine(Compilation& cx, Lexer& lexer) {
+  const auto [at, end] = nextWord(cx, lexer);
+  if (at < end && cx.line().text[at] == '&') return compileDoMacro(cx, lexer);
   const std::string name = routineName(cx, lexer, "DO");
   const size_t nameAt = lexer.start();
   Code code;
-  int count = 0;
-  if (cx.clause(lexer, kClauseWith)) {
-    for (;;) {
-      compileReferenceArgument(cx, lexer, code);
-      ++count;
-      cx.next(lexer, kContextFunction);
-      if (!lexer.isChar(',')) {
-        lexer.pushBack();
-        break;
-      }
-    }
-  }
+  const int count = compileDoArguments(cx, lexer, code);
   cx.expectEnd(lexer);
   const Routine* r = cx.findRoutine(name);
   if (r)

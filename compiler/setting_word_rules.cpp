@@ -8,6 +8,7 @@
 #include <string>
 
 #include "compiler/expression_compiler.h"
+#include "compiler/macro_text.h"
 #include "compiler/rule_helpers.h"
 #include "compiler/setting_rules.h"
 #include "compiler/statement_rules.h"
@@ -208,7 +209,12 @@ void compileColor(Compilation& cx, Lexer& lexer, size_t wordAt) {
       compileExpression(cx, lexer, code);
       cx.expectEnd(lexer);
     } else {
-      code.op(kOpStr, cx.program.string(restOfStatement(cx, lexer)));
+      // Colours kept in a variable are written `SET COLOR TO &colours`.
+      const std::string colours = restOfStatement(cx, lexer);
+      if (holdsMacro(text, at, at + colours.size()))
+        compileMacroText(cx, at, at + colours.size(), code);
+      else
+        code.op(kOpStr, cx.program.string(colours));
     }
     code.op(kClText2);
     code.op(kOpOption1, kColorsFromText);

@@ -160,6 +160,13 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
     compileElementAssignment(cx, lexer);
     return;
   }
+  // = expression: run for what it does, its value dropped, as old programs
+  // call functions whose result they do not need (`= FCLOSE(h)`).
+  if (cls == kTokenRelation && lexer.value() == kRelEqual) {
+    checkCaseBody(cx, -1, first);
+    compileCallStatement(cx, lexer);
+    return;
+  }
   if (cls == kTokenIdentifier || (cls == kTokenCommand && isWord(word))) {
     if (startsArrayElement(cx, lexer)) {
       checkCaseBody(cx, -1, first);

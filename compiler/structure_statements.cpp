@@ -72,10 +72,10 @@ void compileZap(Compilation& cx, Lexer& lexer) { statementAlone(cx, lexer, kStmt
 // second file name register, the new table's in the file name register.
 void compileCreate(Compilation& cx, Lexer& lexer) {
   Code name;
-  compileTextOperand(cx, lexer, name, "a table name");
+  compileFileOperand(cx, lexer, name, "a table name");
   expectClause(cx, lexer, kClauseFrom, "FROM", "the table name of CREATE");
   Code code;
-  compileTextOperand(cx, lexer, code, "a structure table name after FROM");
+  compileFileOperand(cx, lexer, code, "a structure table name after FROM");
   cx.expectEnd(lexer);
   code.op(kClFileDbf);
   code.op(kClFile2Copy);

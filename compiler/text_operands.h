@@ -12,5 +12,9 @@ namespace quorix {
 // as it is also ends at a comma (one of a list).
 void compileTextOperand(Compilation& cx, Lexer& lexer, Code& out, const char* what,
                         bool commaEnds = false);
+// The same for a file name, which may also be written with macros
+// (`USE &name`, `COPY TO &dir.out`).
+void compileFileOperand(Compilation& cx, Lexer& lexer, Code& out, const char* what,
+                        bool commaEnds = false);
 
 }  // namespace quorix

@@ -37,6 +37,26 @@ bool integerLiteral(const char* digits, double value) {
   return value == static_cast<double>(static_cast<int>(value));
 }
 
+// The end of the parenthesised text that starts at `open`, just after its
+// closing parenthesis; null when the line ends first. Quoted texts may
+// hold parentheses.
+const char* afterParentheses(const char* open) {
+  int depth = 0;
+  char quote = 0;
+  for (const char* p = open; !isEndOfText(*p); ++p) {
+    if (quote) {
+      if (*p == quote) quote = 0;
+    } else if (*p == '"' || *p == '\'') {
+      quote = *p;
+    } else if (*p == '(') {
+      ++depth;
+    } else if (*p == ')' && --depth == 0) {
+      return p + 1;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ExpressionCompiler::ExpressionCompiler(Tokenizer& tokens, ExpressionEmitter& out,
@@ -454,6 +474,16 @@ void ExpressionCompiler::macro(const char* from) {
   if (p > literal) {
     out_.text(literal, static_cast<int>(p - literal));
     join();
+  }
+  // `&fn(args)`: parentheses right after the name belong to the text, as
+  // written, so that the variable can name a function or an array.
+  const char* open = t_.cursor();
+  if (*open == '(') {
+    const char* end = afterParentheses(open);
+    if (!end) raiseError(kErrCallOrSubscriptsNotClosed);
+    out_.text(open, static_cast<int>(end - open));
+    join();
+    t_.setCursor(end);
   }
   out_.word(kOpMacro);
 }

@@ -253,9 +253,13 @@ int Tokenizer::readDate() {
 void Tokenizer::readMacroText(bool toUpper, char* out) {
   while (*cursor_ == ' ') ++cursor_;
   int n = 0;
+  int subscripts = 0;  // "[" open: blanks and commas belong to the subscripts
   for (;;) {
     char c = *cursor_;
-    if (isEndOfText(c) || c == '\t' || c == ' ' || c == '(' || c == ')' || c == '+' || c == ',')
+    if (isEndOfText(c)) break;
+    if (c == '[') ++subscripts;
+    if (c == ']' && subscripts > 0) --subscripts;
+    if (subscripts == 0 && (c == '\t' || c == ' ' || c == '(' || c == ')' || c == '+' || c == ','))
       break;
     if (n < kTokenTextMax) out[n++] = toUpper ? upper(c) : c;
     ++cursor_;

@@ -102,7 +102,8 @@ class Tokenizer {
 
   // Raw macro text from the cursor on: blanks are skipped, then characters
   // are taken up to the end of text, a tab, a blank, "(", ")", "+", "," or
-  // "|" (cut to 255 characters). Moves the cursor past them.
+  // "|" (cut to 255 characters); inside "[...]" only the end of text stops
+  // it, so subscripts come whole. Moves the cursor past them.
   void readMacroText(bool upper, char* out);
 
  private:

@@ -39,7 +39,23 @@ struct ClauseAreaScope {
   int16_t saved;
 };
 
+// A block run for an area other than the current one (the relation of a
+// table another statement walks) binds its field names to that area's
+// fields. They are dropped again afterwards, as leaving the area drops
+// them, so that the same names in the program find the current area's
+// fields.
+struct OtherAreaBindings {
+  OtherAreaBindings(Runtime& rt, int area)
+      : rt(rt), area(area != rt.database.currentArea ? area : -1) {}
+  ~OtherAreaBindings() {
+    if (area >= 0) unbindFieldsOfArea(rt, area);
+  }
+  Runtime& rt;
+  int area;
+};
+
 int runBlock(Runtime& rt, const CompiledBlock& block, int area, BlockValue& out) {
+  OtherAreaBindings bindings(rt, area);
   ClauseAreaScope scope(rt.regs, area);
   StackEntry e{};
   EvaluateBlock(rt, block.data(), &e);

@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"x = 1 2\n", "1:7: error: unexpected '2' at the end of the statement"},
         Case{"QUIT now\n", "1:6: error: unexpected 'now' at the end of the statement"},
         Case{"x = &\n", "1:5: error: the name after '&' must begin with a letter"},
-        Case{"= 1\n", "1:1: error: a statement cannot begin with '='"}));
+        Case{"+ 1\n", "1:1: error: a statement cannot begin with '+'"},
+        Case{"=\n", "1:2: error: expected an expression at the end of the line"},
+        Case{"DO &1x\n", "1:5: error: the name after '&' must begin with a letter"},
+        Case{"fn = \"x\"\n? &fn(1\n", "2:3: error: expected ')' to end the call before '&fn'"}));
 
 }  // namespace
 }  // namespace quorix

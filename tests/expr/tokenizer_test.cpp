@@ -144,13 +144,22 @@ TEST_F(ExpressionTest, TokenTextIsCutAt255) {
   EXPECT_EQ(t.next(), kTokenEnd);
 }
 
+// Subscripts in brackets come whole, blanks and commas included.
 TEST_F(ExpressionTest, MacroTextStopsAtDelimiters) {
-  Tokenizer t;
-  t.setSource("  &ab.c-1+2");
-  char text[256];
-  t.readMacroText(true, text);
-  EXPECT_STREQ(text, "&AB.C-1");
-  EXPECT_EQ(t.next(), kTokenArithmetic);
+  struct Case {
+    const char* source;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"  &ab.c-1+2", "&AB.C-1"}, Case{"&grid[i + 1, 2] + 1", "&GRID[I + 1, 2]"}}) {
+    SCOPED_TRACE(c.source);
+    Tokenizer t;
+    t.setSource(c.source);
+    char text[256];
+    t.readMacroText(true, text);
+    EXPECT_STREQ(text, c.text);
+    EXPECT_EQ(t.next(), kTokenArithmetic);
+  }
 }
 
 TEST(KeywordTables, SortedUniqueAndComplete) {

@@ -1,0 +1,42 @@
+* The settings an application sets at its top, each followed by what it
+* changes. The tables live in the data folder.
+SET TALK OFF
+SET ECHO OFF
+SET SAFETY OFF
+SET STATUS OFF
+SET SCOREBOARD OFF
+SET HEADING OFF
+SET BELL OFF
+SET CONFIRM ON
+SET ESCAPE OFF
+SET MARGIN TO 5
+SET COLOR TO W+/B, N/W
+? "Colours:", SAYVIDEO()
+SET EXACT OFF
+? "EXACT OFF:", "ABC" = "AB", "AB" = "ABC"
+SET EXACT ON
+? "EXACT ON: ", "ABC" = "AB", "AB" = "AB"
+SET DECIMALS TO 3
+? "DECIMALS 3:", 10 / 3
+SET DECIMALS TO 2
+SET DATE BRITISH
+SET CENTURY ON
+? "BRITISH, CENTURY:", CTOD("25/12/1994"), DTOC(CTOD("31/01/1995") + 1)
+SET DATE ANSI
+SET CENTURY OFF
+? "ANSI:", CTOD("95.02.28") + 1
+SET PATH TO data
+USE towns
+? "PATH:", RECCOUNT(), "towns"
+SET DELETED ON
+COUNT TO live
+? "DELETED ON:", live, "live"
+SET DELETED OFF
+COUNT TO all
+? "DELETED OFF:", all
+USE
+SET PATH TO
+SET DEFAULT TO data
+USE towns
+? "DEFAULT:", RECCOUNT(), "towns"
+USE
