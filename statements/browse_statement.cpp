@@ -143,10 +143,12 @@ void editLoop(Browse& b) {
     const bool editable = !b.noEdit && record && !isMemoLike(*c.field);
     const CellOutcome out = editCell(b, c, editable, changed, edited);
     if (changed) {
-      if (storeCell(b, c, fieldText(*c.field), edited))
-        refill(b);
-      else
+      if (!storeCell(b, c, fieldText(*c.field), edited))
         writeCell(b, b.row, c, cellText(b, c));
+      else if (b.row == kBrowseFirstRecordRow)
+        refillAfterTopEdit(b);
+      else
+        refill(b);
     }
     consoleFrameCells(b.row, c.start + 1, c.displayWidth, false);
     if (out.key ? onKey(b, out.key) : onEvent(b, out.event)) return;
