@@ -15,6 +15,7 @@
 #include "statements/memo_field_edit.h"
 #include "statements/picture_field_edit.h"
 #include "statements/statement_support.h"
+#include "ui/browse_cell_mark.h"
 #include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
@@ -51,6 +52,7 @@ struct BrowseSession {
   ColorSlots savedColors;
   BrowseSession() : savedMask(eventMask()), savedColors(colorSlots()) {}
   ~BrowseSession() {
+    browseUnmark();
     if (window) closePrivateWindow(window);
     setEventMask(savedMask);
     setColorSlots(savedColors);
@@ -137,7 +139,7 @@ void editLoop(Browse& b) {
     if (record && b.w.recordNumber != record) gotoRecord(b.w, record);
     if (!fullyVisible(b, b.column)) chooseColumnAfterScroll(b, 1);
     const BrowseColumn& c = b.columns[b.column];
-    consoleFrameCells(b.row, c.start + 1, c.displayWidth, true);
+    browseMarkCell(b.row, c.start + 1, c.displayWidth);
     bool changed = false;
     std::string edited;
     const bool editable = !b.noEdit && record && !isMemoLike(*c.field);
@@ -150,7 +152,7 @@ void editLoop(Browse& b) {
       else
         refill(b);
     }
-    consoleFrameCells(b.row, c.start + 1, c.displayWidth, false);
+    browseUnmark();
     if (out.key ? onKey(b, out.key) : onEvent(b, out.event)) return;
   }
 }
