@@ -156,19 +156,24 @@ TEST_F(WindowMenuBarTest, ChoosingAnItemIsAMenuEvent) {
 // click on it would; the letter does not reach the program as a key.
 TEST_F(WindowMenuBarTest, AltAndTheMnemonicOpenTheMenu) {
   showMenuBar(fileAndFind());
+  // A named window of the program has the keyboard in the second case.
+  ASSERT_EQ(defineWindow("NOTES", 2, 2, 8, 30, -1), 0);
+  ConsoleRecord* notes = &currentConsole();
+  setCurrentConsole(mainConsole());
   while (pollEvent() != kEventNone) {
   }
   platform::PlatformWindow* window = platform::findWindow(mainWindowId());
   ASSERT_NE(window, nullptr);
   auto* bar = dynamic_cast<QMenuBar*>(window->menuBar);
   ASSERT_NE(bar, nullptr);
-  QWidget* client = window->frame->client();
-  activate(client);
   const struct {
     Qt::Key key;
     int entry;
-  } cases[] = {{Qt::Key_I, 1}, {Qt::Key_F, 0}};
+    const ConsoleRecord* typedIn;
+  } cases[] = {{Qt::Key_I, 1, &mainConsole()}, {Qt::Key_F, 0, notes}};
   for (const auto& c : cases) {
+    QWidget* client = platform::findWindow(windowOfConsole(*c.typedIn))->frame->client();
+    activate(client);
     QMenu* menu = bar->actions().at(c.entry)->menu();
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(client, c.key, Qt::AltModifier);
@@ -176,7 +181,6 @@ TEST_F(WindowMenuBarTest, AltAndTheMnemonicOpenTheMenu) {
     EXPECT_TRUE(menu->isVisible()) << "entry " << c.entry;
     QTest::keyClick(menu, Qt::Key_Escape);
     QTest::keyClick(bar, Qt::Key_Escape);
-    activate(client);
   }
   EXPECT_EQ(pollEvent(), kEventNone);
 }
