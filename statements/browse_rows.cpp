@@ -10,6 +10,7 @@
 #include "statements/statement_support.h"
 #include "ui/console.h"
 #include "ui/console_record.h"
+#include "ui/console_scroll_bars.h"
 #include "ui/console_state.h"
 
 namespace quorix::browse {
@@ -95,7 +96,7 @@ void fillFrom(Browse& b, uint32_t top) {
     result = skipForward(b.w);
     raiseUnlessBoundary(b.w, result);
   }
-  grid().scrollPosition[1] = static_cast<int>(b.shown[0] / b.scale);
+  setConsoleScrollPosition(grid(), 1, static_cast<int>(b.shown[0] / b.scale));
 }
 
 void refill(Browse& b) { fillFrom(b, b.shown[0]); }

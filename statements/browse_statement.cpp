@@ -21,6 +21,7 @@
 #include "ui/console_colors.h"
 #include "ui/console_operations.h"
 #include "ui/console_record.h"
+#include "ui/console_scroll_bars.h"
 #include "ui/console_state.h"
 #include "ui/error_text_source.h"
 #include "ui/event_record.h"
@@ -170,6 +171,17 @@ void drawFrame(Browse& b) {
   }
 }
 
+// A bar the grid does not need goes, and the window shrinks by it.
+void showScrollBars(const Browse& b, ConsoleRecord& window) {
+  const int units = static_cast<int>(b.w.recordCount / b.scale);
+  if (b.gridWidth <= window.visibleCols) removeConsoleScrollBar(window, 0);
+  if (units <= kBrowseRecordRows) removeConsoleScrollBar(window, 1);
+  setConsoleScrollRange(window, 0, 1, std::max(1, b.gridWidth - window.visibleCols - 4));
+  setConsoleScrollRange(window, 1, 1, std::max(1, units + 1 - kBrowseRecordRows));
+  setConsoleScrollPosition(window, 0, 1);
+  setConsoleScrollPosition(window, 1, 1);
+}
+
 std::vector<VariableRecord*> browsedFields(Runtime& rt, WorkArea& w) {
   std::vector<VariableRecord*> fields;
   if (rt.regs.fieldCount > 0) {
@@ -222,8 +234,7 @@ int opBrowse(Runtime& rt) {
   colors.colorEnhanced = colors.colorSay;
   setColorSlots(colors);
   b.attr = colors.colorSay & 0xFF;
-  session.window->hasScrollBar[0] = b.gridWidth > session.window->visibleCols;
-  session.window->hasScrollBar[1] = w.recordCount / b.scale > kBrowseRecordRows;
+  showScrollBars(b, *session.window);
 
   drawFrame(b);
   fillFrom(b, top);
