@@ -34,6 +34,7 @@ QScrollBar* makeBar(PlatformWindow& window, int bar) {
   made->setFocusPolicy(Qt::NoFocus);
   made->setTracking(false);
   made->setRange(0, 0);
+  made->setPageStep(1);  // a thumb of one size, whatever the range
   const WindowId id = window.id;
   const unsigned message = bar == 0 ? kWmHScroll : kWmVScroll;
   QObject::connect(made, &QAbstractSlider::actionTriggered, made, [made, id, message](int action) {
