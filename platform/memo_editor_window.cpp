@@ -61,7 +61,6 @@ void serveUntilClosed(const bool& open) {
   Message m;
   while (open && !peekMessage(m, kWmQuit, kWmQuit, false)) {
     if (takeServedMessage(m)) {
-      translateMessage(m);
       dispatchMessage(m);
       continue;
     }
