@@ -4,6 +4,7 @@
 #include "library/builtin_functions.h"
 #include "ui/console.h"
 #include "ui/console_record.h"
+#include "ui/console_scroll_bars.h"
 #include "ui/console_state.h"
 #include "ui/named_windows.h"
 #include "vm/builtin_support.h"
@@ -37,7 +38,7 @@ void fnSetScroll(Runtime& rt, int) {
   ConsoleRecord& record = currentConsole();
   const int previous = scrollValue(record, bar);
   if (position >= 1 && position <= 1000 && record.hasScrollBar[bar != 0 ? 1 : 0])
-    record.scrollPosition[bar != 0 ? 1 : 0] = position - 1;
+    setConsoleScrollPosition(record, bar != 0 ? 1 : 0, position - 1);
   pushInteger(rt.stack, static_cast<int16_t>(previous));
 }
 

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -41,6 +40,35 @@ bool ownPopupOrBox(QWidget* widget) {
   return false;
 }
 
+// The messages window procedures serve: not the keys, clicks and private
+// event messages, which wait for the program's next read (a window
+// procedure would only drop them), nor the quit, which ends the editor.
+constexpr unsigned kServedRanges[][2] = {{1, kWmQuit - 1},
+                                         {kWmQuit + 1, kWmKeyFirst - 1},
+                                         {kWmKeyLast + 1, kWmMouseFirst - 1},
+                                         {kWmMouseLast + 1, kPrivateFirst - 1},
+                                         {kPrivateLast + 1, ~0u}};
+
+bool takeServedMessage(Message& m) {
+  for (const auto& range : kServedRanges)
+    if (peekMessage(m, range[0], range[1], true)) return true;
+  return false;
+}
+
+// Runs until `open` turns false: the host's events for the editor and every
+// other window, and the runtime's own messages for their procedures.
+void serveUntilClosed(const bool& open) {
+  Message m;
+  while (open && !peekMessage(m, kWmQuit, kWmQuit, false)) {
+    if (takeServedMessage(m)) {
+      dispatchMessage(m);
+      continue;
+    }
+    // The peeks let the host deliver its events, which may have closed it.
+    if (open) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
 }  // namespace
 
 bool runMemoEditorWindow(const MemoWindowRequest& request, std::u32string& text, bool& modified) {
@@ -60,9 +88,9 @@ bool runMemoEditorWindow(const MemoWindowRequest& request, std::u32string& text,
   layout->setMenuBar(bar);
   layout->addWidget(edit);
 
-  QEventLoop loop;
+  bool open = true;
   bool abandoned = false;
-  auto close = [&loop] { loop.quit(); };
+  auto close = [&open] { open = false; };
 
   QMenu* file = bar->addMenu("&File");
   file->addAction("&New")->setEnabled(false);
@@ -108,21 +136,20 @@ bool runMemoEditorWindow(const MemoWindowRequest& request, std::u32string& text,
   auto* drop = new QShortcut(QKeySequence(Qt::Key_Escape), &frame);
   QObject::connect(drop, &QShortcut::activated, [&] {
     abandoned = true;
-    loop.quit();
+    open = false;
   });
   // Clicking another window ends the edit, keeping what was typed.
-  QPointer<QWidget> guard(&frame);
-  const auto focus =
-      QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
-        if (!guard || !now || frame.isAncestorOf(now) || ownPopupOrBox(now)) return;
-        loop.quit();
-      });
+  // Tied to the frame: a window procedure served meanwhile may end the
+  // program, and the connection must not outlive what it refers to.
+  QObject::connect(qApp, &QApplication::focusChanged, &frame, [&](QWidget*, QWidget* now) {
+    if (!now || frame.isAncestorOf(now) || ownPopupOrBox(now)) return;
+    open = false;
+  });
 
   frame.show();
   frame.raise();
   edit->setFocus();
-  loop.exec();
-  QObject::disconnect(focus);
+  serveUntilClosed(open);
   frame.hide();
   modified = !abandoned && edit->document()->isModified();
   if (modified) text = edit->toPlainText().toStdU32String();

@@ -18,7 +18,10 @@ struct MemoWindowRequest {
 // Runs the window until Close, Quit, Ctrl+W or Esc, or until the control
 // loses the focus to another window (not to the window's own menus or a
 // box it shows). `modified` is false after Esc, which drops the changes.
-// False when the window could not be made.
+// Meanwhile the runtime's messages are dispatched to their windows'
+// procedures, except keys, clicks and the private event messages, which
+// stay queued for the program; a quit message ends the editor and stays
+// queued too. False when the window could not be made.
 bool runMemoEditorWindow(const MemoWindowRequest& request, std::u32string& text, bool& modified);
 
 }  // namespace quorix::platform

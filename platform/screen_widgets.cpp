@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/qt_fonts.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_scroll_bars.h"
 
 namespace quorix::platform {
 namespace {
@@ -157,6 +159,9 @@ WindowFrame::WindowFrame(QWidget* parent, PlatformWindow* window)
 QRect clientRectOf(const PlatformWindow& window) {
   QRect client = clientRectIn(QSize(window.outer.width, window.outer.height), window.style);
   if (window.menuBar) client.setTop(client.top() + window.menuBar->sizeHint().height());
+  const int bar = scrollBarThickness();
+  if (window.scrollBars[0]) client.setHeight(std::max(0, client.height() - bar));
+  if (window.scrollBars[1]) client.setWidth(std::max(0, client.width() - bar));
   return client;
 }
 
@@ -166,6 +171,11 @@ void WindowFrame::placeClient() {
     const int height = window_->menuBar->sizeHint().height();
     window_->menuBar->setGeometry(client.x(), client.y() - height, client.width(), height);
   }
+  const int bar = scrollBarThickness();
+  if (QWidget* across = window_->scrollBars[0])
+    across->setGeometry(client.x(), client.y() + client.height(), client.width(), bar);
+  if (QWidget* down = window_->scrollBars[1])
+    down->setGeometry(client.x() + client.width(), client.y(), bar, client.height());
   client_->setGeometry(client);
 }
 

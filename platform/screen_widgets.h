@@ -22,6 +22,9 @@ struct PlatformWindow {
   QRect caret;     // shown inverted over the surface while not empty
   WindowFrame* frame = nullptr;
   QWidget* menuBar = nullptr;  // under the caption, a child of the frame; owned by it
+  // Beside the client area (0 horizontal, 1 vertical), children of the
+  // frame; none when the window has no such bar.
+  QWidget* scrollBars[2] = {nullptr, nullptr};
 };
 
 PlatformWindow* findWindow(WindowId window);

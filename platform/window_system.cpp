@@ -11,6 +11,7 @@
 #include "platform/qt_fonts.h"
 #include "platform/screen_widgets.h"
 #include "platform/steady_clock.h"
+#include "platform/window_scroll_bars.h"
 
 namespace quorix::platform {
 namespace {
@@ -132,6 +133,7 @@ WindowId createWindow(const std::string& title, const WindowStyle& style, const 
   window->outer = outer;
   window->frame = new WindowFrame(ws.screen, window.get());
   window->frame->setGeometry(outer.x, outer.y, outer.width, outer.height);
+  attachScrollBars(*window);
   window->frame->placeClient();
   resizeSurface(*window, window->frame->client()->size());
   WindowId id = window->id;

@@ -24,6 +24,8 @@ struct WindowStyle {
   bool caption = true;
   bool systemMenu = true;
   bool minimizeBox = false;
+  bool horizontalScroll = false;  // scroll bars inside the frame (window_scroll_bars.h)
+  bool verticalScroll = false;
 };
 
 struct FrameMetrics {

@@ -4,6 +4,7 @@
 
 #include "statements/browse_state.h"
 #include "ui/console_record.h"
+#include "ui/console_scroll_bars.h"
 #include "ui/window_console_view.h"
 
 namespace quorix::browse {
@@ -11,7 +12,7 @@ namespace {
 
 void showColumns() {
   repaintConsole(grid());
-  grid().scrollPosition[0] = grid().firstCol;
+  setConsoleScrollPosition(grid(), 0, grid().firstCol);
 }
 
 }  // namespace

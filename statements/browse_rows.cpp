@@ -10,6 +10,7 @@
 #include "statements/statement_support.h"
 #include "ui/console.h"
 #include "ui/console_record.h"
+#include "ui/console_scroll_bars.h"
 #include "ui/console_state.h"
 
 namespace quorix::browse {
@@ -95,10 +96,28 @@ void fillFrom(Browse& b, uint32_t top) {
     result = skipForward(b.w);
     raiseUnlessBoundary(b.w, result);
   }
-  grid().scrollPosition[1] = static_cast<int>(b.shown[0] / b.scale);
+  setConsoleScrollPosition(grid(), 1, static_cast<int>(b.shown[0] / b.scale));
 }
 
 void refill(Browse& b) { fillFrom(b, b.shown[0]); }
+
+// The top row's record is no anchor after its own edit: it may have left
+// the table's order (a filter, an index key). The rows refill from the
+// record after the one before it, as they would from any row above.
+void refillAfterTopEdit(Browse& b) {
+  uint32_t top = 0;
+  if (b.shown[0] && gotoRecord(b.w, b.shown[0]) == 0) {
+    const int result = skipBackward(b.w);
+    raiseUnlessBoundary(b.w, result);
+    if (result == 0 && !b.w.bof) {
+      top = recordAfter(b, b.w.recordNumber);
+    } else {
+      raiseUnlessBoundary(b.w, goTop(b.w));
+      top = b.w.eof ? 0 : b.w.recordNumber;
+    }
+  }
+  fillFrom(b, top);
+}
 
 // The last row holding a record (row 2 when none does).
 int lastFilledRow(const Browse& b) {

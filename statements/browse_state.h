@@ -49,6 +49,7 @@ std::string cellText(Browse& b, const BrowseColumn& c);
 void writeCell(Browse& b, int row, const BrowseColumn& c, const std::string& text);
 void fillFrom(Browse& b, uint32_t top);
 void refill(Browse& b);
+void refillAfterTopEdit(Browse& b);
 int lastFilledRow(const Browse& b);
 void recordDown(Browse& b);
 void recordUp(Browse& b);

@@ -15,11 +15,13 @@
 #include "statements/memo_field_edit.h"
 #include "statements/picture_field_edit.h"
 #include "statements/statement_support.h"
+#include "ui/browse_cell_mark.h"
 #include "ui/close_request.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
 #include "ui/console_operations.h"
 #include "ui/console_record.h"
+#include "ui/console_scroll_bars.h"
 #include "ui/console_state.h"
 #include "ui/error_text_source.h"
 #include "ui/event_record.h"
@@ -51,6 +53,7 @@ struct BrowseSession {
   ColorSlots savedColors;
   BrowseSession() : savedMask(eventMask()), savedColors(colorSlots()) {}
   ~BrowseSession() {
+    browseUnmark();
     if (window) closePrivateWindow(window);
     setEventMask(savedMask);
     setColorSlots(savedColors);
@@ -137,18 +140,20 @@ void editLoop(Browse& b) {
     if (record && b.w.recordNumber != record) gotoRecord(b.w, record);
     if (!fullyVisible(b, b.column)) chooseColumnAfterScroll(b, 1);
     const BrowseColumn& c = b.columns[b.column];
-    consoleFrameCells(b.row, c.start + 1, c.displayWidth, true);
+    browseMarkCell(b.row, c.start + 1, c.displayWidth);
     bool changed = false;
     std::string edited;
     const bool editable = !b.noEdit && record && !isMemoLike(*c.field);
     const CellOutcome out = editCell(b, c, editable, changed, edited);
     if (changed) {
-      if (storeCell(b, c, fieldText(*c.field), edited))
-        refill(b);
-      else
+      if (!storeCell(b, c, fieldText(*c.field), edited))
         writeCell(b, b.row, c, cellText(b, c));
+      else if (b.row == kBrowseFirstRecordRow)
+        refillAfterTopEdit(b);
+      else
+        refill(b);
     }
-    consoleFrameCells(b.row, c.start + 1, c.displayWidth, false);
+    browseUnmark();
     if (out.key ? onKey(b, out.key) : onEvent(b, out.event)) return;
   }
 }
@@ -164,6 +169,17 @@ void drawFrame(Browse& b) {
     consoleSetCursor(row, 0);
     consoleDrawCellLine(row, b.gridWidth - 1, 1);
   }
+}
+
+// A bar the grid does not need goes, and the window shrinks by it.
+void showScrollBars(const Browse& b, ConsoleRecord& window) {
+  const int units = static_cast<int>(b.w.recordCount / b.scale);
+  if (b.gridWidth <= window.visibleCols) removeConsoleScrollBar(window, 0);
+  if (units <= kBrowseRecordRows) removeConsoleScrollBar(window, 1);
+  setConsoleScrollRange(window, 0, 1, std::max(1, b.gridWidth - window.visibleCols - 4));
+  setConsoleScrollRange(window, 1, 1, std::max(1, units + 1 - kBrowseRecordRows));
+  setConsoleScrollPosition(window, 0, 1);
+  setConsoleScrollPosition(window, 1, 1);
 }
 
 std::vector<VariableRecord*> browsedFields(Runtime& rt, WorkArea& w) {
@@ -218,8 +234,7 @@ int opBrowse(Runtime& rt) {
   colors.colorEnhanced = colors.colorSay;
   setColorSlots(colors);
   b.attr = colors.colorSay & 0xFF;
-  session.window->hasScrollBar[0] = b.gridWidth > session.window->visibleCols;
-  session.window->hasScrollBar[1] = w.recordCount / b.scale > kBrowseRecordRows;
+  showScrollBars(b, *session.window);
 
   drawFrame(b);
   fillFrom(b, top);

@@ -54,6 +54,8 @@ intptr_t consoleWindowProc(platform::WindowId window, unsigned message, uintptr_
       }
       return 0;
     case kWmCommand: postMessage(window, kMsgCommand, wParam, lParam); return 0;
+    case kWmHScroll: postMessage(window, kMsgHScroll, wParam, lParam); return 0;
+    case kWmVScroll: postMessage(window, kMsgVScroll, wParam, lParam); return 0;
     case kWmMove:
       if (window != mainWindow()) postMessage(window, kMsgMoved, wParam, lParam);
       return 0;

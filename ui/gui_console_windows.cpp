@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 
+#include "platform/window_scroll_bars.h"
 #include "platform/window_system.h"
 #include "ui/code_page.h"
 #include "ui/console_record.h"
+#include "ui/console_scroll_bars.h"
 #include "ui/console_windows.h"
 #include "ui/window_console_view.h"
 #include "ui/window_geometry.h"
@@ -26,7 +28,8 @@ void guiFrameSizes(FrameSizes& sizes) {
 
 bool guiCreateConsoleWindow(ConsoleRecord& record, const std::string& title,
                             const WindowGeometry& g, const WindowFrameStyle& frame) {
-  platform::WindowStyle style{frame.caption, frame.systemMenu, false};
+  platform::WindowStyle style{frame.caption, frame.systemMenu, false, frame.horizontalScroll,
+                              frame.verticalScroll};
   // Registered before creation: the size message that creation sends finds
   // the record.
   // The geometry's size is the client area's with the caption; the frame's
@@ -41,6 +44,8 @@ bool guiCreateConsoleWindow(ConsoleRecord& record, const std::string& title,
   record.view = view.get();
   views()[&record] = std::move(view);
   registerConsoleWindow(window, &record);
+  for (int bar = 0; bar < 2; ++bar)
+    platform::setWindowScrollRange(window, bar, 0, kConsoleScrollMax);
   int width = 0, height = 0;
   platform::clientSize(window, width, height);
   setClientSize(record, width, height);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/window_system.h"
+#include "ui/browse_cell_mark.h"
 #include "ui/code_page.h"
 #include "ui/console_colors.h"
 #include "ui/console_record.h"
@@ -144,6 +145,7 @@ void repaintConsole(const ConsoleRecord& record) {
                           record.cellWidth, record.cellHeight, foregroundRgb(run.attr),
                           backgroundRgb(run.attr));
   }
+  browseRepaintMark(record);
 }
 
 }  // namespace quorix

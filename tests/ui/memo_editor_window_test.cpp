@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/memo_editor_window.h"
 #include "platform/modal_frame.h"
@@ -153,6 +154,57 @@ TEST_F(MemoEditorWindowTest, FocusOnABoxStaysFocusElsewhereCloses) {
   EXPECT_TRUE(*stillOpen);
   EXPECT_TRUE(modified);
   EXPECT_EQ(text, U"kept");
+}
+
+// What reached the recording window's procedure, and what it then does.
+std::vector<unsigned>& recorded() {
+  static std::vector<unsigned> messages;
+  return messages;
+}
+std::function<void()>& onRecorded() {
+  static std::function<void()> act;
+  return act;
+}
+intptr_t recordingProc(WindowId, unsigned message, uintptr_t, intptr_t) {
+  if (message == kWmCreate || message == kWmSize) return 0;
+  recorded().push_back(message);
+  if (onRecorded()) onRecorded()();
+  return 0;
+}
+
+// While the editor is open, messages for other windows reach their
+// procedures (here one that closes the editor); the keys, clicks and
+// private event messages queued for the program wait for it.
+TEST_F(MemoEditorWindowTest, OtherWindowsMessagesAreServedWhileItIsOpen) {
+  const WindowId other = createWindow("Other", WindowStyle{}, {400, 300, 100, 80}, recordingProc);
+  ASSERT_NE(other, 0);
+  Message m;
+  while (peekMessage(m, 0, 0, true)) {
+  }
+  recorded().clear();
+  std::u32string text;
+  run(U"abc", text, [other](QPlainTextEdit* edit) {
+    onRecorded() = [edit] { action(edit, "&File", "Close")->trigger(); };
+    postMessage(other, kWmKeyDown, 'A', keyLParam(0, 'a'));
+    postMessage(other, kMsgCommand, 201, 0);
+    postMessage(other, kWmLButtonDown, 0, pointLParam(5, 5));
+    postMessage(other, kWmSysCommand, kScClose, 0);
+    // Should nothing be served, the editor still closes, a few turns on.
+    QTimer::singleShot(0, edit, [edit] {
+      QTimer::singleShot(0, edit, [edit] {
+        QTimer::singleShot(0, edit, [edit] { action(edit, "&File", "Close")->trigger(); });
+      });
+    });
+  });
+  onRecorded() = nullptr;
+  EXPECT_EQ(recorded(), std::vector<unsigned>{kWmSysCommand});
+  const unsigned waiting[] = {kWmKeyDown, kMsgCommand, kWmLButtonDown};
+  for (unsigned message : waiting) {
+    ASSERT_TRUE(peekMessage(m, 0, 0, true)) << std::hex << message;
+    EXPECT_EQ(m.message, message);
+  }
+  EXPECT_FALSE(peekMessage(m, 0, 0, false));
+  destroyWindow(other);
 }
 
 }  // namespace

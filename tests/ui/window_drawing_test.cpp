@@ -13,6 +13,7 @@
 
 #include "platform/surface_image.h"
 #include "platform/window_system.h"
+#include "ui/browse_cell_mark.h"
 #include "ui/caret.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
@@ -112,6 +113,24 @@ TEST_F(WindowDrawingTest, AFrameMarksCellsTwoPixelsOutside) {
   consoleFrameCells(8, 10, 5, true);
   mainConsole().firstCol = 0;
   EXPECT_EQ(surface(r).pixel(x1 - 2 * r.cellWidth, y1 + 5), black);
+}
+
+// The BROWSE cell being edited keeps its frame through a repaint of its
+// window, and loses it for good once unmarked.
+TEST_F(WindowDrawingTest, ARepaintFramesTheMarkedBrowseCellAgain) {
+  const ConsoleRecord& r = mainConsole();
+  consoleWriteRun(8, 10, "abcde", 5, 0xF0);
+  const int x1 = 10 * r.cellWidth + 4 - 2, y = 8 * r.cellHeight + 4 + 3;
+  const QRgb black = rgb(0x000000);
+  browseMarkCell(8, 10, 5);
+  repaintConsole(r);
+  EXPECT_EQ(surface(r).pixel(x1, y), black);
+  browseUnmark();
+  EXPECT_NE(surface(r).pixel(x1, y), black);
+  repaintConsole(r);
+  EXPECT_NE(surface(r).pixel(x1, y), black);
+  browseUnmark();  // nothing marked: nothing drawn
+  EXPECT_NE(surface(r).pixel(x1, y), black);
 }
 
 TEST_F(WindowDrawingTest, InvertingCellsInvertsTheirPixels) {

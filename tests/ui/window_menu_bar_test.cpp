@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,6 +53,14 @@ class WindowMenuBarTest : public ::testing::Test {
     return {file, find};
   }
   static platform::WindowId mainWindowId() { return windowOfConsole(mainConsole()); }
+  // The screen made the active window (the offscreen display leaves a
+  // closed menu active) and `widget` given the focus.
+  static void activate(QWidget* widget) {
+    platform::virtualScreen()->activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != platform::virtualScreen(); ++i)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    widget->setFocus();
+  }
 };
 
 TEST_F(WindowMenuBarTest, TheClientAreaShrinksByTheBarAndTheRowsFollow) {
@@ -140,6 +150,39 @@ TEST_F(WindowMenuBarTest, ChoosingAnItemIsAMenuEvent) {
   EXPECT_EQ(pollEvent(), kEventMenu);
   EXPECT_EQ(eventRecord().eventMenu - 1, 1);  // HMENU()
   EXPECT_EQ(eventRecord().eventItem, 3);      // VMENU()
+}
+
+// Alt with a bar entry's mnemonic letter opens that entry's menu, as a
+// click on it would; the letter does not reach the program as a key.
+TEST_F(WindowMenuBarTest, AltAndTheMnemonicOpenTheMenu) {
+  showMenuBar(fileAndFind());
+  // A named window of the program has the keyboard in the second case.
+  ASSERT_EQ(defineWindow("NOTES", 2, 2, 8, 30, -1), 0);
+  ConsoleRecord* notes = &currentConsole();
+  setCurrentConsole(mainConsole());
+  while (pollEvent() != kEventNone) {
+  }
+  platform::PlatformWindow* window = platform::findWindow(mainWindowId());
+  ASSERT_NE(window, nullptr);
+  auto* bar = dynamic_cast<QMenuBar*>(window->menuBar);
+  ASSERT_NE(bar, nullptr);
+  const struct {
+    Qt::Key key;
+    int entry;
+    const ConsoleRecord* typedIn;
+  } cases[] = {{Qt::Key_I, 1, &mainConsole()}, {Qt::Key_F, 0, notes}};
+  for (const auto& c : cases) {
+    QWidget* client = platform::findWindow(windowOfConsole(*c.typedIn))->frame->client();
+    activate(client);
+    QMenu* menu = bar->actions().at(c.entry)->menu();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(client, c.key, Qt::AltModifier);
+    for (int i = 0; i < 20 && !menu->isVisible(); ++i) QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible()) << "entry " << c.entry;
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+  }
+  EXPECT_EQ(pollEvent(), kEventNone);
 }
 
 }  // namespace
