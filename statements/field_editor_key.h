@@ -1,0 +1,16 @@
+// READ's Ctrl+PgDn (key 547) on a GET of a Memo or Picture field: the
+// field's own editor takes it, and READ stays on the field.
+#pragma once
+
+namespace quorix {
+
+struct Runtime;
+struct VariableRecord;
+
+// On key 547 over a Memo field opens the memo editor, over a Picture field
+// the picture window, stores what comes back into the record and returns
+// true (`changed` set when the field changed; a failed store is raised as
+// an error). False, with nothing done, for another key or another field.
+bool openFieldEditorForKey(Runtime& rt, VariableRecord& variable, int key, bool& changed);
+
+}  // namespace quorix
