@@ -14,8 +14,8 @@ namespace quorix {
 bool openFieldEditorForKey(Runtime& rt, VariableRecord& variable, int key, bool& changed) {
   if (key != kKeyPgDn + kKeyCtrlCursorOffset) return false;
   if (variable.type == kTypePicture) {
-    // A field READ edits may take a new picture; the window itself offers
-    // "Get Image" only when a picture source is set.
+    // Never view only: READ stops on no field it skips. "Get Image" is
+    // still offered only when a picture source is set.
     if (editPictureField(rt, &variable, false)) changed = true;
     return true;
   }

@@ -8,9 +8,10 @@ struct Runtime;
 struct VariableRecord;
 
 // On key 547 over a Memo field opens the memo editor, over a Picture field
-// the picture window, stores what comes back into the record and returns
-// true (`changed` set when the field changed; a failed store is raised as
-// an error). False, with nothing done, for another key or another field.
+// or variable the picture window; stores what comes back (a field into the
+// record) and returns true, `changed` set when the value changed (a failed
+// store is raised as an error). False, with nothing done, for another key
+// or another kind of value.
 bool openFieldEditorForKey(Runtime& rt, VariableRecord& variable, int key, bool& changed);
 
 }  // namespace quorix
