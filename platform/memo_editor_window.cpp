@@ -14,6 +14,7 @@
 
 #include "platform/modal_frame.h"
 #include "platform/screen_widgets.h"
+#include "platform/socket_watch.h"
 
 namespace quorix::platform {
 namespace {
@@ -121,6 +122,7 @@ bool runMemoEditorWindow(const MemoWindowRequest& request, std::u32string& text,
   frame.show();
   frame.raise();
   edit->setFocus();
+  const HostLoopServing serving;
   loop.exec();
   QObject::disconnect(focus);
   frame.hide();

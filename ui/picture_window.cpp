@@ -11,6 +11,7 @@
 #include "platform/picture_image.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_system.h"
+#include "ui/outside_messages.h"
 
 namespace quorix {
 namespace {
@@ -133,6 +134,7 @@ std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
   paintContents();
   platform::focusWindow(s.window);
   // Every window's messages go on being dispatched meanwhile.
+  const StatementWait inPicture;
   s.open = platform::displayTakesInput();
   while (s.open) {
     platform::Message m;
@@ -150,9 +152,10 @@ std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
       // Only the console's messages wait: keep the display alive without
       // spinning.
       platform::flushDisplay();
+      serveWhileWaiting();
       std::this_thread::sleep_for(std::chrono::milliseconds(kIdleMilliseconds));
     } else {
-      platform::waitMessage();
+      waitMessageServing();
     }
   }
   platform::destroyWindow(s.window);
