@@ -8,39 +8,14 @@
 # compared with waits_served.expected.
 # Usage: waits_served.sh QUORIX QDDE MAKE_TABLES SOURCES EXPECTED WORKDIR
 set -u
-quorix=$(realpath "$1") qdde=$(realpath "$2") make_tables=$(realpath "$3")
-sources=$(realpath "$4") expected=$(realpath "$5") work=$6
-rm -rf "$work" && mkdir -p "$work" && chmod 700 "$work" || exit 1
-export QUORIX_DDE_DIR="$work/dde"
-unset XDG_RUNTIME_DIR
-cd "$work" || exit 1
-cp "$sources"/*.prg . && "$make_tables" "$sources/people.tables" . || exit 1
+. "$(dirname "$(realpath "$0")")/serving_setup.sh"
 
-run() {
-  out=$(timeout 20 "$qdde" --timeout 5 "$@" 2> err)
-  status=$?
-  printf '%s | %s | %s | %s\n' "$*" "$status" "$(echo $out)" "$(cat err)"
+place_is() {
+  [ "$(timeout 5 "$qdde" --timeout 2 request WAITS Memory PLACE 2> /dev/null)" = "$1" ]
 }
 
-# Waits until the program's socket listens.
-listening() {
-  i=0
-  until ls "$QUORIX_DDE_DIR"/"$1".*.sock > /dev/null 2>&1; do
-    i=$((i + 1))
-    [ $i -gt 100 ] && { echo "$1 did not start"; return 1; }
-    sleep 0.1
-  done
-}
-
-# Waits until WAITS says it waits at PLACE $1.
-reached() {
-  i=0
-  until [ "$(timeout 5 "$qdde" --timeout 2 request WAITS Memory PLACE 2> /dev/null)" = "$1" ]; do
-    i=$((i + 1))
-    [ $i -gt 100 ] && { echo "WAITS never reached $1"; return 1; }
-    sleep 0.2
-  done
-}
+# Waits until WAITS says it waits at PLACE.
+reached() { await "WAITS never reached $1" place_is "$1"; }
 
 repeat() {
   i=0
