@@ -53,7 +53,7 @@ repeat() {
   # watch ending the window system's wait can answer in time.
   mkdir -m 700 xdg || exit 1
   XDG_RUNTIME_DIR=$work/xdg QT_QPA_PLATFORM=offscreen timeout 120 "$quorix" --keys "$(repeat 6 '{Wait 8000}x')" \
-    window.prg > window.out 2>&1 &
+    window.prg > window.out 2> window.err &
   window=$!
   listening WINDOW || exit 1
   run request WINDOW Memory GREETING
@@ -63,9 +63,12 @@ repeat() {
   run request WINDOW Memory GREETING
   run poke WINDOW Memory STOP yes
   wait $window
-  # Its output went to its window.
-  echo "window (status $?):"
+  # Its output went to its window; stderr shows only when it failed (a
+  # sanitizer's summary of what it left alone goes there too).
+  status=$?
+  echo "window (status $status):"
   cat window.out
+  [ $status -eq 0 ] || cat window.err
 
   echo "--- qdde advise ends after its seconds in all"
   timeout 120 "$quorix" --batch --keys "$(repeat 200 '{Wait 300}x')" notices.prg \
