@@ -14,6 +14,7 @@
 #include "ui/frontend.h"
 #include "ui/key_codes.h"
 #include "ui/keyboard_queue.h"
+#include "ui/outside_messages.h"
 
 namespace quorix {
 namespace {
@@ -148,6 +149,7 @@ std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
   platform::focusWindow(s.window);
   if (frontendOptions().keysGiven) runByScript();
   // Every window's messages go on being dispatched meanwhile.
+  const StatementWait inPicture;
   s.open = !frontendOptions().keysGiven && platform::displayTakesInput();
   while (s.open) {
     platform::Message m;
@@ -165,9 +167,10 @@ std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
       // Only the console's messages wait: keep the display alive without
       // spinning.
       platform::flushDisplay();
+      serveWhileWaiting();
       std::this_thread::sleep_for(std::chrono::milliseconds(kIdleMilliseconds));
     } else {
-      platform::waitMessage();
+      waitMessageServing();
     }
   }
   platform::destroyWindow(s.window);
