@@ -68,7 +68,7 @@ std::vector<std::string> printStatements(const std::string& text) {
     for (int d = 0; d < 3; ++d) {
       size_t stop = start;
       while (stop < text.size() && stop - start < kPieceMax && text[stop] != kClosers[d]) ++stop;
-      if (stop > end || (stop == end && usable == 0)) {
+      if (d == 0 || stop > end) {
         end = stop;
         usable = d;
       }
