@@ -35,3 +35,9 @@ ENDDO
 a = 17
 b = 5
 ? "variables", a % b, a ** 2 % b, a%b
+* "**" in a skeleton is still two wildcards: only BB is left.
+RELEASE ALL
+aa = 1
+bb = 2
+RELEASE ALL LIKE A**
+LIST MEMORY
