@@ -25,6 +25,7 @@
 #include "statements/statement_support.h"
 #include "vm/dispatcher.h"
 #include "vm/runtime.h"
+#include "vm/slot_binding.h"
 #include "vm/statement_registers.h"
 
 namespace quorix {
@@ -145,6 +146,8 @@ int opUse(Runtime& rt) {
     raiseErrorWithText(rt.database.openFailure.empty() ? name : rt.database.openFailure, err);
   }
   applyAlias(rt.regs, *workArea(rt.database, area));
+  // Its fields now come before memory variables of their names.
+  moveBindingEpoch(rt);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "core/value_type.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
+#include "vm/slot_binding.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
 #include "vm/variables_compaction.h"
@@ -96,6 +97,10 @@ VariableRecord* tryCreateRecord(Runtime& rt, const char* normalisedName, int slo
   r.area = kMemoryVarArea;
   r.bindingSlot = static_cast<int16_t>(slot);
   t.tree.insert(&r);
+  // A slot may have cached the record this one hides; a name met for the
+  // first time can have no such slot, so the calls that make only new
+  // names keep every binding.
+  if (r.older) moveBindingEpoch(rt);
   return &r;
 }
 
@@ -161,6 +166,9 @@ void dropReleasedBindings(Runtime& rt) {
 }
 
 void unbindFieldsOfArea(Runtime& rt, int area) {
+  // The area's fields go, or the area is left: a name bound to a memory
+  // variable may now find a field, and one bound to a field a variable.
+  moveBindingEpoch(rt);
   if (!rt.program) return;
   for (SymbolRecord& s : rt.program->symbols)
     if (s.binding && tableIndex(rt.variables, s.binding) < 0 && s.binding->area == area) unbind(s);
