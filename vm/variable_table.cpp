@@ -12,6 +12,7 @@
 #include "vm/variables_compaction.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
+#include "vm/work_area_seam.h"
 
 namespace quorix {
 namespace {
@@ -97,10 +98,10 @@ VariableRecord* tryCreateRecord(Runtime& rt, const char* normalisedName, int slo
   r.area = kMemoryVarArea;
   r.bindingSlot = static_cast<int16_t>(slot);
   t.tree.insert(&r);
-  // A slot may have cached the record this one hides; a name met for the
-  // first time can have no such slot, so the calls that make only new
-  // names keep every binding.
-  if (r.older) moveBindingEpoch(rt);
+  // Only the one slot a record names can have cached it, so the record
+  // this one hides loses that slot's binding and every other slot keeps
+  // its own: a routine's PRIVATE leaves its caller's loop variables bound.
+  if (r.older) dropSlotBinding(rt, r.older);
   return &r;
 }
 
@@ -153,6 +154,42 @@ void dropSlotBinding(Runtime& rt, VariableRecord* record) {
   int slot = record->bindingSlot;
   if (slot >= 0 && slot < program->symbolCount && program->symbols[slot].binding == record)
     unbind(program->symbols[slot]);
+}
+
+namespace {
+
+constexpr int kLastTableArea = 10;
+
+// Whether a fresh look-up of the slot's name would take a memory variable:
+// it names the memory variables, or finds its area at run time and the
+// table of the clause area has no field of that name.
+bool memoryVariableFirst(Runtime& rt, const SymbolRecord& s) {
+  if (s.alias) return false;
+  if (!(s.flags & kSymbolAreaAtRunTime)) return s.area == kMemoryVarArea;
+  const int clause = rt.regs.clauseArea;
+  if (clause < 0 || clause > kLastTableArea || !s.key[0]) return true;
+  return !rt.workAreas.findField(rt, clause, s.key);
+}
+
+}  // namespace
+
+void passBindingToOlder(Runtime& rt, VariableRecord* record) {
+  ProgramImage* program = rt.program.get();
+  if (!program) return;
+  const int slot = record->bindingSlot;
+  if (slot < 0 || slot >= program->symbolCount) return;
+  SymbolRecord& s = program->symbols[static_cast<size_t>(slot)];
+  if (s.binding != record) return;
+  // A valid binding names the newest record of its name, so the one it
+  // hid is what the name finds once it goes, unless a field comes first.
+  VariableRecord* older = record->older;
+  if (older && cachedBinding(rt, s) == record &&
+      (older->bindingSlot == -1 || older->bindingSlot == slot) && memoryVariableFirst(rt, s)) {
+    older->bindingSlot = static_cast<int16_t>(slot);
+    s.binding = older;
+    return;
+  }
+  unbind(s);
 }
 
 void dropReleasedBindings(Runtime& rt) {

@@ -21,6 +21,11 @@ DO hide
 DO readmany
 ? "after RETURN:", what
 USE people
+DO hide
+DO readmany
+? "field after RETURN:", what
+CLOSE DATABASES
+USE people
 SELECT 2
 cmd = "name"
 RELEASE name
