@@ -25,8 +25,8 @@
 #include "statements/statement_support.h"
 #include "vm/dispatcher.h"
 #include "vm/runtime.h"
-#include "vm/slot_binding.h"
 #include "vm/statement_registers.h"
+#include "vm/variables.h"
 
 namespace quorix {
 
@@ -147,7 +147,7 @@ int opUse(Runtime& rt) {
   }
   applyAlias(rt.regs, *workArea(rt.database, area));
   // Its fields now come before memory variables of their names.
-  moveBindingEpoch(rt);
+  areaFieldsChanged(rt, area);
   return 0;
 }
 

@@ -15,7 +15,6 @@
 #include "vm/operands.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
-#include "vm/slot_binding.h"
 #include "vm/statement_registers.h"
 #include "vm/variable_error.h"
 #include "vm/variables.h"
@@ -54,7 +53,7 @@ VariableRecord* boundTarget(const Runtime& rt, const StackEntry& target) {
   if (target.type != kTypeSlotRef || !program || target.integer < 0 ||
       target.integer >= program->symbolCount)
     return nullptr;
-  VariableRecord* v = cachedBinding(rt, program->symbols[static_cast<size_t>(target.integer)]);
+  VariableRecord* v = program->symbols[static_cast<size_t>(target.integer)].binding;
   if (!v || v->type == kTypePointer || v->type == kTypeArray) return nullptr;
   return v;
 }
@@ -103,7 +102,7 @@ int opPublic(Runtime& rt) {
     if (!v) v = createVariableForSlot(rt, slot.integer);
     dropSlotBinding(rt, v);
     v->bindingSlot = slot.integer;
-    cacheBinding(rt, sym, v);
+    sym.binding = v;
     assignLogicalStart(rt, v);
     v->flags |= kFlagPublic;
   }

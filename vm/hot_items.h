@@ -15,7 +15,6 @@
 #include "vm/program_image.h"
 #include "vm/routine_cache.h"
 #include "vm/runtime.h"
-#include "vm/slot_binding.h"
 #include "vm/temporaries.h"
 #include "vm/width_counters.h"
 
@@ -81,7 +80,7 @@ inline bool numberValue(Runtime& rt, const VariableRecord* v, StackEntry& out) {
 inline bool pushBoundValue(Runtime& rt, StackEntry*& top, const ProgramImage* program,
                            int16_t slot) {
   if (!program || slot < 0 || slot >= program->symbolCount) return false;
-  const VariableRecord* v = cachedBinding(rt, program->symbols[static_cast<size_t>(slot)]);
+  const VariableRecord* v = program->symbols[static_cast<size_t>(slot)].binding;
   if (!v || v->area != kMemoryVarArea || top == rt.stack.entries + kStackEntries) return false;
   if (!numberValue(rt, v, *top)) return false;
   ++top;

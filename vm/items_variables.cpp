@@ -10,7 +10,6 @@
 #include "vm/expression_items.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
-#include "vm/slot_binding.h"
 #include "vm/temporaries.h"
 #include "vm/variable_error.h"
 #include "vm/variable_values.h"
@@ -49,8 +48,7 @@ const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
   const SymbolRecord* symbol =
       program && slot >= 0 && slot < program->symbolCount ? &program->symbols[slot] : nullptr;
   // A bound slot is the common case inside a loop: no look-up.
-  VariableRecord* var = symbol ? cachedBinding(rt, *symbol) : nullptr;
-  if (!var) var = bindSlot(rt, slot);
+  VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(rt, slot);
   if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
   pushVariableValue(rt, var, symbol);
   return pos + 1;

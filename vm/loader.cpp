@@ -109,7 +109,6 @@ bool parse(const std::vector<uint8_t>& file, ProgramImage& image, std::string* w
     s.alias = aliasOffset == -1 ? nullptr : image.pool.data() + static_cast<uint16_t>(aliasOffset);
     s.flags = area == -1 ? (flags | kSymbolAreaAtRunTime) : (flags & ~kSymbolAreaAtRunTime);
     s.binding = nullptr;
-    s.epoch = 0;
     s.area = s.alias ? -1 : area;
     s.extra = extra;
   }

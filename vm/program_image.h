@@ -21,8 +21,6 @@ struct SymbolRecord {
   VariableRecord* binding;  // cached binding, null until first use
   int16_t area;             // 0..9 field, 11 memory variable, -1 found at run time
   uint16_t extra;
-  // The binding epoch (vm/slot_binding.h) at which `binding` was cached.
-  uint32_t epoch;
   // The name as the variable table keeps names (upper case, cut, no
   // trailing blanks), made once by the loader; empty when not made.
   char key[11];  // kNameMax + 1 (core/variable_record.h)

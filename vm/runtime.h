@@ -49,8 +49,6 @@ struct Runtime {
   WidthCounters widths;
   StatementRegisters regs;                // the statement registers (rt.regs.option1 ...)
   std::unique_ptr<ProgramImage> program;  // the loaded image, or none
-  // Moves when a cached slot binding may have become wrong (vm/slot_binding.h).
-  uint32_t bindingEpoch = 1;
   // Counts the installs and releases of images, so that what was learnt
   // from one image is not taken for the next.
   uint32_t programGeneration = 0;

@@ -11,7 +11,6 @@
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
-#include "vm/slot_binding.h"
 #include "vm/statement_registers.h"
 #include "vm/width_counters.h"
 
@@ -76,7 +75,7 @@ inline void storeNumberInto(Runtime& rt, VariableRecord* v, const StackEntry& va
 // otherwise.
 inline bool storeNumberToSymbol(Runtime& rt, const SymbolRecord& symbol, const StackEntry& value) {
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
-  VariableRecord* v = cachedBinding(rt, symbol);
+  VariableRecord* v = symbol.binding;
   if (!v || v->area != kMemoryVarArea) return false;
   if (v->type != value.type) return storeNumberRetyped(rt, v, value);
   storeNumberInto(rt, v, value);

@@ -15,7 +15,6 @@
 #include "vm/dispatcher.h"
 #include "vm/hot_items.h"
 #include "vm/runtime.h"
-#include "vm/slot_binding.h"
 #include "vm/statement_translation.h"
 #include "vm/store_fast_path.h"
 #include "vm/temporaries.h"
@@ -39,7 +38,7 @@ namespace hot {
 // Item 1's inline case: a bound memory variable holding an Integer,
 // Logical or Numeric, or naming one by a Pointer.
 inline bool valueOfSymbol(Runtime& rt, const SymbolRecord& symbol, StackEntry& out) {
-  const VariableRecord* v = cachedBinding(rt, symbol);
+  const VariableRecord* v = symbol.binding;
   return v && v->area == kMemoryVarArea && numberValue(rt, v, out);
 }
 
@@ -104,7 +103,7 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
 inline StackEntry* variableValue(Runtime& rt, const SymbolRecord& symbol, StackEntry* top,
                                  const StackEntry* values) {
   if (valueOfSymbol(rt, symbol, *top)) return top + 1;
-  const VariableRecord* v = cachedBinding(rt, symbol);
+  const VariableRecord* v = symbol.binding;
   if (!v || v->area != kMemoryVarArea || v->type != kTypeArray) return nullptr;
   return elementValue(rt, v, top, values);
 }
@@ -156,7 +155,7 @@ inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* value
   const StackEntry& value = values[entries - 1];
   if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
   if (t.option1 > 1) return false;
-  const VariableRecord* array = cachedBinding(rt, *t.target);
+  const VariableRecord* array = t.target->binding;
   if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
   StackEntry* top = values + entries - 2;
   const int dimensions = array->decimals > 0 ? 2 : 1;
@@ -241,7 +240,7 @@ inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
   if (!valueOfSymbol(rt, *t.target, values[0])) return false;
   for (int i = 0; i < subscripts; ++i)
     if (!valueOfSymbol(rt, *t.term[2 + i].symbol, values[1 + i])) return false;
-  const VariableRecord* array = cachedBinding(rt, *t.term[2 + subscripts].symbol);
+  const VariableRecord* array = t.term[2 + subscripts].symbol->binding;
   if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
   if (elementValue(rt, array, values + 1 + subscripts, values) != values + 2) return false;
   const bool summed = t.term[t.terms - 1].kind == TermKind::Add

@@ -6,7 +6,6 @@
 #include "core/value_type.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
-#include "vm/slot_binding.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
 #include "vm/variables_compaction.h"
@@ -183,8 +182,8 @@ void passBindingToOlder(Runtime& rt, VariableRecord* record) {
   // A valid binding names the newest record of its name, so the one it
   // hid is what the name finds once it goes, unless a field comes first.
   VariableRecord* older = record->older;
-  if (older && cachedBinding(rt, s) == record &&
-      (older->bindingSlot == -1 || older->bindingSlot == slot) && memoryVariableFirst(rt, s)) {
+  if (older && (older->bindingSlot == -1 || older->bindingSlot == slot) &&
+      memoryVariableFirst(rt, s)) {
     older->bindingSlot = static_cast<int16_t>(slot);
     s.binding = older;
     return;
@@ -202,13 +201,14 @@ void dropReleasedBindings(Runtime& rt) {
   }
 }
 
-void unbindFieldsOfArea(Runtime& rt, int area) {
-  // The area's fields go, or the area is left: a name bound to a memory
-  // variable may now find a field, and one bound to a field a variable.
-  moveBindingEpoch(rt);
+void areaFieldsChanged(Runtime& rt, int area) {
   if (!rt.program) return;
+  // A name bound to a memory variable may now find a field of the table
+  // that came or of the area selected next, and the fields that went may
+  // leave their names to memory variables.
   for (SymbolRecord& s : rt.program->symbols)
-    if (s.binding && tableIndex(rt.variables, s.binding) < 0 && s.binding->area == area) unbind(s);
+    if (s.binding && (tableIndex(rt.variables, s.binding) >= 0 || s.binding->area == area))
+      unbind(s);
 }
 
 }  // namespace quorix

@@ -10,7 +10,6 @@
 #include "vm/evaluation_stack.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
-#include "vm/slot_binding.h"
 #include "vm/statement_registers.h"
 #include "vm/variable_error.h"
 #include "vm/variables.h"
@@ -98,15 +97,13 @@ int splitAreaPrefix(Runtime& rt, const char* text, const char** rest) {
 VariableRecord* bindSlot(Runtime& rt, int slot) {
   SymbolRecord* sym = symbolAt(rt, slot);
   if (!sym) return nullptr;
-  if (VariableRecord* cached = cachedBinding(rt, *sym)) return cached;
+  if (sym->binding) return sym->binding;
   char buffer[kNameMax + 1];
   const char* name = slotKey(*sym, buffer);
   // The same rules as for names in text: a letter is an area, and an alias
   // that no area has is an error rather than the current area. The area
   // is kept in the slot only with the binding, since the alias may name
   // another area by the next look-up.
-  // A slot whose area was found with its last binding finds it again.
-  if (sym->flags & kSymbolAreaAtRunTime) sym->area = kAreaUnknown;
   int area = sym->area;
   if (area == kAreaUnknown && sym->alias && sym->alias[0])
     area = prefixArea(rt, sym->alias, std::strlen(sym->alias));
@@ -116,7 +113,7 @@ VariableRecord* bindSlot(Runtime& rt, int slot) {
   // A record another slot bound first is used but not cached here.
   if (v->bindingSlot != -1 && v->bindingSlot != slot) return v;
   v->bindingSlot = static_cast<int16_t>(slot);
-  cacheBinding(rt, *sym, v);
+  sym->binding = v;
   if (sym->flags & kSymbolAreaAtRunTime) sym->area = static_cast<int16_t>(foundArea);
   return v;
 }
@@ -138,7 +135,7 @@ VariableRecord* createVariableForSlot(Runtime& rt, int slot) {
   char buffer[kNameMax + 1];
   VariableRecord* v = tryCreateRecord(rt, slotKey(*sym, buffer), slot);
   if (!v) raiseError(kErrTooManyArraysOrVariables);
-  cacheBinding(rt, *sym, v);
+  sym->binding = v;
   if (sym->flags & kSymbolAreaAtRunTime) sym->area = kMemoryVarArea;
   return v;
 }
