@@ -20,6 +20,9 @@ DO readmany
 DO hide
 DO readmany
 ? "after RETURN:", what
+DO hidealias
+DO readmany
+? "after M-> RETURN:", what
 USE people
 DO hide
 DO readmany
@@ -59,4 +62,12 @@ PRIVATE name
 name = "private"
 DO readmany
 ? "hidden:", what
+RETURN
+
+* The same name through another slot: the caller's slot must see it too.
+PROCEDURE hidealias
+PRIVATE m->name
+m->name = "through M->"
+DO readmany
+? "hidden through M->:", what
 RETURN
