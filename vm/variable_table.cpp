@@ -179,7 +179,7 @@ void passBindingToOlder(Runtime& rt, VariableRecord* record) {
   if (slot < 0 || slot >= program->symbolCount) return;
   SymbolRecord& s = program->symbols[static_cast<size_t>(slot)];
   if (s.binding != record) return;
-  // A valid binding names the newest record of its name, so the one it
+  // A cached binding names the newest record of its name, so the one it
   // hid is what the name finds once it goes, unless a field comes first.
   VariableRecord* older = record->older;
   if (older && (older->bindingSlot == -1 || older->bindingSlot == slot) &&
