@@ -22,6 +22,7 @@
 #include "vm/runtime.h"
 #include "vm/runtime_compiler.h"
 #include "vm/statement_registers.h"
+#include "vm/variables.h"
 
 namespace quorix {
 namespace {
@@ -178,6 +179,7 @@ int executeCommandText(Runtime& rt, const char* text) {
       if (name.empty() || name.size() >= kFileNameMax) return kNoKeyword;
       if (db.currentArea < 0 || db.currentArea >= kUserAreas) return kNoKeyword;
       if (int err = openTable(db, db.currentArea, withExtension(name, ".DBF"))) return err;
+      areaFieldsChanged(rt, db.currentArea);  // its fields come before variables
       const int r = goTop(*workArea(db, db.currentArea));
       return r == kErrEndOfFile ? 0 : r;
     }

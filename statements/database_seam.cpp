@@ -153,7 +153,7 @@ EngineHooks engineHooksFor(Runtime& rt) {
   hooks.evaluate = [&rt](const CompiledBlock& block, int area, BlockValue& out) {
     return runBlock(rt, block, area, out);
   };
-  hooks.fieldsDropped = [&rt](int area) { unbindFieldsOfArea(rt, area); };
+  hooks.fieldsDropped = [&rt](int area) { areaFieldsChanged(rt, area); };
   hooks.recordNotice = [&rt](int area, int event) { ddeNotifyRecord(rt, area, event); };
   return hooks;
 }

@@ -26,6 +26,7 @@
 #include "vm/dispatcher.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
+#include "vm/variables.h"
 
 namespace quorix {
 
@@ -145,6 +146,8 @@ int opUse(Runtime& rt) {
     raiseErrorWithText(rt.database.openFailure.empty() ? name : rt.database.openFailure, err);
   }
   applyAlias(rt.regs, *workArea(rt.database, area));
+  // Its fields now come before memory variables of their names.
+  areaFieldsChanged(rt, area);
   return 0;
 }
 

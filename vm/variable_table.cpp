@@ -11,6 +11,7 @@
 #include "vm/variables_compaction.h"
 #include "vm/variables_string_pool.h"
 #include "vm/variables_table.h"
+#include "vm/work_area_seam.h"
 
 namespace quorix {
 namespace {
@@ -96,6 +97,10 @@ VariableRecord* tryCreateRecord(Runtime& rt, const char* normalisedName, int slo
   r.area = kMemoryVarArea;
   r.bindingSlot = static_cast<int16_t>(slot);
   t.tree.insert(&r);
+  // Only the one slot a record names can have cached it, so the record
+  // this one hides loses that slot's binding and every other slot keeps
+  // its own: a routine's PRIVATE leaves its caller's loop variables bound.
+  if (r.older) dropSlotBinding(rt, r.older);
   return &r;
 }
 
@@ -150,6 +155,42 @@ void dropSlotBinding(Runtime& rt, VariableRecord* record) {
     unbind(program->symbols[slot]);
 }
 
+namespace {
+
+constexpr int kLastTableArea = 10;
+
+// Whether a fresh look-up of the slot's name would take a memory variable:
+// it names the memory variables, or finds its area at run time and the
+// table of the clause area has no field of that name.
+bool memoryVariableFirst(Runtime& rt, const SymbolRecord& s) {
+  if (s.alias) return false;
+  if (!(s.flags & kSymbolAreaAtRunTime)) return s.area == kMemoryVarArea;
+  const int clause = rt.regs.clauseArea;
+  if (clause < 0 || clause > kLastTableArea || !s.key[0]) return true;
+  return !rt.workAreas.findField(rt, clause, s.key);
+}
+
+}  // namespace
+
+void passBindingToOlder(Runtime& rt, VariableRecord* record) {
+  ProgramImage* program = rt.program.get();
+  if (!program) return;
+  const int slot = record->bindingSlot;
+  if (slot < 0 || slot >= program->symbolCount) return;
+  SymbolRecord& s = program->symbols[static_cast<size_t>(slot)];
+  if (s.binding != record) return;
+  // A cached binding names the newest record of its name, so the one it
+  // hid is what the name finds once it goes, unless a field comes first.
+  VariableRecord* older = record->older;
+  if (older && (older->bindingSlot == -1 || older->bindingSlot == slot) &&
+      memoryVariableFirst(rt, s)) {
+    older->bindingSlot = static_cast<int16_t>(slot);
+    s.binding = older;
+    return;
+  }
+  unbind(s);
+}
+
 void dropReleasedBindings(Runtime& rt) {
   if (!rt.program) return;
   const VariableTable& t = rt.variables;
@@ -160,10 +201,14 @@ void dropReleasedBindings(Runtime& rt) {
   }
 }
 
-void unbindFieldsOfArea(Runtime& rt, int area) {
+void areaFieldsChanged(Runtime& rt, int area) {
   if (!rt.program) return;
+  // A name bound to a memory variable may now find a field of the table
+  // that came or of the area selected next, and the fields that went may
+  // leave their names to memory variables.
   for (SymbolRecord& s : rt.program->symbols)
-    if (s.binding && tableIndex(rt.variables, s.binding) < 0 && s.binding->area == area) unbind(s);
+    if (s.binding && (tableIndex(rt.variables, s.binding) >= 0 || s.binding->area == area))
+      unbind(s);
 }
 
 }  // namespace quorix

@@ -36,9 +36,11 @@ VariableRecord* createVariableByName(Runtime& rt, const char* text);
 VariableRecord* selectArrayElement(Runtime& rt, VariableRecord* array);
 // A table field's value from the record buffer into the field entry.
 void refreshFieldValue(Runtime& rt, VariableRecord* field);
-// A table closed or changed its structure: slots bound to its fields lose
-// their binding, and slots whose area was found at run time get area -1.
-void unbindFieldsOfArea(Runtime& rt, int area);
+// A table was opened in `area`, closed, changed its structure, or the area
+// was left: slots bound to its fields or to memory variables lose their
+// binding (a name bound to a variable may now find a field), and slots
+// whose area was found at run time get area -1.
+void areaFieldsChanged(Runtime& rt, int area);
 
 // Number of variable records in use: the mark that frames record.
 int variableMark(const Runtime& rt);

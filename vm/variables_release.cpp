@@ -31,7 +31,7 @@ void releaseFromMark(Runtime& rt, int mark, ReleaseSelection selection, const ch
       if (highestKept < 0) highestKept = i;
       continue;
     }
-    dropSlotBinding(rt, r);
+    passBindingToOlder(rt, r);
     releaseRecord(t, r);
   }
   t.count = highestKept >= 0 ? highestKept + 1 : mark;

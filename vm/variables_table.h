@@ -61,6 +61,10 @@ void releaseRecord(VariableTable& t, VariableRecord* record);
 // A slot caches a record only when the record's binding slot names it, so
 // releasing a record clears that one slot's binding.
 void dropSlotBinding(Runtime& rt, VariableRecord* record);
+// For a record about to be released: the slot that has it cached takes the
+// record it hid when a look-up would find that one, else loses its binding.
+// Spares the call's return a look-up by name of each parameter.
+void passBindingToOlder(Runtime& rt, VariableRecord* record);
 // Clears every program slot whose cached binding names a released record
 // (after everything was released).
 void dropReleasedBindings(Runtime& rt);
