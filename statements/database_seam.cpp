@@ -48,7 +48,7 @@ struct OtherAreaBindings {
   OtherAreaBindings(Runtime& rt, int area)
       : rt(rt), area(area != rt.database.currentArea ? area : -1) {}
   ~OtherAreaBindings() {
-    if (area >= 0) unbindFieldsOfArea(rt, area);
+    if (area >= 0) areaFieldsChanged(rt, area);
   }
   Runtime& rt;
   int area;
