@@ -1,7 +1,7 @@
 * Arrays passed to routines whose file never declares the parameter's name:
 * the element is found when the statement runs. Read and written through
-* the parameter, one and two dimensions, a function giving an element, a
-* routine of a procedure file, and a program file run with DO.
+* the parameter, one and two dimensions, a macro, a function giving an
+* element, a routine of a procedure file, and a program file run with DO.
 SET PROCEDURE TO sub_array_routines
 DECLARE totals[4], grid[2, 3]
 totals[1] = 5
@@ -24,6 +24,9 @@ PROCEDURE double_first
 PARAMETERS values
 ? "read:", values[1]
 values[2] = values[1] * 2
+* Text compiled at run time sees the array through the parameter too.
+element = "values[2]"
+? "macro:", &element
 RETURN
 
 PROCEDURE mark_corner
