@@ -30,6 +30,8 @@ int operandWords(int code) {
     case kOpLogic:
     case kOpCall:
     case kOpVarSlot:
+    case kOpArrayOf1:
+    case kOpArrayOf2:
     case kOpStr:
     case kOpNum:
     case kOpOption1:
@@ -81,6 +83,15 @@ class CompiledEmitter : public ExpressionEmitter {
       word(static_cast<int16_t>(kClReference));
       return;
     }
+    item(kOpVarSlot, slot);
+  }
+
+  // The run finds out whether the name holds an array of that many
+  // subscripts (a parameter, a variable of the caller).
+  void undeclaredElement(const char* name, int subscripts) override {
+    const int slot = cx_.program.variableSlot(name);
+    if (slot < 0) fail("'" + std::string(name) + "' is not a variable name");
+    item(subscripts == 2 ? kOpArrayOf2 : kOpArrayOf1, slot);
     item(kOpVarSlot, slot);
   }
 

@@ -63,22 +63,29 @@ int selection(Compilation& cx, Lexer& lexer, Code& skeleton) {
   return kSelectAll;
 }
 
-void subscripts(Compilation& cx, Lexer& lexer, const std::string& name, int dimensions, Code& out) {
+// The subscripts of name, `dimensions` of them (0: one or two, for an array
+// the file does not declare); the number read.
+int subscripts(Compilation& cx, Lexer& lexer, const std::string& name, int dimensions, Code& out) {
   const bool bracket = lexer.following() == '[';
   lexer.reset(lexer.resume() + 1);
-  for (int i = 0; i < dimensions; ++i) {
-    if (i > 0 && !nextIsComma(cx, lexer)) {
-      cx.next(lexer, kContextFunction);
-      cx.fail(lexer.start(), "'" + name + "' takes " + std::to_string(dimensions) +
-                                 " subscripts: expected ',' before " + cx.describe(lexer));
-    }
+  const int most = dimensions > 0 ? dimensions : 2;
+  int given = 0;
+  do {
     compileExpression(cx, lexer, out);
+  } while (++given < most && nextIsComma(cx, lexer));
+  if (given < dimensions) {
+    cx.next(lexer, kContextFunction);
+    cx.fail(lexer.start(), "'" + name + "' takes " + std::to_string(dimensions) +
+                               " subscripts: expected ',' before " + cx.describe(lexer));
   }
   cx.next(lexer, kContextFunction);
+  if (dimensions == 0 && lexer.isChar(','))
+    cx.fail(lexer.start(), "an array takes one or two subscripts");
   const bool closed = bracket ? lexer.isChar(']') : lexer.is(kTokenArithmetic, kSymClose);
   if (!closed)
     cx.fail(lexer.start(), std::string("expected '") + (bracket ? "]" : ")") + "' after the " +
                                "subscripts of '" + name + "' before " + cx.describe(lexer));
+  return given;
 }
 
 void targetList(Compilation& cx, Lexer& lexer, int opcode) {
@@ -137,8 +144,9 @@ void compileVariableTarget(Compilation& cx, Lexer& lexer, Code& out) {
   if (slot < 0) cx.fail(at, "'" + raw + "' is not a variable name");
   if (startsArrayElement(cx, lexer)) {
     const int dimensions = declaredDimensions(cx, name);
-    if (dimensions == 0) cx.fail(at, "'" + raw + "' is not an array: DECLARE it first");
-    subscripts(cx, lexer, raw, dimensions, out);
+    const int given = subscripts(cx, lexer, raw, dimensions, out);
+    // Not declared in this file: the run checks that it holds an array.
+    if (dimensions == 0) out.op(given == 2 ? kOpArrayOf2 : kOpArrayOf1, slot);
   } else if (cx.arrayDeclaredHere(canonicalName(name))) {
     cx.fail(at, "'" + raw + "' is an array: name an element with its subscripts");
   }

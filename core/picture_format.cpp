@@ -129,6 +129,17 @@ std::string applyTemplate(const std::string& layout, const std::string& text, bo
   return out;
 }
 
+// A Logical shown through a template of L or Y: the letter of its truth in
+// that template's kind, T/F or Y/N, instead of the first character of its
+// display text. Empty when the template has neither.
+std::string logicalLetter(const std::string& layout, const std::string& text) {
+  const size_t at = layout.find_first_of("LY");
+  if (at == std::string::npos) return "";
+  const bool truth = text.find_first_of("TtYy") != std::string::npos;
+  if (layout[at] == 'Y') return truth ? "Y" : "N";
+  return truth ? "T" : "F";
+}
+
 }  // namespace
 
 bool isPlaceholder(char c) { return c != 0 && std::strchr("9#ANX!LY$*", c) != nullptr; }
@@ -210,6 +221,10 @@ std::string formatPicture(const ValueSettings& settings, const PictureValue& val
     default: break;
   }
   if (layout.empty()) return capped(text);
+  if (value.type == kTypeLogical) {
+    const std::string letter = logicalLetter(layout, text);
+    if (!letter.empty()) text = letter;
+  }
   const bool numericLayout = number && isNumericTemplate(layout);
   if (numericLayout) {
     const int decimals = templateDecimals(layout);
@@ -221,7 +236,10 @@ std::string formatPicture(const ValueSettings& settings, const PictureValue& val
     text = signedNumber(x, layout, 0);
   }
   const bool keep = parts.function == 'R' || (numericLayout && literalCount(layout) > 0);
-  return capped(applyTemplate(layout, text, numericLayout, keep));
+  std::string out = applyTemplate(layout, text, numericLayout, keep);
+  // @Z leaves a zero as blanks of the field's width.
+  if (parts.function == 'Z' && x == 0) out.assign(out.size(), ' ');
+  return capped(out);
 }
 
 }  // namespace quorix

@@ -67,6 +67,10 @@ int16_t builtinImplementation(const char* name) {
 
 }  // namespace
 
+void ExpressionEmitter::undeclaredElement(const char* name, int) {
+  raiseErrorWithText(std::string(name) + " is not an array", kErrTypeConflictNameOrParenthesis);
+}
+
 ExpressionCompiler::ExpressionCompiler(Tokenizer& tokens, ExpressionEmitter& out,
                                        const ValueSettings& values)
     : t_(tokens), out_(out), values_(values) {}
@@ -333,24 +337,12 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
   const int saved = state_;
   const int dimensions = out_.arrayDimensions(name);
   if (bracket || dimensions > 0) {
-    if (dimensions == 0)
-      raiseErrorWithText(std::string(name) + " is not an array", kErrTypeConflictNameOrParenthesis);
-    t_.setCursor(t_.cursor() + 1);
-    const char close = bracket ? ']' : ')';
-    for (int i = 0; i < dimensions; ++i) {
-      if (i > 0 && (t_.next() != kTokenCharacter || t_.value() != ',')) {
-        raiseErrorWithText(
-            std::string(name) + " takes " + std::to_string(dimensions) + " subscripts",
-            kErrExpressionSyntax);
-      }
-      argument();
-    }
-    const int cls = t_.next();
-    const bool closed = close == ']' ? cls == kTokenCharacter && t_.value() == ']'
-                                     : cls == kTokenArithmetic && t_.value() == kSymClose;
-    if (!closed) raiseError(kErrCallOrSubscriptsNotClosed);
+    const int given = subscripts(name, bracket, dimensions);
     state_ = saved;
-    out_.variable(name);
+    if (dimensions > 0)
+      out_.variable(name);
+    else
+      out_.undeclaredElement(name, given);
     return;
   }
   t_.setCursor(t_.cursor() + 1);
@@ -370,6 +362,31 @@ void ExpressionCompiler::subscriptsOrCall(const char* name, bool bracket) {
   if (!out_.userFunction(name, count))
     raiseErrorWithText(std::string(name) + "() is not a function, procedure or array",
                        kErrTypeConflictNameOrParenthesis);
+}
+
+// The subscripts of name, `expected` of them (0: one or two, for an array
+// the compiler does not know); the number read.
+int ExpressionCompiler::subscripts(const char* name, bool bracket, int expected) {
+  t_.setCursor(t_.cursor() + 1);
+  const int most = expected > 0 ? expected : 2;
+  int given = 0;
+  for (;;) {
+    argument();
+    if (++given == most) break;
+    if (t_.next() == kTokenCharacter && t_.value() == ',') continue;
+    t_.unread();
+    if (expected > 0)
+      raiseErrorWithText(std::string(name) + " takes " + std::to_string(expected) + " subscripts",
+                         kErrExpressionSyntax);
+    break;
+  }
+  const int cls = t_.next();
+  if (expected == 0 && cls == kTokenCharacter && t_.value() == ',')
+    raiseErrorWithText("an array takes one or two subscripts", kErrExpressionSyntax);
+  const bool closed = bracket ? cls == kTokenCharacter && t_.value() == ']'
+                              : cls == kTokenArithmetic && t_.value() == kSymClose;
+  if (!closed) raiseError(kErrCallOrSubscriptsNotClosed);
+  return given;
 }
 
 void ExpressionCompiler::argument() {

@@ -41,6 +41,10 @@ class ExpressionEmitter {
   // Number of subscripts an array of this name takes (1 or 2), or 0 when
   // the name is no array.
   virtual int arrayDimensions(const char* name) = 0;
+  // name[...] with `subscripts` subscripts (1 or 2) already emitted, where
+  // the name is no array known here. Only the run can tell what it holds
+  // then; by default that is an error.
+  virtual void undeclaredElement(const char* name, int subscripts);
   // True when a bare `name` certainly means the whole array here, so that
   // naming it without subscripts is an error before the run. Variables are
   // scoped at run time, so a compiler only knows this where the array is
@@ -82,6 +86,7 @@ class ExpressionCompiler {
   void numberLiteral(bool negative);
   void identifier();
   void subscriptsOrCall(const char* name, bool bracket);
+  int subscripts(const char* name, bool bracket, int expected);
   void functionCall(int index);
   void argument();
   void functionArgument(int implementation, int position);

@@ -1,4 +1,5 @@
-// Items 1 (OP_VARSLOT) and 2 (OP_VARNAME): the value of a variable.
+// Items 1 (OP_VARSLOT) and 2 (OP_VARNAME): the value of a variable; items
+// 18 and 19, the check that a name holds an array.
 #include <cstring>
 
 #include "core/error_numbers.h"
@@ -14,6 +15,7 @@
 #include "vm/variable_error.h"
 #include "vm/variable_values.h"
 #include "vm/variables.h"
+#include "vm/variables_arrays.h"
 #include "vm/width_counters.h"
 
 namespace quorix {
@@ -25,6 +27,7 @@ constexpr int kPlaceSlot = 1;
 constexpr int kPlaceName = 2;
 constexpr int kPlaceUnusable = 3;
 constexpr int kPlaceUnknownType = 4;
+constexpr int kPlaceElement = 22;
 // A chain of Pointers longer than this is a cycle.
 constexpr int kPointerHopsMax = 64;
 
@@ -41,16 +44,46 @@ const uint8_t* pictureData(Runtime& rt, VariableRecord* var) {
   raiseError(error);
 }
 
+const SymbolRecord* slotSymbol(const Runtime& rt, int slot) {
+  const ProgramImage* program = rt.program.get();
+  return program && slot >= 0 && slot < program->symbolCount ? &program->symbols[slot] : nullptr;
+}
+
+// A by-reference parameter reaches the caller's variable, an array too.
+VariableRecord* followPointers(VariableRecord* var, const SymbolRecord* symbol) {
+  for (int hops = 0; var->type == kTypePointer && var->data; ++hops) {
+    if (hops == kPointerHopsMax)
+      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
+    var = static_cast<VariableRecord*>(var->data);
+  }
+  return var;
+}
+
 const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
   requireWords(rt, pos, 1);
   const int slot = pos[0];
-  const ProgramImage* program = rt.program.get();
-  const SymbolRecord* symbol =
-      program && slot >= 0 && slot < program->symbolCount ? &program->symbols[slot] : nullptr;
+  const SymbolRecord* symbol = slotSymbol(rt, slot);
   // A bound slot is the common case inside a loop: no look-up.
   VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(rt, slot);
   if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
   pushVariableValue(rt, var, symbol);
+  return pos + 1;
+}
+
+// Items 18 and 19: the subscripts are on the stack already; the element
+// item or target follows.
+template <int Subscripts>
+const int16_t* requireArray(Runtime& rt, const int16_t* pos) {
+  requireWords(rt, pos, 1);
+  const SymbolRecord* symbol = slotSymbol(rt, pos[0]);
+  VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(rt, pos[0]);
+  if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
+  var = followPointers(var, symbol);
+  if (var->type != kTypeArray || !var->data) {
+    selectArrayElement(rt, var);  // tells the console it is not an array
+    raiseErrorWithVariable(symbol, var, kPlaceElement, kErrVariableNotFound);
+  }
+  if (arraySubscripts(*var) != Subscripts) raiseSubscriptsNeeded(*var);
   return pos + 1;
 }
 
@@ -78,16 +111,12 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
       default: break;
     }
   }
+  var = followPointers(var, symbol);
   if (var->type == kTypeArray) {
     VariableRecord* element = selectArrayElement(rt, var);
     if (!element)
       raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
-    var = element;
-  }
-  for (int hops = 0; var->type == kTypePointer && var->data; ++hops) {
-    if (hops == kPointerHopsMax)
-      raiseErrorWithVariable(symbol, var, kPlaceUnusable, kErrTypeNotAcceptedOrNoTarget);
-    var = static_cast<VariableRecord*>(var->data);
+    var = followPointers(element, symbol);
   }
   if (var->area != kMemoryVarArea && var->type != kTypeCharacter) refreshFieldValue(rt, var);
   switch (var->type) {
@@ -122,6 +151,8 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
 void registerVariableItems() {
   setItemHandler(kOpVarSlot, varSlot);
   setItemHandler(kOpVarName, varName);
+  setItemHandler(kOpArrayOf1, requireArray<1>);
+  setItemHandler(kOpArrayOf2, requireArray<2>);
 }
 
 }  // namespace quorix

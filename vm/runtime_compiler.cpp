@@ -20,6 +20,9 @@ namespace quorix {
 
 namespace {
 
+// A longer chain of references is a cycle.
+constexpr int kPointerHops = 64;
+
 class RuntimeEmitter : public ExpressionEmitter {
  public:
   RuntimeEmitter(Runtime& rt, CodeBuffer& buffer, int fieldArea)
@@ -54,6 +57,9 @@ class RuntimeEmitter : public ExpressionEmitter {
 
   int arrayDimensions(const char* name) override {
     VariableRecord* v = findVariableByName(rt_, name);
+    // A parameter that references the caller's array names its elements.
+    for (int hops = 0; v && v->type == kTypePointer && v->data && hops < kPointerHops; ++hops)
+      v = static_cast<VariableRecord*>(v->data);
     if (!v || v->type != kTypeArray) return 0;
     return v->decimals > 0 ? 2 : 1;
   }

@@ -19,21 +19,27 @@ namespace {
 
 // An array named without its subscripts would take whatever lies below it
 // on the stack as them: the subscripts must be numbers.
-void requireSubscripts(Runtime& rt, const VariableRecord& array, int count) {
+void requireSubscripts(Runtime& rt, const VariableRecord& array) {
+  const int count = arraySubscripts(array);
   bool present = rt.stack.depth() >= count;
   for (int i = 1; present && i <= count; ++i) {
     const uint16_t type = rt.stack.top[-i].type;
     present = type == kTypeInteger || type == kTypeNumeric;
   }
-  if (!present)
-    raiseErrorWithText("'" + std::string(array.name) + "' is an array: it needs " +
-                           (count == 2 ? "two subscripts" : "a subscript"),
-                       kErrBadSubscriptRangeOrDimensions);
+  if (!present) raiseSubscriptsNeeded(array);
 }
 
 constexpr int kArrayColumnsMax = 255;
 
 }  // namespace
+
+int arraySubscripts(const VariableRecord& array) { return array.decimals > 0 ? 2 : 1; }
+
+void raiseSubscriptsNeeded(const VariableRecord& array) {
+  raiseErrorWithText("'" + std::string(array.name) + "' is an array: it needs " +
+                         (arraySubscripts(array) == 2 ? "two subscripts" : "a subscript"),
+                     kErrBadSubscriptRangeOrDimensions);
+}
 
 uint32_t arrayElementCount(const VariableRecord& array) {
   if (array.type != kTypeArray || !array.data) return 0;
@@ -89,7 +95,7 @@ VariableRecord* selectArrayElement(Runtime& rt, VariableRecord* array) {
   }
   auto* elements = static_cast<VariableRecord*>(array->data);
   const long rows = array->width, columns = array->decimals;
-  requireSubscripts(rt, *array, columns > 0 ? 2 : 1);
+  requireSubscripts(rt, *array);
   long index;
   if (columns > 0) {
     long column = popInteger32(rt);

@@ -11,6 +11,10 @@ struct VariableTable;
 
 constexpr int kArrayBytesMax = 61999;  // 1409 elements
 
+// Number of subscripts an Array record takes: 1 or 2.
+int arraySubscripts(const VariableRecord& array);
+// Error 131 naming the array and the subscripts it takes.
+[[noreturn]] void raiseSubscriptsNeeded(const VariableRecord& array);
 // Number of elements of an Array record.
 uint32_t arrayElementCount(const VariableRecord& array);
 // Makes `var` an array of rows (x columns when columns > 0) unassigned

@@ -117,7 +117,7 @@ TEST_F(ExpressionTest, RunTimeNamesAreCutSafely) {
 TEST_F(ExpressionTest, MalformedBlocksAndItemsRaise44) {
   EXPECT_EQ(runItems(rt, {kOpInt}).error, 44);  // operand missing
   EXPECT_EQ(runItems(rt, {11}).error, 44);
-  EXPECT_EQ(runItems(rt, {19}).error, 44);
+  EXPECT_EQ(runItems(rt, {20}).error, 44);
   EXPECT_EQ(runItems(rt, {kOpCall, 999}).error, 44);
   EXPECT_EQ(runItems(rt, {kOpNum, 0}).error, 44);       // no constant pool
   EXPECT_EQ(runItems(rt, {kOpBlock, 5, 1}).error, 44);  // runs past the block
