@@ -67,6 +67,8 @@ CLEAR
 SET ORDER TO 1
 ? "Contacts on file:", LTRIM(STR(RECCOUNT()))
 LIST name, city, phone, since OFF
+* The list stays on the screen until a key is pressed.
+WAIT
 CLOSE DATABASES
 QUIT
 
