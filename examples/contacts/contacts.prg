@@ -14,10 +14,17 @@ SET DECIMALS TO 0
 * Only menu choices are events; keys in the main loop are passed over.
 SET EVENTMASK TO 2
 
+* The table, its indexes and the report are kept in the current
+* directory. The structure is looked for there, then in the example's
+* folder for a run from the top of the source tree.
 IF .NOT. FILE("CONTACTS.DBF")
-   IF .NOT. FILE("CONSTRU.DBF")
-      ? "Contacts keeps its files in the current directory: run it where"
-      ? "a copy of its structure, examples/contacts/CONSTRU.DBF, is."
+   structure = "CONSTRU.DBF"
+   IF .NOT. FILE(structure)
+      structure = "examples/contacts/CONSTRU.DBF"
+   ENDIF
+   IF .NOT. FILE(structure)
+      ? "Contacts needs its structure, CONSTRU.DBF, in the current"
+      ? "directory: copy it there from examples/contacts/."
       QUIT
    ENDIF
    DO MakeTable
@@ -74,7 +81,7 @@ QUIT
 
 * The table, from its structure, with the first few contacts.
 PROCEDURE MakeTable
-CREATE contacts FROM constru
+CREATE contacts FROM (structure)
 USE contacts
 APPEND BLANK
 REPLACE name WITH "Alice Moreton", city WITH "Leeds", phone WITH "01132 496000", since WITH CTOD("12/03/2019")
