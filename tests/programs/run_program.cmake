@@ -142,6 +142,10 @@ execute_process(COMMAND ${launch} ${args} ${run}
   WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE ${input}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status
   TIMEOUT 30)
+# The sanitizer run reports the suppressed leaks of the font library (a
+# chart's labels load it) on standard error; that report is not the
+# program's.
+string(REGEX REPLACE "-+\nSuppressions used:\n.*-+\n+" "" err "${err}")
 # The program's folder (and the run's directory, where a listing runs) is
 # left out, also in the upper case the loader gives program paths.
 foreach(folder ${dir} ${WORK_DIR})
