@@ -120,6 +120,10 @@ void compileUse(Compilation& cx, Lexer& lexer) {
       compileUseIndexes(cx, lexer, indexes);
       continue;
     }
+    // The engine opens a table in one work area at a time.
+    if (nextWordIs(cx, lexer, "AGAIN"))
+      cx.fail(lexer.resume(),
+              "USE ... AGAIN is not supported: open the table once and SELECT its work area");
     break;
   }
   cx.expectEnd(lexer);

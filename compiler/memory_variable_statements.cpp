@@ -160,7 +160,14 @@ void compileElementAssignment(Compilation& cx, Lexer& lexer) {
 
 void compilePublic(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPublic, "PUBLIC"); }
 
-void compilePrivate(Compilation& cx, Lexer& lexer) { nameList(cx, lexer, kStmtPrivate, "PRIVATE"); }
+// PRIVATE ALL [LIKE | EXCEPT] would hide names made by later statements
+// too; the PRIVATE statement hides only the slots it is given.
+void compilePrivate(Compilation& cx, Lexer& lexer) {
+  const size_t at = lexer.resume();
+  if (cx.clause(lexer, kClauseAll))
+    cx.fail(at, "PRIVATE ALL is not supported: name the variables (PRIVATE a, b)");
+  nameList(cx, lexer, kStmtPrivate, "PRIVATE");
+}
 
 void compileRelease(Compilation& cx, Lexer& lexer) {
   if (cx.clause(lexer, kClauseWindow)) return compileReleaseWindow(cx, lexer);

@@ -214,6 +214,11 @@ void compileEventRoutine(Compilation& cx, Lexer& lexer, Code& code, const char* 
                         " needs a PROCEDURE or FUNCTION of this file; '" + name + "' is none");
   if (r->parameters > 0)
     cx.fail(nameAt, "'" + name + "' takes parameters, which " + what + " cannot pass");
+  // The event entry holds an entry point alone, so nothing can be passed.
+  if (cx.clause(lexer, kClauseWith))
+    cx.fail(lexer.start(), std::string(what) + " " + after +
+                               " cannot pass arguments (WITH): leave the values in " +
+                               "PRIVATE or PUBLIC variables for the routine");
   cx.expectEnd(lexer);
   code.op(kClOption3, r->kind);
   code.op(kOpStr, cx.program.string(name));

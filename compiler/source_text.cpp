@@ -1,5 +1,7 @@
 #include "compiler/source_text.h"
 
+#include <cctype>
+
 #include "compiler/lexer.h"
 #include "compiler/raised_errors.h"
 #include "language/keyword_codes.h"
@@ -30,6 +32,55 @@ size_t continuationAt(const std::string& line) {
     return std::string::npos;
   }
   return lexer.tokenClass() == kTokenEnd ? last : std::string::npos;
+}
+
+// True when the line holds `word` alone (cut to no fewer than four
+// letters, as keywords may be), blanks and a "&&" comment aside.
+bool isWordLine(const std::string& line, const std::string& word) {
+  size_t i = firstNonBlank(line);
+  size_t n = 0;
+  while (i + n < line.size() && n < word.size() &&
+         std::toupper(static_cast<unsigned char>(line[i + n])) == word[n])
+    ++n;
+  if (n < 4 || (n < word.size() && std::isalnum(static_cast<unsigned char>(line[i + n]))))
+    return false;
+  size_t rest = i + n;
+  while (rest < line.size() && (line[rest] == ' ' || line[rest] == '\t')) ++rest;
+  return rest == line.size() || line.compare(rest, 2, "&&") == 0;
+}
+
+// The delimiters a string literal may take; a piece of text is quoted
+// with one that it does not hold.
+constexpr const char* kOpeners = "\"'[";
+constexpr const char* kClosers = "\"']";
+// Below the 255 characters a literal and a concatenated text may hold.
+constexpr size_t kPieceMax = 250;
+
+// `text` as a list of statements that print it as the text lines of
+// TEXT ... ENDTEXT do: the first starts a new line ("?"), the others go on
+// it ("??"), each printing one quoted piece.
+std::vector<std::string> printStatements(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  do {
+    size_t end = start;
+    int usable = 0;
+    for (int d = 0; d < 3; ++d) {
+      size_t stop = start;
+      while (stop < text.size() && stop - start < kPieceMax && text[stop] != kClosers[d]) ++stop;
+      if (d == 0 || stop > end) {
+        end = stop;
+        usable = d;
+      }
+    }
+    std::string piece = out.empty() ? "? " : "?? ";
+    piece += kOpeners[usable];
+    piece += text.substr(start, end - start);
+    piece += kClosers[usable];
+    out.push_back(piece);
+    start = end;
+  } while (start < text.size());
+  return out;
 }
 
 }  // namespace
@@ -79,6 +130,26 @@ int SourceText::displayColumn(int number, size_t offset) const {
   return col + 1;
 }
 
+// TEXT on a line of its own starts lines that are printed as they stand,
+// up to ENDTEXT: each becomes "?" and its text as literals. Without an
+// ENDTEXT the TEXT line is compiled as a statement and refused there.
+bool SourceText::textBlock(size_t& i) {
+  size_t end = i + 1;
+  while (end < lines_.size() && !isWordLine(lines_[end], "ENDTEXT")) ++end;
+  if (end == lines_.size()) return false;
+  for (size_t k = i + 1; k < end; ++k) {
+    const SourcePos at{static_cast<int>(k + 1), 1};
+    for (std::string& statement : printStatements(lines_[k])) {
+      LogicalLine printed;
+      printed.map.assign(statement.size() + 1, at);
+      printed.text = std::move(statement);
+      statements_.push_back(std::move(printed));
+    }
+  }
+  i = end;
+  return true;
+}
+
 void SourceText::split() {
   LogicalLine current;
   bool continuing = false;
@@ -86,6 +157,7 @@ void SourceText::split() {
     const std::string& l = lines_[i];
     const int number = static_cast<int>(i + 1);
     if (!continuing) {
+      if (isWordLine(l, "TEXT") && textBlock(i)) continue;
       if (firstNonBlank(l) == l.size() || isCommentLine(l)) continue;
       current = LogicalLine{};
     }

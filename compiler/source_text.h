@@ -33,6 +33,9 @@ class SourceText {
 
  private:
   void split();
+  // Turns the TEXT block whose TEXT line is line i (0-based) into print
+  // statements and moves i to its ENDTEXT line; false when none ends it.
+  bool textBlock(size_t& i);
 
   std::vector<std::string> lines_;
   std::vector<LogicalLine> statements_;

@@ -204,6 +204,9 @@ void compileStatement(Compilation& cx, Lexer& lexer) {
       rule(cx, lexer);
       return;
     }
+    // A TEXT line that reaches here opens no block (source_text.cpp).
+    if (canonicalName(word) == "TEXT")
+      cx.fail(first, "TEXT must stand alone on its line, and an ENDTEXT line must end its block");
     cx.fail(first, "unknown statement '" + word + "'");
   }
   cx.fail(first, "a statement cannot begin with " + cx.describe(lexer));

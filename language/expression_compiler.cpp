@@ -57,6 +57,14 @@ const char* afterParentheses(const char* open) {
   return nullptr;
 }
 
+// The OP_CALL index of the built-in function `name`, for operators that
+// are another spelling of a function.
+int16_t builtinImplementation(const char* name) {
+  for (const FunctionDescriptor& d : kFunctionDescriptors)
+    if (d.name && std::strcmp(d.name, name) == 0) return d.implementation;
+  return 0;
+}
+
 }  // namespace
 
 ExpressionCompiler::ExpressionCompiler(Tokenizer& tokens, ExpressionEmitter& out,
@@ -132,6 +140,11 @@ void ExpressionCompiler::comparison() {
     case kRelNotEqual: offset = 5; break;
     default: raiseError(kErrMalformedCodeOrMissing);  // IN
   }
+  // "==" cannot be built from "=" without evaluating its operands twice.
+  if (t_.value() == kRelEqual && t_.nextChar() == '=')
+    raiseErrorWithText(
+        "'==' is not supported: use SET EXACT ON with '=', or LEN(a) = LEN(b) .AND. a = b",
+        kErrExpressionSyntax);
   substring();
   int16_t first;
   switch (state_) {
@@ -181,11 +194,18 @@ void ExpressionCompiler::sum() {
   }
 }
 
-// term: power (("*" | "/" | "\") power)*.
+// term: power (("*" | "/" | "\" | "%") power)*; "%" is MOD(), whose
+// remainder takes the divisor's sign.
 void ExpressionCompiler::term() {
   power();
   for (;;) {
     if (t_.next() != kTokenArithmetic) break;
+    if (t_.value() == kSymPercent) {
+      power();
+      out_.word(kOpCall);
+      out_.word(builtinImplementation("MOD"));
+      continue;
+    }
     int16_t op;
     switch (t_.value()) {
       case kSymTimes: op = kOpMul; break;

@@ -101,11 +101,15 @@ int Tokenizer::next() {
   switch (c) {
     case '+': return finish(kTokenArithmetic, kSymPlus);
     case '-': return finish(kTokenArithmetic, kSymMinus);
-    case '*': return finish(kTokenArithmetic, kSymTimes);
+    case '*':
+      // "**" is the older spelling of "^".
+      if (*cursor_ == '*') return finish(kTokenArithmetic, two(kSymPower));
+      return finish(kTokenArithmetic, kSymTimes);
     case '/': return finish(kTokenArithmetic, kSymDivide);
     case '(': return finish(kTokenArithmetic, kSymOpen);
     case ')': return finish(kTokenArithmetic, kSymClose);
     case '\\': return finish(kTokenArithmetic, kSymBackslash);
+    case '%': return finish(kTokenArithmetic, kSymPercent);
     case '^': return finish(kTokenArithmetic, kSymPower);
     case '$': return finish(kTokenArithmetic, kSymDollar);
     case '>':

@@ -38,6 +38,7 @@ enum ArithmeticSymbol : int {
   kSymBackslash,
   kSymPower,
   kSymDollar,
+  kSymPercent,
 };
 
 enum RelationSymbol : int {

@@ -39,6 +39,8 @@ void registerBuiltinFunctions() {
   registerRectangleFunctions();
   registerPictureFunctions();
   registerPictureSizeFunction();
+  registerPictureExpandFunction();
+  registerRoundRectangleFunction();
   registerGetFunctions();
   registerMemoEditFunction();
 }

@@ -36,4 +36,7 @@ void registerPictureSizeFunction();   // ISIZE
 void registerGetFunctions();          // GETVAR ... UPDATED
 void registerMemoEditFunction();      // MEMOEDIT
 
+void registerPictureExpandFunction();
+void registerRoundRectangleFunction();
+
 }  // namespace quorix

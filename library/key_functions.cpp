@@ -7,6 +7,7 @@
 
 #include "ui/frontend.h"
 #include "ui/keyboard.h"
+#include "ui/outside_messages.h"
 #include "vm/evaluation_stack.h"
 #include "vm/function_table.h"
 #include "vm/operands.h"
@@ -41,6 +42,7 @@ int readWithin(int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < deadline) {
     if ((key = pollKey()) != 0) return key;
+    serveWhileWaiting();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return 0;

@@ -13,6 +13,7 @@
 
 #include "platform/modal_frame.h"
 #include "platform/screen_widgets.h"
+#include "platform/socket_watch.h"
 
 namespace quorix::platform {
 namespace {
@@ -149,6 +150,7 @@ bool runMemoEditorWindow(const MemoWindowRequest& request, std::u32string& text,
   frame.show();
   frame.raise();
   edit->setFocus();
+  const HostLoopServing serving;
   serveUntilClosed(open);
   frame.hide();
   modified = !abandoned && edit->document()->isModified();

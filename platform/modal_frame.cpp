@@ -7,6 +7,7 @@
 #include "platform/console_font.h"
 #include "platform/qt_fonts.h"
 #include "platform/screen_widgets.h"
+#include "platform/socket_watch.h"
 
 namespace quorix::platform {
 namespace {
@@ -60,6 +61,7 @@ int ModalFrame::exec(QWidget* focus) {
   QEventLoop loop;
   loop_ = &loop;
   ++modalDepth();
+  const HostLoopServing serving;
   loop.exec();
   --modalDepth();
   for (const QPointer<ModalFrame>& other : beneath)

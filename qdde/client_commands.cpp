@@ -1,5 +1,6 @@
 #include "qdde/client_commands.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -133,11 +134,15 @@ int advise(Client& client, const std::string& item, int seconds, bool warm) {
   if (warm) request.flags = kDdeDeferUpdate;
   if (!client.send(request)) return complain(kRefused, "cannot send the advise");
   if (const int status = client.awaitAck("advise"); status != kPositive) return status;
-  // Each notification is printed as it comes, until the time is up or the
-  // server ends the conversation.
+  // Each notification is printed as it comes, until SECONDS have passed in
+  // all or the server ends the conversation.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
   for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) break;
     std::string why;
-    const std::optional<DdeFrame> frame = client.next(seconds * 1000, why);
+    const std::optional<DdeFrame> frame = client.next(static_cast<int>(left.count()), why);
     if (!frame) break;
     if (frame->message == DdeMessage::Terminate) {
       client.end();

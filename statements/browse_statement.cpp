@@ -28,6 +28,7 @@
 #include "ui/key_codes.h"
 #include "ui/message_boxes.h"
 #include "ui/named_windows.h"
+#include "ui/outside_messages.h"
 #include "ui/window_geometry.h"
 #include "vm/dispatcher.h"
 #include "vm/runtime.h"
@@ -199,6 +200,8 @@ std::vector<VariableRecord*> browsedFields(Runtime& rt, WorkArea& w) {
 
 // Opcode 176.
 int opBrowse(Runtime& rt) {
+  // Partners may not move or close the browsed table meanwhile.
+  const StatementWait inBrowse;
   WorkArea& w = clauseTable(rt);
   std::string title;
   std::vector<std::string> headings;

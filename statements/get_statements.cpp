@@ -15,9 +15,9 @@
 #include "core/picture_format.h"
 #include "core/statement_options.h"
 #include "core/value_type.h"
+#include "statements/field_editor_key.h"
 #include "statements/get_controls.h"
 #include "statements/get_reading.h"
-#include "statements/memo_field_edit.h"
 #include "statements/setting_words.h"
 #include "statements/statement_context.h"
 #include "statements/variable_statements.h"
@@ -137,6 +137,14 @@ FieldShape shapeOf(Runtime& rt, const GetEntry& e) {
   VariableRecord* v = getVariable(rt, e);
   FieldShape shape;
   shape.type = v->type;
+  if (v->type == kTypeMemo || v->type == kTypePicture) {
+    // Shown by its kind, not its contents (an empty picture has none to
+    // read); its own editor takes it.
+    shape.text = v->type == kTypeMemo ? "memo" : "picture";
+    shape.layout.assign(shape.text.size(), ' ');
+    shape.cells = static_cast<int>(shape.text.size());
+    return shape;
+  }
   const PictureParts parts = splitPicture(e.picture.c_str());
   std::string text;
   const StackEntry value = currentValue(rt, v, text);
@@ -148,12 +156,6 @@ FieldShape shapeOf(Runtime& rt, const GetEntry& e) {
     shape.text = buf;
   } else if (v->type == kTypeNumeric && e.picture.empty()) {
     shape.text = numberTextOf(rt, v, value.numeric);
-  } else if (v->type == kTypeMemo || v->type == kTypePicture) {
-    // Shown by its kind, not its contents; its own editor takes it.
-    shape.text = v->type == kTypeMemo ? "memo" : "picture";
-    shape.layout.assign(shape.text.size(), ' ');
-    shape.cells = static_cast<int>(shape.text.size());
-    return shape;
   } else if (parts.function == 'S') {
     // A scrolling field edits the whole value.
     shape.text = text;
@@ -403,7 +405,7 @@ int opGet(Runtime& rt) {
 // Opcode 77. With no GET pending, the SET FORMAT routine places them.
 int opRead(Runtime& rt) {
   const int format = statementContext(rt).on.formatRoutine;
-  if (rt.gets.entries.empty() && format) runRoutineNested(rt, format);
+  if (rt.gets.entries.empty() && format) runFormatRoutine(rt, format);
   readPendingGets(rt, rt.regs.option1, rt.regs.option2);
   return 0;
 }
@@ -427,6 +429,17 @@ void placeFieldGet(Runtime& rt, int area, const char* fieldName, int row, int co
   e.row = row;
   e.col = col;
   placeEntry(rt, e, 2);
+}
+
+void runFormatRoutine(Runtime& rt, int entry) {
+  // Restored however the routine ends: an error or a nested routine.
+  struct Placing {
+    GetList& list;
+    bool saved;
+    explicit Placing(GetList& l) : list(l), saved(l.formatPlacing) { list.formatPlacing = true; }
+    ~Placing() { list.formatPlacing = saved; }
+  } placing(rt.gets);
+  runRoutineNested(rt, entry);
 }
 
 int readPendingGets(Runtime& rt, int options, int startAt) {
@@ -462,8 +475,9 @@ int readPendingGets(Runtime& rt, int options, int startAt) {
       key = editField(rt, e, changed);
       if (framed) consoleFrameCells(e.row, fieldColumn(rt, e), e.width, false);
       if (!e.message.empty()) clearMessage();
-      // Ctrl+PgDn on a memo opens the memo editor, then the same GET again.
-      if (memoGetKey(rt, *getVariable(rt, e), key, changed)) {
+      // Ctrl+PgDn on a memo or picture opens its editor, then the same GET
+      // again.
+      if (openFieldEditorForKey(rt, *getVariable(rt, e), key, changed)) {
         updated = updated || changed;
         continue;
       }

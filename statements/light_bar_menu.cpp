@@ -16,6 +16,7 @@
 #include "ui/key_codes.h"
 #include "ui/keyboard.h"
 #include "ui/message_line.h"
+#include "ui/outside_messages.h"
 #include "vm/evaluation_stack.h"
 #include "vm/runtime.h"
 #include "vm/variables.h"
@@ -136,6 +137,8 @@ int menuToVariant(Runtime& rt) {
   int start = startValue(rt, resolveTarget(rt, reference));
   // A value past the last prompt would highlight no prompt at all.
   if (start < 1 || start > count) start = 1;
+  // Partners may not move the tables the key routines and the target use.
+  const StatementWait inMenu;
   const int choice = runLightBar(rt, start - 1);
   storeChoice(rt, resolveTarget(rt, reference), choice);
   clearPrompts(rt);

@@ -14,6 +14,7 @@
 #include "statements/value_list_output.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"
+#include "ui/outside_messages.h"
 #include "vm/dispatcher.h"
 #include "vm/runtime_compiler.h"
 
@@ -67,6 +68,8 @@ int opList(Runtime& rt) {
         w, walk,
         [&] {
           if (pauses && perScreen > 0 && lines == perScreen) {
+            // The walk holds its place in the table: nothing may move it.
+            const StatementWait inListing;
             if (waitKey() == kEscapeKey) throw ListingEnded{};
             lines = 0;
             perScreen = consoleScreenRows() - 4;

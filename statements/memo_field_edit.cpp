@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/errors.h"
-#include "core/value_type.h"
 #include "db/memo_file.h"
 #include "db/memo_text.h"
 #include "db/work_area.h"
 #include "statements/statement_context.h"
 #include "ui/console.h"
-#include "ui/key_codes.h"
 #include "ui/memo_editor.h"
 #include "vm/runtime.h"
 
@@ -37,17 +34,6 @@ int memoFieldEdit(Runtime& rt, WorkArea& w, VariableRecord& field, bool* modifie
   if (modified) *modified = changed;
   if (!changed) return 0;
   return storeMemoText(w, field, text.data(), text.size());
-}
-
-bool memoGetKey(Runtime& rt, VariableRecord& variable, int key, bool& changed) {
-  if (key != kKeyPgDn + kKeyCtrlCursorOffset || variable.type != kTypeMemo) return false;
-  WorkArea* w = workArea(rt.database, variable.area);
-  if (!w) return false;
-  bool modified = false;
-  const int err = memoFieldEdit(rt, *w, variable, &modified);
-  if (err) raiseErrorWithText(variable.name, err);
-  changed = changed || modified;
-  return true;
 }
 
 }  // namespace quorix

@@ -232,10 +232,6 @@ int opClearScreen(Runtime&) {
   return 0;
 }
 
-// The pending GETs, the READ state and format routines belong to
-// full-screen input, which this runtime does not have yet (GET and READ
-// raise their not-available error), so the CLEAR forms find no GETs to
-// clear and do the rest of their work.
 void clearAll(Runtime& rt) {
   for (int area = 0; area < kUserAreas; ++area) rt.workAreas.closeTable(rt, area);
   consoleSetCursor(0, 0);
@@ -255,7 +251,9 @@ int opClear(Runtime& rt) {
     case kClearGets: clearGets(rt); break;
     case kClearScreen: clearScreen(); break;
     case kClearGetsAndScreen:
-      clearGets(rt);
+      // In a format routine placing GETs only the screen goes: the GETs
+      // placed so far belong to the READ that runs it.
+      if (!rt.gets.formatPlacing) clearGets(rt);
       clearScreen();
       break;
     case kClearMemory: releaseAllVariables(rt); break;

@@ -16,7 +16,6 @@
 #include "ui/console.h"
 #include "ui/console_colors.h"
 #include "ui/key_codes.h"
-#include "vm/call_stack.h"
 #include "vm/dispatcher.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
@@ -80,12 +79,6 @@ size_t showFields(Runtime& rt, WorkArea& w, const std::vector<int>& fields, size
     placeFieldGet(rt, w.areaNumber, field.name, row, kGetColumn);
   }
   return i;
-}
-
-// Runs the SET FORMAT routine to place the GETs.
-void runFormatRoutine(Runtime& rt, int entry) {
-  consoleClear();
-  runRoutineNested(rt, entry);
 }
 
 void startBlankRecord(WorkArea& w) {
@@ -179,6 +172,7 @@ void runRecordEditor(Runtime& rt, WorkArea& w, const std::vector<int>& listed) {
     size_t after = fields.size();
     int key = 0;
     if (format) {
+      consoleClear();
       runFormatRoutine(rt, format);
       if (rt.gets.entries.empty()) return;  // nothing to edit
       key = readPendingGets(rt, 0, 0);

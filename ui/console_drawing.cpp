@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/error_numbers.h"
+#include "core/errors.h"
 #include "ui/console_view.h"
 
 namespace quorix {
@@ -28,6 +30,7 @@ void coverCells(const ConsoleRecord& r, int top, int left, int bottom, int right
 }  // namespace
 
 DrawObject& addObject(ConsoleRecord& record, DrawObject object) {
+  if (record.objects.size() >= kMaxDrawObjects) raiseError(kErrOutOfMemoryOrTableFull);
   object.id = record.nextObjectId++;
   record.objects.push_back(std::move(object));
   DrawObject& added = record.objects.back();

@@ -3,6 +3,7 @@
 // a region clear, and the cell marks that menus and BROWSE use. Record
 // level, so that it is the same with and without a display.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "ui/console_record.h"
@@ -16,7 +17,14 @@ struct PixelRequest {
   int y = 0;
 };
 
-// Appends an object with the next id and tells the view to draw it.
+// A window holds at most this many drawing objects: more than any screen
+// shows, and a program that draws in a loop without clearing stops with
+// error 9 instead of taking memory and repaint time without end (a picture
+// object keeps an image of up to 64 KB).
+constexpr size_t kMaxDrawObjects = 4096;
+
+// Appends an object with the next id and tells the view to draw it; error
+// 9 when the window holds kMaxDrawObjects already.
 DrawObject& addObject(ConsoleRecord& record, DrawObject object);
 
 // A box from the cursor cell to (r2, c2), `frames` frames (0 means 1, -1

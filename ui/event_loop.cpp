@@ -215,9 +215,7 @@ bool classify(const Message& m) {
 bool waitForWindows() {
   if (batchMode() || !displayTakesInput()) return false;
   saveRequestedScreenshot();
-  flushDisplay(true);
-  watchOutsideMessageSockets();
-  waitMessage();
+  waitMessageServing();
   return true;
 }
 
@@ -238,7 +236,7 @@ bool nextEvent(bool wait) {
     }
     // Nothing queued: other programs' messages are answered first, then
     // the script types or acts next, when there is one.
-    serveOutsideMessages(0, ServePoint::kEventWait);
+    serveWhileWaiting();
     if (batchMode() || frontendOptions().keysGiven) {
       // In batch mode a wait reads on: stdin may still bring lines.
       ScriptInput input;

@@ -12,6 +12,7 @@
 #include "ui/event_record.h"
 #include "ui/frontend.h"
 #include "ui/keyboard.h"
+#include "ui/outside_messages.h"
 #include "ui/read_state.h"
 
 namespace quorix {
@@ -87,8 +88,7 @@ int waitFieldKey() {
     peekKey();
     if (const int hit = serveClicks()) return fieldClick(hit);
     if (const int key = pollKey()) return key;
-    flushDisplay(true);
-    waitMessage();
+    waitMessageServing();
   }
 }
 

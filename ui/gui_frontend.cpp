@@ -18,6 +18,7 @@
 #include "ui/console_windows.h"
 #include "ui/gui_controls.h"
 #include "ui/key_message.h"
+#include "ui/outside_messages.h"
 #include "ui/window_console_view.h"
 #include "ui/window_metrics.h"
 
@@ -86,8 +87,7 @@ int readKey(bool wait) {
         continue;
       }
       if (!wait) return 0;
-      flushDisplay(true);
-      waitMessage();
+      waitMessageServing();
       continue;
     }
     if (int key = keyOfMessage(message)) return key;

@@ -11,6 +11,7 @@
 #include "ui/frontend.h"
 #include "ui/gui_frontend.h"
 #include "ui/keyboard_queue.h"
+#include "ui/outside_messages.h"
 #include "ui/window_key_peek.h"
 
 namespace quorix {
@@ -35,6 +36,7 @@ int readKey(bool wait) {
   if (wait) consoleAtKeyWait();
   if (int key = takeStuffedKey()) return key;
   if (!batchMode()) return windowKey(wait);
+  if (wait) serveWhileWaiting();
   if (int key = nextBatchKey(wait)) return key;
   // With no key to give, the reader gets to what the windows would have
   // answered meanwhile.

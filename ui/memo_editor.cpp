@@ -11,6 +11,7 @@
 #include "ui/memo_copy_back.h"
 #include "ui/memo_text_editor.h"
 #include "ui/message_boxes.h"
+#include "ui/outside_messages.h"
 
 namespace quorix {
 namespace {
@@ -74,6 +75,7 @@ bool editInWindow(std::string& edited, size_t limit, bool& modified, const MemoE
 int memoEdit(std::string& text, size_t capacity, size_t limit, bool& modified,
              const MemoEditPlace& place, const std::string& title) {
   modified = false;
+  const StatementWait inEditor;
   std::string edited = text;
   // A key script cannot type into the window's text control: where one
   // drives the run, or nobody can type, the script edits the text.

@@ -23,8 +23,27 @@ bool outsideMessageServerInstalled();
 void serveOutsideMessages(int waitMs, ServePoint point);
 // Has the window system's wait end when one of the sockets is readable.
 void watchOutsideMessageSockets();
-// Serves for waitMs in all, between statements ({Wait ms} of the input
-// script).
+// Serves for waitMs in all at the point of the wait ({Wait ms} of the
+// input script). With windows the window system's wait ends early when a
+// socket is readable, so that the partner is answered at once.
 void serveOutsideMessagesFor(int waitMs);
+
+// A wait for the user is between statements (WAIT, READ, INKEY(0), EVENT())
+// unless a statement that waits in its middle holds a StatementWait
+// (BROWSE, MENU TO, the memo editor, the picture window, a listing's
+// pause): then commands that could move its tables are answered busy.
+class StatementWait {
+ public:
+  StatementWait();
+  ~StatementWait();
+  StatementWait(const StatementWait&) = delete;
+  StatementWait& operator=(const StatementWait&) = delete;
+};
+ServePoint waitServePoint();
+// Serves what is waiting at the point of the wait; where the program waits
+// for the user without waiting for the window system (batch mode).
+void serveWhileWaiting();
+// The window system's wait for a message, serving what arrives meanwhile.
+void waitMessageServing();
 
 }  // namespace quorix

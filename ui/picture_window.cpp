@@ -11,6 +11,10 @@
 #include "platform/picture_image.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_system.h"
+#include "ui/frontend.h"
+#include "ui/key_codes.h"
+#include "ui/keyboard_queue.h"
+#include "ui/outside_messages.h"
 
 namespace quorix {
 namespace {
@@ -19,6 +23,7 @@ constexpr int kMinimumWidth = 40;
 constexpr int kMinimumHeight = 20;
 constexpr int kEmptySide = 100;
 constexpr int kIdleMilliseconds = 10;
+constexpr int kKeyCtrlV = 22;
 
 // The one open picture window: its procedure reads and ends it.
 struct PictureWindowState {
@@ -94,6 +99,16 @@ intptr_t pictureWindowProc(platform::WindowId, unsigned message, uintptr_t wPara
   }
 }
 
+// Where a key script drives the run, nobody types into the window: the
+// script's keys are its keys, until Esc or the end of the script.
+void runByScript() {
+  for (;;) {
+    const int key = nextBatchKey(false);
+    if (key == 0 || key == kKeyEsc) return;
+    if (key == kKeyCtrlV && state().offerGetImage) getImage();
+  }
+}
+
 }  // namespace
 
 PictureWindowLayout pictureWindowLayout(const uint8_t* block, bool viewOnly,
@@ -132,8 +147,10 @@ std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
   if (!s.window) return {};
   paintContents();
   platform::focusWindow(s.window);
+  if (frontendOptions().keysGiven) runByScript();
   // Every window's messages go on being dispatched meanwhile.
-  s.open = platform::displayTakesInput();
+  const StatementWait inPicture;
+  s.open = !frontendOptions().keysGiven && platform::displayTakesInput();
   while (s.open) {
     platform::Message m;
     // The runtime's private messages wait for the console's event reader.
@@ -150,9 +167,10 @@ std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
       // Only the console's messages wait: keep the display alive without
       // spinning.
       platform::flushDisplay();
+      serveWhileWaiting();
       std::this_thread::sleep_for(std::chrono::milliseconds(kIdleMilliseconds));
     } else {
-      platform::waitMessage();
+      waitMessageServing();
     }
   }
   platform::destroyWindow(s.window);

@@ -29,7 +29,9 @@ std::vector<uint8_t> pictureFromSource(const std::string& source);
 // Shows the window until it is closed (Esc, its close box, or the screen
 // closing) and gives the picture "Get Image" took, or an empty block. On a
 // display that takes no input the window is shown and closed at once.
-// Keys: Ctrl+V or Shift+Insert is "Get Image" when it is offered.
+// Keys: Ctrl+V or Shift+Insert is "Get Image" when it is offered. Where a
+// key script drives the run, the window takes the script's keys instead
+// (Ctrl+V "Get Image", Esc or the script's end close it).
 std::vector<uint8_t> showPictureWindow(const uint8_t* block, bool viewOnly,
                                        const std::string& source, uint32_t ink, uint32_t paper);
 

@@ -40,6 +40,7 @@ struct GetList {
   int jump = kGetJumpNone;
   bool exitOnArrow = false;  // READEXIT
   bool reading = false;
+  bool formatPlacing = false;  // a format routine is placing GETs: CLEAR keeps them
 
   void clear() {
     entries.clear();

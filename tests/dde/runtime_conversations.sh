@@ -6,31 +6,15 @@
 # runtime_conversations.expected.
 # Usage: runtime_conversations.sh QUORIX QDDE MAKE_TABLES SOURCES EXPECTED WORKDIR
 set -u
-quorix=$(realpath "$1") qdde=$(realpath "$2") make_tables=$(realpath "$3")
-sources=$(realpath "$4") expected=$(realpath "$5") work=$6
-rm -rf "$work" && mkdir -p "$work" && chmod 700 "$work" || exit 1
-export QUORIX_DDE_DIR="$work/dde"
-unset XDG_RUNTIME_DIR
-cd "$work" || exit 1
-cp "$sources"/*.prg . && "$make_tables" "$sources/people.tables" . || exit 1
+. "$(dirname "$(realpath "$0")")/serving_setup.sh"
 
 # The input script of a program that serves: short waits between keys, for
 # up to a minute.
 keys=$(i=0; while [ $i -lt 300 ]; do printf '{Wait 200}x'; i=$((i + 1)); done)
 timeout 90 "$quorix" --batch --keys "$keys" server.prg > server.out 2>&1 &
 server=$!
-i=0
-until ls "$QUORIX_DDE_DIR"/SERVER.*.sock > /dev/null 2>&1; do
-  i=$((i + 1))
-  [ $i -gt 100 ] && { echo "the server did not start"; cat server.out; exit 1; }
-  sleep 0.1
-done
+listening SERVER || { cat server.out; exit 1; }
 
-run() {
-  out=$(timeout 20 "$qdde" --timeout 5 "$@" 2> err)
-  status=$?
-  printf '%s | %s | %s | %s\n' "$*" "$status" "$(echo $out)" "$(cat err)"
-}
 {
   echo "--- qdde against quorix"
   run request SERVER Memory GREETING

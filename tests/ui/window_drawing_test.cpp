@@ -94,6 +94,33 @@ TEST_F(WindowDrawingTest, ABoxFramesTheCellsFromCornerToCorner) {
   EXPECT_TRUE(r.objects.empty());
 }
 
+TEST_F(WindowDrawingTest, ARoundedRectangleIsFilledInItsForegroundWithRoundCorners) {
+  const ConsoleRecord& r = mainConsole();
+  // Cells 2..5 by 3..12 in light red on blue: 80 x 64 pixels, corners of 21.
+  ASSERT_EQ(consoleDrawRoundRect(2, 3, 5, 12, 0x1C, true), 0);
+  const QImage image = surface(r);
+  const QRgb ink = rgb(0xFF0000);
+  const QRgb paper = rgb(backgroundRgb(static_cast<uint8_t>(r.background)));
+  const int x1 = 3 * r.cellWidth + 4, y1 = 2 * r.cellHeight + 4;
+  const int x2 = 13 * r.cellWidth + 4, y2 = 6 * r.cellHeight + 4;  // exclusive
+  const int midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
+  const struct {
+    int x, y;
+    bool inked;
+  } cases[] = {
+      {midX, midY, true},      {x1, midY, true},        {x2 - 1, midY, true},    {midX, y1, true},
+      {midX, y2 - 1, true},    {x1 - 1, midY, false},   {x2, midY, false},       {x1, y1, false},
+      {x2 - 1, y2 - 1, false}, {x1 + 1, y2 - 2, false}, {x2 - 2, y1 + 1, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(image.pixel(c.x, c.y), c.inked ? ink : paper) << c.x << "," << c.y;
+  // Nothing for an empty one; the kept one is drawn again by a repaint.
+  EXPECT_EQ(consoleDrawRoundRect(5, 3, 2, 12, 0x1C, true), 1);
+  EXPECT_EQ(r.objects.size(), 1u);
+  repaintConsole(r);
+  EXPECT_EQ(surface(r).pixel(midX, midY), ink);
+}
+
 TEST_F(WindowDrawingTest, AFrameMarksCellsTwoPixelsOutside) {
   const ConsoleRecord& r = mainConsole();
   consoleFrameCells(8, 10, 5, true);

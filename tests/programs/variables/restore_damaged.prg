@@ -6,6 +6,7 @@
 *   BADTYPE   an array entry (arrays are never saved)
 *   NONAME    a name that fills all eleven bytes, with no terminator
 *   HUGEPIC   a picture of 2 GB with four bytes after it
+*   TINYPIC   a picture of one byte, shorter than a picture's header
 *   BADNUM    a Numeric whose seventeen bytes are no number
 *   GOODBAD   N, then a Numeric of a width no variable has
 *   CUT       M, then a file that ends inside the second entry
@@ -15,6 +16,7 @@ RESTORE FROM shortval ADDITIVE
 RESTORE FROM badtype ADDITIVE
 RESTORE FROM noname ADDITIVE
 RESTORE FROM hugepic ADDITIVE
+RESTORE FROM tinypic ADDITIVE
 RESTORE FROM badnum ADDITIVE
 RESTORE FROM missing ADDITIVE
 ? keep
