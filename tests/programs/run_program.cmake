@@ -53,6 +53,10 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 if(IS_DIRECTORY ${base}.given)
   file(COPY ${base}.given/ DESTINATION ${WORK_DIR})
 endif()
+# A runner may copy in files that are kept elsewhere (an example's own).
+foreach(given ${GIVEN_FILES})
+  file(COPY ${given} DESTINATION ${WORK_DIR})
+endforeach()
 if(EXISTS ${base}.tables)
   execute_process(COMMAND ${MAKE_TABLES} ${base}.tables ${WORK_DIR}
     RESULT_VARIABLE made ERROR_VARIABLE made_err)
@@ -79,8 +83,13 @@ endif()
 file(GLOB_RECURSE fixtures RELATIVE ${WORK_DIR} ${WORK_DIR}/*)
 
 set(args --batch)
-if(EXISTS ${base}.keys)
-  file(READ ${base}.keys keys)
+# A runner may take the keys from elsewhere (an example's own script).
+set(keys_file ${base}.keys)
+if(DEFINED KEYS_FILE)
+  set(keys_file ${KEYS_FILE})
+endif()
+if(EXISTS ${keys_file})
+  file(READ ${keys_file} keys)
   string(REGEX REPLACE "\n$" "" keys "${keys}")
   list(APPEND args --keys "${keys}")
 endif()
@@ -133,6 +142,10 @@ execute_process(COMMAND ${launch} ${args} ${run}
   WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE ${input}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status
   TIMEOUT 30)
+# The sanitizer run reports the suppressed leaks of the font library (a
+# chart's labels load it) on standard error; that report is not the
+# program's.
+string(REGEX REPLACE "-+\nSuppressions used:\n.*-+\n+" "" err "${err}")
 # The program's folder (and the run's directory, where a listing runs) is
 # left out, also in the upper case the loader gives program paths.
 foreach(folder ${dir} ${WORK_DIR})

@@ -14,3 +14,14 @@ foreach(entry ${examples})
   set(WORK_DIR ${work}/${expectations})
   include(${SOURCE}/../run_program.cmake)
 endforeach()
+
+# The contacts application walked through with its own key script, in a
+# directory holding only the structure it ships, as the set-up script
+# runs it: a first run that makes the table, then each menu choice.
+set(contacts ${SOURCE}/../../../examples/contacts)
+set(PROGRAM ${contacts}/contacts.prg)
+set(EXPECTATIONS ${SOURCE}/contacts_walk)
+set(WORK_DIR ${work}/contacts_walk)
+set(GIVEN_FILES ${contacts}/CONSTRU.DBF)
+set(KEYS_FILE ${contacts}/demo.keys)
+include(${SOURCE}/../run_program.cmake)
