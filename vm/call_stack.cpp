@@ -73,24 +73,39 @@ int opReturn(Runtime& rt) { return returnFromRoutine(rt, rt.regs.option1); }
 
 int opQuit(Runtime&) { terminateRun(" ", kExitNormal); }
 
+// Retry and Ignore leave the routine that was running, if any: at the
+// outermost level of a program file there is none to leave. Where to go on
+// is fixed now, from the popped frame, and put in force at the recovery
+// point: the blocks on the way there restore the failed statement's own
+// position, and its resume pair names a statement of the routine just left.
+bool leaveRoutineOfError(Runtime& rt) {
+  if (rt.calls.depth == 0) return false;
+  returnFromRoutine(rt, 0);
+  return true;
+}
+
+void holdErrorReturn(Runtime& rt) {
+  rt.calls.errorReturn = {true, rt.calls.depth, rt.dispatch.ip, rt.dispatch.statementStart};
+}
+
 }  // namespace
 
 // Opcode 174.
 void retryAction(Runtime& rt) {
   if (rt.dispatch.resumeStart) rt.dispatch.resumeIp = rt.dispatch.resumeStart;
-  // Only a routine is returned from: at the outermost level of a program
-  // file the failed statement itself runs again.
-  if (rt.calls.depth > 0) returnFromRoutine(rt, 0);
+  const bool left = leaveRoutineOfError(rt);
   rt.dispatch.continueFlag = 1;
   rt.dispatch.ip = rt.dispatch.statementStart;
   rt.calls.retryRequested = true;
+  if (left) holdErrorReturn(rt);
   throw DispatcherUnwind{};
 }
 
 // Opcode 166.
 void ignoreAction(Runtime& rt) {
-  if (rt.calls.depth > 0) returnFromRoutine(rt, 0);
+  const bool left = leaveRoutineOfError(rt);
   rt.dispatch.continueFlag = 1;
+  if (left) holdErrorReturn(rt);
   throw DispatcherUnwind{};
 }
 
@@ -217,11 +232,21 @@ class NestedRun {
   void abandon() {
     DispatcherState& dispatch = rt_.dispatch;
     const bool retry = rt_.calls.retryRequested;
+    // Retry or Ignore left a routine of this run, so the run's own calling
+    // statement says where to go on. A routine below the run was left only
+    // when the run's call itself failed; that position stays in force.
+    const bool leftHere = rt_.calls.errorReturn.pending && rt_.calls.errorReturn.depth >= mark_;
+    if (leftHere) rt_.calls.errorReturn = {};
     if (rt_.calls.depth > mark_) {
       const CallFrame f = rt_.calls.frames[mark_];
       abandonFramesAbove(rt_, mark_);
       dispatch.ip = retry ? f.callingStatement : f.returnPoint;
       dispatch.statementStart = f.callingStatement;
+    } else if (leftHere) {
+      // The run's own frame was the one left: the blocks unwound since
+      // put back the position of the statement that failed inside it.
+      dispatch.ip = retry ? saved_.statementStart : saved_.ip;
+      dispatch.statementStart = saved_.statementStart;
     }
     dispatch.continueFlag = saved_.continueFlag;
     dispatch.resumeStart = saved_.resumeStart;
@@ -320,6 +345,12 @@ void recoverNestedRuns(Runtime& rt) {
     rt.dispatch.statementStart = rt.calls.masterReturn.statementStart;
     rt.dispatch.resumeStart = rt.dispatch.resumeIp = nullptr;
     rt.calls.masterReturn = {};
+  }
+  if (rt.calls.errorReturn.pending) {
+    rt.dispatch.ip = rt.calls.errorReturn.ip;
+    rt.dispatch.statementStart = rt.calls.errorReturn.statementStart;
+    rt.dispatch.resumeStart = rt.dispatch.resumeIp = nullptr;
+    rt.calls.errorReturn = {};
   }
   rt.calls.retryRequested = false;
   rt.calls.pendingArgCount = -1;

@@ -31,6 +31,19 @@ struct MasterReturn {
   const int16_t* statementStart = nullptr;
 };
 
+// Where the error box's Retry or Ignore (or RETRY, or the error-routine
+// return) goes on after leaving a routine: the frame's return point, or its
+// calling statement for Retry. The blocks an error is unwound through put
+// back the failed statement's position, so the recovery point puts this one
+// in force, unless a nested run that the left routine belonged to was
+// abandoned and set its own.
+struct ErrorReturn {
+  bool pending = false;
+  int depth = 0;  // call depth after the frame was popped
+  const int16_t* ip = nullptr;
+  const int16_t* statementStart = nullptr;
+};
+
 struct CallStack {
   CallFrame frames[kCallFrames];
   int depth = 0;
@@ -46,6 +59,7 @@ struct CallStack {
   // Nested runs active on the machine stack.
   int nestedRuns = 0;
   MasterReturn masterReturn;
+  ErrorReturn errorReturn;
 };
 
 // Reset at every program load.
