@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/value_type.h"
 #include "db/database.h"
 #include "db/field_text.h"
@@ -137,13 +137,13 @@ void freeArea(WorkArea* w) {
 
 }  // namespace
 
+// Today comes from the same source as DATE(), so a fixed date reaches the
+// header too and tables written under it compare byte for byte.
 void todayForHeader(uint8_t& year, uint8_t& month, uint8_t& day) {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  year = static_cast<uint8_t>(tm.tm_year);
-  month = static_cast<uint8_t>(tm.tm_mon + 1);
-  day = static_cast<uint8_t>(tm.tm_mday);
+  const CalendarDate today = currentDate();
+  year = static_cast<uint8_t>((today.year - 1900) & 0xFF);
+  month = static_cast<uint8_t>(today.month);
+  day = static_cast<uint8_t>(today.day);
 }
 
 int openTable(Database& db, int slot, const std::string& name) {

@@ -20,6 +20,8 @@ void fnPictureSize(Runtime& rt, int) {
   const bool cells = popLogicalArgument(rt);
   const StackEntry value = popEntry(rt.stack);
   if (value.type != kTypePicture) raiseError(kErrNotLogicalOrInvalidArgument);
+  // The null picture (an empty field, a variable given none) has no size.
+  if (!value.picture) return pushInteger(rt.stack, 0);
   requireSoundPicture(value.picture);
   const PictureHeader h = readPictureHeader(value.picture);
   int height = h.height, width = h.width;

@@ -119,7 +119,8 @@ const uint8_t* pictureData(Runtime& rt, VariableRecord* var, int* error) {
   }
   HeldMemo* held = heldMemo(*w, *var);
   if (!held) {
-    *error = kErrMemoFieldOrBlockError;
+    // Block 0: the field holds no picture, which is the null picture.
+    *error = 0;
     return nullptr;
   }
   return reinterpret_cast<const uint8_t*>(held->bytes.data());

@@ -15,6 +15,7 @@
 #include "statements/statement_context.h"
 #include "ui/console.h"
 #include "ui/console_colors.h"
+#include "ui/console_key_wait.h"
 #include "ui/entry_line.h"
 #include "ui/event_loop.h"
 #include "ui/event_record.h"
@@ -142,6 +143,7 @@ int wait(Runtime& rt) {
     consoleStream("\nPress any key to continue...");
   }
   EventRecord& ev = eventRecord();
+  consoleAtKeyWait();
   const int key = waitEvent() == kEventKey ? ev.lastKey : 0;
   ev.lastKey = key;
   if (target.given) {

@@ -40,7 +40,8 @@ const char* memoText(Runtime& rt, VariableRecord* var) {
 const uint8_t* pictureData(Runtime& rt, VariableRecord* var) {
   if (var->picture || var->area == kMemoryVarArea) return static_cast<const uint8_t*>(var->picture);
   int error = kErrMalformedCodeOrMissing;
-  if (const uint8_t* data = rt.valueLoaders.pictureData(rt, var, &error)) return data;
+  const uint8_t* data = rt.valueLoaders.pictureData(rt, var, &error);
+  if (data || error == 0) return data;
   raiseError(error);
 }
 

@@ -14,7 +14,8 @@ struct ValueLoaders {
   // The text of a Memo variable or field; null with *error set when none
   // can be had.
   const char* (*memoText)(Runtime& rt, VariableRecord* var, int* error) = nullptr;
-  // The picture data of a Picture field that is not loaded yet.
+  // The picture data of a Picture field that is not loaded yet; null with
+  // *error 0 for an empty field, null with *error set when none can be had.
   const uint8_t* (*pictureData)(Runtime& rt, VariableRecord* var, int* error) = nullptr;
 };
 

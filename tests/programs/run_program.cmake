@@ -22,8 +22,10 @@
 #   NAME.then.prg a second program run in the same directory afterwards, to
 #                 show what the first left in its tables (closing a table
 #                 stamps today's date, so tables cannot be compared byte for
-#                 byte); it must end with status 0 and no standard error, and
-#                 its output follows the first run's in NAME.out
+#                 byte unless NAME.env fixes QUORIX_TODAY); it must end
+#                 with status 0 and no standard error, and its output
+#                 follows the first run's in NAME.out
+#   NAME.env      settings for the run, one NAME=VALUE a line
 #
 # A statement or function this runtime lacks yet stops a program with
 # "... is not available in this runtime". That fails the test, unless
