@@ -131,6 +131,7 @@ if(EXISTS ${base}.files/sound.log)
   list(APPEND settings QUORIX_SOUND_LOG=sound.log)
 endif()
 # NAME.env: settings for the run, one NAME=VALUE a line.
+set(env_lines "")
 if(EXISTS ${base}.env)
   file(STRINGS ${base}.env env_lines)
   list(APPEND settings ${env_lines})
@@ -160,7 +161,13 @@ endforeach()
 
 set(failures "")
 if(EXISTS ${base}.then.prg)
-  execute_process(COMMAND ${QUORIX} --batch ${base}.then.prg
+  # The second program sees the same settings (a fixed date, say), but not
+  # the first run's printer file or sound log.
+  set(then_launch ${QUORIX})
+  if(env_lines)
+    set(then_launch ${CMAKE_COMMAND} -E env ${env_lines} ${QUORIX})
+  endif()
+  execute_process(COMMAND ${then_launch} --batch ${base}.then.prg
     WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE /dev/null
     OUTPUT_VARIABLE then_out ERROR_VARIABLE then_err RESULT_VARIABLE then_status
     TIMEOUT 30)

@@ -1,0 +1,2 @@
+* A second program of the same test runs under the same fixed date.
+? "then today:", DTOS(DATE())
