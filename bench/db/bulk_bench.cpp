@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "core/value_settings.h"
+#include "bench_engine.h"
 #include "core/value_type.h"
 #include "db/database.h"
 #include "db/field_text.h"
@@ -28,19 +28,7 @@ constexpr uint32_t kRecords = 1000000;
 
 using namespace quorix;
 
-std::string scratch() {
-  static std::string dir = [] {
-    char templ[] = "/tmp/quorix-bulk-bench-XXXXXX";
-    return std::string(mkdtemp(templ));
-  }();
-  return dir;
-}
-
-Database& database() {
-  static const ValueSettings values;
-  static Database db(values);
-  return db;
-}
+std::string scratch() { return quorix::scratchFolder("bulk-bench"); }
 
 const std::vector<FieldSpec> kFields = {
     {"NAME", 'C', 20, 0}, {"QTY", 'N', 8, 0}, {"PRICE", 'N', 10, 2}, {"OK", 'L', 1, 0}};

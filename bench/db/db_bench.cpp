@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/value_settings.h"
+#include "bench_engine.h"
 #include "core/value_type.h"
 #include "db/database.h"
 #include "db/field_text.h"
@@ -26,22 +26,9 @@ namespace {
 constexpr uint32_t kRecords = 1000000;
 constexpr int kRecordLength = 1 + 20 + 8 + 10 + 1;  // NAME QTY PRICE OK
 
-std::string scratch() {
-  static std::string dir = [] {
-    char templ[] = "/tmp/quorix-bench-XXXXXX";
-    return std::string(mkdtemp(templ));
-  }();
-  return dir;
-}
+std::string scratch() { return quorix::scratchFolder("bench"); }
 
 using namespace quorix;
-
-// The engine's state, shared by the benchmarks.
-Database& database() {
-  static const ValueSettings values;
-  static Database db(values);
-  return db;
-}
 
 void appendRecords(const std::string& path) {
   fileTableInit(20);

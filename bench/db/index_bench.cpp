@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/value_settings.h"
+#include "bench_engine.h"
 #include "core/value_type.h"
 #include "db/database.h"
 #include "db/field_text.h"
@@ -30,25 +30,13 @@ using namespace quorix;
 constexpr uint32_t kRecords = 1000000;
 constexpr uint32_t kSeeks = 1000000;
 
-std::string scratch() {
-  static std::string dir = [] {
-    char templ[] = "/tmp/quorix-index-bench-XXXXXX";
-    return std::string(mkdtemp(templ));
-  }();
-  return dir;
-}
+std::string scratch() { return quorix::scratchFolder("index-bench"); }
 
 // Key names: "K" and 9 digits of a scrambled record number.
 std::string keyOf(uint32_t i) {
   char text[16];
   std::snprintf(text, sizeof text, "K%09u", (i * 2654435761u) % 1000000007u);
   return text;
-}
-
-Database& database() {
-  static const ValueSettings values;
-  static Database db(values);
-  return db;
 }
 
 // Blocks [10][3][field][0][0][-2]: the value of one field, as the key.

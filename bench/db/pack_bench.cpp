@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/value_settings.h"
+#include "bench_engine.h"
 #include "db/database.h"
 #include "db/field_text.h"
 #include "db/file_layer.h"
@@ -24,19 +24,7 @@ using namespace quorix;
 
 constexpr uint32_t kRecords = 1000000;
 
-std::string scratch() {
-  static std::string dir = [] {
-    char templ[] = "/tmp/quorix-pack-bench-XXXXXX";
-    return std::string(mkdtemp(templ));
-  }();
-  return dir;
-}
-
-Database& database() {
-  static const ValueSettings values;
-  static Database db(values);
-  return db;
-}
+std::string scratch() { return quorix::scratchFolder("pack-bench"); }
 
 // A table of kRecords records, every second one marked deleted, written
 // straight to the file in record order.

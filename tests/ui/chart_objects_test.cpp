@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "offscreen_window_test.h"
 #include "platform/surface_image.h"
 #include "ui/chart_painting.h"
 #include "ui/console.h"
@@ -21,17 +22,8 @@
 namespace quorix {
 namespace {
 
-class ChartObjectsTest : public ::testing::Test {
+class ChartObjectsTest : public OffscreenWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    FrontendOptions options;
-    setFrontendOptions(options);
-  }
-  void SetUp() override {
-    releaseAllWindows();
-    consoleClear();
-  }
   void TearDown() override { setColorDisplay(true); }
   static QImage surface() { return platform::windowSurfaceImage(windowOfConsole(mainConsole())); }
   static QRgb colour(int index) { return QColor::fromRgb(colorToRgb(index & 7, index >= 8)).rgb(); }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "offscreen_window_test.h"
 #include "platform/picture_image.h"
 #include "platform/surface_image.h"
 #include "ui/console.h"
@@ -27,17 +28,8 @@
 namespace quorix {
 namespace {
 
-class PictureObjectsTest : public ::testing::Test {
+class PictureObjectsTest : public OffscreenWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    FrontendOptions options;
-    setFrontendOptions(options);
-  }
-  void SetUp() override {
-    releaseAllWindows();
-    consoleClear();
-  }
   static QImage surface(const ConsoleRecord& r) {
     return platform::windowSurfaceImage(windowOfConsole(r));
   }

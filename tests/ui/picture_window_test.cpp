@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/picture_block.h"
+#include "offscreen_window_test.h"
 #include "platform/picture_image.h"
 #include "ui/console.h"
 #include "ui/frontend.h"
@@ -22,17 +23,8 @@
 namespace quorix {
 namespace {
 
-class PictureWindowTest : public ::testing::Test {
+class PictureWindowTest : public OffscreenWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    FrontendOptions options;
-    setFrontendOptions(options);
-  }
-  void SetUp() override {
-    releaseAllWindows();
-    consoleClear();
-  }
   static std::vector<uint8_t> blockOf(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(10, 200, 30));

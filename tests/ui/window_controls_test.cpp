@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "offscreen_window_test.h"
 #include "platform/screen_widgets.h"
 #include "platform/window_system.h"
 #include "ui/close_request.h"
@@ -25,17 +26,8 @@
 namespace quorix {
 namespace {
 
-class WindowControlsTest : public ::testing::Test {
+class WindowControlsTest : public OffscreenWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    FrontendOptions options;
-    setFrontendOptions(options);
-  }
-  void SetUp() override {
-    releaseAllWindows();
-    consoleClear();
-  }
   static QList<QPushButton*> buttons(const ConsoleRecord& r) {
     platform::PlatformWindow* w = platform::findWindow(windowOfConsole(r));
     return w->frame->client()->findChildren<QPushButton*>();

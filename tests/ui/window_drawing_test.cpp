@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "offscreen_window_test.h"
 #include "platform/surface_image.h"
 #include "platform/window_system.h"
 #include "ui/browse_cell_mark.h"
@@ -29,18 +30,8 @@
 namespace quorix {
 namespace {
 
-class WindowDrawingTest : public ::testing::Test {
+class WindowDrawingTest : public OffscreenWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    FrontendOptions options;
-    setFrontendOptions(options);
-  }
-  void SetUp() override {
-    releaseAllWindows();
-    consoleClear();
-  }
-
   static QRgb rgb(uint32_t value) { return QColor::fromRgb(value).rgb(); }
   QImage surface(const ConsoleRecord& r) {
     return platform::windowSurfaceImage(windowOfConsole(r));

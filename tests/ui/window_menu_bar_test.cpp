@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "offscreen_window_test.h"
 #include "platform/screen_widgets.h"
 #include "platform/surface_image.h"
 #include "platform/window_menu_bar.h"
@@ -33,13 +34,8 @@
 namespace quorix {
 namespace {
 
-class WindowMenuBarTest : public ::testing::Test {
+class WindowMenuBarTest : public OffscreenWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    FrontendOptions options;
-    setFrontendOptions(options);
-  }
   void SetUp() override {
     releaseAllWindows();
     removeMenuBar();

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 
+#include "offscreen_window_test.h"
 #include "platform/screen_widgets.h"
 #include "platform/window_scroll_bars.h"
 #include "platform/window_system.h"
@@ -25,13 +26,8 @@ namespace {
 // Window style kind 1 with a vertical (0x40) and a horizontal (0x80) bar.
 constexpr int kStyleWithBars = 1 | 0x40 | 0x80;
 
-class WindowScrollBarsTest : public ::testing::Test {
+class WindowScrollBarsTest : public OffscreenWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    FrontendOptions options;
-    setFrontendOptions(options);
-  }
   void SetUp() override { releaseAllWindows(); }
   void TearDown() override { releaseAllWindows(); }
 
