@@ -88,7 +88,9 @@ int opStore(Runtime& rt) {
 }
 
 void assignLogicalStart(Runtime& rt, VariableRecord* v) {
-  storeLogical(rt, v, std::strcmp(v->name, kProductVariable) == 0);
+  // The first letter settles it for nearly every name, without a call.
+  storeLogical(rt, v,
+               v->name[0] == kProductVariable[0] && std::strcmp(v->name, kProductVariable) == 0);
 }
 
 // Opcode 121.

@@ -29,9 +29,24 @@ namespace {
 constexpr int16_t kFrameTag = 117;
 constexpr int kPlaceParameter = 20;
 
-// A bounded copy of a module name; every call and return makes two, so a
-// formatted print is too dear for it.
+constexpr size_t kModuleBlock = 16;
+static_assert(sizeof(CallFrame::moduleName) >= kModuleBlock &&
+              sizeof(StatementRegisters::moduleName) >= kModuleBlock);
+
+// Whether one of the eight bytes of `v` is zero.
+constexpr bool hasZeroByte(uint64_t v) {
+  return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
+}
+
+// A bounded copy of a module name between the frames and the register,
+// both buffers of at least one block; every call and return makes one. A
+// name that ends inside the first block (most do) is copied as that block,
+// with whatever follows its end; a longer one byte by byte.
 void copyModuleName(char* to, size_t size, const char* from) {
+  uint64_t block[2];
+  std::memcpy(block, from, kModuleBlock);
+  std::memcpy(to, block, kModuleBlock);
+  if (hasZeroByte(block[0]) || hasZeroByte(block[1])) return;
   const size_t n = strnlen(from, size - 1);
   std::memcpy(to, from, n);
   to[n] = 0;

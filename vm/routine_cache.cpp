@@ -24,7 +24,13 @@ int cachedRoutineEntry(const Runtime& rt, const int16_t* site, const char* name,
   // The record's name is upper case and trimmed, as the look-up made it; a
   // name equal to it would be normalised to itself and find the same record.
   const ProcedureRecord& p = program->procedures[static_cast<size_t>(c.index)];
-  if (p.entry == 0 || p.kind != kind || std::strcmp(p.name, name) != 0) return 0;
+  if (p.entry == 0 || p.kind != kind) return 0;
+  // The pool does not change while the image is installed, so a name at
+  // the place that matched before matches again.
+  if (name == c.poolText) return p.entry;
+  if (std::strcmp(p.name, name) != 0) return 0;
+  const char* pool = program->pool.data();
+  if (name >= pool && name < pool + program->pool.size()) c.poolText = name;
   return p.entry;
 }
 
@@ -34,6 +40,7 @@ void rememberRoutine(Runtime& rt, const int16_t* site, int index, int kind) {
   c.generation = rt.programGeneration;
   c.kind = static_cast<int16_t>(kind);
   c.index = static_cast<int16_t>(index);
+  c.poolText = nullptr;
 }
 
 }  // namespace quorix

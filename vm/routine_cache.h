@@ -11,6 +11,9 @@ struct CachedRoutine {
   uint32_t generation = 0;
   int16_t kind = 0;
   int16_t index = -1;  // procedure record; -1 for none
+  // The name text in the image's constant pool that last matched the
+  // record: the same text again needs no compare. Null for none.
+  mutable const char* poolText = nullptr;
 };
 
 // Direct-mapped by site: a collision only costs the full look-up.
