@@ -233,6 +233,17 @@ bool removeAt(VariableRecord*& p, VariableRecord* n) {
 
 }  // namespace
 
+// The link that holds the node of `name`, which is in the tree.
+VariableRecord** NameTree::linkTo(const char* name) {
+  VariableRecord** link = &root;
+  while (*link) {
+    const int c = compareNames(name, (*link)->name);
+    if (c == 0) break;
+    link = c < 0 ? &(*link)->left : &(*link)->right;
+  }
+  return link;
+}
+
 void NameTree::insert(VariableRecord* record) {
   record->left = record->right = record->older = nullptr;
   record->balance = 0;
@@ -240,11 +251,40 @@ void NameTree::insert(VariableRecord* record) {
   // over when it releases and reuses their place, so one linked here would
   // be linked again under itself and make every walk endless.
   if (!record->name[0]) return;
+  VariableRecord* const node = hintNode;
+  if (node && *hintLink == node && compareNames(record->name, node->name) == 0 &&
+      newer(record, node)) {
+    // What the walk would find and do: the new record takes the place.
+    replaceNode(*hintLink, node, record);
+    record->older = node;
+    hintNode = record;
+    return;
+  }
   insertAt(root, record);
+  // A record that took the place of an older one of its name is what a
+  // routine's next call swaps again.
+  if (record->older) {
+    VariableRecord** link = linkTo(record->name);
+    if (*link == record) {
+      hintLink = link;
+      hintNode = record;
+    }
+  }
 }
 
 void NameTree::remove(VariableRecord* record) {
-  if (record->name[0]) removeAt(root, record);
+  if (record->name[0]) {
+    VariableRecord* const older = record->older;
+    if (record == hintNode && older && *hintLink == record) {
+      // RETURN's case, as the walk would do it: the older record takes
+      // the place again.
+      replaceNode(*hintLink, record, older);
+      hintNode = older;
+    } else {
+      if (record == hintNode) hintNode = nullptr;
+      removeAt(root, record);
+    }
+  }
   record->left = record->right = record->older = nullptr;
   record->balance = 0;
 }

@@ -21,7 +21,24 @@ struct NameTree {
   void remove(VariableRecord* record);
   // The most recently created record named `name` (normalised), or null.
   VariableRecord* findNewest(const char* name) const;
-  void clear() { root = nullptr; }
+  void clear() {
+    root = nullptr;
+    hintLink = nullptr;
+    hintNode = nullptr;
+  }
+
+  // Where the node of the name last swapped or added lies: `*hintLink`
+  // is the link to it while it holds `hintNode`. A routine's PARAMETERS
+  // and PRIVATE push the same names at every call and RETURN pops them,
+  // so the next swap of that name's record needs no walk. Only nodes in
+  // the tree have children, and records stay in place until a compaction
+  // (which clears the tree), so a link that still holds the node is the
+  // node's place in the tree.
+  VariableRecord** hintLink = nullptr;
+  VariableRecord* hintNode = nullptr;
+
+ private:
+  VariableRecord** linkTo(const char* name);
 };
 
 // Checks the tree's order and balance, and that each record's chain holds

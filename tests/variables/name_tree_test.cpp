@@ -71,6 +71,48 @@ TEST(NameTree, RecordWithAnEmptyNameIsNeverLinked) {
   EXPECT_EQ(tree.findNewest(""), nullptr);
 }
 
+// Position of a record in its block, or -1 for none.
+long positionIn(const std::vector<VariableRecord>& block, const VariableRecord* r) {
+  return r ? r - block.data() : -1;
+}
+
+// Calls push records of the names they declare and returns pop them: the
+// swaps the tree makes from its remembered link must leave it exactly as
+// the walk would (children, balance and chains of every record), or a
+// saved memory file, which carries the balance, would differ.
+TEST(NameTree, RememberedSwapsLeaveTheTreeAsTheWalkWould) {
+  const char* names[] = {"N", "T", "R", "A", "B", "C", "K", "ZZ", "M"};
+  std::vector<VariableRecord> fast(300), walked(300);
+  NameTree fastTree, walkedTree;
+  std::mt19937 random(11);
+  size_t top = 0;
+  for (int step = 0; step < 4000; ++step) {
+    const bool push = top == 0 || (top < fast.size() && random() % 2 == 0);
+    if (push) {
+      const char* name = names[random() % std::size(names)];
+      std::strcpy(fast[top].name, name);
+      std::strcpy(walked[top].name, name);
+      walkedTree.hintNode = nullptr;
+      fastTree.insert(&fast[top]);
+      walkedTree.insert(&walked[top]);
+      ++top;
+    } else {
+      --top;
+      walkedTree.hintNode = nullptr;
+      fastTree.remove(&fast[top]);
+      walkedTree.remove(&walked[top]);
+    }
+    ASSERT_GE(checkNameTree(fastTree.root), 0) << "step " << step;
+    ASSERT_EQ(positionIn(fast, fastTree.root), positionIn(walked, walkedTree.root));
+    for (size_t i = 0; i < top; ++i) {
+      ASSERT_EQ(positionIn(fast, fast[i].left), positionIn(walked, walked[i].left)) << step;
+      ASSERT_EQ(positionIn(fast, fast[i].right), positionIn(walked, walked[i].right)) << step;
+      ASSERT_EQ(positionIn(fast, fast[i].older), positionIn(walked, walked[i].older)) << step;
+      ASSERT_EQ(fast[i].balance, walked[i].balance) << step;
+    }
+  }
+}
+
 TEST(NameTree, HeightStaysLogarithmic) {
   std::vector<VariableRecord> block(1000);
   NameTree tree;
