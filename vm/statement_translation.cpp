@@ -173,6 +173,34 @@ class Decoder {
   int depth_ = 0;
 };
 
+bool isOperand(TermKind kind) {
+  return kind == TermKind::Variable || kind == TermKind::Integer || kind == TermKind::Numeric;
+}
+
+bool isArithmetic(TermKind kind) {
+  return kind == TermKind::Add || kind == TermKind::Subtract || kind == TermKind::Multiply;
+}
+
+// A Store whose subscripts (none, one or two operands) precede the target
+// and whose value is `a`, `a op b` or `a op b op c`.
+void storeValueForm(TranslatedStatement& t) {
+  const Term* m = t.term;
+  int target = 0;
+  while (target < t.terms && m[target].kind != TermKind::Target) {
+    if (m[target].kind != TermKind::Variable && m[target].kind != TermKind::Integer) return;
+    ++target;
+  }
+  if (target > 2 || target == t.terms) return;
+  const int first = target + 1, count = t.terms - first;
+  if (count != 1 && count != 3 && count != 5) return;
+  for (int i = first; i < t.terms; ++i) {
+    const bool operand = i == first || (i - first) % 2 == 1;
+    if (operand ? !isOperand(m[i].kind) : !isArithmetic(m[i].kind)) return;
+  }
+  t.shape = StatementShape::StoreValue;
+  t.valueAt = static_cast<uint8_t>(first);
+}
+
 // The fused forms of the commonest shapes.
 void fuse(TranslatedStatement& t) {
   const Term* m = t.term;
@@ -195,6 +223,8 @@ void fuse(TranslatedStatement& t) {
              m[t.terms - 2].kind == TermKind::Variable && m[3].kind == TermKind::Variable &&
              (m[t.terms - 1].kind == TermKind::Add || m[t.terms - 1].kind == TermKind::Subtract)) {
     t.shape = StatementShape::AddElement;
+  } else if (t.shape == StatementShape::Store) {
+    storeValueForm(t);
   } else if (t.shape == StatementShape::Branch && t.terms == 3 && m[0].kind == TermKind::Variable &&
              (m[1].kind == TermKind::Integer || m[1].kind == TermKind::Numeric) &&
              m[2].kind == TermKind::Compare) {
@@ -225,10 +255,29 @@ void translateStatements(StatementTranslations& t, const ProgramImage& image, ui
     }
     if (decoded) {
       fuse(out);
+      out.self = s;
+      out.after = s + length;
+      const bool branches = out.shape == StatementShape::Jump ||
+                            out.shape == StatementShape::Branch ||
+                            out.shape == StatementShape::CompareAndBranch;
+      if (branches && static_cast<uint16_t>(out.first) < words)
+        out.to = base + static_cast<uint16_t>(out.first);
       t.at[at] = static_cast<int32_t>(t.statements.size());
       t.statements.push_back(out);
     }
     at += length;
+  }
+  // The links, once the records no longer move.
+  const auto decodedAt = [&](const int16_t* p) -> TranslatedStatement* {
+    if (!p || p >= base + words) return nullptr;
+    const int32_t index = t.at[static_cast<size_t>(p - base)];
+    if (index < 0) return nullptr;
+    TranslatedStatement* d = &t.statements[static_cast<size_t>(index)];
+    return d->shape == StatementShape::Handler ? nullptr : d;
+  };
+  for (TranslatedStatement& s : t.statements) {
+    s.next = decodedAt(s.after);
+    s.branch = decodedAt(s.to);
   }
 }
 

@@ -288,63 +288,191 @@ inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
   return opcode > kStmtStore && status == kStatusStop ? TranslatedRun::Stopped : TranslatedRun::Ran;
 }
 
-// Whether the statement at `s` ran (and whether it ended the run), or is
-// the item loop's to run. `room` is the number of entries the stack has
-// left, which no decoded statement but a Handler changes.
-[[gnu::always_inline]] inline TranslatedRun runTranslated(Runtime& rt, TranslatedStatement& t,
-                                                          const int16_t* s, long room) {
-  rt.regs.currentLine = t.line;
-  bool done = false;
-  // The items push onto the stack; where it lacks the room, they raise.
-  if (room >= t.stackNeed) {
-    StackEntry values[kTranslatedTermsMax];
-    switch (t.shape) {
-      case StatementShape::Handler:
-        if (const TranslatedRun ran = runHandlerStatement(rt, t); ran != TranslatedRun::Declined)
-          return ran;
+// An operand of a StoreValue: a variable's value or a constant.
+inline bool operandValue(Runtime& rt, const Term& m, StackEntry& out) {
+  if (m.kind == TermKind::Variable) return valueOfSymbol(rt, *m.symbol, out);
+  constantValue(m, out);
+  return true;
+}
+
+inline bool arithmetic(Runtime& rt, TermKind op, StackEntry& left, const StackEntry& right) {
+  switch (op) {
+    case TermKind::Add: return combine<Arithmetic::Add>(rt, left, right);
+    case TermKind::Subtract: return combine<Arithmetic::Subtract>(rt, left, right);
+    default: return combine<Arithmetic::Multiply>(rt, left, right);
+  }
+}
+
+// The typed store of a number into an element that holds another type
+// (or none yet), as the handler makes it. Out of line: loops store an
+// element's own type.
+[[gnu::noinline]] inline void storeElementRetyped(Runtime& rt, VariableRecord* e,
+                                                  const StackEntry& value, int decimals) {
+  if (value.type == kTypeInteger)
+    storeInteger(rt, e, value.integer);
+  else
+    storeNumeric(rt, e, value.numeric, decimals);
+}
+
+// `v = a`, `v = a op b`, `v = a op b op c`, or the same into an element
+// `v[i]`, `v[i, j]`: the subscripts' pushes, the value's items in their
+// order, and the store as STORE's handler makes it.
+inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
+  StackEntry values[3];
+  const int subscripts = t.valueAt - 1;
+  for (int i = 0; i < subscripts; ++i)
+    if (!operandValue(rt, t.term[i], values[i])) return false;
+  StackEntry& value = values[subscripts];
+  const Term* m = t.term + t.valueAt;
+  if (!operandValue(rt, m[0], value)) return false;
+  const int count = t.terms - t.valueAt;
+  StackEntry right;
+  if (count >= 3 && (!operandValue(rt, m[1], right) || !arithmetic(rt, m[2].kind, value, right)))
+    return false;
+  if (count == 5 && (!operandValue(rt, m[3], right) || !arithmetic(rt, m[4].kind, value, right)))
+    return false;
+  if (subscripts == 0) return storeResult(rt, t, value);
+  if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
+  if (t.option1 > 1) return false;
+  const VariableRecord* array = t.target->binding;
+  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
+  if ((array->decimals > 0 ? 2 : 1) != subscripts) return false;
+  // The decimals come from the value's items, before the subscripts' pops.
+  const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+  StackEntry* top = values + subscripts;
+  VariableRecord* e = elementOf(rt, array, top, values);
+  if (!e) return false;
+  rt.regs.option1 = t.option1;
+  if (e->type == value.type) {
+    // What the typed store does to an element of the number's own type.
+    if (value.type == kTypeInteger) {
+      e->width = kNumericWidth;
+      e->decimals = 0;
+      e->value = {};
+      e->value.integer = value.integer;
+    } else {
+      storeNumeric(rt, e, value.numeric, decimals);
+    }
+  } else {
+    storeElementRetyped(rt, e, value, decimals);
+  }
+  return true;
+}
+
+// How a run of decoded statements ended, and at which statement: the last
+// one run, or the one that declined (the item loop's to run from its
+// start).
+struct RunEnd {
+  TranslatedRun how;
+  TranslatedStatement* at;
+};
+
+// Runs the decoded statement `t` and those that follow it, as long as each
+// runs, leads to another decoded statement and the budget `left` allows
+// (the last statement it allows gets the full start). `t` has had the full
+// statement start; each one after it gets what its own start would give a
+// decoded form: the line register, the width counters, the budget's count.
+// The instruction pointer and the statement bounds are set when the run
+// ends; no decoded form reads them, and none raises an error. `room` is the
+// number of entries the stack has left, which no decoded statement but a
+// Handler changes, and a Handler ends the run.
+[[gnu::always_inline]] inline RunEnd runTranslated(Runtime& rt, TranslatedStatement* t, long room,
+                                                   uint64_t& left) {
+  TranslatedStatement* last = nullptr;
+  for (;;) {
+    rt.regs.currentLine = t->line;
+    TranslatedStatement* next = t->next;
+    const int16_t* ip = t->after;
+    // The items push onto the stack; where it lacks the room, they raise.
+    if (room < t->stackNeed) goto declined;
+    switch (t->shape) {
+      case StatementShape::StepBy:
+        if (!stepBy(rt, *t)) goto declined;
+        break;
+      case StatementShape::CompareAndBranch: {
+        StackEntry value, right;
+        if (!valueOfSymbol(rt, *t->term[0].symbol, value)) goto declined;
+        constantValue(t->term[1], right);
+        if (!comparison(value, right, t->term[2].relation)) goto declined;
+        if (value.integer == 0) {
+          if (!t->to) goto declined;
+          ip = t->to;
+          next = t->branch;
+        }
+        break;
+      }
+      case StatementShape::Jump:
+        if (!t->to) goto declined;
+        ip = t->to;
+        next = t->branch;
+        break;
+      case StatementShape::StoreValue:
+        if (!storeValue(rt, *t)) goto declined;
+        break;
+      case StatementShape::AddProduct:
+        if (!addProduct(rt, *t)) goto declined;
+        break;
+      case StatementShape::AddElement:
+        if (!addElement(rt, *t)) goto declined;
         break;
       case StatementShape::Module:
         // The push of the name and its pop by CL_MODULE.
         rt.operands.poppedType = kTypeCharacter;
-        rt.operands.rightString = t.text;
-        notePoppedString(rt, t.text);
-        copyModuleText(rt, t.text);
-        done = true;
+        rt.operands.rightString = t->text;
+        notePoppedString(rt, t->text);
+        copyModuleText(rt, t->text);
         break;
-      case StatementShape::StepBy: done = stepBy(rt, t); break;
-      case StatementShape::AddProduct: done = addProduct(rt, t); break;
-      case StatementShape::AddElement: done = addElement(rt, t); break;
-      case StatementShape::CompareAndBranch: done = compareAndBranch(rt, t); break;
-      case StatementShape::Jump:
-        if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
-          rt.dispatch.ip = to;
-          done = true;
+      case StatementShape::Branch: {
+        StackEntry values[kTranslatedTermsMax];
+        if (evaluate(rt, *t, values) != 1 || !isBranchValue(values[0].type)) goto declined;
+        if (values[0].integer == 0) {
+          if (!t->to) goto declined;
+          ip = t->to;
+          next = t->branch;
         }
         break;
-      case StatementShape::Branch:
-        if (evaluate(rt, t, values) == 1 && isBranchValue(values[0].type)) {
-          if (values[0].integer != 0) {
-            done = true;
-          } else if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
-            rt.dispatch.ip = to;
-            done = true;
-          }
-        }
-        break;
-      case StatementShape::Store:
+      }
+      case StatementShape::Store: {
         // The target's entry lies below the value, the subscripts of an
         // element below it.
-        if (const int entries = evaluate(rt, t, values);
-            entries >= 2 && values[entries - 2].type == kTypeSlotRef)
-          done =
-              entries == 2 ? storeResult(rt, t, values[1]) : storeToElement(rt, t, values, entries);
+        StackEntry values[kTranslatedTermsMax];
+        const int entries = evaluate(rt, *t, values);
+        if (entries < 2 || values[entries - 2].type != kTypeSlotRef) goto declined;
+        if (!(entries == 2 ? storeResult(rt, *t, values[1])
+                           : storeToElement(rt, *t, values, entries)))
+          goto declined;
         break;
+      }
+      case StatementShape::Handler: {
+        // Only as the first of a run: the links lead to none.
+        const TranslatedRun ran = runHandlerStatement(rt, *t);
+        if (ran == TranslatedRun::Declined) goto declined;
+        return {ran, t};
+      }
+      case StatementShape::Retired:
+        // Reached by a link: the run ends before it, as after the last one.
+        rt.dispatch.ip = t->self;
+        rt.dispatch.statementStart = last->self;
+        rt.dispatch.statementEnd = last->after;
+        return {TranslatedRun::Ran, last};
     }
+    if (!next || left <= 1) {
+      rt.dispatch.ip = ip;
+      rt.dispatch.statementStart = t->self;
+      rt.dispatch.statementEnd = t->after;
+      return {TranslatedRun::Ran, t};
+    }
+    --left;
+    rt.widths = WidthCounters{};
+    last = t;
+    t = next;
   }
-  if (done) return TranslatedRun::Ran;
-  if (++t.declines >= kTranslatedDeclinesMax)
-    rt.translations.at[static_cast<size_t>(s - rt.translations.base)] = -1;
-  return TranslatedRun::Declined;
+declined:
+  if (++t->declines >= kTranslatedDeclinesMax) {
+    rt.translations.at[static_cast<size_t>(t->self - rt.translations.base)] = -1;
+    t->shape = StatementShape::Retired;
+  }
+  return {TranslatedRun::Declined, t};
 }
 
 }  // namespace hot
