@@ -199,6 +199,7 @@ void storeValueForm(TranslatedStatement& t) {
   }
   t.shape = StatementShape::StoreValue;
   t.valueAt = static_cast<uint8_t>(first);
+  t.valueForm = static_cast<uint8_t>(target * 3 + count / 2);
 }
 
 // The fused forms of the commonest shapes.
@@ -279,6 +280,10 @@ void translateStatements(StatementTranslations& t, const ProgramImage& image, ui
     s.next = decodedAt(s.after);
     s.branch = decodedAt(s.to);
   }
+  for (TranslatedStatement& s : t.statements)
+    if (s.shape == StatementShape::StepBy && s.next && s.next->shape == StatementShape::Jump &&
+        s.next->to && s.next->branch)
+      s.shape = StatementShape::StepByAndJump;
 }
 
 }  // namespace quorix

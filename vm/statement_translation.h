@@ -55,6 +55,8 @@ enum class StatementShape : uint8_t {
   Branch,
   Jump,
   StepBy,
+  // A StepBy followed by a Jump to a decoded statement (NEXT), run as one.
+  StepByAndJump,
   AddProduct,
   AddElement,
   StoreValue,
@@ -79,6 +81,7 @@ struct TranslatedStatement {
   int16_t first;               // Store: the target slot; Branch, Jump: the target word
   int16_t option1;             // Store: OP_OPTION1's word; Handler: the opcode
   uint8_t valueAt;             // StoreValue: the first term of the value
+  uint8_t valueForm;           // StoreValue: subscripts * 3 + value terms / 2
   int32_t step;                // StepBy: k, or -k for a subtraction
   const char* text;            // Module: the name in the pool
   const SymbolRecord* target;  // Store, StepBy: the target slot's record

@@ -234,19 +234,26 @@ inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
 // element in their place as item 1 takes it, the sum and the store. A
 // subscript count that is not the array's leaves other than two entries,
 // and the items then do what they do with that.
+template <int Subscripts>
 inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
   StackEntry values[3];
-  const int subscripts = t.terms - 4;
   if (!valueOfSymbol(rt, *t.target, values[0])) return false;
-  for (int i = 0; i < subscripts; ++i)
+  for (int i = 0; i < Subscripts; ++i)
     if (!valueOfSymbol(rt, *t.term[2 + i].symbol, values[1 + i])) return false;
-  const VariableRecord* array = t.term[2 + subscripts].symbol->binding;
+  const VariableRecord* array = t.term[2 + Subscripts].symbol->binding;
   if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
-  if (elementValue(rt, array, values + 1 + subscripts, values) != values + 2) return false;
-  const bool summed = t.term[t.terms - 1].kind == TermKind::Add
+  if (elementValue(rt, array, values + 1 + Subscripts, values) != values + 2) return false;
+  const bool summed = t.term[3 + Subscripts].kind == TermKind::Add
                           ? combine<Arithmetic::Add>(rt, values[0], values[1])
                           : combine<Arithmetic::Subtract>(rt, values[0], values[1]);
   return summed && storeResult(rt, t, values[0]);
+}
+
+// The instance for the statement's subscripts. Out of line, with what it
+// calls inside it: the statement loop is too large for the inliner.
+[[gnu::noinline, gnu::flatten]] inline bool addElementForm(Runtime& rt,
+                                                           const TranslatedStatement& t) {
+  return t.terms == 5 ? addElement<1>(rt, t) : addElement<2>(rt, t);
 }
 
 // A variable compared with a constant, and the conditional jump.
@@ -316,47 +323,65 @@ inline bool arithmetic(Runtime& rt, TermKind op, StackEntry& left, const StackEn
 
 // `v = a`, `v = a op b`, `v = a op b op c`, or the same into an element
 // `v[i]`, `v[i, j]`: the subscripts' pushes, the value's items in their
-// order, and the store as STORE's handler makes it.
+// order, and the store as STORE's handler makes it. One instance for each
+// number of subscripts and of value terms, so that the terms are reached
+// at fixed places.
+template <int Subscripts, int Count>
 inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
-  StackEntry values[3];
-  const int subscripts = t.valueAt - 1;
-  for (int i = 0; i < subscripts; ++i)
+  StackEntry values[Subscripts + 1];
+  for (int i = 0; i < Subscripts; ++i)
     if (!operandValue(rt, t.term[i], values[i])) return false;
-  StackEntry& value = values[subscripts];
-  const Term* m = t.term + t.valueAt;
+  StackEntry& value = values[Subscripts];
+  const Term* m = t.term + Subscripts + 1;
   if (!operandValue(rt, m[0], value)) return false;
-  const int count = t.terms - t.valueAt;
   StackEntry right;
-  if (count >= 3 && (!operandValue(rt, m[1], right) || !arithmetic(rt, m[2].kind, value, right)))
-    return false;
-  if (count == 5 && (!operandValue(rt, m[3], right) || !arithmetic(rt, m[4].kind, value, right)))
-    return false;
-  if (subscripts == 0) return storeResult(rt, t, value);
-  if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
-  if (t.option1 > 1) return false;
-  const VariableRecord* array = t.target->binding;
-  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
-  if ((array->decimals > 0 ? 2 : 1) != subscripts) return false;
-  // The decimals come from the value's items, before the subscripts' pops.
-  const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
-  StackEntry* top = values + subscripts;
-  VariableRecord* e = elementOf(rt, array, top, values);
-  if (!e) return false;
-  rt.regs.option1 = t.option1;
-  if (e->type == value.type) {
-    // What the typed store does to an element of the number's own type.
-    if (value.type == kTypeInteger) {
+  if constexpr (Count >= 3)
+    if (!operandValue(rt, m[1], right) || !arithmetic(rt, m[2].kind, value, right)) return false;
+  if constexpr (Count == 5)
+    if (!operandValue(rt, m[3], right) || !arithmetic(rt, m[4].kind, value, right)) return false;
+  if constexpr (Subscripts == 0) {
+    return storeResult(rt, t, value);
+  } else {
+    if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
+    if (t.option1 > 1) return false;
+    const VariableRecord* array = t.target->binding;
+    if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
+    if ((array->decimals > 0 ? 2 : 1) != Subscripts) return false;
+    // The decimals come from the value's items, before the subscripts' pops.
+    const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+    StackEntry* top = values + Subscripts;
+    VariableRecord* e = elementOf(rt, array, top, values);
+    if (!e) return false;
+    rt.regs.option1 = t.option1;
+    if (e->type == kTypeInteger && value.type == kTypeInteger) {
+      // What the typed store does to an Integer element.
       e->width = kNumericWidth;
       e->decimals = 0;
       e->value = {};
       e->value.integer = value.integer;
     } else {
-      storeNumeric(rt, e, value.numeric, decimals);
+      storeElementRetyped(rt, e, value, decimals);
     }
-  } else {
-    storeElementRetyped(rt, e, value, decimals);
+    return true;
   }
-  return true;
+}
+
+// The instance for the statement's form: subscripts * 3 + value terms / 2.
+// Out of line, with what it calls inside it: the statement loop is too
+// large for the inliner.
+[[gnu::noinline, gnu::flatten]] inline bool storeValueForm(Runtime& rt,
+                                                           const TranslatedStatement& t) {
+  switch (t.valueForm) {
+    case 0: return storeValue<0, 1>(rt, t);
+    case 1: return storeValue<0, 3>(rt, t);
+    case 2: return storeValue<0, 5>(rt, t);
+    case 3: return storeValue<1, 1>(rt, t);
+    case 4: return storeValue<1, 3>(rt, t);
+    case 5: return storeValue<1, 5>(rt, t);
+    case 6: return storeValue<2, 1>(rt, t);
+    case 7: return storeValue<2, 3>(rt, t);
+    default: return storeValue<2, 5>(rt, t);
+  }
 }
 
 // How a run of decoded statements ended, and at which statement: the last
@@ -377,8 +402,11 @@ struct RunEnd {
 // number of entries the stack has left, which no decoded statement but a
 // Handler changes, and a Handler ends the run.
 [[gnu::always_inline]] inline RunEnd runTranslated(Runtime& rt, TranslatedStatement* t, long room,
-                                                   uint64_t& left) {
+                                                   uint64_t& budget) {
   TranslatedStatement* last = nullptr;
+  // The budget is kept here and stored back at every way out: no decoded
+  // form but a Handler, which is only ever the first, reads it.
+  uint64_t left = budget;
   for (;;) {
     rt.regs.currentLine = t->line;
     TranslatedStatement* next = t->next;
@@ -388,6 +416,18 @@ struct RunEnd {
     switch (t->shape) {
       case StatementShape::StepBy:
         if (!stepBy(rt, *t)) goto declined;
+        break;
+      case StatementShape::StepByAndJump:
+        // NEXT's increment and the jump back to the loop's test, which
+        // gets what the run would give it.
+        if (!stepBy(rt, *t)) goto declined;
+        if (left > 1) {
+          --left;
+          t = next;
+          rt.regs.currentLine = t->line;
+          ip = t->to;
+          next = t->branch;
+        }
         break;
       case StatementShape::CompareAndBranch: {
         StackEntry value, right;
@@ -407,13 +447,13 @@ struct RunEnd {
         next = t->branch;
         break;
       case StatementShape::StoreValue:
-        if (!storeValue(rt, *t)) goto declined;
+        if (!storeValueForm(rt, *t)) goto declined;
         break;
       case StatementShape::AddProduct:
         if (!addProduct(rt, *t)) goto declined;
         break;
       case StatementShape::AddElement:
-        if (!addElement(rt, *t)) goto declined;
+        if (!addElementForm(rt, *t)) goto declined;
         break;
       case StatementShape::Module:
         // The push of the name and its pop by CL_MODULE.
@@ -445,6 +485,7 @@ struct RunEnd {
       }
       case StatementShape::Handler: {
         // Only as the first of a run: the links lead to none.
+        budget = left;
         const TranslatedRun ran = runHandlerStatement(rt, *t);
         if (ran == TranslatedRun::Declined) goto declined;
         return {ran, t};
@@ -454,9 +495,12 @@ struct RunEnd {
         rt.dispatch.ip = t->self;
         rt.dispatch.statementStart = last->self;
         rt.dispatch.statementEnd = last->after;
+        budget = left;
         return {TranslatedRun::Ran, last};
+      default: __builtin_unreachable();
     }
     if (!next || left <= 1) {
+      budget = left;
       rt.dispatch.ip = ip;
       rt.dispatch.statementStart = t->self;
       rt.dispatch.statementEnd = t->after;
@@ -468,6 +512,7 @@ struct RunEnd {
     t = next;
   }
 declined:
+  budget = left;
   if (++t->declines >= kTranslatedDeclinesMax) {
     rt.translations.at[static_cast<size_t>(t->self - rt.translations.base)] = -1;
     t->shape = StatementShape::Retired;
