@@ -256,20 +256,6 @@ inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
   return t.terms == 5 ? addElement<1>(rt, t) : addElement<2>(rt, t);
 }
 
-// A variable compared with a constant, and the conditional jump.
-inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
-  StackEntry left;
-  if (!valueOfSymbol(rt, *t.term[0].symbol, left)) return false;
-  StackEntry right;
-  constantValue(t.term[1], right);
-  if (!comparison(left, right, t.term[2].relation)) return false;
-  if (left.integer != 0) return true;
-  const int16_t* to = branchTarget(rt.dispatch, t.first);
-  if (!to) return false;
-  rt.dispatch.ip = to;
-  return true;
-}
-
 // Pushes the statement's entries and calls its opcode's handler, as the
 // item loop does; the handler may end the run (kStatusStop). Nothing of
 // `t` is read after the handler, which may install another image.
@@ -384,6 +370,22 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   }
 }
 
+// A variable compared with a constant, and the conditional jump: where
+// the run goes on when the comparison is false; false when it declines.
+inline bool testAndBranch(Runtime& rt, TranslatedStatement& t, const int16_t*& ip,
+                          TranslatedStatement*& next) {
+  StackEntry value, right;
+  if (!valueOfSymbol(rt, *t.term[0].symbol, value)) return false;
+  constantValue(t.term[1], right);
+  if (!comparison(value, right, t.term[2].relation)) return false;
+  if (value.integer == 0) {
+    if (!t.to) return false;
+    ip = t.to;
+    next = t.branch;
+  }
+  return true;
+}
+
 // How a run of decoded statements ended, and at which statement: the last
 // one run, or the one that declined (the item loop's to run from its
 // start).
@@ -427,20 +429,23 @@ struct RunEnd {
           rt.regs.currentLine = t->line;
           ip = t->to;
           next = t->branch;
+          // The test, when it is a comparison with a constant, goes on here.
+          if (next && next->shape == StatementShape::CompareAndBranch && left > 1 &&
+              room >= next->stackNeed) {
+            --left;
+            rt.widths = WidthCounters{};
+            last = t;
+            t = next;
+            rt.regs.currentLine = t->line;
+            ip = t->after;
+            next = t->next;
+            if (!testAndBranch(rt, *t, ip, next)) goto declined;
+          }
         }
         break;
-      case StatementShape::CompareAndBranch: {
-        StackEntry value, right;
-        if (!valueOfSymbol(rt, *t->term[0].symbol, value)) goto declined;
-        constantValue(t->term[1], right);
-        if (!comparison(value, right, t->term[2].relation)) goto declined;
-        if (value.integer == 0) {
-          if (!t->to) goto declined;
-          ip = t->to;
-          next = t->branch;
-        }
+      case StatementShape::CompareAndBranch:
+        if (!testAndBranch(rt, *t, ip, next)) goto declined;
         break;
-      }
       case StatementShape::Jump:
         if (!t->to) goto declined;
         ip = t->to;
