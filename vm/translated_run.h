@@ -81,8 +81,8 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
 // Item 1 on an element of a bound memory array, in place of the
 // subscripts: the new top of the local stack, or null. The top goes in and
 // out by value, so that the caller keeps it in a register.
-[[gnu::noinline]] inline StackEntry* elementValue(Runtime& rt, const VariableRecord* array,
-                                                  StackEntry* top, const StackEntry* values) {
+[[gnu::always_inline]] inline StackEntry* elementRead(Runtime& rt, const VariableRecord* array,
+                                                      StackEntry* top, const StackEntry* values) {
   const VariableRecord* e = elementOf(rt, array, top, values);
   if (!e) return nullptr;
   switch (e->type) {
@@ -97,6 +97,12 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
       return top + 1;
     default: return nullptr;
   }
+}
+
+// The same, out of line, for the general statements.
+[[gnu::noinline]] inline StackEntry* elementValue(Runtime& rt, const VariableRecord* array,
+                                                  StackEntry* top, const StackEntry* values) {
+  return elementRead(rt, array, top, values);
 }
 
 // Item 1 on the local stack: its new top, or null when the item declines.
@@ -189,7 +195,22 @@ inline bool storeResult(Runtime& rt, const TranslatedStatement& t, const StackEn
 }
 
 // `v = v + k`: the push of v, the constant, the operator and the store.
+// An Integer memory variable that stays in range is stepped in place,
+// with what the push, the sum and the store leave; anything else takes
+// the steps one by one.
 inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
+  if (VariableRecord* v = t.target->binding;
+      v && v->area == kMemoryVarArea && v->type == kTypeInteger && t.option1 <= 1) {
+    const int32_t n = v->value.integer + t.step;
+    if (n < INT16_MIN || n > INT16_MAX) return false;
+    rt.operands.poppedType = kTypeInteger;
+    rt.regs.option1 = t.option1;
+    v->width = kNumericWidth;
+    v->decimals = 0;
+    v->value = {};
+    v->value.integer = static_cast<int16_t>(n);
+    return true;
+  }
   StackEntry value;
   if (!valueOfSymbol(rt, *t.target, value)) return false;
   if (value.type == kTypeInteger) {
@@ -242,7 +263,7 @@ inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
     if (!valueOfSymbol(rt, *t.term[2 + i].symbol, values[1 + i])) return false;
   const VariableRecord* array = t.term[2 + Subscripts].symbol->binding;
   if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
-  if (elementValue(rt, array, values + 1 + Subscripts, values) != values + 2) return false;
+  if (elementRead(rt, array, values + 1 + Subscripts, values) != values + 2) return false;
   const bool summed = t.term[3 + Subscripts].kind == TermKind::Add
                           ? combine<Arithmetic::Add>(rt, values[0], values[1])
                           : combine<Arithmetic::Subtract>(rt, values[0], values[1]);
@@ -377,8 +398,12 @@ inline bool testAndBranch(Runtime& rt, TranslatedStatement& t, const int16_t*& i
   StackEntry value, right;
   if (!valueOfSymbol(rt, *t.term[0].symbol, value)) return false;
   constantValue(t.term[1], right);
-  if (!comparison(value, right, t.term[2].relation)) return false;
-  if (value.integer == 0) {
+  int sign;
+  if (!compareSign(value, right, sign)) return false;
+  // Bit sign + 1 says whether the relation holds for that order: greater,
+  // less, >=, <=, equal, not equal.
+  static constexpr uint8_t kHolds[] = {4, 1, 6, 3, 2, 5};
+  if (!((kHolds[t.term[2].relation] >> (sign + 1)) & 1)) {
     if (!t.to) return false;
     ip = t.to;
     next = t.branch;
