@@ -339,10 +339,12 @@ void dispatchStatements(Runtime& rt) {
     startStatement(rt, s, length);
     if (--gStatementsLeft == 0) [[unlikely]]
       statementBudgetSpent();
-    if (TranslatedStatement* t = translatedAt(rt, s)) {
-      // The decoded statements that follow each other run here.
-      const long room = rt.stack.entries + kStackEntries - rt.stack.top;
-      const hot::RunEnd ran = hot::runTranslated(rt, t, room, gStatementsLeft);
+    // The decoded statements that follow each other run here, when the
+    // stack has the room their items would take; where it lacks that, the
+    // items run and raise what they raise.
+    TranslatedStatement* t = translatedAt(rt, s);
+    if (t && rt.stack.entries + kStackEntries - rt.stack.top >= hot::kRoomForDecoded) {
+      const hot::RunEnd ran = hot::runTranslated(rt, t, gStatementsLeft);
       if (ran.how == TranslatedRun::Ran) continue;
       if (ran.how == TranslatedRun::Stopped) return;
       // The statement that declined gets its full start unless it was the

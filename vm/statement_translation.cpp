@@ -21,7 +21,6 @@ class Decoder {
   bool handler(TranslatedStatement& out) {
     if (!item(kClLine, &out.line)) return false;
     out.shape = StatementShape::Handler;
-    out.stackNeed = 0;
     for (;;) {
       if (p_ >= end_) return false;
       const int code = *p_;
@@ -45,7 +44,6 @@ class Decoder {
 
   bool statement(TranslatedStatement& out) {
     if (!item(kClLine, &out.line)) return false;
-    out.stackNeed = 1;
     int16_t word;
     if (item(kOpInt, &word)) {
       out.first = word;
@@ -54,7 +52,6 @@ class Decoder {
         return true;
       }
       out.shape = StatementShape::Branch;
-      ++depth_;  // the target word
       return terms(out, true) && next() == kOpJumpFalse;
     }
     if (p_ < end_ && *p_ == kOpStr) return module(out);
@@ -110,9 +107,6 @@ class Decoder {
     } else {
       m.number = number;
     }
-    // As many as the items would push: an array's subscripts are counted
-    // as if they stayed, which is more than they need.
-    if (++depth_ > out.stackNeed) out.stackNeed = static_cast<uint8_t>(depth_);
     return true;
   }
 
@@ -123,7 +117,6 @@ class Decoder {
     m.relation = static_cast<uint8_t>(relation);
     m.operand = 0;
     m.number = 0.0;
-    --depth_;
     return true;
   }
 
@@ -170,7 +163,6 @@ class Decoder {
   const ProgramImage& image_;
   const int16_t* p_;
   const int16_t* end_;
-  int depth_ = 0;
 };
 
 bool isOperand(TermKind kind) {

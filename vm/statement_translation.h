@@ -76,7 +76,6 @@ struct TranslatedStatement {
   StatementShape shape;
   uint8_t terms;
   uint8_t declines;
-  uint8_t stackNeed;           // entries the items would push at most
   int16_t line;                // CL_LINE
   int16_t first;               // Store: the target slot; Branch, Jump: the target word
   int16_t option1;             // Store: OP_OPTION1's word; Handler: the opcode

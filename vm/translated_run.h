@@ -238,8 +238,34 @@ inline void constantValue(const Term& m, StackEntry& out) {
 }
 
 // `v = v + a * k`: the items' pushes, the product, the sum and the store,
-// in the items' order.
+// in the items' order. A Numeric memory variable with a Numeric constant k
+// and a number a (no Pointer) is summed in place: every step is a double
+// then, with the widths the pushes note and the store's decimals.
 inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
+  VariableRecord* v = t.target->binding;
+  const VariableRecord* a = t.term[2].symbol->binding;
+  if (v && a && v->area == kMemoryVarArea && a->area == kMemoryVarArea && v->type == kTypeNumeric &&
+      t.term[3].kind == TermKind::Numeric && t.option1 <= 1 &&
+      (a->type == kTypeInteger || a->type == kTypeNumeric)) {
+    noteNumericWidth(rt.widths, v->width, v->decimals);
+    double factor;
+    if (a->type == kTypeInteger) {
+      factor = a->value.integer;
+    } else {
+      factor = a->value.numeric;
+      noteNumericWidth(rt.widths, a->width, a->decimals);
+    }
+    const double product = factor * t.term[3].number;
+    const double sum =
+        t.term[5].kind == TermKind::Add ? v->value.numeric + product : v->value.numeric - product;
+    rt.operands.poppedType = kTypeNumeric;
+    rt.regs.option1 = t.option1;
+    const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+    v->width = kNumericWidth;
+    v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
+    v->value.numeric = sum;
+    return true;
+  }
   StackEntry value, product, factor;
   if (!valueOfSymbol(rt, *t.target, value) || !valueOfSymbol(rt, *t.term[2].symbol, product))
     return false;
@@ -411,6 +437,10 @@ inline bool testAndBranch(Runtime& rt, TranslatedStatement& t, const int16_t*& i
   return true;
 }
 
+// The stack room a run of decoded statements needs: the most entries the
+// items of one statement push (its terms and a branch's target word).
+constexpr long kRoomForDecoded = kTranslatedTermsMax + 1;
+
 // How a run of decoded statements ended, and at which statement: the last
 // one run, or the one that declined (the item loop's to run from its
 // start).
@@ -425,10 +455,11 @@ struct RunEnd {
 // statement start; each one after it gets what its own start would give a
 // decoded form: the line register, the width counters, the budget's count.
 // The instruction pointer and the statement bounds are set when the run
-// ends; no decoded form reads them, and none raises an error. `room` is the
-// number of entries the stack has left, which no decoded statement but a
-// Handler changes, and a Handler ends the run.
-[[gnu::always_inline]] inline RunEnd runTranslated(Runtime& rt, TranslatedStatement* t, long room,
+// ends; no decoded form reads them, and none raises an error. The stack
+// has room for kRoomForDecoded entries, more than any decoded statement's
+// items push; no decoded statement but a Handler moves its top, and a
+// Handler ends the run.
+[[gnu::always_inline]] inline RunEnd runTranslated(Runtime& rt, TranslatedStatement* t,
                                                    uint64_t& budget) {
   TranslatedStatement* last = nullptr;
   // The budget is kept here and stored back at every way out: no decoded
@@ -438,8 +469,6 @@ struct RunEnd {
     rt.regs.currentLine = t->line;
     TranslatedStatement* next = t->next;
     const int16_t* ip = t->after;
-    // The items push onto the stack; where it lacks the room, they raise.
-    if (room < t->stackNeed) goto declined;
     switch (t->shape) {
       case StatementShape::StepBy:
         if (!stepBy(rt, *t)) goto declined;
@@ -455,8 +484,7 @@ struct RunEnd {
           ip = t->to;
           next = t->branch;
           // The test, when it is a comparison with a constant, goes on here.
-          if (next && next->shape == StatementShape::CompareAndBranch && left > 1 &&
-              room >= next->stackNeed) {
+          if (next && next->shape == StatementShape::CompareAndBranch && left > 1) {
             --left;
             rt.widths = WidthCounters{};
             last = t;
