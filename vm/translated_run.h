@@ -81,8 +81,8 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
 // Item 1 on an element of a bound memory array, in place of the
 // subscripts: the new top of the local stack, or null. The top goes in and
 // out by value, so that the caller keeps it in a register.
-[[gnu::always_inline]] inline StackEntry* elementRead(Runtime& rt, const VariableRecord* array,
-                                                      StackEntry* top, const StackEntry* values) {
+[[gnu::noinline]] inline StackEntry* elementValue(Runtime& rt, const VariableRecord* array,
+                                                  StackEntry* top, const StackEntry* values) {
   const VariableRecord* e = elementOf(rt, array, top, values);
   if (!e) return nullptr;
   switch (e->type) {
@@ -99,10 +99,32 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
   }
 }
 
-// The same, out of line, for the general statements.
-[[gnu::noinline]] inline StackEntry* elementValue(Runtime& rt, const VariableRecord* array,
-                                                  StackEntry* top, const StackEntry* values) {
-  return elementRead(rt, array, top, values);
+// The element of the memory array bound to `symbol` that the subscripts
+// `first` (and `second`) name, as their pops leave it; null when the array
+// has another number of dimensions, a subscript is no Integer or lies
+// outside (the items then raise the error).
+template <int Subscripts>
+inline VariableRecord* subscripted(Runtime& rt, const SymbolRecord& symbol, const StackEntry& first,
+                                   const StackEntry& second) {
+  const VariableRecord* array = symbol.binding;
+  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray || !array->data)
+    return nullptr;
+  if ((array->decimals > 0 ? 2 : 1) != Subscripts || first.type != kTypeInteger) return nullptr;
+  long index;
+  if constexpr (Subscripts == 2) {
+    if (second.type != kTypeInteger) return nullptr;
+    const long row = first.integer, column = second.integer;
+    if (row < 1 || row > array->width || column < 1 || column > array->decimals) return nullptr;
+    index = (row - 1) * array->decimals + (column - 1);
+  } else {
+    const long i = first.integer;
+    if (i < 1 || i > array->width) return nullptr;
+    index = i - 1;
+  }
+  // The last of the pops is the first subscript's.
+  rt.operands.poppedType = kTypeInteger;
+  rt.operands.rightInt = first.integer;
+  return &static_cast<VariableRecord*>(array->data)[index];
 }
 
 // Item 1 on the local stack: its new top, or null when the item declines.
@@ -283,17 +305,33 @@ inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
 // and the items then do what they do with that.
 template <int Subscripts>
 inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
-  StackEntry values[3];
-  if (!valueOfSymbol(rt, *t.target, values[0])) return false;
-  for (int i = 0; i < Subscripts; ++i)
-    if (!valueOfSymbol(rt, *t.term[2 + i].symbol, values[1 + i])) return false;
-  const VariableRecord* array = t.term[2 + Subscripts].symbol->binding;
-  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
-  if (elementRead(rt, array, values + 1 + Subscripts, values) != values + 2) return false;
+  StackEntry value, first{}, second{};
+  if (!valueOfSymbol(rt, *t.target, value)) return false;
+  if (!valueOfSymbol(rt, *t.term[2].symbol, first)) return false;
+  if constexpr (Subscripts == 2)
+    if (!valueOfSymbol(rt, *t.term[3].symbol, second)) return false;
+  // An array of other dimensions than the subscripts takes other entries
+  // of the stack: the items' case.
+  const VariableRecord* e =
+      subscripted<Subscripts>(rt, *t.term[2 + Subscripts].symbol, first, second);
+  if (!e) return false;
+  StackEntry element;
+  switch (e->type) {
+    case kTypeInteger:
+    case kTypeLogical:
+      element.type = e->type;
+      element.integer = e->value.integer;
+      break;
+    case kTypeNumeric:
+      setNumeric(element, e->value.numeric);
+      noteNumericWidth(rt.widths, e->width, e->decimals);
+      break;
+    default: return false;
+  }
   const bool summed = t.term[3 + Subscripts].kind == TermKind::Add
-                          ? combine<Arithmetic::Add>(rt, values[0], values[1])
-                          : combine<Arithmetic::Subtract>(rt, values[0], values[1]);
-  return summed && storeResult(rt, t, values[0]);
+                          ? combine<Arithmetic::Add>(rt, value, element)
+                          : combine<Arithmetic::Subtract>(rt, value, element);
+  return summed && storeResult(rt, t, value);
 }
 
 // The instance for the statement's subscripts. Out of line, with what it
@@ -361,10 +399,12 @@ inline bool arithmetic(Runtime& rt, TermKind op, StackEntry& left, const StackEn
 // at fixed places.
 template <int Subscripts, int Count>
 inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
-  StackEntry values[Subscripts + 1];
-  for (int i = 0; i < Subscripts; ++i)
-    if (!operandValue(rt, t.term[i], values[i])) return false;
-  StackEntry& value = values[Subscripts];
+  StackEntry first{}, second{};
+  if constexpr (Subscripts >= 1)
+    if (!operandValue(rt, t.term[0], first)) return false;
+  if constexpr (Subscripts == 2)
+    if (!operandValue(rt, t.term[1], second)) return false;
+  StackEntry value;
   const Term* m = t.term + Subscripts + 1;
   if (!operandValue(rt, m[0], value)) return false;
   StackEntry right;
@@ -377,13 +417,9 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   } else {
     if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
     if (t.option1 > 1) return false;
-    const VariableRecord* array = t.target->binding;
-    if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
-    if ((array->decimals > 0 ? 2 : 1) != Subscripts) return false;
     // The decimals come from the value's items, before the subscripts' pops.
     const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
-    StackEntry* top = values + Subscripts;
-    VariableRecord* e = elementOf(rt, array, top, values);
+    VariableRecord* e = subscripted<Subscripts>(rt, *t.target, first, second);
     if (!e) return false;
     rt.regs.option1 = t.option1;
     if (e->type == kTypeInteger && value.type == kTypeInteger) {
