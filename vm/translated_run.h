@@ -216,10 +216,25 @@ inline bool storeResult(Runtime& rt, const TranslatedStatement& t, const StackEn
   return t.option1 <= 1 && storeNumberToSymbol(rt, *t.target, value);
 }
 
+// `v = v + k` on the Numeric memory variable `v`, in place: the push
+// notes the width, and the store takes its decimals from there. Out of
+// line, so that the Integer case keeps its registers.
+[[gnu::noinline]] inline bool stepNumeric(Runtime& rt, const TranslatedStatement& t,
+                                          VariableRecord* v) {
+  noteNumericWidth(rt.widths, v->width, v->decimals);
+  rt.operands.poppedType = kTypeNumeric;
+  rt.regs.option1 = t.option1;
+  const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+  v->width = kNumericWidth;
+  v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
+  v->value.numeric += static_cast<double>(t.step);
+  return true;
+}
+
 // `v = v + k`: the push of v, the constant, the operator and the store.
-// An Integer memory variable that stays in range is stepped in place,
-// with what the push, the sum and the store leave; anything else takes
-// the steps one by one.
+// An Integer memory variable that stays in range, or a Numeric one, is
+// stepped in place, with what the push, the sum and the store leave;
+// anything else takes the steps one by one.
 inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
   if (VariableRecord* v = t.target->binding;
       v && v->area == kMemoryVarArea && v->type == kTypeInteger && t.option1 <= 1) {
@@ -233,6 +248,9 @@ inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
     v->value.integer = static_cast<int16_t>(n);
     return true;
   }
+  if (VariableRecord* v = t.target->binding;
+      v && v->area == kMemoryVarArea && v->type == kTypeNumeric && t.option1 <= 1)
+    return stepNumeric(rt, t, v);
   StackEntry value;
   if (!valueOfSymbol(rt, *t.target, value)) return false;
   if (value.type == kTypeInteger) {
