@@ -190,7 +190,6 @@ void storeValueForm(TranslatedStatement& t) {
     if (operand ? !isOperand(m[i].kind) : !isArithmetic(m[i].kind)) return;
   }
   t.shape = StatementShape::StoreValue;
-  t.valueAt = static_cast<uint8_t>(first);
   t.valueForm = static_cast<uint8_t>(target * 3 + count / 2);
 }
 

@@ -79,7 +79,6 @@ struct TranslatedStatement {
   int16_t line;                // CL_LINE
   int16_t first;               // Store: the target slot; Branch, Jump: the target word
   int16_t option1;             // Store: OP_OPTION1's word; Handler: the opcode
-  uint8_t valueAt;             // StoreValue: the first term of the value
   uint8_t valueForm;           // StoreValue: subscripts * 3 + value terms / 2
   int32_t step;                // StepBy: k, or -k for a subtraction
   const char* text;            // Module: the name in the pool

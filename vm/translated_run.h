@@ -1,12 +1,11 @@
 // Runs a decoded statement: the items' values are computed in locals by
 // the same rules as the item loop's inline items (vm/hot_items.h), and only
 // the result is stored or branched on. When a value is not of the kinds
-// those items take (another type, an unbound variable, a stack too full
-// for the items' pushes, a target outside the area), nothing has changed
-// that the item loop would not do again the same way (the line register,
-// the width counters, the type of the last operand), so the statement then
-// runs through the item loop from its start, which takes the declining
-// item to its handler.
+// those items take (another type, an unbound variable, a target outside
+// the area), nothing has changed that the item loop would not do again the
+// same way (the line register, the width counters, the type of the last
+// operand), so the statement then runs through the item loop from its
+// start, which takes the declining item to its handler.
 #pragma once
 #include <algorithm>
 #include <cstring>
