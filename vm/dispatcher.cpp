@@ -318,22 +318,6 @@ inline void startStatement(Runtime& rt, const int16_t* s, int length) {
   regs.option1 = regs.option2 = 0;
 }
 
-// The decoded statement at `s`, which the run of decoded statements may
-// go on with: the one after a decoded statement that ran is found without
-// the full statement start, since no decoded form reads what that start
-// resets (the clause area, the pending block, the option registers) and
-// the next statement that is not decoded, or that declines, gets it in
-// full. A handler may change any of those, and the
-// last statement the budget allows goes through the full start.
-inline TranslatedStatement* chainedAt(Runtime& rt, const int16_t* s) {
-  StatementTranslations& t = rt.translations;
-  if (s >= rt.dispatch.codeEnd || gStatementsLeft <= 1) return nullptr;
-  const int32_t index = t.at[static_cast<size_t>(s - t.base)];
-  if (index < 0) return nullptr;
-  TranslatedStatement* next = &t.statements[static_cast<size_t>(index)];
-  return next->shape == StatementShape::Handler ? nullptr : next;
-}
-
 }  // namespace
 
 void dispatchStatements(Runtime& rt) {
@@ -355,37 +339,21 @@ void dispatchStatements(Runtime& rt) {
     startStatement(rt, s, length);
     if (--gStatementsLeft == 0) [[unlikely]]
       statementBudgetSpent();
-    if (TranslatedStatement* t = translatedAt(rt, s)) {
-      // The decoded statements that follow each other run here; the
-      // translation checked each one's length when it was made.
-      bool started = true;
-      TranslatedRun ran;
-      // A run ends after a Handler, the only form that moves the stack top.
-      const long room = rt.stack.entries + kStackEntries - rt.stack.top;
-      for (;;) {
-        ran = hot::runTranslated(rt, *t, s, room);
-        if (ran != TranslatedRun::Ran || t->shape == StatementShape::Handler) break;
-        TranslatedStatement* next = chainedAt(rt, dispatch.ip);
-        if (!next) break;
-        t = next;
-        s = dispatch.ip;
-        length = static_cast<uint16_t>(s[0]);
-        --gStatementsLeft;
-        rt.widths = WidthCounters{};
-        dispatch.ip = s + length;
-        started = false;
+    // The decoded statements that follow each other run here, when the
+    // stack has the room their items would take; where it lacks that, the
+    // items run and raise what they raise.
+    TranslatedStatement* t = translatedAt(rt, s);
+    if (t && rt.stack.entries + kStackEntries - rt.stack.top >= hot::kRoomForDecoded) {
+      const hot::RunEnd ran = hot::runTranslated(rt, t, gStatementsLeft);
+      if (ran.how == TranslatedRun::Ran) continue;
+      if (ran.how == TranslatedRun::Stopped) return;
+      // The statement that declined gets its full start unless it was the
+      // first; the translation checked each one's length when it was made.
+      if (ran.at != t) {
+        s = ran.at->self;
+        length = static_cast<int>(ran.at->after - s);
+        startStatement(rt, s, length);
       }
-      if (ran == TranslatedRun::Ran) {
-        // The bounds of the last statement run, as its full start would
-        // have left them for whatever the next start raises.
-        if (!started) {
-          dispatch.statementStart = s;
-          dispatch.statementEnd = s + length;
-        }
-        continue;
-      }
-      if (ran == TranslatedRun::Stopped) return;
-      if (!started) startStatement(rt, s, length);
     }
     if (runItems(rt, s + 1) == ItemsEnd::Stop) return;
   }

@@ -54,6 +54,12 @@ inline StackEntry* pushed(Runtime& rt, StackEntry*& top, uint16_t type) {
 // Numeric, or naming one by a Pointer, into `out`; false, and nothing
 // written, for the others.
 inline bool numberValue(Runtime& rt, const VariableRecord* v, StackEntry& out) {
+  // An Integer first: loop counters and subscripts are read most.
+  if (v->type == kTypeInteger) [[likely]] {
+    out.type = kTypeInteger;
+    out.integer = v->value.integer;
+    return true;
+  }
   for (;;) {
     switch (v->type) {
       case kTypeInteger:

@@ -21,7 +21,6 @@ class Decoder {
   bool handler(TranslatedStatement& out) {
     if (!item(kClLine, &out.line)) return false;
     out.shape = StatementShape::Handler;
-    out.stackNeed = 0;
     for (;;) {
       if (p_ >= end_) return false;
       const int code = *p_;
@@ -45,7 +44,6 @@ class Decoder {
 
   bool statement(TranslatedStatement& out) {
     if (!item(kClLine, &out.line)) return false;
-    out.stackNeed = 1;
     int16_t word;
     if (item(kOpInt, &word)) {
       out.first = word;
@@ -54,7 +52,6 @@ class Decoder {
         return true;
       }
       out.shape = StatementShape::Branch;
-      ++depth_;  // the target word
       return terms(out, true) && next() == kOpJumpFalse;
     }
     if (p_ < end_ && *p_ == kOpStr) return module(out);
@@ -110,9 +107,6 @@ class Decoder {
     } else {
       m.number = number;
     }
-    // As many as the items would push: an array's subscripts are counted
-    // as if they stayed, which is more than they need.
-    if (++depth_ > out.stackNeed) out.stackNeed = static_cast<uint8_t>(depth_);
     return true;
   }
 
@@ -123,7 +117,6 @@ class Decoder {
     m.relation = static_cast<uint8_t>(relation);
     m.operand = 0;
     m.number = 0.0;
-    --depth_;
     return true;
   }
 
@@ -170,8 +163,35 @@ class Decoder {
   const ProgramImage& image_;
   const int16_t* p_;
   const int16_t* end_;
-  int depth_ = 0;
 };
+
+bool isOperand(TermKind kind) {
+  return kind == TermKind::Variable || kind == TermKind::Integer || kind == TermKind::Numeric;
+}
+
+bool isArithmetic(TermKind kind) {
+  return kind == TermKind::Add || kind == TermKind::Subtract || kind == TermKind::Multiply;
+}
+
+// A Store whose subscripts (none, one or two operands) precede the target
+// and whose value is `a`, `a op b` or `a op b op c`.
+void storeValueForm(TranslatedStatement& t) {
+  const Term* m = t.term;
+  int target = 0;
+  while (target < t.terms && m[target].kind != TermKind::Target) {
+    if (m[target].kind != TermKind::Variable && m[target].kind != TermKind::Integer) return;
+    ++target;
+  }
+  if (target > 2 || target == t.terms) return;
+  const int first = target + 1, count = t.terms - first;
+  if (count != 1 && count != 3 && count != 5) return;
+  for (int i = first; i < t.terms; ++i) {
+    const bool operand = i == first || (i - first) % 2 == 1;
+    if (operand ? !isOperand(m[i].kind) : !isArithmetic(m[i].kind)) return;
+  }
+  t.shape = StatementShape::StoreValue;
+  t.valueForm = static_cast<uint8_t>(target * 3 + count / 2);
+}
 
 // The fused forms of the commonest shapes.
 void fuse(TranslatedStatement& t) {
@@ -195,6 +215,8 @@ void fuse(TranslatedStatement& t) {
              m[t.terms - 2].kind == TermKind::Variable && m[3].kind == TermKind::Variable &&
              (m[t.terms - 1].kind == TermKind::Add || m[t.terms - 1].kind == TermKind::Subtract)) {
     t.shape = StatementShape::AddElement;
+  } else if (t.shape == StatementShape::Store) {
+    storeValueForm(t);
   } else if (t.shape == StatementShape::Branch && t.terms == 3 && m[0].kind == TermKind::Variable &&
              (m[1].kind == TermKind::Integer || m[1].kind == TermKind::Numeric) &&
              m[2].kind == TermKind::Compare) {
@@ -225,11 +247,34 @@ void translateStatements(StatementTranslations& t, const ProgramImage& image, ui
     }
     if (decoded) {
       fuse(out);
+      out.self = s;
+      out.after = s + length;
+      const bool branches = out.shape == StatementShape::Jump ||
+                            out.shape == StatementShape::Branch ||
+                            out.shape == StatementShape::CompareAndBranch;
+      if (branches && static_cast<uint16_t>(out.first) < words)
+        out.to = base + static_cast<uint16_t>(out.first);
       t.at[at] = static_cast<int32_t>(t.statements.size());
       t.statements.push_back(out);
     }
     at += length;
   }
+  // The links, once the records no longer move.
+  const auto decodedAt = [&](const int16_t* p) -> TranslatedStatement* {
+    if (!p || p >= base + words) return nullptr;
+    const int32_t index = t.at[static_cast<size_t>(p - base)];
+    if (index < 0) return nullptr;
+    TranslatedStatement* d = &t.statements[static_cast<size_t>(index)];
+    return d->shape == StatementShape::Handler ? nullptr : d;
+  };
+  for (TranslatedStatement& s : t.statements) {
+    s.next = decodedAt(s.after);
+    s.branch = decodedAt(s.to);
+  }
+  for (TranslatedStatement& s : t.statements)
+    if (s.shape == StatementShape::StepBy && s.next && s.next->shape == StatementShape::Jump &&
+        s.next->to && s.next->branch)
+      s.shape = StatementShape::StepByAndJump;
 }
 
 }  // namespace quorix

@@ -43,6 +43,9 @@ struct Term {
 // AddProduct the Store `v = v + a * k` or `v = v - a * k` of a variable a
 // and a constant k; AddElement the Store `v = v + a[i]`, `v = v - a[i, j]`
 // of an element subscripted by variables;
+// StoreValue the Store of one to three operands (variables, constants)
+// with + - * between them, into a variable or an element subscripted by
+// variables or constants;
 // CompareAndBranch the Branch on a variable compared with a constant;
 // Module the statement that names the running routine, at each call;
 // Handler a statement opcode after pushes of slots and constants
@@ -52,11 +55,16 @@ enum class StatementShape : uint8_t {
   Branch,
   Jump,
   StepBy,
+  // A StepBy followed by a Jump to a decoded statement (NEXT), run as one.
+  StepByAndJump,
   AddProduct,
   AddElement,
+  StoreValue,
   CompareAndBranch,
   Module,
-  Handler
+  Handler,
+  // A statement that declined too often; a run that reaches it stops there.
+  Retired
 };
 
 constexpr int kTranslatedTermsMax = 12;
@@ -68,13 +76,23 @@ struct TranslatedStatement {
   StatementShape shape;
   uint8_t terms;
   uint8_t declines;
-  uint8_t stackNeed;           // entries the items would push at most
   int16_t line;                // CL_LINE
   int16_t first;               // Store: the target slot; Branch, Jump: the target word
   int16_t option1;             // Store: OP_OPTION1's word; Handler: the opcode
+  uint8_t valueForm;           // StoreValue: subscripts * 3 + value terms / 2
   int32_t step;                // StepBy: k, or -k for a subtraction
   const char* text;            // Module: the name in the pool
   const SymbolRecord* target;  // Store, StepBy: the target slot's record
+  // Where the statement lies, where the next one starts, and where a
+  // branch leads (null outside the area).
+  const int16_t* self;
+  const int16_t* after;
+  const int16_t* to;
+  // The decoded statements that follow it and that its branch leads to,
+  // which a run goes on with; null where there is none, or where it must
+  // stop (a Handler gets the full statement start).
+  TranslatedStatement* next;
+  TranslatedStatement* branch;
   Term term[kTranslatedTermsMax];
 };
 

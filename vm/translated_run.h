@@ -1,12 +1,11 @@
 // Runs a decoded statement: the items' values are computed in locals by
 // the same rules as the item loop's inline items (vm/hot_items.h), and only
 // the result is stored or branched on. When a value is not of the kinds
-// those items take (another type, an unbound variable, a stack too full
-// for the items' pushes, a target outside the area), nothing has changed
-// that the item loop would not do again the same way (the line register,
-// the width counters, the type of the last operand), so the statement then
-// runs through the item loop from its start, which takes the declining
-// item to its handler.
+// those items take (another type, an unbound variable, a target outside
+// the area), nothing has changed that the item loop would not do again the
+// same way (the line register, the width counters, the type of the last
+// operand), so the statement then runs through the item loop from its
+// start, which takes the declining item to its handler.
 #pragma once
 #include <algorithm>
 #include <cstring>
@@ -99,6 +98,34 @@ inline VariableRecord* elementOf(Runtime& rt, const VariableRecord* array, Stack
   }
 }
 
+// The element of the memory array bound to `symbol` that the subscripts
+// `first` (and `second`) name, as their pops leave it; null when the array
+// has another number of dimensions, a subscript is no Integer or lies
+// outside (the items then raise the error).
+template <int Subscripts>
+inline VariableRecord* subscripted(Runtime& rt, const SymbolRecord& symbol, const StackEntry& first,
+                                   const StackEntry& second) {
+  const VariableRecord* array = symbol.binding;
+  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray || !array->data)
+    return nullptr;
+  if ((array->decimals > 0 ? 2 : 1) != Subscripts || first.type != kTypeInteger) return nullptr;
+  long index;
+  if constexpr (Subscripts == 2) {
+    if (second.type != kTypeInteger) return nullptr;
+    const long row = first.integer, column = second.integer;
+    if (row < 1 || row > array->width || column < 1 || column > array->decimals) return nullptr;
+    index = (row - 1) * array->decimals + (column - 1);
+  } else {
+    const long i = first.integer;
+    if (i < 1 || i > array->width) return nullptr;
+    index = i - 1;
+  }
+  // The last of the pops is the first subscript's.
+  rt.operands.poppedType = kTypeInteger;
+  rt.operands.rightInt = first.integer;
+  return &static_cast<VariableRecord*>(array->data)[index];
+}
+
 // Item 1 on the local stack: its new top, or null when the item declines.
 inline StackEntry* variableValue(Runtime& rt, const SymbolRecord& symbol, StackEntry* top,
                                  const StackEntry* values) {
@@ -188,8 +215,41 @@ inline bool storeResult(Runtime& rt, const TranslatedStatement& t, const StackEn
   return t.option1 <= 1 && storeNumberToSymbol(rt, *t.target, value);
 }
 
+// `v = v + k` on the Numeric memory variable `v`, in place: the push
+// notes the width, and the store takes its decimals from there. Out of
+// line, so that the Integer case keeps its registers.
+[[gnu::noinline]] inline bool stepNumeric(Runtime& rt, const TranslatedStatement& t,
+                                          VariableRecord* v) {
+  noteNumericWidth(rt.widths, v->width, v->decimals);
+  rt.operands.poppedType = kTypeNumeric;
+  rt.regs.option1 = t.option1;
+  const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+  v->width = kNumericWidth;
+  v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
+  v->value.numeric += static_cast<double>(t.step);
+  return true;
+}
+
 // `v = v + k`: the push of v, the constant, the operator and the store.
+// An Integer memory variable that stays in range, or a Numeric one, is
+// stepped in place, with what the push, the sum and the store leave;
+// anything else takes the steps one by one.
 inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
+  if (VariableRecord* v = t.target->binding;
+      v && v->area == kMemoryVarArea && v->type == kTypeInteger && t.option1 <= 1) {
+    const int32_t n = v->value.integer + t.step;
+    if (n < INT16_MIN || n > INT16_MAX) return false;
+    rt.operands.poppedType = kTypeInteger;
+    rt.regs.option1 = t.option1;
+    v->width = kNumericWidth;
+    v->decimals = 0;
+    v->value = {};
+    v->value.integer = static_cast<int16_t>(n);
+    return true;
+  }
+  if (VariableRecord* v = t.target->binding;
+      v && v->area == kMemoryVarArea && v->type == kTypeNumeric && t.option1 <= 1)
+    return stepNumeric(rt, t, v);
   StackEntry value;
   if (!valueOfSymbol(rt, *t.target, value)) return false;
   if (value.type == kTypeInteger) {
@@ -217,8 +277,34 @@ inline void constantValue(const Term& m, StackEntry& out) {
 }
 
 // `v = v + a * k`: the items' pushes, the product, the sum and the store,
-// in the items' order.
+// in the items' order. A Numeric memory variable with a Numeric constant k
+// and a number a (no Pointer) is summed in place: every step is a double
+// then, with the widths the pushes note and the store's decimals.
 inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
+  VariableRecord* v = t.target->binding;
+  const VariableRecord* a = t.term[2].symbol->binding;
+  if (v && a && v->area == kMemoryVarArea && a->area == kMemoryVarArea && v->type == kTypeNumeric &&
+      t.term[3].kind == TermKind::Numeric && t.option1 <= 1 &&
+      (a->type == kTypeInteger || a->type == kTypeNumeric)) {
+    noteNumericWidth(rt.widths, v->width, v->decimals);
+    double factor;
+    if (a->type == kTypeInteger) {
+      factor = a->value.integer;
+    } else {
+      factor = a->value.numeric;
+      noteNumericWidth(rt.widths, a->width, a->decimals);
+    }
+    const double product = factor * t.term[3].number;
+    const double sum =
+        t.term[5].kind == TermKind::Add ? v->value.numeric + product : v->value.numeric - product;
+    rt.operands.poppedType = kTypeNumeric;
+    rt.regs.option1 = t.option1;
+    const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+    v->width = kNumericWidth;
+    v->decimals = static_cast<uint8_t>(std::clamp(decimals, 0, kDecimalsMax));
+    v->value.numeric = sum;
+    return true;
+  }
   StackEntry value, product, factor;
   if (!valueOfSymbol(rt, *t.target, value) || !valueOfSymbol(rt, *t.term[2].symbol, product))
     return false;
@@ -234,33 +320,42 @@ inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
 // element in their place as item 1 takes it, the sum and the store. A
 // subscript count that is not the array's leaves other than two entries,
 // and the items then do what they do with that.
+template <int Subscripts>
 inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
-  StackEntry values[3];
-  const int subscripts = t.terms - 4;
-  if (!valueOfSymbol(rt, *t.target, values[0])) return false;
-  for (int i = 0; i < subscripts; ++i)
-    if (!valueOfSymbol(rt, *t.term[2 + i].symbol, values[1 + i])) return false;
-  const VariableRecord* array = t.term[2 + subscripts].symbol->binding;
-  if (!array || array->area != kMemoryVarArea || array->type != kTypeArray) return false;
-  if (elementValue(rt, array, values + 1 + subscripts, values) != values + 2) return false;
-  const bool summed = t.term[t.terms - 1].kind == TermKind::Add
-                          ? combine<Arithmetic::Add>(rt, values[0], values[1])
-                          : combine<Arithmetic::Subtract>(rt, values[0], values[1]);
-  return summed && storeResult(rt, t, values[0]);
+  StackEntry value, first{}, second{};
+  if (!valueOfSymbol(rt, *t.target, value)) return false;
+  if (!valueOfSymbol(rt, *t.term[2].symbol, first)) return false;
+  if constexpr (Subscripts == 2)
+    if (!valueOfSymbol(rt, *t.term[3].symbol, second)) return false;
+  // An array of other dimensions than the subscripts takes other entries
+  // of the stack: the items' case.
+  const VariableRecord* e =
+      subscripted<Subscripts>(rt, *t.term[2 + Subscripts].symbol, first, second);
+  if (!e) return false;
+  StackEntry element;
+  switch (e->type) {
+    case kTypeInteger:
+    case kTypeLogical:
+      element.type = e->type;
+      element.integer = e->value.integer;
+      break;
+    case kTypeNumeric:
+      setNumeric(element, e->value.numeric);
+      noteNumericWidth(rt.widths, e->width, e->decimals);
+      break;
+    default: return false;
+  }
+  const bool summed = t.term[3 + Subscripts].kind == TermKind::Add
+                          ? combine<Arithmetic::Add>(rt, value, element)
+                          : combine<Arithmetic::Subtract>(rt, value, element);
+  return summed && storeResult(rt, t, value);
 }
 
-// A variable compared with a constant, and the conditional jump.
-inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
-  StackEntry left;
-  if (!valueOfSymbol(rt, *t.term[0].symbol, left)) return false;
-  StackEntry right;
-  constantValue(t.term[1], right);
-  if (!comparison(left, right, t.term[2].relation)) return false;
-  if (left.integer != 0) return true;
-  const int16_t* to = branchTarget(rt.dispatch, t.first);
-  if (!to) return false;
-  rt.dispatch.ip = to;
-  return true;
+// The instance for the statement's subscripts. Out of line, with what it
+// calls inside it: the statement loop is too large for the inliner.
+[[gnu::noinline, gnu::flatten]] inline bool addElementForm(Runtime& rt,
+                                                           const TranslatedStatement& t) {
+  return t.terms == 5 ? addElement<1>(rt, t) : addElement<2>(rt, t);
 }
 
 // Pushes the statement's entries and calls its opcode's handler, as the
@@ -288,63 +383,252 @@ inline bool compareAndBranch(Runtime& rt, const TranslatedStatement& t) {
   return opcode > kStmtStore && status == kStatusStop ? TranslatedRun::Stopped : TranslatedRun::Ran;
 }
 
-// Whether the statement at `s` ran (and whether it ended the run), or is
-// the item loop's to run. `room` is the number of entries the stack has
-// left, which no decoded statement but a Handler changes.
-[[gnu::always_inline]] inline TranslatedRun runTranslated(Runtime& rt, TranslatedStatement& t,
-                                                          const int16_t* s, long room) {
-  rt.regs.currentLine = t.line;
-  bool done = false;
-  // The items push onto the stack; where it lacks the room, they raise.
-  if (room >= t.stackNeed) {
-    StackEntry values[kTranslatedTermsMax];
-    switch (t.shape) {
-      case StatementShape::Handler:
-        if (const TranslatedRun ran = runHandlerStatement(rt, t); ran != TranslatedRun::Declined)
-          return ran;
+// An operand of a StoreValue: a variable's value or a constant.
+inline bool operandValue(Runtime& rt, const Term& m, StackEntry& out) {
+  if (m.kind == TermKind::Variable) return valueOfSymbol(rt, *m.symbol, out);
+  constantValue(m, out);
+  return true;
+}
+
+inline bool arithmetic(Runtime& rt, TermKind op, StackEntry& left, const StackEntry& right) {
+  switch (op) {
+    case TermKind::Add: return combine<Arithmetic::Add>(rt, left, right);
+    case TermKind::Subtract: return combine<Arithmetic::Subtract>(rt, left, right);
+    default: return combine<Arithmetic::Multiply>(rt, left, right);
+  }
+}
+
+// The typed store of a number into an element that holds another type
+// (or none yet), as the handler makes it. Out of line: loops store an
+// element's own type.
+[[gnu::noinline]] inline void storeElementRetyped(Runtime& rt, VariableRecord* e,
+                                                  const StackEntry& value, int decimals) {
+  if (value.type == kTypeInteger)
+    storeInteger(rt, e, value.integer);
+  else
+    storeNumeric(rt, e, value.numeric, decimals);
+}
+
+// `v = a`, `v = a op b`, `v = a op b op c`, or the same into an element
+// `v[i]`, `v[i, j]`: the subscripts' pushes, the value's items in their
+// order, and the store as STORE's handler makes it. One instance for each
+// number of subscripts and of value terms, so that the terms are reached
+// at fixed places.
+template <int Subscripts, int Count>
+inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
+  StackEntry first{}, second{};
+  if constexpr (Subscripts >= 1)
+    if (!operandValue(rt, t.term[0], first)) return false;
+  if constexpr (Subscripts == 2)
+    if (!operandValue(rt, t.term[1], second)) return false;
+  StackEntry value;
+  const Term* m = t.term + Subscripts + 1;
+  if (!operandValue(rt, m[0], value)) return false;
+  StackEntry right;
+  if constexpr (Count >= 3)
+    if (!operandValue(rt, m[1], right) || !arithmetic(rt, m[2].kind, value, right)) return false;
+  if constexpr (Count == 5)
+    if (!operandValue(rt, m[3], right) || !arithmetic(rt, m[4].kind, value, right)) return false;
+  if constexpr (Subscripts == 0) {
+    return storeResult(rt, t, value);
+  } else {
+    if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
+    if (t.option1 > 1) return false;
+    // The decimals come from the value's items, before the subscripts' pops.
+    const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
+    VariableRecord* e = subscripted<Subscripts>(rt, *t.target, first, second);
+    if (!e) return false;
+    rt.regs.option1 = t.option1;
+    if (e->type == kTypeInteger && value.type == kTypeInteger) {
+      // What the typed store does to an Integer element.
+      e->width = kNumericWidth;
+      e->decimals = 0;
+      e->value = {};
+      e->value.integer = value.integer;
+    } else {
+      storeElementRetyped(rt, e, value, decimals);
+    }
+    return true;
+  }
+}
+
+// The instance for the statement's form: subscripts * 3 + value terms / 2.
+// Out of line, with what it calls inside it: the statement loop is too
+// large for the inliner.
+[[gnu::noinline, gnu::flatten]] inline bool storeValueForm(Runtime& rt,
+                                                           const TranslatedStatement& t) {
+  switch (t.valueForm) {
+    case 0: return storeValue<0, 1>(rt, t);
+    case 1: return storeValue<0, 3>(rt, t);
+    case 2: return storeValue<0, 5>(rt, t);
+    case 3: return storeValue<1, 1>(rt, t);
+    case 4: return storeValue<1, 3>(rt, t);
+    case 5: return storeValue<1, 5>(rt, t);
+    case 6: return storeValue<2, 1>(rt, t);
+    case 7: return storeValue<2, 3>(rt, t);
+    default: return storeValue<2, 5>(rt, t);
+  }
+}
+
+// A variable compared with a constant, and the conditional jump: where
+// the run goes on when the comparison is false; false when it declines.
+inline bool testAndBranch(Runtime& rt, TranslatedStatement& t, const int16_t*& ip,
+                          TranslatedStatement*& next) {
+  StackEntry value, right;
+  if (!valueOfSymbol(rt, *t.term[0].symbol, value)) return false;
+  constantValue(t.term[1], right);
+  int sign;
+  if (!compareSign(value, right, sign)) return false;
+  // Bit sign + 1 says whether the relation holds for that order: greater,
+  // less, >=, <=, equal, not equal.
+  static constexpr uint8_t kHolds[] = {4, 1, 6, 3, 2, 5};
+  if (!((kHolds[t.term[2].relation] >> (sign + 1)) & 1)) {
+    if (!t.to) return false;
+    ip = t.to;
+    next = t.branch;
+  }
+  return true;
+}
+
+// The stack room a run of decoded statements needs: the most entries the
+// items of one statement push (its terms and a branch's target word).
+constexpr long kRoomForDecoded = kTranslatedTermsMax + 1;
+
+// How a run of decoded statements ended, and at which statement: the last
+// one run, or the one that declined (the item loop's to run from its
+// start).
+struct RunEnd {
+  TranslatedRun how;
+  TranslatedStatement* at;
+};
+
+// Runs the decoded statement `t` and those that follow it, as long as each
+// runs, leads to another decoded statement and the budget `left` allows
+// (the last statement it allows gets the full start). `t` has had the full
+// statement start; each one after it gets what its own start would give a
+// decoded form: the line register, the width counters, the budget's count.
+// The instruction pointer and the statement bounds are set when the run
+// ends; no decoded form reads them, and none raises an error. The stack
+// has room for kRoomForDecoded entries, more than any decoded statement's
+// items push; no decoded statement but a Handler moves its top, and a
+// Handler ends the run.
+[[gnu::always_inline]] inline RunEnd runTranslated(Runtime& rt, TranslatedStatement* t,
+                                                   uint64_t& budget) {
+  TranslatedStatement* last = nullptr;
+  // The budget is kept here and stored back at every way out: no decoded
+  // form but a Handler, which is only ever the first, reads it.
+  uint64_t left = budget;
+  for (;;) {
+    rt.regs.currentLine = t->line;
+    TranslatedStatement* next = t->next;
+    const int16_t* ip = t->after;
+    switch (t->shape) {
+      case StatementShape::StepBy:
+        if (!stepBy(rt, *t)) goto declined;
+        break;
+      case StatementShape::StepByAndJump:
+        // NEXT's increment and the jump back to the loop's test, which
+        // gets what the run would give it.
+        if (!stepBy(rt, *t)) goto declined;
+        if (left > 1) {
+          --left;
+          t = next;
+          rt.regs.currentLine = t->line;
+          ip = t->to;
+          next = t->branch;
+          // The test, when it is a comparison with a constant, goes on here.
+          if (next && next->shape == StatementShape::CompareAndBranch && left > 1) {
+            --left;
+            rt.widths = WidthCounters{};
+            last = t;
+            t = next;
+            rt.regs.currentLine = t->line;
+            ip = t->after;
+            next = t->next;
+            if (!testAndBranch(rt, *t, ip, next)) goto declined;
+          }
+        }
+        break;
+      case StatementShape::CompareAndBranch:
+        if (!testAndBranch(rt, *t, ip, next)) goto declined;
+        break;
+      case StatementShape::Jump:
+        if (!t->to) goto declined;
+        ip = t->to;
+        next = t->branch;
+        break;
+      case StatementShape::StoreValue:
+        if (!storeValueForm(rt, *t)) goto declined;
+        break;
+      case StatementShape::AddProduct:
+        if (!addProduct(rt, *t)) goto declined;
+        break;
+      case StatementShape::AddElement:
+        if (!addElementForm(rt, *t)) goto declined;
         break;
       case StatementShape::Module:
         // The push of the name and its pop by CL_MODULE.
         rt.operands.poppedType = kTypeCharacter;
-        rt.operands.rightString = t.text;
-        notePoppedString(rt, t.text);
-        copyModuleText(rt, t.text);
-        done = true;
+        rt.operands.rightString = t->text;
+        notePoppedString(rt, t->text);
+        copyModuleText(rt, t->text);
         break;
-      case StatementShape::StepBy: done = stepBy(rt, t); break;
-      case StatementShape::AddProduct: done = addProduct(rt, t); break;
-      case StatementShape::AddElement: done = addElement(rt, t); break;
-      case StatementShape::CompareAndBranch: done = compareAndBranch(rt, t); break;
-      case StatementShape::Jump:
-        if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
-          rt.dispatch.ip = to;
-          done = true;
+      case StatementShape::Branch: {
+        StackEntry values[kTranslatedTermsMax];
+        if (evaluate(rt, *t, values) != 1 || !isBranchValue(values[0].type)) goto declined;
+        if (values[0].integer == 0) {
+          if (!t->to) goto declined;
+          ip = t->to;
+          next = t->branch;
         }
         break;
-      case StatementShape::Branch:
-        if (evaluate(rt, t, values) == 1 && isBranchValue(values[0].type)) {
-          if (values[0].integer != 0) {
-            done = true;
-          } else if (const int16_t* to = branchTarget(rt.dispatch, t.first)) {
-            rt.dispatch.ip = to;
-            done = true;
-          }
-        }
-        break;
-      case StatementShape::Store:
+      }
+      case StatementShape::Store: {
         // The target's entry lies below the value, the subscripts of an
         // element below it.
-        if (const int entries = evaluate(rt, t, values);
-            entries >= 2 && values[entries - 2].type == kTypeSlotRef)
-          done =
-              entries == 2 ? storeResult(rt, t, values[1]) : storeToElement(rt, t, values, entries);
+        StackEntry values[kTranslatedTermsMax];
+        const int entries = evaluate(rt, *t, values);
+        if (entries < 2 || values[entries - 2].type != kTypeSlotRef) goto declined;
+        if (!(entries == 2 ? storeResult(rt, *t, values[1])
+                           : storeToElement(rt, *t, values, entries)))
+          goto declined;
         break;
+      }
+      case StatementShape::Handler: {
+        // Only as the first of a run: the links lead to none.
+        budget = left;
+        const TranslatedRun ran = runHandlerStatement(rt, *t);
+        if (ran == TranslatedRun::Declined) goto declined;
+        return {ran, t};
+      }
+      case StatementShape::Retired:
+        // Reached by a link: the run ends before it, as after the last one.
+        rt.dispatch.ip = t->self;
+        rt.dispatch.statementStart = last->self;
+        rt.dispatch.statementEnd = last->after;
+        budget = left;
+        return {TranslatedRun::Ran, last};
+      default: __builtin_unreachable();
     }
+    if (!next || left <= 1) {
+      budget = left;
+      rt.dispatch.ip = ip;
+      rt.dispatch.statementStart = t->self;
+      rt.dispatch.statementEnd = t->after;
+      return {TranslatedRun::Ran, t};
+    }
+    --left;
+    rt.widths = WidthCounters{};
+    last = t;
+    t = next;
   }
-  if (done) return TranslatedRun::Ran;
-  if (++t.declines >= kTranslatedDeclinesMax)
-    rt.translations.at[static_cast<size_t>(s - rt.translations.base)] = -1;
-  return TranslatedRun::Declined;
+declined:
+  budget = left;
+  if (++t->declines >= kTranslatedDeclinesMax) {
+    rt.translations.at[static_cast<size_t>(t->self - rt.translations.base)] = -1;
+    t->shape = StatementShape::Retired;
+  }
+  return {TranslatedRun::Declined, t};
 }
 
 }  // namespace hot
