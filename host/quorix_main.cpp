@@ -1,17 +1,17 @@
 // quorix: runs a compiled xBase program (".FST"), or a ".PRG" compiled in
 // memory.
-#include <QApplication>
-
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "core/termination.h"
 #include "core/unwind.h"
 #include "host/program_name.h"
 #include "host/run_cycle.h"
 #include "host/standalone_link.h"
 #include "ui/frontend.h"
 #include "ui/key_notation.h"
+#include "ui/window_painting_calls.h"
 
 namespace {
 
@@ -152,7 +152,14 @@ int main(int argc, char** argv) {
   } catch (const quorix::ProcessExit& exit) {
     return exit.status;  // keys it cannot read end the run before it starts
   }
-  if (options.batch) return quorix::runProgramCycle(program);
-  QApplication app(argc, argv);
+  // A window run needs the window module from the start; a batch run loads
+  // it only if a statement needs it.
+  if (!options.batch) {
+    std::string error;
+    if (!quorix::loadWindowSide(error)) {
+      std::cerr << "quorix: start-up failed, " << error << "\n";
+      return quorix::kExitFatal;
+    }
+  }
   return quorix::runProgramCycle(program);
 }
