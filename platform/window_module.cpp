@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/shared_library.h"
@@ -36,6 +37,11 @@ bool isFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The loader's text names the file it could not open; say it where not.
+std::string withPath(const std::string& path, const std::string& why) {
+  return why.find(path) == std::string::npos ? path + ": " + why : why;
+}
+
 }  // namespace
 
 std::vector<std::string> windowModuleCandidates() {
@@ -45,12 +51,10 @@ std::vector<std::string> windowModuleCandidates() {
     paths.push_back(dir + kWindowModuleFile);
     paths.push_back(dir + "../lib/quorix/" + kWindowModuleFile);
   }
-  for (const char* fixed : {QUORIX_MODULE_DIR_INSTALLED, QUORIX_MODULE_DIR_BUILD}) {
-    const std::string path = std::string(fixed) + "/" + kWindowModuleFile;
-    bool seen = false;
-    for (const std::string& p : paths) seen = seen || p == path;
-    if (!seen) paths.push_back(path);
-  }
+  // A linked copy of the runtime, written anywhere, finds the installed
+  // module.
+  const std::string installed = std::string(QUORIX_MODULE_DIR_INSTALLED) + "/" + kWindowModuleFile;
+  if (std::find(paths.begin(), paths.end(), installed) == paths.end()) paths.push_back(installed);
   return paths;
 }
 
@@ -66,14 +70,15 @@ bool loadWindowModule() {
     m.library = SharedLibrary::openPath(path, why);
     if (m.library) return true;
     // A module that is there but does not load is the one to report.
-    m.error = "cannot load the window module " + path + ": " + why;
+    m.error = "cannot load the window module: " + withPath(path, why);
     return false;
   }
   std::string why;
-  SharedLibrary::openPath(candidates.empty() ? kWindowModuleFile : candidates.front(), why);
-  m.error = std::string("cannot load the window module ") + kWindowModuleFile + ": " + why;
+  const std::string first = candidates.empty() ? kWindowModuleFile : candidates.front();
+  SharedLibrary::openPath(first, why);
+  m.error = "cannot load the window module: " + withPath(first, why);
   if (candidates.size() > 1) {
-    m.error += " (also looked in";
+    m.error += " (nor in";
     for (size_t i = 1; i < candidates.size(); ++i)
       m.error += (i == 1 ? " " : ", ") + candidates[i].substr(0, candidates[i].find_last_of('/'));
     m.error += ")";

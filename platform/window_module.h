@@ -15,7 +15,7 @@ constexpr const char* kWindowModuleFile = "quorix-window.so";
 
 // Where the module is looked for, in order: beside the executable (its own
 // directory, from /proc/self/exe), the lib/quorix directory beside the
-// executable's bin/, then the installed and the build tree's lib/quorix.
+// executable's bin/, then the installed lib/quorix.
 // Never the current directory, nor a path a program gives.
 std::vector<std::string> windowModuleCandidates();
 
