@@ -1,8 +1,10 @@
 # Installing (cmake --install) and the Debian package (cpack -G DEB): the
-# programs in bin/, the system files in share/quorix/ (the data directory,
+# programs in bin/, quorix's window module in lib/quorix/, the system files in share/quorix/ (the data directory,
 # which the installed runtime finds beside its own bin/), the manual pages
 # in share/man/man1/.
 install(TARGETS quorix quorixc RUNTIME DESTINATION bin)
+# The window module, where quorix looks for it from its own bin/.
+install(TARGETS quorix_window_module LIBRARY DESTINATION lib/quorix)
 foreach(program tarnel2 qdde)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION bin)
