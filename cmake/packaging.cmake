@@ -28,5 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # The run-time dependencies are read from the programs' shared libraries;
 # the console font is asked for by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries quorix opens on first use (platform/CMakeLists.txt) are no
+# link dependencies, so the package names them: libNAME.so.N is libNAMEN.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+foreach(soname ${QUORIX_OPENED_LIBRARIES})
+  string(REGEX REPLACE "^(lib[^.]+)\\.so\\.([0-9]+)$" "\\1\\2" package ${soname})
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
+endforeach()
 include(CPack)

@@ -24,7 +24,7 @@ set -- "$work"/out/*.deb
 deb=$1
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libc6 libstdc++6 libqt6widgets6 libffi8 fonts-dejavu-core; do
+for needed in libc6 libstdc++6 libqt6widgets6 libffi8 libasound2 libcups2 fonts-dejavu-core; do
   case ", $depends," in
     *", $needed "* | *", $needed,"*) ;;
     *) fail "Depends lacks $needed: $depends" ;;
