@@ -68,8 +68,14 @@ void printHelp() {
                "print.pdf when there is none; any other target is a file\n"
                "(docs/language.md).\n"
                "\n"
+               "Window: the window module quorix-window.so is loaded from beside this\n"
+               "executable, else from ../lib/quorix beside it, else from the installed\n"
+               "lib/quorix; a batch run loads it only to print a job, read a picture\n"
+               "file or draw a chart.\n"
+               "\n"
                "Exit status: 0 normal end or QUIT; 1 aborted after an error; 2 batch\n"
-               "input ran out during a key wait; 3 fatal error; 4 program not loaded.\n"
+               "input ran out during a key wait; 3 fatal error, or no window module in\n"
+               "a window run; 4 program not loaded.\n"
                "\n"
             << quorix::keyNotationHelp() << "\n";
 }
