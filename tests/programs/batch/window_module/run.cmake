@@ -88,6 +88,30 @@ if(EXISTS ${WORK_DIR}/run/job.pdf)
   set(failures "${failures}batch_without_module: a job.pdf was written\n")
 endif()
 place(beside good)
+# loaded(CASE YES|NO ARGS...): runs the copy with the loader's file log
+# and checks whether the module was loaded.
+function(loaded case expected)
+  file(REMOVE_RECURSE ${WORK_DIR}/ld)
+  file(MAKE_DIRECTORY ${WORK_DIR}/ld)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=files LD_DEBUG_OUTPUT=${WORK_DIR}/ld/log
+      QUORIX_PRINT_PDF=job.pdf XDG_CONFIG_HOME=${WORK_DIR}/none ${copy} ${ARGN}
+    WORKING_DIRECTORY ${WORK_DIR}/run INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET)
+  file(GLOB logs ${WORK_DIR}/ld/log*)
+  set(found NO)
+  foreach(log ${logs})
+    file(STRINGS ${log} lines REGEX "file=.*quorix-window\\.so")
+    if(lines)
+      set(found YES)
+    endif()
+  endforeach()
+  if(NOT logs OR NOT found STREQUAL expected)
+    set(failures "${failures}${case}: module loaded: ${found} (logs: ${logs})\n" PARENT_SCOPE)
+  endif()
+endfunction()
+# A batch hello does not load it at all; the print job does.
+loaded(batch_hello_loads_nothing NO --batch ${hello})
+loaded(batch_print_loads_module YES --batch --answer ignore ${SOURCE}/needs_the_module.prg)
+file(REMOVE ${WORK_DIR}/run/job.pdf)
 run(batch_with_module 0 "\nstart\non the console\nkept P\ndone\n" "" --batch --answer ignore
   ${SOURCE}/needs_the_module.prg)
 if(NOT EXISTS ${WORK_DIR}/run/job.pdf)
