@@ -55,6 +55,17 @@ set(started "quorix: start-up failed, cannot load the window module: ")
 place(lib good)
 run(lib_window 0 "" "" ${hello})
 run(lib_batch 0 "\nhello\n" "" --batch ${hello})
+# Without a display the window run says so and ends with status 2 (the
+# module loads; the window system refuses to start).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+    --unset=QT_QPA_PLATFORM XDG_CONFIG_HOME=${WORK_DIR}/none ${copy} ${hello}
+  WORKING_DIRECTORY ${WORK_DIR}/run INPUT_FILE /dev/null
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 60)
+string(REGEX REPLACE "-+\nSuppressions used:\n.*-+\n+" "" err "${err}")
+set(no_display "quorix: no display to open a window on (use --batch, or set QT_QPA_PLATFORM=offscreen)\n")
+if(NOT got EQUAL 2 OR NOT out STREQUAL "" OR NOT err STREQUAL "${no_display}")
+  set(failures "${failures}no_display: status ${got}, output:\n${out}\nerror:\n${err}\n")
+endif()
 # Beside the executable it comes first: a broken one there is reported,
 # with the loader's reason, and the window run ends as a failed start.
 place(beside broken)
