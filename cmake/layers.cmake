@@ -16,13 +16,18 @@ function(quorix_layer_dependencies layer out)
 endfunction()
 
 # quorix_layer(): call from a layer's CMakeLists.txt. Every .cpp of the
-# folder except *_main.cpp belongs to the library. Extra arguments are
+# folder except *_main.cpp and the files QUORIX_LAYER_EXCLUDE names (set
+# by the caller: the window side, which is built apart) belongs to the
+# library. Extra arguments are
 # further link libraries (Qt, system libraries), PUBLIC when the layer's
 # headers need them.
 function(quorix_layer)
   get_filename_component(layer ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
+  foreach(excluded ${QUORIX_LAYER_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   add_library(quorix_${layer} STATIC ${sources})
   # The folder is reached through a directory of its own that holds only
   # a link to it, so that its include path shows no other folder.

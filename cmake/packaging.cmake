@@ -1,8 +1,10 @@
 # Installing (cmake --install) and the Debian package (cpack -G DEB): the
-# programs in bin/, the system files in share/quorix/ (the data directory,
+# programs in bin/, quorix's window module in lib/quorix/, the system files in share/quorix/ (the data directory,
 # which the installed runtime finds beside its own bin/), the manual pages
 # in share/man/man1/.
 install(TARGETS quorix quorixc RUNTIME DESTINATION bin)
+# The window module, where quorix looks for it from its own bin/.
+install(TARGETS quorix_window_module LIBRARY DESTINATION lib/quorix)
 foreach(program tarnel2 qdde)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION bin)
@@ -26,5 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # The run-time dependencies are read from the programs' shared libraries;
 # the console font is asked for by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries quorix opens on first use (platform/CMakeLists.txt) are no
+# link dependencies, so the package names them: libNAME.so.N is libNAMEN.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+foreach(soname ${QUORIX_OPENED_LIBRARIES})
+  string(REGEX REPLACE "^(lib[^.]+)\\.so\\.([0-9]+)$" "\\1\\2" package ${soname})
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
+endforeach()
 include(CPack)

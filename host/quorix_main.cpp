@@ -1,17 +1,17 @@
 // quorix: runs a compiled xBase program (".FST"), or a ".PRG" compiled in
 // memory.
-#include <QApplication>
-
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "core/termination.h"
 #include "core/unwind.h"
 #include "host/program_name.h"
 #include "host/run_cycle.h"
 #include "host/standalone_link.h"
 #include "ui/frontend.h"
 #include "ui/key_notation.h"
+#include "ui/window_painting_calls.h"
 
 namespace {
 
@@ -68,8 +68,14 @@ void printHelp() {
                "print.pdf when there is none; any other target is a file\n"
                "(docs/language.md).\n"
                "\n"
+               "Window: the window module quorix-window.so is loaded from beside this\n"
+               "executable, else from ../lib/quorix beside it, else from the installed\n"
+               "lib/quorix; a batch run loads it only to print a job, read a picture\n"
+               "file or draw a chart.\n"
+               "\n"
                "Exit status: 0 normal end or QUIT; 1 aborted after an error; 2 batch\n"
-               "input ran out during a key wait; 3 fatal error; 4 program not loaded.\n"
+               "input ran out during a key wait; 3 fatal error, or no window module in\n"
+               "a window run; 4 program not loaded.\n"
                "\n"
             << quorix::keyNotationHelp() << "\n";
 }
@@ -152,7 +158,14 @@ int main(int argc, char** argv) {
   } catch (const quorix::ProcessExit& exit) {
     return exit.status;  // keys it cannot read end the run before it starts
   }
-  if (options.batch) return quorix::runProgramCycle(program);
-  QApplication app(argc, argv);
+  // A window run needs the window module from the start; a batch run loads
+  // it only if a statement needs it.
+  if (!options.batch) {
+    std::string error;
+    if (!quorix::loadWindowSide(error)) {
+      std::cerr << "quorix: start-up failed, " << error << "\n";
+      return quorix::kExitFatal;
+    }
+  }
   return quorix::runProgramCycle(program);
 }

@@ -49,6 +49,16 @@ std::vector<std::string> sharedLibraryFileNames(const std::string& name) {
   return names;
 }
 
+std::unique_ptr<SharedLibrary> SharedLibrary::openPath(const std::string& path, std::string& why) {
+  why.clear();
+  if (path.find('/') == std::string::npos) {
+    why = path + ": not a path";
+    return nullptr;
+  }
+  void* handle = openFile(path, why);
+  return handle ? std::unique_ptr<SharedLibrary>(new SharedLibrary(handle)) : nullptr;
+}
+
 std::unique_ptr<SharedLibrary> SharedLibrary::open(const std::string& name,
                                                    const std::string& programDirectory,
                                                    std::string& why) {

@@ -18,6 +18,10 @@ class SharedLibrary {
   // lower case. Null when none opens; `why` then says what was tried.
   static std::unique_ptr<SharedLibrary> open(const std::string& name,
                                              const std::string& programDirectory, std::string& why);
+  // Opens exactly the file `path`, which names its directory (the runtime's
+  // own modules); null with the loader's reason in `why` when it does not
+  // load.
+  static std::unique_ptr<SharedLibrary> openPath(const std::string& path, std::string& why);
   ~SharedLibrary();
   SharedLibrary(const SharedLibrary&) = delete;
   SharedLibrary& operator=(const SharedLibrary&) = delete;

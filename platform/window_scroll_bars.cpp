@@ -8,8 +8,6 @@
 namespace quorix::platform {
 namespace {
 
-constexpr int kThickness = 16;
-
 QScrollBar* barOf(WindowId window, int bar) {
   PlatformWindow* found = findWindow(window);
   if (!found || bar < 0 || bar > 1) return nullptr;
@@ -54,8 +52,6 @@ QScrollBar* makeBar(PlatformWindow& window, int bar) {
 }
 
 }  // namespace
-
-int scrollBarThickness() { return kThickness; }
 
 void attachScrollBars(PlatformWindow& window) {
   if (window.style.horizontalScroll) window.scrollBars[0] = makeBar(window, 0);

@@ -20,7 +20,8 @@ constexpr int kScrollPageBack = 2;
 constexpr int kScrollPageOn = 3;
 constexpr int kScrollThumbPosition = 4;
 
-int scrollBarThickness();
+// The bars are this many pixels wide, whether or not any window is shown.
+constexpr int scrollBarThickness() { return 16; }
 // Makes the bars a new window's style asks for.
 void attachScrollBars(PlatformWindow& window);
 

@@ -11,6 +11,7 @@
 #include "platform/qt_fonts.h"
 #include "platform/screen_widgets.h"
 #include "platform/steady_clock.h"
+#include "platform/window_messages.h"
 #include "platform/window_scroll_bars.h"
 
 namespace quorix::platform {
@@ -22,8 +23,6 @@ struct WindowSystem {
   FrameMetrics metrics;
   std::map<WindowId, std::unique_ptr<PlatformWindow>> windows;
   WindowId nextId = 1;
-  WindowId main = 0;
-  MessageQueue queue;
   int modalDepth = 0;
   uint32_t lastFlush = 0;
 };
@@ -185,7 +184,7 @@ void setWindowTitle(WindowId window, const std::string& title) {
   if (PlatformWindow* found = findWindow(window)) {
     found->title = title;
     if (found->frame) found->frame->update();
-    if (window == system().main) setScreenTitle(title);
+    if (window == mainWindow()) setScreenTitle(title);
   }
 }
 
@@ -212,63 +211,19 @@ void clientOrigin(WindowId window, int& x, int& y) {
   }
 }
 
-void setMainWindow(WindowId window) { system().main = window; }
-WindowId mainWindow() { return system().main; }
+// ---- host events (the message queue lives in window_messages.cpp) ----
 
-// ---- messages ----
-
-bool postMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  return system().queue.post(Message{window, message, wParam, lParam});
-}
-
-intptr_t sendMessage(WindowId window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+WindowProc windowProcedure(WindowId window) {
   PlatformWindow* found = findWindow(window);
-  if (!found || !found->proc) return 0;
-  return found->proc(window, message, wParam, lParam);
+  return found ? found->proc : nullptr;
 }
 
-namespace {
+bool hostEventsCanArrive() { return system().application != nullptr; }
 
 void deliverHostEvents(bool wait) {
   if (!system().application) return;
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
-}
-
-void serveSentMessages() {
-  Message sent;
-  while (system().queue.takeSent(sent))
-    sendMessage(sent.window, sent.message, sent.wParam, sent.lParam);
-}
-
-}  // namespace
-
-bool peekMessage(Message& out, unsigned first, unsigned last, bool remove) {
-  deliverHostEvents(false);
-  serveSentMessages();
-  return system().queue.peek(out, first, last, remove);
-}
-
-void waitMessage() {
-  WindowSystem& ws = system();
-  serveSentMessages();
-  while (ws.queue.empty()) {
-    if (!ws.application) return;  // nothing could ever arrive
-    deliverHostEvents(true);
-    serveSentMessages();
-  }
-}
-
-intptr_t dispatchMessage(const Message& message) {
-  if (message.window == 0) return 0;
-  return sendMessage(message.window, message.message, message.wParam, message.lParam);
-}
-
-void translateMessage(const Message& keyDown) {
-  if (keyDown.message != kWmKeyDown) return;
-  int ch = keyCharOf(keyDown.lParam);
-  if (ch < 0) return;
-  system().queue.pushFront(Message{keyDown.window, kWmChar, static_cast<uintptr_t>(ch), 1});
 }
 
 void flushDisplay(bool force) {

@@ -24,7 +24,7 @@ set -- "$work"/out/*.deb
 deb=$1
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libc6 libstdc++6 libqt6widgets6 libffi8 fonts-dejavu-core; do
+for needed in libc6 libstdc++6 libqt6widgets6 libffi8 libasound2 libcups2 fonts-dejavu-core; do
   case ", $depends," in
     *", $needed "* | *", $needed,"*) ;;
     *) fail "Depends lacks $needed: $depends" ;;
@@ -32,7 +32,7 @@ for needed in libc6 libstdc++6 libqt6widgets6 libffi8 fonts-dejavu-core; do
 done
 
 dpkg -x "$deb" "$work/root" || { echo "FAIL: dpkg -x"; exit 1; }
-for file in usr/bin/quorix usr/bin/quorixc usr/share/quorix/ERR.DAT \
+for file in usr/bin/quorix usr/bin/quorixc usr/lib/quorix/quorix-window.so usr/share/quorix/ERR.DAT \
   usr/share/man/man1/quorix.1 usr/share/man/man1/quorixc.1; do
   [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
@@ -54,4 +54,11 @@ status=$?
 [ $status -eq 0 ] || fail "quorix ended with status $status: $(cat err.txt)"
 grep -qx hello out.txt || fail "no hello: $(cat out.txt)"
 grep -q 'Scratch root message' err.txt || fail "the error text is not the scratch root's: $(cat err.txt)"
+# In a window (offscreen) the runtime loads the scratch root's window
+# module, from ../lib/quorix beside its bin/.
+printf '? "hello"\n' >window.prg
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" "$work/root/usr/bin/quorix" window.prg \
+  >window-out.txt 2>window-err.txt </dev/null
+status=$?
+[ $status -eq 0 ] || fail "quorix in a window ended with status $status: $(cat window-err.txt)"
 exit $failed
