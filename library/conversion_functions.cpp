@@ -1,5 +1,6 @@
 // Conversion, type and choice functions.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,6 +22,41 @@ namespace {
 
 constexpr int kWidthMax = 253;
 
+// A whole number below 10^15 written straight from its digits: the text
+// "%*.*f" gives, with the point and `decimals` zeros after it, or the
+// width of asterisks when it does not fit. Anything else (a fraction,
+// whose rounding the general writer decides, a huge or non-finite value,
+// negative decimals) is left to the general writer.
+bool wholeNumberText(double x, int width, int decimals, char* out) {
+  if (decimals < 0 || !(std::fabs(x) < 1e15) || x != std::trunc(x)) return false;
+  const bool negative = x < 0;
+  auto v = static_cast<uint64_t>(negative ? -x : x);
+  char digits[16];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v);
+  const int length = n + (negative ? 1 : 0) + (decimals > 0 ? decimals + 1 : 0);
+  if (length > width) {
+    std::memset(out, '*', static_cast<size_t>(width));
+    out[width] = 0;
+    return true;
+  }
+  char* p = out;
+  std::memset(p, ' ', static_cast<size_t>(width - length));
+  p += width - length;
+  if (negative) *p++ = '-';
+  while (n) *p++ = digits[--n];
+  if (decimals > 0) {
+    *p++ = '.';
+    std::memset(p, '0', static_cast<size_t>(decimals));
+    p += decimals;
+  }
+  *p = 0;
+  return true;
+}
+
 // STR(x [, w [, d]]): 16 wide without decimals by default; exactly 0 is a
 // lone "0" at the right whatever the decimals.
 void fnStr(Runtime& rt, int count) {
@@ -37,15 +73,43 @@ void fnStr(Runtime& rt, int count) {
     std::memset(t, ' ', static_cast<size_t>(width - 1));
     t[width - 1] = '0';
     t[width] = 0;
-  } else {
+  } else if (!wholeNumberText(x, width, decimals, t)) {
     numberText(rt.values, x, width, decimals, t, true);
   }
   pushString(rt.stack, t);
 }
 
+// Up to 15 digits with no exponent: the digits as a whole number divided by
+// the power of ten of the fraction. Both are exact doubles, so the one
+// division rounds as the C conversion does. False for anything else.
+bool shortDecimalValue(const char* s, double& value) {
+  const char* p = s;
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  int64_t digits = 0;
+  int count = 0, fraction = -1;
+  for (;; ++p) {
+    if (*p == '.' && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    if (*p < '0' || *p > '9') break;
+    if (++count > 15) return false;
+    digits = digits * 10 + (*p - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  if (count == 0 || *p == 'e' || *p == 'E') return false;
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double magnitude = static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : fraction];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 // The decimal part of the C conversion only: no hexadecimal, no "inf".
 double decimalValue(const char* s) {
   while (*s == ' ' || *s == '\t') ++s;
+  if (double quick; shortDecimalValue(s, quick)) return quick;
   const char* p = s;
   if (*p == '+' || *p == '-') ++p;
   const char* digits = p;
