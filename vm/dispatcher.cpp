@@ -18,6 +18,7 @@
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/store_fast_path.h"
+#include "vm/temporary_runs.h"
 #include "vm/translated_run.h"
 
 namespace quorix {
@@ -316,6 +317,7 @@ inline void startStatement(Runtime& rt, const int16_t* s, int length) {
   dispatch.statementEnd = s + length;
   dispatch.ip = s + length;
   regs.option1 = regs.option2 = 0;
+  restartTemporaries(rt);
 }
 
 // The decoded statement at `s`, which the run of decoded statements may
@@ -339,6 +341,7 @@ inline TranslatedStatement* chainedAt(Runtime& rt, const int16_t* s) {
 void dispatchStatements(Runtime& rt) {
   DispatcherState& dispatch = rt.dispatch;
   StatementRegisters& regs = rt.regs;
+  const TemporaryRun temporaries(rt);
   if (dispatch.singleExpression) {
     // EvaluateBlock has set the bounds; the block's items run once.
     resetStatementCounters(rt);

@@ -33,8 +33,11 @@ bool inUse(const Runtime& rt, int buffer) {
 
 }  // namespace
 
-char* takeTemporary(Runtime& rt) {
+namespace {
+
+[[gnu::noinline]] char* searchTemporary(Runtime& rt) {
   TemporaryRing& ring = rt.temporaries;
+  ring.searching = true;
   // The stack, the registers and the recent pops name fewer buffers than
   // the ring holds, so this loop always ends.
   for (;;) {
@@ -42,6 +45,17 @@ char* takeTemporary(Runtime& rt) {
     if (!inUse(rt, ring.cursor)) break;
   }
   char* buffer = ring.buffers[ring.cursor];
+  buffer[0] = 0;
+  return buffer;
+}
+
+}  // namespace
+
+char* takeTemporary(Runtime& rt) {
+  TemporaryRing& ring = rt.temporaries;
+  if (ring.searching || ring.next == kTemporaryCount) [[unlikely]]
+    return searchTemporary(rt);
+  char* buffer = ring.buffers[ring.next++];
   buffer[0] = 0;
   return buffer;
 }

@@ -1,10 +1,18 @@
-// The ring of temporary string buffers that string results live in.
+// The temporary string buffers that string results live in.
 //
-// A result stays valid for as long as anything can still read it: a buffer
-// is never handed out again while a value on the evaluation stack, an
-// operand register or one of the most recently popped strings points into
-// it. The ring is large enough that a free buffer always exists, so string
-// values survive function calls and long argument lists.
+// Buffers are taken in order from the start of the area, and each
+// statement of a run starts again where its run began: a statement's
+// results are dead once it has run (the stack is back where the run found
+// it), while everything taken before the run began (an outer statement's
+// operands, the arguments a built-in popped before it ran code) lies below
+// the run's first buffer and is never handed out again while the run goes
+// on. A nested run starts at the next free buffer and leaves the cursor
+// past what it took, so its result survives its return.
+//
+// When the area fills, takes fall back to searching the area round for a
+// buffer that no value on the evaluation stack, no operand register and
+// none of the most recently popped strings points into; the search goes on
+// until a statement of a run that began before the area filled starts.
 #pragma once
 #include <cstdint>
 
@@ -18,10 +26,24 @@ constexpr int kTemporaryCount = 1024;
 // Popped strings kept safe; a power of two, so that the index wraps by a mask.
 constexpr int kRecentPops = 16;
 
+struct StackEntry;
+
 struct TemporaryRing {
   // Aligned as a global array would be, so that the string routines see
   // the buffers as they always have.
   alignas(64) char buffers[kTemporaryCount][kTemporarySize];
+  // The next buffer to take while taking in order.
+  int next = 0;
+  // Where each statement of the current run starts taking, the stack top
+  // the run began with, and whether the area was already being searched
+  // then (the outer runs' buffers may lie anywhere, so its statements may
+  // not start again).
+  int floor = 0;
+  const StackEntry* stackBase = nullptr;
+  bool searchedAtRunStart = false;
+  // Set when the area filled: takes search it until a restart.
+  bool searching = false;
+  // The last buffer the search handed out.
   int cursor = 0;
   // The buffers of the strings popped lately (-1 for strings elsewhere);
   // functions pop at most a handful before they take their result buffer.
@@ -32,7 +54,7 @@ struct TemporaryRing {
   uint8_t recentUses[kTemporaryCount] = {};
 };
 
-// Next free buffer of the ring, its first byte cleared.
+// Next free buffer, its first byte cleared.
 char* takeTemporary(Runtime& rt);
 
 // True when `p` points into a buffer of the ring.
