@@ -285,6 +285,7 @@ void fnIif(Runtime& rt, int count) {
 void registerConversionFunctions() {
   setBuiltinByName("STR", fnStr);
   setBuiltinByName("VAL", fnVal);
+  markTextReader("VAL");
   setBuiltinByName("CHR", fnChr);
   setBuiltinByName("CTOA", fnAsc);
   setBuiltinByName("ASC", fnAsc);

@@ -172,6 +172,9 @@ void registerTextFunctions() {
   setBuiltinByName("ISALPHA", firstCharacterIs<isAlpha>);
   setBuiltinByName("ISUPPER", firstCharacterIs<isUpperCase>);
   setBuiltinByName("ISLOWER", firstCharacterIs<isLowerCase>);
+  for (const char* name : {"UPPER", "LOWER", "RTRIM", "LTRIM", "ALLTRIM", "LEN", "AT", "RAT",
+                           "ISALPHA", "ISUPPER", "ISLOWER"})
+    markTextReader(name);
 }
 
 }  // namespace quorix

@@ -30,10 +30,8 @@ void concatenate(Runtime& rt, bool trim) {
 
 int findText(const char* find, const char* in) {
   if (!find[0]) return 0;
-  const size_t length = std::strlen(find);
-  for (const char* p = std::strchr(in, find[0]); p; p = std::strchr(p + 1, find[0]))
-    if (std::strncmp(p, find, length) == 0) return static_cast<int>(p - in) + 1;
-  return 0;
+  const char* at = std::strstr(in, find);
+  return at ? static_cast<int>(at - in) + 1 : 0;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "vm/evaluate_block.h"
 #include "vm/evaluation_stack.h"
 #include "vm/expression_items.h"
+#include "vm/function_table.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "vm/temporaries.h"
@@ -16,6 +17,8 @@
 #include "vm/variable_values.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
+#include "vm/variables_string_pool.h"
+#include "vm/variables_table.h"
 #include "vm/width_counters.h"
 
 namespace quorix {
@@ -60,6 +63,35 @@ VariableRecord* followPointers(VariableRecord* var, const SymbolRecord* symbol) 
   return var;
 }
 
+// Whether the item at `next` takes the value pushed just before it and is
+// done with its text before anything else runs: the text operators, and
+// the functions that only read their texts. Nothing can store into the
+// variable between the push and that read.
+bool readAtOnce(const Runtime& rt, const int16_t* next) {
+  const int16_t* end = rt.dispatch.statementEnd;
+  if (next >= end) return false;
+  switch (*next) {
+    case kOpPlus:
+    case kOpMinus:
+    case kOpConcat:
+    case kOpConcatTrim:
+    case kOpContains: return true;
+    case kOpCall: return end - next >= 2 && readsTextOnly(next[1]);
+    default: return false;
+  }
+}
+
+// The text of a Character memory variable as it stands in the pool, when
+// the copy its push makes would be the same text: terminated within the
+// variable's width and at most 255 characters.
+const char* poolTextOf(const Runtime& rt, const VariableRecord* var) {
+  if (var->area != kMemoryVarArea || var->type != kTypeCharacter) return nullptr;
+  if (var->width > kTemporaryLength || poolCapacity(rt.variables, var->data) <= var->width)
+    return nullptr;
+  const char* text = static_cast<const char*>(var->data);
+  return text[var->width] == 0 ? text : nullptr;
+}
+
 const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
   requireWords(rt, pos, 1);
   const int slot = pos[0];
@@ -67,6 +99,12 @@ const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
   // A bound slot is the common case inside a loop: no look-up.
   VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(rt, slot);
   if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
+  if (var->type == kTypeCharacter && readAtOnce(rt, pos + 1)) {
+    if (const char* text = poolTextOf(rt, var)) {
+      pushString(rt.stack, text);
+      return pos + 1;
+    }
+  }
   pushVariableValue(rt, var, symbol);
   return pos + 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/error_numbers.h"
 #include "core/errors.h"
@@ -80,10 +81,11 @@ void popTwoStrings(Runtime& rt) {
   popString(rt);
   rt.operands.leftString = rt.operands.rightString;
   rt.operands.rightString = right;
-  // The operators build their result from a left operand that lives in the
-  // ring; anything else is copied first (the registers keep both operands
-  // safe from this take).
-  if (!isTemporary(rt, rt.operands.leftString))
+  // The operators read a left operand of at most 255 characters: a longer
+  // one from outside the temporaries (a memo, a long constant) is cut by a
+  // copy first (the registers keep both operands safe from this take).
+  if (!isTemporary(rt, rt.operands.leftString) &&
+      strnlen(rt.operands.leftString, kTemporarySize) > kTemporaryLength)
     rt.operands.leftString = copyToTemporary(rt, rt.operands.leftString);
   notePoppedString(rt, rt.operands.leftString);
 }

@@ -114,6 +114,34 @@ t = s + "c"
 ? AT("bc", "abcabc"), AT("cab", "abcabc"), "" $ "abc", "b" $ "", "ab" $ s, "ca" $ s
 ? "A" $ "a", "abc" $ "abc", "abcd" $ "abc", AT(t, t), AT(t + "x", t)
 
+* UPPER and LOWER over every byte value, from each of eight starting
+* places: how many bytes each changed, and a sum that weighs them by place.
+all = ""
+FOR i = 1 TO 255
+  all = all + CHR(i)
+NEXT
+FOR shift = 0 TO 7
+  x = SUBSTR(all, shift + 1)
+  u = UPPER(x)
+  w = LOWER(x)
+  cu = 0
+  cw = 0
+  su = 0
+  sw = 0
+  FOR i = 1 TO LEN(x)
+    IF SUBSTR(u, i, 1) <> SUBSTR(x, i, 1)
+      cu = cu + 1
+      su = su + i * ASC(SUBSTR(u, i, 1))
+    ENDIF
+    IF SUBSTR(w, i, 1) <> SUBSTR(x, i, 1)
+      cw = cw + 1
+      sw = sw + i * ASC(SUBSTR(w, i, 1))
+    ENDIF
+  NEXT
+  ? shift, LEN(x), LEN(u), LEN(w), cu, su, cw, sw
+NEXT
+? UPPER("abcdefghijklmnopqrstuvwxyz{|}~@[`"), LOWER("ABCDEFGHIJKLMNOPQRSTUVWXYZ{|}~@[`")
+
 * A variable read, changed and read again in the same statement, and
 * stores back into the variable that is being read.
 s = "abc"
