@@ -18,8 +18,38 @@ constexpr int kLengthMax = 253;
 char toUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
+// The text of the argument `below` entries under the top, when it is one
+// (Character or Memo, not null); null leaves the call to the general pops
+// and their errors.
+const char* textArgumentAt(Runtime& rt, int below) {
+  if (rt.stack.depth() <= below) return nullptr;
+  const StackEntry& e = rt.stack.top[-1 - below];
+  return (e.type == kTypeCharacter || e.type == kTypeMemo) ? e.text : nullptr;
+}
+
+// An Integer argument `below` entries under the top, as popCountArgument
+// would give it; false for any other type.
+bool integerArgumentAt(Runtime& rt, int below, int& value) {
+  if (rt.stack.depth() <= below) return false;
+  const StackEntry& e = rt.stack.top[-1 - below];
+  if (e.type != kTypeInteger) return false;
+  value = e.integer;
+  return true;
+}
+
 template <char (*convert)(char)>
 void convertCase(Runtime& rt, int) {
+  // The result buffer is taken while the argument is still on the stack,
+  // which keeps the argument's buffer from being handed out for it.
+  if (const char* s = textArgumentAt(rt, 0)) {
+    char* t = takeTemporary(rt);
+    const size_t n = strnlen(s, kTemporaryLength);
+    for (size_t i = 0; i < n; ++i) t[i] = convert(s[i]);
+    t[n] = 0;
+    rt.stack.top[-1].type = kTypeCharacter;
+    rt.stack.top[-1].text = t;
+    return;
+  }
   const char* s = popTextArgument(rt);
   char* t = takeTemporary(rt);
   size_t n = strnlen(s, kTemporaryLength);
@@ -44,12 +74,40 @@ void fnLtrim(Runtime& rt, int) { trimmed(rt, true, false); }
 void fnAlltrim(Runtime& rt, int) { trimmed(rt, true, true); }
 
 void fnLen(Runtime& rt, int) {
+  if (const char* s = textArgumentAt(rt, 0)) {
+    --rt.stack.top;
+    pushWideInteger(rt, static_cast<int64_t>(std::strlen(s)));
+    return;
+  }
   pushWideInteger(rt, static_cast<int64_t>(std::strlen(popTextArgument(rt))));
 }
 
 // SUBSTR(s, start [, n]): a start before the text counts as 1, one past its
 // end gives the empty text.
 void fnSubstr(Runtime& rt, int count) {
+  if (count == 2 || count == 3) {
+    int n = 0, start = 0;
+    const char* s = textArgumentAt(rt, count - 1);
+    if (s && integerArgumentAt(rt, count - 2, start) &&
+        (count == 2 || integerArgumentAt(rt, 0, n))) {
+      // The same cut as below, with the result taken before the arguments
+      // leave the stack.
+      char* t = takeTemporary(rt);
+      const int length = static_cast<int>(std::strlen(s));
+      if (start < 1) start = 1;
+      int take = 0;
+      if (start <= length) {
+        take = length - (start - 1);
+        if (n > 0 && n <= 254 && n < take) take = n;
+        if (take > kTemporaryLength) take = kTemporaryLength;
+        std::memcpy(t, s + start - 1, static_cast<size_t>(take));
+      }
+      t[take] = 0;
+      rt.stack.top -= count;
+      pushString(rt.stack, t);
+      return;
+    }
+  }
   int n = 0;
   if (count >= 3) n = popCountArgument(rt);
   int start = popCountArgument(rt);

@@ -170,9 +170,17 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
       char* t = takeTemporary(rt);
       const char* text = static_cast<const char*>(var->data);
       size_t limit = var->width < kTemporaryLength ? var->width : kTemporaryLength;
-      size_t n = text ? strnlen(text, limit) : 0;
-      if (n) std::memcpy(t, text, n);
-      t[n] = 0;
+      if (poolCapacity(rt.variables, text) > limit) {
+        // The whole width lies in the pool buffer: one copy, without
+        // looking for the end first (a NUL inside ends the copy's text
+        // where it ended the variable's).
+        std::memcpy(t, text, limit);
+        t[limit] = 0;
+      } else {
+        size_t n = text ? strnlen(text, limit) : 0;
+        if (n) std::memcpy(t, text, n);
+        t[n] = 0;
+      }
       pushString(rt.stack, t);
       return;
     }

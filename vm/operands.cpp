@@ -72,7 +72,7 @@ void popString(Runtime& rt) {
   if (!e.text) raiseError(kErrNullStringOrUnusableType);
   rt.operands.poppedType = kTypeCharacter;
   rt.operands.rightString = e.text;
-  notePoppedString(rt, e.text);
+  notePoppedText(rt.temporaries, e.text);
 }
 
 void popTwoStrings(Runtime& rt) {
@@ -87,7 +87,7 @@ void popTwoStrings(Runtime& rt) {
   if (!isTemporary(rt, rt.operands.leftString) &&
       strnlen(rt.operands.leftString, kTemporarySize) > kTemporaryLength)
     rt.operands.leftString = copyToTemporary(rt, rt.operands.leftString);
-  notePoppedString(rt, rt.operands.leftString);
+  notePoppedText(rt.temporaries, rt.operands.leftString);
 }
 
 void popDate(Runtime& rt) {

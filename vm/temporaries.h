@@ -60,9 +60,26 @@ char* takeTemporary(Runtime& rt);
 // True when `p` points into a buffer of the ring.
 bool isTemporary(const Runtime& rt, const char* p);
 
+// The buffer `p` points into, or -1 for a pointer elsewhere (one unsigned
+// comparison: null and pointers outside the area land beyond its end).
+inline int temporaryBufferOf(const TemporaryRing& ring, const char* p) {
+  const uintptr_t offset =
+      reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(&ring.buffers[0][0]);
+  if (offset >= sizeof ring.buffers) return -1;
+  return static_cast<int>(offset / kTemporarySize);
+}
+
 // Keeps a popped string safe from the next few takes: a function that pops
 // several strings must be able to read all of them while it builds its
 // result.
+inline void notePoppedText(TemporaryRing& ring, const char* p) {
+  const int old = ring.recent[ring.recentNext];
+  if (old >= 0) --ring.recentUses[old];
+  const int buffer = temporaryBufferOf(ring, p);
+  if (buffer >= 0) ++ring.recentUses[buffer];
+  ring.recent[ring.recentNext] = buffer;
+  ring.recentNext = (ring.recentNext + 1) & (kRecentPops - 1);
+}
 void notePoppedString(Runtime& rt, const char* p);
 
 // Copies `text` into a fresh temporary, cut to 255 characters.

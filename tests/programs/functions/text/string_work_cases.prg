@@ -107,6 +107,9 @@ t = s + "c"
 ? LEN(SUBSTR(t, 1)), LEN(SUBSTR(t, 2)), SUBSTR(t, 255), "[" + SUBSTR(t, 256) + "]"
 ? "[" + SUBSTR(t, 254, 5) + "]", "[" + SUBSTR("abc", 2, 254) + "]", "[" + SUBSTR("abc", 2, 255) + "]"
 ? "[" + SUBSTR("", 1) + "]", "[" + SUBSTR("abc", 0) + "]", "[" + SUBSTR("abc", -3, 2) + "]"
+big = 70000
+? "[" + SUBSTR("abcdef", 2.7, 1.5) + "]", "[" + SUBSTR("abcdef", big, 2) + "]", "[" + SUBSTR("abcdef", 2, big) + "]"
+? "[" + SUBSTR("abcdef", 32767) + "]", "[" + SUBSTR("abcdef", -32768, 3) + "]", "[" + SUBSTR("abcdef", 1, -1) + "]"
 ? "[" + UPPER("") + "]", "[" + UPPER("aZ09 é") + "]", LEN(UPPER(t)), RIGHT(UPPER(t), 2)
 ? "[" + ALLTRIM("") + "]", "[" + ALLTRIM("   ") + "]", "[" + ALLTRIM(" a b ") + "]"
 ? "[" + ALLTRIM(CHR(9) + "x ") + "]", LEN(ALLTRIM(" " + s + " ")), LEN(s + " ")
