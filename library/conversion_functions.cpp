@@ -59,7 +59,45 @@ bool wholeNumberText(double x, int width, int decimals, char* out) {
 
 // STR(x [, w [, d]]): 16 wide without decimals by default; exactly 0 is a
 // lone "0" at the right whatever the decimals.
+// A number or count argument `below` entries under the top, as the pops
+// would read it (a count is an Integer); false leaves the call to them.
+bool numberArgumentAt(Runtime& rt, int below, double& value) {
+  if (rt.stack.depth() <= below) return false;
+  const StackEntry& e = rt.stack.top[-1 - below];
+  if (e.type == kTypeInteger) {
+    value = e.integer;
+    return true;
+  }
+  if (e.type != kTypeNumeric) return false;
+  value = e.numeric;
+  return true;
+}
+
+bool countArgumentAt(Runtime& rt, int below, int& value) {
+  if (rt.stack.depth() <= below || rt.stack.top[-1 - below].type != kTypeInteger) return false;
+  value = rt.stack.top[-1 - below].integer;
+  return true;
+}
+
 void fnStr(Runtime& rt, int count) {
+  // Integer width and decimals and a whole number, read in place; the
+  // general pops below for everything else.
+  if (count >= 1 && count <= 3) {
+    int decimals = 0, width = 16;
+    double x;
+    if (numberArgumentAt(rt, count - 1, x) &&
+        (count < 2 || countArgumentAt(rt, count - 2, width)) &&
+        (count < 3 || countArgumentAt(rt, 0, decimals)) && x != 0.0 && width >= 1 &&
+        width <= kWidthMax) {
+      char* t = takeTemporary(rt);
+      if (wholeNumberText(x, width, decimals, t)) {
+        rt.stack.top -= count;
+        pushString(rt.stack, t);
+        return;
+      }
+      // Not a whole number: the general writer below takes its own buffer.
+    }
+  }
   int decimals = 0, width = 16;
   if (count >= 3) decimals = popCountArgument(rt);
   if (count >= 2) width = popCountArgument(rt);

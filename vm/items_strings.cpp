@@ -14,6 +14,29 @@
 namespace quorix {
 
 void concatenate(Runtime& rt, bool trim) {
+  // Two texts on the stack whose left one is at most 255 characters (a
+  // temporary always is): joined in place. The result is taken while both
+  // are still on the stack, which keeps their buffers from being handed
+  // out for it.
+  StackEntry* top = rt.stack.top;
+  if (rt.stack.depth() >= 2 && top[-1].type == kTypeCharacter && top[-2].type == kTypeCharacter &&
+      top[-1].text && top[-2].text) {
+    const char* left = top[-2].text;
+    const char* right = top[-1].text;
+    size_t n = strnlen(left, kTemporarySize);
+    if (n <= static_cast<size_t>(kTemporaryLength)) {
+      char* result = takeTemporary(rt);
+      std::memcpy(result, left, n);
+      if (trim)
+        while (n > 0 && result[n - 1] == ' ') --n;
+      const size_t add = strnlen(right, kTemporaryLength - n);
+      std::memcpy(result + n, right, add);
+      result[n + add] = 0;
+      rt.stack.top = top - 1;
+      top[-2].text = result;
+      return;
+    }
+  }
   popTwoStrings(rt);
   const char* left = rt.operands.leftString;
   const char* right = rt.operands.rightString;
