@@ -171,7 +171,18 @@ double decimalValue(const char* s) {
   return std::strtod(number, nullptr);
 }
 
-void fnVal(Runtime& rt, int) { pushNumeric(rt.stack, decimalValue(popTextArgument(rt))); }
+void fnVal(Runtime& rt, int) {
+  if (rt.stack.depth() >= 1) {
+    StackEntry& e = rt.stack.top[-1];
+    if ((e.type == kTypeCharacter || e.type == kTypeMemo) && e.text) {
+      const double value = decimalValue(e.text);
+      e.type = kTypeNumeric;
+      e.numeric = value;
+      return;
+    }
+  }
+  pushNumeric(rt.stack, decimalValue(popTextArgument(rt)));
+}
 
 void fnChr(Runtime& rt, int) {
   char byte[2] = {static_cast<char>(popCountArgument(rt) & 0xFF), 0};

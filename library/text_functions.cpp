@@ -59,6 +59,21 @@ void convertCase(Runtime& rt, int) {
 }
 
 void trimmed(Runtime& rt, bool leading, bool trailing) {
+  if (const char* s = textArgumentAt(rt, 0)) {
+    // In place: the result is taken while the argument is on the stack.
+    char* t = takeTemporary(rt);
+    size_t n = strnlen(s, kTemporaryLength);
+    size_t from = 0;
+    if (leading)
+      while (from < n && s[from] == ' ') ++from;
+    if (trailing)
+      while (n > from && s[n - 1] == ' ') --n;
+    std::memcpy(t, s + from, n - from);
+    t[n - from] = 0;
+    rt.stack.top[-1].type = kTypeCharacter;
+    rt.stack.top[-1].text = t;
+    return;
+  }
   const char* s = popTextArgument(rt);
   size_t n = strnlen(s, kTemporaryLength);
   size_t from = 0;
@@ -181,8 +196,15 @@ void fnReplicate(Runtime& rt, int) {
 }
 
 void fnAt(Runtime& rt, int) {
-  const char* in = popTextArgument(rt);
-  const char* find = popTextArgument(rt);
+  const char* in = textArgumentAt(rt, 0);
+  const char* find = textArgumentAt(rt, 1);
+  if (in && find) {
+    rt.stack.top -= 2;
+    pushWideInteger(rt, findText(find, in));
+    return;
+  }
+  in = popTextArgument(rt);
+  find = popTextArgument(rt);
   pushWideInteger(rt, findText(find, in));
 }
 

@@ -60,6 +60,18 @@ int findText(const char* find, const char* in) {
 namespace {
 
 const int16_t* contains(Runtime& rt, const int16_t* pos) {
+  // Two texts on the stack, the one looked for at most 255 characters:
+  // answered in place.
+  StackEntry* top = rt.stack.top;
+  if (rt.stack.depth() >= 2 && top[-1].type == kTypeCharacter && top[-2].type == kTypeCharacter &&
+      top[-1].text && top[-2].text &&
+      strnlen(top[-2].text, kTemporarySize) <= static_cast<size_t>(kTemporaryLength)) {
+    const bool found = findText(top[-2].text, top[-1].text) != 0;
+    rt.stack.top = top - 1;
+    top[-2].type = kTypeLogical;
+    top[-2].integer = found ? 1 : 0;
+    return pos;
+  }
   popTwoStrings(rt);
   pushLogical(rt.stack, findText(rt.operands.leftString, rt.operands.rightString) != 0);
   return pos;
