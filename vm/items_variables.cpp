@@ -86,7 +86,7 @@ bool readAtOnce(const Runtime& rt, const int16_t* next) {
 // variable's width and at most 255 characters.
 const char* poolTextOf(const Runtime& rt, const VariableRecord* var) {
   if (var->area != kMemoryVarArea || var->type != kTypeCharacter) return nullptr;
-  if (var->width > kTemporaryLength || poolCapacity(rt.variables, var->data) <= var->width)
+  if (var->width > kTemporaryLength || poolCapacity(rt.variables.pool, var->data) <= var->width)
     return nullptr;
   const char* text = static_cast<const char*>(var->data);
   return text[var->width] == 0 ? text : nullptr;
@@ -170,7 +170,7 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
       char* t = takeTemporary(rt);
       const char* text = static_cast<const char*>(var->data);
       size_t limit = var->width < kTemporaryLength ? var->width : kTemporaryLength;
-      if (poolCapacity(rt.variables, text) > limit) {
+      if (poolCapacity(rt.variables.pool, text) > limit) {
         // The whole width lies in the pool buffer: one copy, without
         // looking for the end first (a NUL inside ends the copy's text
         // where it ended the variable's).
