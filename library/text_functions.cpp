@@ -37,51 +37,45 @@ bool integerArgumentAt(Runtime& rt, int below, int& value) {
   return true;
 }
 
+// The text on top of the stack, left there for the function to replace
+// with its result. Anything else goes through the general pop, which
+// raises its error (and whose text, were it to give one, is put back).
+const char* textOnTop(Runtime& rt) {
+  if (const char* s = textArgumentAt(rt, 0)) return s;
+  const char* s = popTextArgument(rt);
+  pushString(rt.stack, s);
+  return s;
+}
+
+// The result buffers below are taken while the argument is still on the
+// stack, which keeps the argument's buffer from being handed out for them.
+void replaceTop(Runtime& rt, char* result) {
+  rt.stack.top[-1].type = kTypeCharacter;
+  rt.stack.top[-1].text = result;
+}
+
 template <char (*convert)(char)>
 void convertCase(Runtime& rt, int) {
-  // The result buffer is taken while the argument is still on the stack,
-  // which keeps the argument's buffer from being handed out for it.
-  if (const char* s = textArgumentAt(rt, 0)) {
-    char* t = takeTemporary(rt);
-    const size_t n = strnlen(s, kTemporaryLength);
-    for (size_t i = 0; i < n; ++i) t[i] = convert(s[i]);
-    t[n] = 0;
-    rt.stack.top[-1].type = kTypeCharacter;
-    rt.stack.top[-1].text = t;
-    return;
-  }
-  const char* s = popTextArgument(rt);
+  const char* s = textOnTop(rt);
   char* t = takeTemporary(rt);
-  size_t n = strnlen(s, kTemporaryLength);
+  const size_t n = strnlen(s, kTemporaryLength);
   for (size_t i = 0; i < n; ++i) t[i] = convert(s[i]);
   t[n] = 0;
-  pushString(rt.stack, t);
+  replaceTop(rt, t);
 }
 
 void trimmed(Runtime& rt, bool leading, bool trailing) {
-  if (const char* s = textArgumentAt(rt, 0)) {
-    // In place: the result is taken while the argument is on the stack.
-    char* t = takeTemporary(rt);
-    size_t n = strnlen(s, kTemporaryLength);
-    size_t from = 0;
-    if (leading)
-      while (from < n && s[from] == ' ') ++from;
-    if (trailing)
-      while (n > from && s[n - 1] == ' ') --n;
-    std::memcpy(t, s + from, n - from);
-    t[n - from] = 0;
-    rt.stack.top[-1].type = kTypeCharacter;
-    rt.stack.top[-1].text = t;
-    return;
-  }
-  const char* s = popTextArgument(rt);
+  const char* s = textOnTop(rt);
+  char* t = takeTemporary(rt);
   size_t n = strnlen(s, kTemporaryLength);
   size_t from = 0;
   if (leading)
     while (from < n && s[from] == ' ') ++from;
   if (trailing)
     while (n > from && s[n - 1] == ' ') --n;
-  pushTextCopy(rt, s + from, static_cast<int>(n - from));
+  std::memcpy(t, s + from, n - from);
+  t[n - from] = 0;
+  replaceTop(rt, t);
 }
 
 void fnTrim(Runtime& rt, int) { trimmed(rt, false, true); }
@@ -89,12 +83,9 @@ void fnLtrim(Runtime& rt, int) { trimmed(rt, true, false); }
 void fnAlltrim(Runtime& rt, int) { trimmed(rt, true, true); }
 
 void fnLen(Runtime& rt, int) {
-  if (const char* s = textArgumentAt(rt, 0)) {
-    --rt.stack.top;
-    pushWideInteger(rt, static_cast<int64_t>(std::strlen(s)));
-    return;
-  }
-  pushWideInteger(rt, static_cast<int64_t>(std::strlen(popTextArgument(rt))));
+  const size_t length = std::strlen(textOnTop(rt));
+  --rt.stack.top;
+  pushWideInteger(rt, static_cast<int64_t>(length));
 }
 
 // SUBSTR(s, start [, n]): a start before the text counts as 1, one past its
