@@ -399,6 +399,7 @@ void runDispatcher(Runtime& rt) {
   rt.regs.defaultArea = 0;
   for (;;) {
     rt.stack.reset();
+    resetTemporaries(rt);
     dispatch.singleExpression = false;
     dispatch.resumeStart = dispatch.resumeIp = nullptr;
     try {

@@ -44,4 +44,14 @@ inline void restartTemporaries(Runtime& rt) {
   }
 }
 
+// The outermost loop, with the stack emptied and no run under way: every
+// buffer is free again (an error that unwound the runs leaves the cursor
+// wherever the failed statement took it).
+inline void resetTemporaries(Runtime& rt) {
+  TemporaryRing& ring = rt.temporaries;
+  ring.next = ring.floor = 0;
+  ring.stackBase = nullptr;
+  ring.searchedAtRunStart = ring.searching = false;
+}
+
 }  // namespace quorix
