@@ -28,9 +28,11 @@ constexpr int kWidthMax = 253;
 // whose rounding the general writer decides, a huge or non-finite value,
 // negative decimals) is left to the general writer.
 bool wholeNumberText(double x, int width, int decimals, char* out) {
-  if (decimals < 0 || !(std::fabs(x) < 1e15) || x != std::trunc(x)) return false;
-  const bool negative = x < 0;
-  auto v = static_cast<uint64_t>(negative ? -x : x);
+  if (decimals < 0 || !(x > -1e15 && x < 1e15)) return false;
+  const auto whole = static_cast<int64_t>(x);
+  if (static_cast<double>(whole) != x) return false;
+  const bool negative = whole < 0;
+  auto v = static_cast<uint64_t>(negative ? -whole : whole);
   char digits[16];
   int n = 0;
   do {
