@@ -99,8 +99,14 @@ const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
   // A bound slot is the common case inside a loop: no look-up.
   VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(rt, slot);
   if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
-  if (var->type == kTypeCharacter && readAtOnce(rt, pos + 1)) {
+  if (var->type == kTypeCharacter) {
     if (const char* text = poolTextOf(rt, var)) {
+      if (!readAtOnce(rt, pos + 1)) {
+        // The copy: the whole width and its terminator at once.
+        char* copy = takeTemporary(rt);
+        std::memcpy(copy, text, static_cast<size_t>(var->width) + 1);
+        text = copy;
+      }
       pushString(rt.stack, text);
       return pos + 1;
     }
