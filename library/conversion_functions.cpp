@@ -14,6 +14,7 @@
 #include "vm/function_table.h"
 #include "vm/runtime.h"
 #include "vm/temporaries.h"
+#include "vm/temporary_runs.h"
 #include "vm/variables.h"
 
 namespace quorix {
@@ -91,7 +92,7 @@ void fnStr(Runtime& rt, int count) {
         (count < 2 || countArgumentAt(rt, count - 2, width)) &&
         (count < 3 || countArgumentAt(rt, 0, decimals)) && x != 0.0 && width >= 1 &&
         width <= kWidthMax) {
-      char* t = takeTemporary(rt);
+      char* t = takeNextTemporary(rt);
       if (wholeNumberText(x, width, decimals, t)) {
         rt.stack.top -= count;
         pushString(rt.stack, t);
@@ -104,7 +105,7 @@ void fnStr(Runtime& rt, int count) {
   if (count >= 3) decimals = popCountArgument(rt);
   if (count >= 2) width = popCountArgument(rt);
   const double x = popNumberArgument(rt);
-  char* t = takeTemporary(rt);
+  char* t = takeNextTemporary(rt);
   if (width < 1 || width > kWidthMax) {
     pushString(rt.stack, t);
     return;

@@ -8,6 +8,7 @@
 #include "vm/function_table.h"
 #include "vm/runtime.h"
 #include "vm/temporaries.h"
+#include "vm/temporary_runs.h"
 
 namespace quorix {
 
@@ -57,7 +58,7 @@ void replaceTop(Runtime& rt, char* result) {
 template <char (*convert)(char)>
 void convertCase(Runtime& rt, int) {
   const char* s = textOnTop(rt);
-  char* t = takeTemporary(rt);
+  char* t = takeNextTemporary(rt);
   const size_t n = strnlen(s, kTemporaryLength);
   for (size_t i = 0; i < n; ++i) t[i] = convert(s[i]);
   t[n] = 0;
@@ -66,7 +67,7 @@ void convertCase(Runtime& rt, int) {
 
 void trimmed(Runtime& rt, bool leading, bool trailing) {
   const char* s = textOnTop(rt);
-  char* t = takeTemporary(rt);
+  char* t = takeNextTemporary(rt);
   size_t n = strnlen(s, kTemporaryLength);
   size_t from = 0;
   if (leading)
@@ -98,7 +99,7 @@ void fnSubstr(Runtime& rt, int count) {
         (count == 2 || integerArgumentAt(rt, 0, n))) {
       // The same cut as below, with the result taken before the arguments
       // leave the stack.
-      char* t = takeTemporary(rt);
+      char* t = takeNextTemporary(rt);
       const int length = static_cast<int>(std::strlen(s));
       if (start < 1) start = 1;
       int take = 0;
@@ -157,7 +158,7 @@ void fnRight(Runtime& rt, int) {
 
 void fnSpace(Runtime& rt, int) {
   const int n = popCountArgument(rt);
-  char* t = takeTemporary(rt);
+  char* t = takeNextTemporary(rt);
   if (n >= 1 && n <= kLengthMax) {
     std::memset(t, ' ', static_cast<size_t>(n));
     t[n] = 0;
@@ -168,7 +169,7 @@ void fnSpace(Runtime& rt, int) {
 void fnReplicate(Runtime& rt, int) {
   const int n = popCountArgument(rt);
   const char* s = popTextArgument(rt);
-  char* t = takeTemporary(rt);
+  char* t = takeNextTemporary(rt);
   const size_t length = std::strlen(s);
   size_t used = 0;
   if (n > 0 && length == 1) {

@@ -10,6 +10,7 @@
 #include "vm/operands.h"
 #include "vm/runtime.h"
 #include "vm/temporaries.h"
+#include "vm/temporary_runs.h"
 
 namespace quorix {
 
@@ -25,7 +26,7 @@ void concatenate(Runtime& rt, bool trim) {
     const char* right = top[-1].text;
     size_t n = strnlen(left, kTemporarySize);
     if (n <= static_cast<size_t>(kTemporaryLength)) {
-      char* result = takeTemporary(rt);
+      char* result = takeNextTemporary(rt);
       std::memcpy(result, left, n);
       if (trim)
         while (n > 0 && result[n - 1] == ' ') --n;
@@ -40,7 +41,7 @@ void concatenate(Runtime& rt, bool trim) {
   popTwoStrings(rt);
   const char* left = rt.operands.leftString;
   const char* right = rt.operands.rightString;
-  char* result = takeTemporary(rt);
+  char* result = takeNextTemporary(rt);
   size_t n = strnlen(left, kTemporaryLength);
   std::memcpy(result, left, n);
   if (trim)

@@ -13,6 +13,7 @@
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "vm/temporaries.h"
+#include "vm/temporary_runs.h"
 #include "vm/variable_error.h"
 #include "vm/variable_values.h"
 #include "vm/variables.h"
@@ -103,7 +104,7 @@ const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
     if (const char* text = poolTextOf(rt, var)) {
       if (!readAtOnce(rt, pos + 1)) {
         // The copy: the whole width and its terminator at once.
-        char* copy = takeTemporary(rt);
+        char* copy = takeNextTemporary(rt);
         std::memcpy(copy, text, static_cast<size_t>(var->width) + 1);
         text = copy;
       }
@@ -173,7 +174,7 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
       noteNumericWidth(rt.widths, var->width, var->decimals);
       return;
     case kTypeCharacter: {
-      char* t = takeTemporary(rt);
+      char* t = takeNextTemporary(rt);
       const char* text = static_cast<const char*>(var->data);
       size_t limit = var->width < kTemporaryLength ? var->width : kTemporaryLength;
       if (poolCapacity(rt.variables.pool, text) > limit) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "vm/runtime.h"
+#include "vm/temporary_runs.h"
 
 namespace quorix {
 
@@ -22,6 +23,8 @@ bool inUse(const Runtime& rt, int buffer) {
   return ring.recentUses[buffer] != 0;
 }
 
+}  // namespace
+
 [[gnu::noinline]] char* searchTemporary(Runtime& rt) {
   TemporaryRing& ring = rt.temporaries;
   ring.searching = true;
@@ -36,16 +39,7 @@ bool inUse(const Runtime& rt, int buffer) {
   return buffer;
 }
 
-}  // namespace
-
-char* takeTemporary(Runtime& rt) {
-  TemporaryRing& ring = rt.temporaries;
-  if (ring.searching || ring.next == kTemporaryCount) [[unlikely]]
-    return searchTemporary(rt);
-  char* buffer = ring.buffers[ring.next++];
-  buffer[0] = 0;
-  return buffer;
-}
+char* takeTemporary(Runtime& rt) { return takeNextTemporary(rt); }
 
 bool isTemporary(const Runtime& rt, const char* p) {
   return temporaryBufferOf(rt.temporaries, p) >= 0;

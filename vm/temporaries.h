@@ -54,8 +54,11 @@ struct TemporaryRing {
   uint8_t recentUses[kTemporaryCount] = {};
 };
 
-// Next free buffer, its first byte cleared.
+// Next free buffer, its first byte cleared (vm/temporary_runs.h has the
+// inline form for the string functions).
 char* takeTemporary(Runtime& rt);
+// The search of the whole area, once it has filled.
+char* searchTemporary(Runtime& rt);
 
 // True when `p` points into a buffer of the ring.
 bool isTemporary(const Runtime& rt, const char* p);

@@ -34,6 +34,17 @@ class TemporaryRun {
   bool searched_;
 };
 
+// takeTemporary, inline: the next buffer in order, or the search once the
+// area has filled.
+inline char* takeNextTemporary(Runtime& rt) {
+  TemporaryRing& ring = rt.temporaries;
+  if (ring.searching || ring.next == kTemporaryCount) [[unlikely]]
+    return searchTemporary(rt);
+  char* buffer = ring.buffers[ring.next++];
+  buffer[0] = 0;
+  return buffer;
+}
+
 // At a statement's start: nothing of the run's earlier statements is
 // still held, unless something stayed on the stack.
 inline void restartTemporaries(Runtime& rt) {
