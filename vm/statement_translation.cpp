@@ -153,6 +153,12 @@ class Decoder {
         known = binary(out, TermKind::Compare, code - kOpGt);
       else if (comparisons && code >= kOpNgt && code < kOpNgt + kRelations)
         known = binary(out, TermKind::Compare, code - kOpNgt);
+      else if (comparisons && code == kOpAnd)
+        known = binary(out, TermKind::And, 0);
+      else if (comparisons && code == kOpOr)
+        known = binary(out, TermKind::Or, 0);
+      else if (comparisons && code == kOpNot)
+        known = binary(out, TermKind::Not, 0);
       else
         return true;
       if (!known) return false;

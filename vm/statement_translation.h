@@ -22,6 +22,10 @@ enum class TermKind : uint8_t {
   Subtract,
   Multiply,
   Compare,
+  // .AND. and .OR. of two Logical values, .NOT. of one (conditions only).
+  And,
+  Or,
+  Not,
   Target
 };
 

@@ -153,10 +153,22 @@ inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* value
         top->integer = m.operand;
         ++top;
         break;
+      case TermKind::Not:
+        // Item 37: a Logical only; anything else is the handler's error.
+        if (top == values || top[-1].type != kTypeLogical) return -1;
+        top[-1].integer = top[-1].integer ? 0 : 1;
+        break;
       default:
         if (top - values < 2) return -1;
         --top;
         switch (m.kind) {
+          case TermKind::And:
+          case TermKind::Or:
+            // Items 38 and 39: both operands are evaluated already.
+            if (top[-1].type != kTypeLogical || top[0].type != kTypeLogical) return -1;
+            top[-1].integer = m.kind == TermKind::And ? (top[-1].integer && top[0].integer)
+                                                      : (top[-1].integer || top[0].integer);
+            break;
           case TermKind::Add:
             if (!combine<Arithmetic::Add>(rt, top[-1], top[0])) return -1;
             break;
