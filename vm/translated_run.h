@@ -518,9 +518,10 @@ struct RunEnd {
 // runs, leads to another decoded statement and the budget `left` allows
 // (the last statement it allows gets the full start). `t` has had the full
 // statement start; each one after it gets what its own start would give a
-// decoded form: the line register, the width counters, the budget's count.
-// The instruction pointer and the statement bounds are set when the run
-// ends; no decoded form reads them, and none raises an error. The stack
+// decoded form: the width counters and the budget's count. The line
+// register, the instruction pointer and the statement bounds are set when
+// the run ends (to the last statement run, or the one that declined); no
+// decoded form reads them, and none raises an error. The stack
 // has room for kRoomForDecoded entries, more than any decoded statement's
 // items push; no decoded statement but a Handler moves its top, and a
 // Handler ends the run.
@@ -531,7 +532,6 @@ struct RunEnd {
   // form but a Handler, which is only ever the first, reads it.
   uint64_t left = budget;
   for (;;) {
-    rt.regs.currentLine = t->line;
     TranslatedStatement* next = t->next;
     const int16_t* ip = t->after;
     switch (t->shape) {
@@ -545,7 +545,6 @@ struct RunEnd {
         if (left > 1) {
           --left;
           t = next;
-          rt.regs.currentLine = t->line;
           ip = t->to;
           next = t->branch;
           // The test, when it is a comparison with a constant, goes on here.
@@ -554,7 +553,6 @@ struct RunEnd {
             rt.widths = WidthCounters{};
             last = t;
             t = next;
-            rt.regs.currentLine = t->line;
             ip = t->after;
             next = t->next;
             if (!testAndBranch(rt, *t, ip, next)) goto declined;
@@ -609,12 +607,14 @@ struct RunEnd {
       case StatementShape::Handler: {
         // Only as the first of a run: the links lead to none.
         budget = left;
+        rt.regs.currentLine = t->line;
         const TranslatedRun ran = runHandlerStatement(rt, *t);
         if (ran == TranslatedRun::Declined) goto declined;
         return {ran, t};
       }
       case StatementShape::Retired:
         // Reached by a link: the run ends before it, as after the last one.
+        rt.regs.currentLine = last->line;
         rt.dispatch.ip = t->self;
         rt.dispatch.statementStart = last->self;
         rt.dispatch.statementEnd = last->after;
@@ -624,6 +624,7 @@ struct RunEnd {
     }
     if (!next || left <= 1) {
       budget = left;
+      rt.regs.currentLine = t->line;
       rt.dispatch.ip = ip;
       rt.dispatch.statementStart = t->self;
       rt.dispatch.statementEnd = t->after;
@@ -636,6 +637,7 @@ struct RunEnd {
   }
 declined:
   budget = left;
+  rt.regs.currentLine = t->line;
   if (++t->declines >= kTranslatedDeclinesMax) {
     rt.translations.at[static_cast<size_t>(t->self - rt.translations.base)] = -1;
     t->shape = StatementShape::Retired;
