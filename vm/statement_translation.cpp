@@ -180,7 +180,7 @@ bool isArithmetic(TermKind kind) {
 }
 
 // A Store whose subscripts (none, one or two operands) precede the target
-// and whose value is `a`, `a op b` or `a op b op c`.
+// and whose value is `a`, `a op b`, `a op b op c` or `a op (b op c)`.
 void storeValueForm(TranslatedStatement& t) {
   const Term* m = t.term;
   int target = 0;
@@ -191,12 +191,16 @@ void storeValueForm(TranslatedStatement& t) {
   if (target > 2 || target == t.terms) return;
   const int first = target + 1, count = t.terms - first;
   if (count != 1 && count != 3 && count != 5) return;
-  for (int i = first; i < t.terms; ++i) {
+  // `a op (b op c)` pushes its three operands before both operators.
+  const Term* v = m + first;
+  const bool nested = count == 5 && isOperand(v[0].kind) && isOperand(v[1].kind) &&
+                      isOperand(v[2].kind) && isArithmetic(v[3].kind) && isArithmetic(v[4].kind);
+  for (int i = first; i < t.terms && !nested; ++i) {
     const bool operand = i == first || (i - first) % 2 == 1;
     if (operand ? !isOperand(m[i].kind) : !isArithmetic(m[i].kind)) return;
   }
   t.shape = StatementShape::StoreValue;
-  t.valueForm = static_cast<uint8_t>(target * 3 + count / 2);
+  t.valueForm = static_cast<uint8_t>(nested ? kNestedValueForms + target : target * 3 + count / 2);
 }
 
 // The fused forms of the commonest shapes.

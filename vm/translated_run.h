@@ -421,12 +421,12 @@ inline bool arithmetic(Runtime& rt, TermKind op, StackEntry& left, const StackEn
     storeNumeric(rt, e, value.numeric, decimals);
 }
 
-// `v = a`, `v = a op b`, `v = a op b op c`, or the same into an element
-// `v[i]`, `v[i, j]`: the subscripts' pushes, the value's items in their
-// order, and the store as STORE's handler makes it. One instance for each
-// number of subscripts and of value terms, so that the terms are reached
-// at fixed places.
-template <int Subscripts, int Count>
+// `v = a`, `v = a op b`, `v = a op b op c`, `v = a op (b op c)` (Nested),
+// or the same into an element `v[i]`, `v[i, j]`: the subscripts' pushes,
+// the value's items in their order, and the store as STORE's handler makes
+// it. One instance for each number of subscripts and of value terms, so
+// that the terms are reached at fixed places.
+template <int Subscripts, int Count, bool Nested = false>
 inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   StackEntry first{}, second{};
   if constexpr (Subscripts >= 1)
@@ -437,10 +437,18 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   const Term* m = t.term + Subscripts + 1;
   if (!operandValue(rt, m[0], value)) return false;
   StackEntry right;
-  if constexpr (Count >= 3)
-    if (!operandValue(rt, m[1], right) || !arithmetic(rt, m[2].kind, value, right)) return false;
-  if constexpr (Count == 5)
-    if (!operandValue(rt, m[3], right) || !arithmetic(rt, m[4].kind, value, right)) return false;
+  if constexpr (Nested) {
+    // The three pushes, then b op c, then a op that.
+    StackEntry third;
+    if (!operandValue(rt, m[1], right) || !operandValue(rt, m[2], third) ||
+        !arithmetic(rt, m[3].kind, right, third) || !arithmetic(rt, m[4].kind, value, right))
+      return false;
+  } else {
+    if constexpr (Count >= 3)
+      if (!operandValue(rt, m[1], right) || !arithmetic(rt, m[2].kind, value, right)) return false;
+    if constexpr (Count == 5)
+      if (!operandValue(rt, m[3], right) || !arithmetic(rt, m[4].kind, value, right)) return false;
+  }
   if constexpr (Subscripts == 0) {
     return storeResult(rt, t, value);
   } else {
@@ -464,7 +472,18 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   }
 }
 
-// The instance for the statement's form: subscripts * 3 + value terms / 2.
+// The instances of `a op (b op c)`, apart from the others: the loops of
+// the others keep their code where it was.
+[[gnu::noinline, gnu::flatten]] inline bool storeNestedForm(Runtime& rt,
+                                                            const TranslatedStatement& t) {
+  switch (t.valueForm - kNestedValueForms) {
+    case 0: return storeValue<0, 5, true>(rt, t);
+    case 1: return storeValue<1, 5, true>(rt, t);
+    default: return storeValue<2, 5, true>(rt, t);
+  }
+}
+
+// The instance for the statement's form.
 // Out of line, with what it calls inside it: the statement loop is too
 // large for the inliner.
 [[gnu::noinline, gnu::flatten]] inline bool storeValueForm(Runtime& rt,
@@ -478,7 +497,8 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
     case 5: return storeValue<1, 5>(rt, t);
     case 6: return storeValue<2, 1>(rt, t);
     case 7: return storeValue<2, 3>(rt, t);
-    default: return storeValue<2, 5>(rt, t);
+    case 8: return storeValue<2, 5>(rt, t);
+    default: return storeNestedForm(rt, t);
   }
 }
 
