@@ -242,42 +242,46 @@ inline bool storeResult(Runtime& rt, const TranslatedStatement& t, const StackEn
   return true;
 }
 
+// `v = v + k` on the Integer memory variable `v`, in place, when the sum
+// stays within 16 bits; false (nothing changed) when it leaves them.
+inline bool stepInteger(Runtime& rt, const TranslatedStatement& t, VariableRecord* v) {
+  const int32_t n = v->value.integer + t.step;
+  if (n < INT16_MIN || n > INT16_MAX) return false;
+  rt.operands.poppedType = kTypeInteger;
+  rt.regs.option1 = t.option1;
+  v->width = kNumericWidth;
+  v->decimals = 0;
+  v->value = {};
+  v->value.integer = static_cast<int16_t>(n);
+  return true;
+}
+
+// `v = v + k` on a parameter passed by reference: the push reads, and the
+// store writes, the memory variable its Pointer names, so that one is
+// stepped in place as the variable itself would be. Out of line: loops
+// step their own variables.
+[[gnu::noinline]] inline bool stepPointed(Runtime& rt, const TranslatedStatement& t,
+                                          const VariableRecord* pointer) {
+  VariableRecord* v = const_cast<VariableRecord*>(pointedRecord(pointer));
+  if (!v) return false;
+  if (v->type == kTypeInteger) return stepInteger(rt, t, v);
+  if (v->type == kTypeNumeric) return stepNumeric(rt, t, v);
+  return false;
+}
+
 // `v = v + k`: the push of v, the constant, the operator and the store.
-// An Integer memory variable that stays in range, or a Numeric one, is
-// stepped in place, with what the push, the sum and the store leave;
-// anything else takes the steps one by one.
+// An Integer memory variable that stays in range, or a Numeric one, or
+// such a variable that a parameter names by reference, is stepped in
+// place, with what the push, the sum and the store leave; anything else
+// declines.
 inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
-  if (VariableRecord* v = t.target->binding;
-      v && v->area == kMemoryVarArea && v->type == kTypeInteger && t.option1 <= 1) {
-    const int32_t n = v->value.integer + t.step;
-    if (n < INT16_MIN || n > INT16_MAX) return false;
-    rt.operands.poppedType = kTypeInteger;
-    rt.regs.option1 = t.option1;
-    v->width = kNumericWidth;
-    v->decimals = 0;
-    v->value = {};
-    v->value.integer = static_cast<int16_t>(n);
-    return true;
-  }
-  if (VariableRecord* v = t.target->binding;
-      v && v->area == kMemoryVarArea && v->type == kTypeNumeric && t.option1 <= 1)
-    return stepNumeric(rt, t, v);
-  StackEntry value;
-  if (!valueOfSymbol(rt, *t.target, value)) return false;
-  if (value.type == kTypeInteger) {
-    const int32_t v = value.integer + t.step;
-    // Out of range, the sum is Numeric, which the Integer variable takes
-    // only through STORE's handler.
-    if (v < INT16_MIN || v > INT16_MAX) return false;
-    rt.operands.poppedType = kTypeInteger;
-    setInteger(value, static_cast<int16_t>(v));
-  } else if (value.type == kTypeNumeric) {
-    rt.operands.poppedType = kTypeNumeric;
-    value.numeric += static_cast<double>(t.step);
-  } else {
-    return false;
-  }
-  return storeResult(rt, t, value);
+  VariableRecord* v = t.target->binding;
+  if (!v || v->area != kMemoryVarArea || t.option1 > 1) return false;
+  if (v->type == kTypeInteger) return stepInteger(rt, t, v);
+  if (v->type == kTypeNumeric) return stepNumeric(rt, t, v);
+  // What is left (a Logical, other types, a sum that leaves 16 bits) the
+  // items' store takes only through its handler.
+  return v->type == kTypePointer && stepPointed(rt, t, v);
 }
 
 // A constant term as its item pushes it.
