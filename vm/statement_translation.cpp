@@ -55,12 +55,13 @@ class Decoder {
       return terms(out, true) && next() == kOpJumpFalse;
     }
     if (p_ < end_ && *p_ == kOpStr) return module(out);
-    // A store: the subscripts of an element, the target, the value.
+    // A store: the subscripts of an element, the target, the value (which
+    // may be a condition: a Logical store).
     out.shape = StatementShape::Store;
     if (!terms(out, false) || !item(kOpSlotRef, &out.first)) return false;
     if (!push(out, TermKind::Target, out.first, 0.0)) return false;
     out.target = out.term[out.terms - 1].symbol;
-    return terms(out, false) && item(kOpOption1, &out.option1) && next() == kStmtStore;
+    return terms(out, true) && item(kOpOption1, &out.option1) && next() == kStmtStore;
   }
 
  private:

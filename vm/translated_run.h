@@ -214,6 +214,18 @@ inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* value
   return true;
 }
 
+// STORE of a Logical into the bound memory variable that holds a value
+// owning nothing (neither a Pointer nor an Array), as the handler makes
+// it; false (nothing changed) for any other target.
+[[gnu::noinline]] inline bool storeLogicalResult(Runtime& rt, const TranslatedStatement& t,
+                                                 const StackEntry& value) {
+  VariableRecord* v = t.target->binding;
+  if (t.option1 > 1 || !v || v->area != kMemoryVarArea || !ownsNoData(v->type)) return false;
+  rt.regs.option1 = t.option1;
+  storeLogical(rt, v, value.integer != 0);
+  return true;
+}
+
 // CL_MODULE's copy of the routine's name.
 inline void copyModuleText(Runtime& rt, const char* text) {
   const size_t n = std::min(std::strlen(text), sizeof rt.regs.moduleName - 1);
@@ -623,8 +635,9 @@ struct RunEnd {
         StackEntry values[kTranslatedTermsMax];
         const int entries = evaluate(rt, *t, values);
         if (entries < 2 || values[entries - 2].type != kTypeSlotRef) goto declined;
-        if (!(entries == 2 ? storeResult(rt, *t, values[1])
-                           : storeToElement(rt, *t, values, entries)))
+        if (!(entries != 2                     ? storeToElement(rt, *t, values, entries)
+              : values[1].type == kTypeLogical ? storeLogicalResult(rt, *t, values[1])
+                                               : storeResult(rt, *t, values[1])))
           goto declined;
         break;
       }
