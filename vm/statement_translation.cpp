@@ -55,12 +55,13 @@ class Decoder {
       return terms(out, true) && next() == kOpJumpFalse;
     }
     if (p_ < end_ && *p_ == kOpStr) return module(out);
-    // A store: the subscripts of an element, the target, the value.
+    // A store: the subscripts of an element, the target, the value (which
+    // may be a condition: a Logical store).
     out.shape = StatementShape::Store;
     if (!terms(out, false) || !item(kOpSlotRef, &out.first)) return false;
     if (!push(out, TermKind::Target, out.first, 0.0)) return false;
     out.target = out.term[out.terms - 1].symbol;
-    return terms(out, false) && item(kOpOption1, &out.option1) && next() == kStmtStore;
+    return terms(out, true) && item(kOpOption1, &out.option1) && next() == kStmtStore;
   }
 
  private:
@@ -153,6 +154,12 @@ class Decoder {
         known = binary(out, TermKind::Compare, code - kOpGt);
       else if (comparisons && code >= kOpNgt && code < kOpNgt + kRelations)
         known = binary(out, TermKind::Compare, code - kOpNgt);
+      else if (comparisons && code == kOpAnd)
+        known = binary(out, TermKind::And, 0);
+      else if (comparisons && code == kOpOr)
+        known = binary(out, TermKind::Or, 0);
+      else if (comparisons && code == kOpNot)
+        known = binary(out, TermKind::Not, 0);
       else
         return true;
       if (!known) return false;
@@ -174,7 +181,7 @@ bool isArithmetic(TermKind kind) {
 }
 
 // A Store whose subscripts (none, one or two operands) precede the target
-// and whose value is `a`, `a op b` or `a op b op c`.
+// and whose value is `a`, `a op b`, `a op b op c` or `a op (b op c)`.
 void storeValueForm(TranslatedStatement& t) {
   const Term* m = t.term;
   int target = 0;
@@ -185,12 +192,16 @@ void storeValueForm(TranslatedStatement& t) {
   if (target > 2 || target == t.terms) return;
   const int first = target + 1, count = t.terms - first;
   if (count != 1 && count != 3 && count != 5) return;
-  for (int i = first; i < t.terms; ++i) {
+  // `a op (b op c)` pushes its three operands before both operators.
+  const Term* v = m + first;
+  const bool nested = count == 5 && isOperand(v[0].kind) && isOperand(v[1].kind) &&
+                      isOperand(v[2].kind) && isArithmetic(v[3].kind) && isArithmetic(v[4].kind);
+  for (int i = first; i < t.terms && !nested; ++i) {
     const bool operand = i == first || (i - first) % 2 == 1;
     if (operand ? !isOperand(m[i].kind) : !isArithmetic(m[i].kind)) return;
   }
   t.shape = StatementShape::StoreValue;
-  t.valueForm = static_cast<uint8_t>(target * 3 + count / 2);
+  t.valueForm = static_cast<uint8_t>(nested ? kNestedValueForms + target : target * 3 + count / 2);
 }
 
 // The fused forms of the commonest shapes.

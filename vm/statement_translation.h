@@ -22,6 +22,10 @@ enum class TermKind : uint8_t {
   Subtract,
   Multiply,
   Compare,
+  // .AND. and .OR. of two Logical values, .NOT. of one (conditions only).
+  And,
+  Or,
+  Not,
   Target
 };
 
@@ -68,6 +72,9 @@ enum class StatementShape : uint8_t {
 };
 
 constexpr int kTranslatedTermsMax = 12;
+// The first StoreValue form of `a op (b op c)`; those below are `a`,
+// `a op b` and `a op b op c` with none, one or two subscripts.
+constexpr uint8_t kNestedValueForms = 9;
 // A statement whose items decline this often (a variable of another type,
 // an array, a full stack) runs through the item loop from then on.
 constexpr uint8_t kTranslatedDeclinesMax = 16;
@@ -79,7 +86,8 @@ struct TranslatedStatement {
   int16_t line;                // CL_LINE
   int16_t first;               // Store: the target slot; Branch, Jump: the target word
   int16_t option1;             // Store: OP_OPTION1's word; Handler: the opcode
-  uint8_t valueForm;           // StoreValue: subscripts * 3 + value terms / 2
+  uint8_t valueForm;           // StoreValue: subscripts * 3 + value terms / 2,
+                               // or kNestedValueForms + subscripts for a op (b op c)
   int32_t step;                // StepBy: k, or -k for a subtraction
   const char* text;            // Module: the name in the pool
   const SymbolRecord* target;  // Store, StepBy: the target slot's record

@@ -153,10 +153,22 @@ inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* value
         top->integer = m.operand;
         ++top;
         break;
+      case TermKind::Not:
+        // Item 37: a Logical only; anything else is the handler's error.
+        if (top == values || top[-1].type != kTypeLogical) return -1;
+        top[-1].integer = top[-1].integer ? 0 : 1;
+        break;
       default:
         if (top - values < 2) return -1;
         --top;
         switch (m.kind) {
+          case TermKind::And:
+          case TermKind::Or:
+            // Items 38 and 39: both operands are evaluated already.
+            if (top[-1].type != kTypeLogical || top[0].type != kTypeLogical) return -1;
+            top[-1].integer = m.kind == TermKind::And ? (top[-1].integer && top[0].integer)
+                                                      : (top[-1].integer || top[0].integer);
+            break;
           case TermKind::Add:
             if (!combine<Arithmetic::Add>(rt, top[-1], top[0])) return -1;
             break;
@@ -202,6 +214,18 @@ inline int evaluate(Runtime& rt, const TranslatedStatement& t, StackEntry* value
   return true;
 }
 
+// STORE of a Logical into the bound memory variable that holds a value
+// owning nothing (neither a Pointer nor an Array), as the handler makes
+// it; false (nothing changed) for any other target.
+[[gnu::noinline]] inline bool storeLogicalResult(Runtime& rt, const TranslatedStatement& t,
+                                                 const StackEntry& value) {
+  VariableRecord* v = t.target->binding;
+  if (t.option1 > 1 || !v || v->area != kMemoryVarArea || !ownsNoData(v->type)) return false;
+  rt.regs.option1 = t.option1;
+  storeLogical(rt, v, value.integer != 0);
+  return true;
+}
+
 // CL_MODULE's copy of the routine's name.
 inline void copyModuleText(Runtime& rt, const char* text) {
   const size_t n = std::min(std::strlen(text), sizeof rt.regs.moduleName - 1);
@@ -230,42 +254,46 @@ inline bool storeResult(Runtime& rt, const TranslatedStatement& t, const StackEn
   return true;
 }
 
+// `v = v + k` on the Integer memory variable `v`, in place, when the sum
+// stays within 16 bits; false (nothing changed) when it leaves them.
+inline bool stepInteger(Runtime& rt, const TranslatedStatement& t, VariableRecord* v) {
+  const int32_t n = v->value.integer + t.step;
+  if (n < INT16_MIN || n > INT16_MAX) return false;
+  rt.operands.poppedType = kTypeInteger;
+  rt.regs.option1 = t.option1;
+  v->width = kNumericWidth;
+  v->decimals = 0;
+  v->value = {};
+  v->value.integer = static_cast<int16_t>(n);
+  return true;
+}
+
+// `v = v + k` on a parameter passed by reference: the push reads, and the
+// store writes, the memory variable its Pointer names, so that one is
+// stepped in place as the variable itself would be. Out of line: loops
+// step their own variables.
+[[gnu::noinline]] inline bool stepPointed(Runtime& rt, const TranslatedStatement& t,
+                                          const VariableRecord* pointer) {
+  VariableRecord* v = const_cast<VariableRecord*>(pointedRecord(pointer));
+  if (!v) return false;
+  if (v->type == kTypeInteger) return stepInteger(rt, t, v);
+  if (v->type == kTypeNumeric) return stepNumeric(rt, t, v);
+  return false;
+}
+
 // `v = v + k`: the push of v, the constant, the operator and the store.
-// An Integer memory variable that stays in range, or a Numeric one, is
-// stepped in place, with what the push, the sum and the store leave;
-// anything else takes the steps one by one.
+// An Integer memory variable that stays in range, or a Numeric one, or
+// such a variable that a parameter names by reference, is stepped in
+// place, with what the push, the sum and the store leave; anything else
+// declines.
 inline bool stepBy(Runtime& rt, const TranslatedStatement& t) {
-  if (VariableRecord* v = t.target->binding;
-      v && v->area == kMemoryVarArea && v->type == kTypeInteger && t.option1 <= 1) {
-    const int32_t n = v->value.integer + t.step;
-    if (n < INT16_MIN || n > INT16_MAX) return false;
-    rt.operands.poppedType = kTypeInteger;
-    rt.regs.option1 = t.option1;
-    v->width = kNumericWidth;
-    v->decimals = 0;
-    v->value = {};
-    v->value.integer = static_cast<int16_t>(n);
-    return true;
-  }
-  if (VariableRecord* v = t.target->binding;
-      v && v->area == kMemoryVarArea && v->type == kTypeNumeric && t.option1 <= 1)
-    return stepNumeric(rt, t, v);
-  StackEntry value;
-  if (!valueOfSymbol(rt, *t.target, value)) return false;
-  if (value.type == kTypeInteger) {
-    const int32_t v = value.integer + t.step;
-    // Out of range, the sum is Numeric, which the Integer variable takes
-    // only through STORE's handler.
-    if (v < INT16_MIN || v > INT16_MAX) return false;
-    rt.operands.poppedType = kTypeInteger;
-    setInteger(value, static_cast<int16_t>(v));
-  } else if (value.type == kTypeNumeric) {
-    rt.operands.poppedType = kTypeNumeric;
-    value.numeric += static_cast<double>(t.step);
-  } else {
-    return false;
-  }
-  return storeResult(rt, t, value);
+  VariableRecord* v = t.target->binding;
+  if (!v || v->area != kMemoryVarArea || t.option1 > 1) return false;
+  if (v->type == kTypeInteger) return stepInteger(rt, t, v);
+  if (v->type == kTypeNumeric) return stepNumeric(rt, t, v);
+  // What is left (a Logical, other types, a sum that leaves 16 bits) the
+  // items' store takes only through its handler.
+  return v->type == kTypePointer && stepPointed(rt, t, v);
 }
 
 // A constant term as its item pushes it.
@@ -409,12 +437,12 @@ inline bool arithmetic(Runtime& rt, TermKind op, StackEntry& left, const StackEn
     storeNumeric(rt, e, value.numeric, decimals);
 }
 
-// `v = a`, `v = a op b`, `v = a op b op c`, or the same into an element
-// `v[i]`, `v[i, j]`: the subscripts' pushes, the value's items in their
-// order, and the store as STORE's handler makes it. One instance for each
-// number of subscripts and of value terms, so that the terms are reached
-// at fixed places.
-template <int Subscripts, int Count>
+// `v = a`, `v = a op b`, `v = a op b op c`, `v = a op (b op c)` (Nested),
+// or the same into an element `v[i]`, `v[i, j]`: the subscripts' pushes,
+// the value's items in their order, and the store as STORE's handler makes
+// it. One instance for each number of subscripts and of value terms, so
+// that the terms are reached at fixed places.
+template <int Subscripts, int Count, bool Nested = false>
 inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   StackEntry first{}, second{};
   if constexpr (Subscripts >= 1)
@@ -425,10 +453,18 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   const Term* m = t.term + Subscripts + 1;
   if (!operandValue(rt, m[0], value)) return false;
   StackEntry right;
-  if constexpr (Count >= 3)
-    if (!operandValue(rt, m[1], right) || !arithmetic(rt, m[2].kind, value, right)) return false;
-  if constexpr (Count == 5)
-    if (!operandValue(rt, m[3], right) || !arithmetic(rt, m[4].kind, value, right)) return false;
+  if constexpr (Nested) {
+    // The three pushes, then b op c, then a op that.
+    StackEntry third;
+    if (!operandValue(rt, m[1], right) || !operandValue(rt, m[2], third) ||
+        !arithmetic(rt, m[3].kind, right, third) || !arithmetic(rt, m[4].kind, value, right))
+      return false;
+  } else {
+    if constexpr (Count >= 3)
+      if (!operandValue(rt, m[1], right) || !arithmetic(rt, m[2].kind, value, right)) return false;
+    if constexpr (Count == 5)
+      if (!operandValue(rt, m[3], right) || !arithmetic(rt, m[4].kind, value, right)) return false;
+  }
   if constexpr (Subscripts == 0) {
     return storeResult(rt, t, value);
   } else {
@@ -452,7 +488,18 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   }
 }
 
-// The instance for the statement's form: subscripts * 3 + value terms / 2.
+// The instances of `a op (b op c)`, apart from the others: the loops of
+// the others keep their code where it was.
+[[gnu::noinline, gnu::flatten]] inline bool storeNestedForm(Runtime& rt,
+                                                            const TranslatedStatement& t) {
+  switch (t.valueForm - kNestedValueForms) {
+    case 0: return storeValue<0, 5, true>(rt, t);
+    case 1: return storeValue<1, 5, true>(rt, t);
+    default: return storeValue<2, 5, true>(rt, t);
+  }
+}
+
+// The instance for the statement's form.
 // Out of line, with what it calls inside it: the statement loop is too
 // large for the inliner.
 [[gnu::noinline, gnu::flatten]] inline bool storeValueForm(Runtime& rt,
@@ -466,7 +513,8 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
     case 5: return storeValue<1, 5>(rt, t);
     case 6: return storeValue<2, 1>(rt, t);
     case 7: return storeValue<2, 3>(rt, t);
-    default: return storeValue<2, 5>(rt, t);
+    case 8: return storeValue<2, 5>(rt, t);
+    default: return storeNestedForm(rt, t);
   }
 }
 
@@ -506,9 +554,10 @@ struct RunEnd {
 // runs, leads to another decoded statement and the budget `left` allows
 // (the last statement it allows gets the full start). `t` has had the full
 // statement start; each one after it gets what its own start would give a
-// decoded form: the line register, the width counters, the budget's count.
-// The instruction pointer and the statement bounds are set when the run
-// ends; no decoded form reads them, and none raises an error. The stack
+// decoded form: the width counters and the budget's count. The line
+// register, the instruction pointer and the statement bounds are set when
+// the run ends (to the last statement run, or the one that declined); no
+// decoded form reads them, and none raises an error. The stack
 // has room for kRoomForDecoded entries, more than any decoded statement's
 // items push; no decoded statement but a Handler moves its top, and a
 // Handler ends the run.
@@ -519,7 +568,6 @@ struct RunEnd {
   // form but a Handler, which is only ever the first, reads it.
   uint64_t left = budget;
   for (;;) {
-    rt.regs.currentLine = t->line;
     TranslatedStatement* next = t->next;
     const int16_t* ip = t->after;
     switch (t->shape) {
@@ -533,7 +581,6 @@ struct RunEnd {
         if (left > 1) {
           --left;
           t = next;
-          rt.regs.currentLine = t->line;
           ip = t->to;
           next = t->branch;
           // The test, when it is a comparison with a constant, goes on here.
@@ -542,7 +589,6 @@ struct RunEnd {
             rt.widths = WidthCounters{};
             last = t;
             t = next;
-            rt.regs.currentLine = t->line;
             ip = t->after;
             next = t->next;
             if (!testAndBranch(rt, *t, ip, next)) goto declined;
@@ -589,20 +635,23 @@ struct RunEnd {
         StackEntry values[kTranslatedTermsMax];
         const int entries = evaluate(rt, *t, values);
         if (entries < 2 || values[entries - 2].type != kTypeSlotRef) goto declined;
-        if (!(entries == 2 ? storeResult(rt, *t, values[1])
-                           : storeToElement(rt, *t, values, entries)))
+        if (!(entries != 2                     ? storeToElement(rt, *t, values, entries)
+              : values[1].type == kTypeLogical ? storeLogicalResult(rt, *t, values[1])
+                                               : storeResult(rt, *t, values[1])))
           goto declined;
         break;
       }
       case StatementShape::Handler: {
         // Only as the first of a run: the links lead to none.
         budget = left;
+        rt.regs.currentLine = t->line;
         const TranslatedRun ran = runHandlerStatement(rt, *t);
         if (ran == TranslatedRun::Declined) goto declined;
         return {ran, t};
       }
       case StatementShape::Retired:
         // Reached by a link: the run ends before it, as after the last one.
+        rt.regs.currentLine = last->line;
         rt.dispatch.ip = t->self;
         rt.dispatch.statementStart = last->self;
         rt.dispatch.statementEnd = last->after;
@@ -612,6 +661,7 @@ struct RunEnd {
     }
     if (!next || left <= 1) {
       budget = left;
+      rt.regs.currentLine = t->line;
       rt.dispatch.ip = ip;
       rt.dispatch.statementStart = t->self;
       rt.dispatch.statementEnd = t->after;
@@ -624,6 +674,7 @@ struct RunEnd {
   }
 declined:
   budget = left;
+  rt.regs.currentLine = t->line;
   if (++t->declines >= kTranslatedDeclinesMax) {
     rt.translations.at[static_cast<size_t>(t->self - rt.translations.base)] = -1;
     t->shape = StatementShape::Retired;
