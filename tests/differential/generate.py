@@ -31,6 +31,38 @@ VAL_TEXTS = ['" 12.5x"', '""', '"-"', '"1e3"', '"  -0.50"', '".5"',
              '"32767"', '"-32768"', '"0.0000001"', '"7."', '"- 4"']
 OPS = ["+", "-", "*"]
 
+# The table the programs open: two Numeric fields named as memory
+# variables are, so that a name read in a loop means the field while the
+# table is open and the variable once it is closed.
+TABLE_FIELDS = [("N2", "N", 8, 2), ("N3", "N", 6, 0), ("NAME", "C", 10, 0),
+                ("FLAG", "L", 1, 0)]
+TABLE_ROWS = [("1.5", "32767", "one", "T"), ("-20.25", "-3", "two", "F"),
+              ("0", "100", "three", "T")]
+
+
+def write_table(path):
+    """Writes the programs' table TFIX.DBF (a plain table, no memo)."""
+    import struct
+    header_len = 32 + 32 * len(TABLE_FIELDS) + 1
+    record_len = 1 + sum(f[2] for f in TABLE_FIELDS)
+    out = bytearray(struct.pack("<BBBBIHH20x", 3, 126, 12, 25,
+                                len(TABLE_ROWS), header_len, record_len))
+    for name, kind, width, decimals in TABLE_FIELDS:
+        out += struct.pack("<11sc4xBB14x", name.encode(), kind.encode(),
+                           width, decimals)
+    out += b"\r"
+    for row in TABLE_ROWS:
+        out += b" "
+        for (name, kind, width, decimals), value in zip(TABLE_FIELDS, row):
+            if kind == "N":
+                text = ("%.*f" % (decimals, float(value))).rjust(width)
+            else:
+                text = value.ljust(width)
+            out += text.encode()
+    out += b"\x1a"
+    with open(path, "wb") as f:
+        f.write(out)
+
 
 class Program:
     def __init__(self, rng, blocks):
@@ -152,6 +184,8 @@ class Program:
             head = "FOR %s = %s TO %s" % (
                 var, self.rng.choice(NUM_VARS + ["1", "k"]),
                 self.rng.choice(NUM_VARS + ["5", "k"]))
+        if nest == 0:
+            self.emit("cnt = 0", depth)
         self.emit(head, depth)
         inner = loop_vars + [var]
         self.guard(depth + 1)
@@ -160,25 +194,58 @@ class Program:
             if r < 0.12 and nest < 1:
                 self.for_loop(inner, depth + 1, nest + 1)
             elif r < 0.2:
-                self.emit("IF %s > %s" % (var, self.number_const()), depth + 1)
+                self.emit("IF " + self.condition(inner), depth + 1)
                 self.emit(self.rng.choice(["EXIT", "LOOP"]), depth + 2)
                 self.emit("ENDIF", depth + 1)
             elif r < 0.25:
                 self.emit("%s = %s + 1" % (var, var), depth + 1)
+            elif r < 0.32:
+                self.emit(self.rng.choice([
+                    "DO work WITH %s > 1" % var,
+                    "DO bump WITH %s, (%s)" % tuple(self.rng.sample(NUM_VARS, 2)),
+                    "%s = nest(1, %s)" % (self.rng.choice(NUM_VARS), var),
+                    "%s = sumto(%s)" % (self.rng.choice(NUM_VARS), var),
+                    "RELEASE %s" % self.rng.choice(NUM_VARS),
+                    "&fixvar = %s" % var]), depth + 1)
             else:
                 self.store(inner, depth + 1)
         self.emit("NEXT", depth)
         if depth == 0:
             self.emit('? "loop", %s, TYPE("%s"), cnt' % (var, var), depth)
 
+    def condition(self, loop_vars):
+        rel = self.rng.choice(["=", "#", "<>", "<", "<=", ">", ">="])
+        left = self.rng.choice(NUM_VARS + loop_vars + ["a[2]"])
+        right = self.rng.choice([self.number_const(), self.number_const(),
+                                 self.operand(loop_vars)])
+        text = "%s %s %s" % (left, rel, right)
+        r = self.rng.random()
+        if r < 0.15:
+            text = ".NOT. " + text
+        elif r < 0.3:
+            text = "%s %s %s" % (text, self.rng.choice([".AND.", ".OR."]),
+                                 self.condition(loop_vars))
+        return text
+
+    def if_block(self, depth):
+        self.emit("IF " + self.condition([]), depth)
+        self.store([], depth + 1)
+        self.emit('? "then"', depth + 1)
+        if self.rng.random() < 0.5:
+            self.emit("ELSE", depth)
+            self.store([], depth + 1)
+            self.emit('? "else"', depth + 1)
+        self.emit("ENDIF", depth)
+
     def while_loop(self, depth):
         v = self.rng.choice(NUM_VARS)
         self.emit("w = 0", depth)
+        self.emit("cnt = 0", depth)
         self.emit("DO WHILE w < %d .AND. cnt < 400" % self.rng.randint(0, 6),
                   depth)
         self.emit("cnt = cnt + 1", depth + 1)
         self.emit("w = w + %s" % self.rng.choice(["1", "0.5", "2"]), depth + 1)
-        self.emit("IF %s > %s" % (v, self.number_const()), depth + 1)
+        self.emit("IF " + self.condition(["w"]), depth + 1)
         self.store(["w"], depth + 2)
         self.emit("ELSE", depth + 1)
         self.store(["w"], depth + 2)
@@ -202,6 +269,10 @@ class Program:
         elif r < 0.75:
             self.emit('? "addref", addref(%s), addref(@%s), %s' % (a, a, a),
                       depth)
+        elif r < 0.82:
+            self.emit("DO work WITH %s" % self.rng.choice([".T.", ".F."]),
+                      depth)
+            self.emit('? "work", n1, n2, n3', depth)
         elif r < 0.9:
             self.emit("DO loopref WITH %s, %s" % (a, self.rng.choice(
                 ["1", "-1", "0.5", "2", "-0.25"])), depth)
@@ -279,12 +350,30 @@ class Program:
                 items.append("UPPER(SUBSTR(%s, 1, 5)) + LOWER(%s)" % (s, t))
         self.emit("? " + ", ".join(items), depth)
 
+    def table_block(self, depth):
+        self.emit("USE tfix", depth)
+        self.emit("GO %d" % self.rng.randint(1, 3), depth)
+        self.emit("FOR i = 1 TO %d" % self.rng.randint(1, 4), depth)
+        for _ in range(self.rng.randint(1, 3)):
+            self.store(["i"], depth + 1)
+        self.emit(self.rng.choice(["SKIP", "n1 = n1 + 1", "GO TOP"]),
+                  depth + 1)
+        self.emit("NEXT", depth)
+        self.emit('? "table", RECNO(), n2, n3, M->n2, M->n3, name, flag',
+                  depth)
+        if self.rng.random() < 0.6:
+            self.emit("USE", depth)
+
     def block(self):
         r = self.rng.random()
-        if r < 0.3:
+        if r < 0.06:
+            self.table_block(0)
+        elif r < 0.3:
             self.for_loop([], 0)
-        elif r < 0.4:
+        elif r < 0.37:
             self.while_loop(0)
+        elif r < 0.4:
+            self.if_block(0)
         elif r < 0.55:
             for _ in range(self.rng.randint(1, 3)):
                 self.store([], 0)
@@ -363,6 +452,20 @@ PARAMETERS r
 r = r + 1
 RETURN r * 2
 
+* The same loop sees the caller's n1 or its own, by the argument.
+PROCEDURE work
+PARAMETERS hide
+IF hide
+  PRIVATE n1
+  n1 = 5
+ENDIF
+FOR ii = 1 TO 3
+  n1 = n1 + ii
+  n2 = n2 + n1 * 2
+  n3 = n1 - ii - 1
+NEXT
+? "in work", n1, n2, n3
+
 PROCEDURE loopref
 PARAMETERS p, st
 FOR p = 1 TO 4 STEP st
@@ -409,7 +512,13 @@ def main():
     ap.add_argument("--out", default="-",
                     help="folder for gNNNNN.prg files, or - for one program "
                     "on standard output (default -)")
+    ap.add_argument("--table", metavar="PATH",
+                    help="write the programs' table (TFIX.DBF) to PATH "
+                    "and nothing else")
     args = ap.parse_args()
+    if args.table:
+        write_table(args.table)
+        return
     if args.out == "-":
         sys.stdout.write(Program(random.Random(args.seed), args.blocks).write())
         return

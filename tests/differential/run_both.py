@@ -15,6 +15,8 @@ import subprocess
 import sys
 import tempfile
 
+import generate
+
 ANSWERS = ",".join(["ignore"] * 1000)
 
 
@@ -25,6 +27,7 @@ def run(binary, program, limit):
         local = os.path.join(work, name)
         with open(program, "rb") as src, open(local, "wb") as dst:
             dst.write(src.read())
+        generate.write_table(os.path.join(work, "tfix.dbf"))
         proc = subprocess.run(
             ["timeout", str(limit), binary, "--batch", "--answer", ANSWERS,
              name], cwd=work, stdin=subprocess.DEVNULL,
