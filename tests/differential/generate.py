@@ -382,8 +382,10 @@ class Program:
             self.calls(0)
         elif r < 0.73:
             self.retry_block(0)
-        elif r < 0.75:
+        elif r < 0.74:
             self.emit("k = %s" % self.number_const())
+        elif r < 0.75:
+            self.emit("SAVE TO top%d" % self.label)
         else:
             self.strings(0)
         if self.rng.random() < 0.3:
@@ -429,6 +431,7 @@ t = q
 p = p + q
 q = q - 1
 ? "in bump", p, q, n1, t
+SAVE TO bumpmem
 
 FUNCTION fib
 PARAMETERS n
@@ -465,6 +468,7 @@ FOR ii = 1 TO 3
   n3 = n1 - ii - 1
 NEXT
 ? "in work", n1, n2, n3
+SAVE TO workmem
 
 PROCEDURE loopref
 PARAMETERS p, st
@@ -477,6 +481,7 @@ PARAMETERS d, v
 PRIVATE n2
 n2 = d + v
 IF d <= 0
+  SAVE TO nestmem
   RETURN n2
 ENDIF
 RETURN nest(d - 1, n2) + n2

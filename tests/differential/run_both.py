@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs xBase programs through two quorix binaries and reports where the
-runs differ (standard output, standard error or exit status); with
+runs differ (standard output, standard error, exit status or the files
+left in the run's folder); with
 --shrink, removes lines from each differing program while it still
 differs, and keeps the smallest beside the original.
 
@@ -32,7 +33,13 @@ def run(binary, program, limit):
             ["timeout", str(limit), binary, "--batch", "--answer", ANSWERS,
              name], cwd=work, stdin=subprocess.DEVNULL,
             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        return proc.returncode, proc.stdout, proc.stderr
+        # The files the run left (memory files, the table) count too.
+        files = {}
+        for left in sorted(os.listdir(work)):
+            if left != name:
+                with open(os.path.join(work, left), "rb") as f:
+                    files[left] = f.read()
+        return proc.returncode, proc.stdout, proc.stderr, files
 
 
 def differs(old, new, program, limit):
@@ -70,8 +77,12 @@ def shrink(old, new, program, limit):
 
 def first_difference(a, b):
     for what, x, y in (("status", a[0], b[0]), ("stdout", a[1], b[1]),
-                       ("stderr", a[2], b[2])):
+                       ("stderr", a[2], b[2]), ("files", a[3], b[3])):
         if x != y:
+            if what == "files":
+                names = sorted(set(x) | set(y))
+                return "files: %s" % ", ".join(
+                    n for n in names if x.get(n) != y.get(n))
             if what == "status":
                 return "status %s against %s" % (x, y)
             xl = x.decode("latin-1").split("\n")
@@ -86,7 +97,8 @@ def first_difference(a, b):
 def main():
     ap = argparse.ArgumentParser(
         description="Run xBase programs through an old and a new quorix "
-        "and list the programs whose runs differ.")
+        "and list the programs whose runs differ (output, errors, status "
+        "or files left).")
     ap.add_argument("old", help="the reference quorix binary")
     ap.add_argument("new", help="the quorix binary under test")
     ap.add_argument("programs", nargs="+", help=".prg files to run")
