@@ -312,6 +312,19 @@ class Program:
         elif r < 0.4:
             self.emit("%s = %s - %s" % (s, t, self.rng.choice(
                 ['"q  "', s, '" z"'])), depth)
+        elif r < 0.42:
+            # Functions that change or churn the strings while the
+            # variable's text is already pushed.
+            self.emit("%s = %s" % (s, self.rng.choice([
+                "%s + smod()" % s, "smod() + %s" % s, "%s + churn() + %s" % (s, t),
+                "SUBSTR(%s, 2, 3) + churn()" % s, "%s + %s + %s" % (s, s, s),
+                "UPPER(%s) + smod() + %s" % (s, t)])), depth)
+        elif r < 0.46:
+            self.emit("IF %s %s %s" % (s, self.rng.choice(["=", "#", "<", ">", "$"]),
+                                      self.rng.choice(['"Hel"', '""', t, '"  ab"'])),
+                      depth)
+            self.emit('? "yes", %s' % s, depth + 1)
+            self.emit("ENDIF", depth)
         elif r < 0.5:
             self.emit("%s = %s" % (s, self.rng.choice([
                 "UPPER(%s)" % t, "LOWER(%s)" % t, "ALLTRIM(%s)" % t,
@@ -493,6 +506,22 @@ IF d = 0
   RETURN TO MASTER
 ENDIF
 RETURN master(d - 1) + 1
+
+* Changes the strings while a caller's expression holds their text.
+FUNCTION smod
+s1 = "changed"
+s2 = REPLICATE("q", 200)
+RETURN "!"
+
+* Makes and drops many long texts, so that the string area fills.
+FUNCTION churn
+PRIVATE t, ii
+t = ""
+FOR ii = 1 TO 60
+  t = REPLICATE(CHR(65 + MOD(ii, 26)), 200 + MOD(ii, 50))
+  s3 = t + "x"
+NEXT
+RETURN LEFT(t, 3)
 
 PROCEDURE fixup
 tries = tries + 1
