@@ -377,9 +377,72 @@ class Program:
         if self.rng.random() < 0.6:
             self.emit("USE", depth)
 
+    # Random routines: PARAMETERS and PRIVATE of names shared with the
+    # caller and with each other, calls between them down to a depth,
+    # memory files saved at depth, and errors inside that name the routine.
+    ROUTINE_NAMES = ["r1", "rtwo", "routine3", "a_much_longer_name4",
+                     "fifteen_chars_5"]
+    SHARED = ["n1", "n2", "p", "q", "s1", "k", "zz", "i"]
+
+    def arity(self, name):
+        if not hasattr(self, "arities"):
+            self.arities = {n: self.rng.randint(0, 2) for n in self.ROUTINE_NAMES}
+        return self.arities[name]
+
+    def random_routines(self):
+        text = []
+        for index, name in enumerate(self.ROUTINE_NAMES):
+            rng = self.rng
+            params = rng.sample([x for x in self.SHARED if x != "i"],
+                                self.arity(name))
+            text.append("FUNCTION %s" % name)
+            text.append("PARAMETERS d%s" % "".join(", " + x for x in params))
+            hidden = rng.sample([x for x in self.SHARED if x not in params],
+                                rng.randint(0, 3))
+            if hidden:
+                text.append("PRIVATE " + ", ".join(hidden))
+            for x in hidden:
+                text.append("%s = %s" % (x, rng.choice(INT_CONSTS + ["d"])))
+            for _ in range(rng.randint(0, 3)):
+                x = rng.choice(self.SHARED)
+                text.append("%s = %s %s %s" % (x, x, rng.choice("+-*"),
+                                              rng.choice(["d", "1", "0.5"])))
+            if rng.random() < 0.3:
+                text.append("SAVE TO rsave%d" % index)
+            if rng.random() < 0.2:
+                text.append("x%d = nosuchvar + 1" % index)
+            if rng.random() < 0.15:
+                text.append("RELEASE " + rng.choice(self.SHARED))
+            callee = rng.choice(self.ROUTINE_NAMES)
+            args = ", ".join(["d - 1"] + [rng.choice(self.SHARED + ["(n1)", "3"])
+                                          for _ in range(self.arity(callee))])
+            text.append("IF d > 0")
+            if rng.random() < 0.5:
+                text.append("  zz = %s(%s)" % (callee, args))
+            else:
+                text.append("  DO %s WITH %s" % (callee, args))
+            text.append("ENDIF")
+            text.append('? "%s", d%s' % (name, "".join(
+                ", " + x for x in rng.sample(self.SHARED, 2))))
+            text.append("RETURN d * 2")
+            text.append("")
+        return "\n".join(text)
+
+    def call_random_routine(self, depth):
+        name = self.rng.choice(self.ROUTINE_NAMES)
+        args = ", ".join([str(self.rng.randint(0, 4))] + [
+            self.rng.choice(self.SHARED) for _ in range(self.arity(name))])
+        if self.rng.random() < 0.5:
+            self.emit("DO %s WITH %s" % (name, args), depth)
+        else:
+            self.emit("zz = %s(%s)" % (name, args), depth)
+        self.emit('? "after %s", zz, n1, n2, p, q, k, TYPE("s1")' % name, depth)
+
     def block(self):
         r = self.rng.random()
-        if r < 0.06:
+        if r < 0.05:
+            self.call_random_routine(0)
+        elif r < 0.06:
             self.table_block(0)
         elif r < 0.3:
             self.for_loop([], 0)
@@ -414,6 +477,9 @@ class Program:
         self.emit('s3 = "b"')
         self.emit("k = 2")
         self.emit("cnt = 0")
+        self.emit("p = 1")
+        self.emit("q = 2")
+        self.emit("zz = 0")
         self.emit("tries = 0")
         self.emit('fixvar = "n1"')
         self.emit("FOR i = 1 TO 6")
@@ -432,6 +498,7 @@ class Program:
             self.emit('? "not reached after master"')
         self.emit("RETURN")
         self.lines.append(ROUTINES)
+        self.lines.append(self.random_routines())
         return "\n".join(self.lines) + "\n"
 
 
