@@ -109,7 +109,8 @@ class Program:
         terms = terms or self.rng.randint(1, 3)
         parts = [self.operand(loop_vars)]
         for _ in range(terms - 1):
-            parts.append(self.rng.choice(OPS))
+            parts.append(self.rng.choice(OPS + ["/"])
+                         if self.rng.random() < 0.1 else self.rng.choice(OPS))
             parts.append(self.operand(loop_vars))
         return " ".join(parts)
 
@@ -458,8 +459,13 @@ class Program:
             self.calls(0)
         elif r < 0.73:
             self.retry_block(0)
-        elif r < 0.74:
+        elif r < 0.72:
             self.emit("k = %s" % self.number_const())
+        elif r < 0.74:
+            self.emit(self.rng.choice([
+                "SET DECIMALS TO %d" % self.rng.randint(0, 6),
+                "SET FIXED ON", "SET FIXED OFF", "SET EXACT ON",
+                "SET EXACT OFF"]))
         elif r < 0.75:
             self.emit("SAVE TO top%d" % self.label)
         else:
