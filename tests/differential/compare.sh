@@ -16,10 +16,11 @@ NAME.small.prg. Exit status 1 when any program differs.
   --count N     number of programs (default 100)
   --blocks N    statement blocks per program (default 25)
   --keep DIR    folder for the programs that differ
+  --jobs N      programs compared at once (default 2)
   --no-shrink   keep differing programs as generated
 USAGE
 }
-seed=1 count=100 blocks=25 keep= shrink=--shrink
+seed=1 count=100 blocks=25 keep= shrink=--shrink jobs=2
 while [ $# -gt 0 ]; do
   case $1 in
     --help|-h) usage; exit 0 ;;
@@ -27,6 +28,7 @@ while [ $# -gt 0 ]; do
     --count) count=$2; shift 2 ;;
     --blocks) blocks=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
     --no-shrink) shrink=; shift ;;
     --*) usage >&2; exit 2 ;;
     *) break ;;
@@ -39,7 +41,7 @@ gen=$(mktemp -d /tmp/qdiff-gen.XXXXXX)
 trap 'rm -rf "$gen"' EXIT
 python3 "$here/generate.py" --seed "$seed" --count "$count" --blocks "$blocks" --out "$gen"
 status=0
-python3 "$here/run_both.py" $shrink "$old" "$new" "$gen"/*.prg > "$gen/report.txt" || status=$?
+python3 "$here/run_both.py" --jobs "$jobs" $shrink "$old" "$new" "$gen"/*.prg > "$gen/report.txt" || status=$?
 cat "$gen/report.txt"
 if [ "$status" -ne 0 ]; then
   [ -n "$keep" ] || keep=$(mktemp -d /tmp/qdiff-kept.XXXXXX)

@@ -11,6 +11,7 @@ answered Ignore (Abort once the answers are used up).
 """
 
 import argparse
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -104,13 +105,18 @@ def main():
     ap.add_argument("programs", nargs="+", help=".prg files to run")
     ap.add_argument("--timeout", type=int, default=10,
                     help="seconds a run may take (default 10)")
+    ap.add_argument("--jobs", type=int, default=2,
+                    help="programs compared at once (default 2)")
     ap.add_argument("--shrink", action="store_true",
                     help="shrink each differing program by line removal "
                     "and write NAME.small.prg beside it")
     args = ap.parse_args()
     found = 0
-    for program in args.programs:
-        diff, a, b = differs(args.old, args.new, program, args.timeout)
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        runs = list(pool.map(
+            lambda p: differs(args.old, args.new, p, args.timeout),
+            args.programs))
+    for program, (diff, a, b) in zip(args.programs, runs):
         if not diff:
             continue
         found += 1
