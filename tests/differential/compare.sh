@@ -4,7 +4,8 @@
 set -eu
 usage() {
   cat <<USAGE
-usage: $0 [--seed N] [--count N] [--blocks N] [--keep DIR] [--no-shrink] OLD NEW
+usage: $0 [--seed N] [--count N] [--blocks N] [--jobs N] [--quorixc OLDC NEWC]
+          [--keep DIR] [--no-shrink] OLD NEW
 
 Writes COUNT programs (seeds N, N+1, ...) with tests/differential/generate.py,
 runs each with 'OLD --batch' and 'NEW --batch' (10 s limit each), and compares
@@ -17,10 +18,12 @@ NAME.small.prg. Exit status 1 when any program differs.
   --blocks N    statement blocks per program (default 25)
   --keep DIR    folder for the programs that differ
   --jobs N      programs compared at once (default 2)
+  --quorixc OLDC NEWC
+                also compare the images and listings of both compilers
   --no-shrink   keep differing programs as generated
 USAGE
 }
-seed=1 count=100 blocks=25 keep= shrink=--shrink jobs=2
+seed=1 count=100 blocks=25 keep= shrink=--shrink jobs=2 compilers=
 while [ $# -gt 0 ]; do
   case $1 in
     --help|-h) usage; exit 0 ;;
@@ -29,6 +32,7 @@ while [ $# -gt 0 ]; do
     --blocks) blocks=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
+    --quorixc) compilers="--quorixc $(realpath "$2") $(realpath "$3")"; shift 3 ;;
     --no-shrink) shrink=; shift ;;
     --*) usage >&2; exit 2 ;;
     *) break ;;
@@ -41,7 +45,7 @@ gen=$(mktemp -d /tmp/qdiff-gen.XXXXXX)
 trap 'rm -rf "$gen"' EXIT
 python3 "$here/generate.py" --seed "$seed" --count "$count" --blocks "$blocks" --out "$gen"
 status=0
-python3 "$here/run_both.py" --jobs "$jobs" $shrink "$old" "$new" "$gen"/*.prg > "$gen/report.txt" || status=$?
+python3 "$here/run_both.py" --jobs "$jobs" $compilers $shrink "$old" "$new" "$gen"/*.prg > "$gen/report.txt" || status=$?
 cat "$gen/report.txt"
 if [ "$status" -ne 0 ]; then
   [ -n "$keep" ] || keep=$(mktemp -d /tmp/qdiff-kept.XXXXXX)

@@ -43,7 +43,29 @@ def run(binary, program, limit):
         return proc.returncode, proc.stdout, proc.stderr, files
 
 
-def differs(old, new, program, limit):
+def compile_and_list(compiler, program):
+    """The image quorixc makes of a program and its listing of that image."""
+    with tempfile.TemporaryDirectory(prefix="qdiffc") as work:
+        image = os.path.join(work, "p.fst")
+        made = subprocess.run([compiler, program, "-o", image],
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        if made.returncode != 0 or not os.path.exists(image):
+            return made.returncode, made.stderr, b"", b""
+        with open(image, "rb") as f:
+            data = f.read()
+        listed = subprocess.run([compiler, "--list", image],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        return made.returncode, made.stderr, data, listed.stdout
+
+
+def differs(old, new, program, limit, compilers=None):
+    if compilers:
+        # Images and listings must be the same byte for byte.
+        a = compile_and_list(compilers[0], program)
+        b = compile_and_list(compilers[1], program)
+        if a != b:
+            return True, (a[0], a[3], a[1], {"image": a[2]}), \
+                (b[0], b[3], b[1], {"image": b[2]})
     a = run(old, program, limit)
     b = run(new, program, limit)
     # Both timing out says nothing about the fast paths.
@@ -105,16 +127,24 @@ def main():
     ap.add_argument("programs", nargs="+", help=".prg files to run")
     ap.add_argument("--timeout", type=int, default=10,
                     help="seconds a run may take (default 10)")
+    ap.add_argument("--quorixc", nargs=2, metavar=("OLDC", "NEWC"),
+                    help="also compile each program with both compilers and "
+                    "compare the images and their listings")
     ap.add_argument("--jobs", type=int, default=2,
                     help="programs compared at once (default 2)")
     ap.add_argument("--shrink", action="store_true",
                     help="shrink each differing program by line removal "
                     "and write NAME.small.prg beside it")
     args = ap.parse_args()
+    # The runs start in scratch folders.
+    args.old, args.new = os.path.abspath(args.old), os.path.abspath(args.new)
+    if args.quorixc:
+        args.quorixc = [os.path.abspath(c) for c in args.quorixc]
     found = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         runs = list(pool.map(
-            lambda p: differs(args.old, args.new, p, args.timeout),
+            lambda p: differs(args.old, args.new, p, args.timeout,
+                              args.quorixc),
             args.programs))
     for program, (diff, a, b) in zip(args.programs, runs):
         if not diff:
