@@ -8,6 +8,7 @@
 #include "vm/function_table.h"
 #include "vm/runtime.h"
 #include "vm/temporaries.h"
+#include "vm/temporary_runs.h"
 
 namespace quorix {
 
@@ -18,25 +19,64 @@ constexpr int kLengthMax = 253;
 char toUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
+// The text of the argument `below` entries under the top, when it is one
+// (Character or Memo, not null); null leaves the call to the general pops
+// and their errors.
+const char* textArgumentAt(Runtime& rt, int below) {
+  if (rt.stack.depth() <= below) return nullptr;
+  const StackEntry& e = rt.stack.top[-1 - below];
+  return (e.type == kTypeCharacter || e.type == kTypeMemo) ? e.text : nullptr;
+}
+
+// An Integer argument `below` entries under the top, as popCountArgument
+// would give it; false for any other type.
+bool integerArgumentAt(Runtime& rt, int below, int& value) {
+  if (rt.stack.depth() <= below) return false;
+  const StackEntry& e = rt.stack.top[-1 - below];
+  if (e.type != kTypeInteger) return false;
+  value = e.integer;
+  return true;
+}
+
+// The text on top of the stack, left there for the function to replace
+// with its result. Anything else goes through the general pop, which
+// raises its error (and whose text, were it to give one, is put back).
+const char* textOnTop(Runtime& rt) {
+  if (const char* s = textArgumentAt(rt, 0)) return s;
+  const char* s = popTextArgument(rt);
+  pushString(rt.stack, s);
+  return s;
+}
+
+// The result buffers below are taken while the argument is still on the
+// stack, which keeps the argument's buffer from being handed out for them.
+void replaceTop(Runtime& rt, char* result) {
+  rt.stack.top[-1].type = kTypeCharacter;
+  rt.stack.top[-1].text = result;
+}
+
 template <char (*convert)(char)>
 void convertCase(Runtime& rt, int) {
-  const char* s = popTextArgument(rt);
-  char* t = takeTemporary(rt);
-  size_t n = strnlen(s, kTemporaryLength);
+  const char* s = textOnTop(rt);
+  char* t = takeNextTemporary(rt);
+  const size_t n = strnlen(s, kTemporaryLength);
   for (size_t i = 0; i < n; ++i) t[i] = convert(s[i]);
   t[n] = 0;
-  pushString(rt.stack, t);
+  replaceTop(rt, t);
 }
 
 void trimmed(Runtime& rt, bool leading, bool trailing) {
-  const char* s = popTextArgument(rt);
+  const char* s = textOnTop(rt);
+  char* t = takeNextTemporary(rt);
   size_t n = strnlen(s, kTemporaryLength);
   size_t from = 0;
   if (leading)
     while (from < n && s[from] == ' ') ++from;
   if (trailing)
     while (n > from && s[n - 1] == ' ') --n;
-  pushTextCopy(rt, s + from, static_cast<int>(n - from));
+  std::memcpy(t, s + from, n - from);
+  t[n - from] = 0;
+  replaceTop(rt, t);
 }
 
 void fnTrim(Runtime& rt, int) { trimmed(rt, false, true); }
@@ -44,12 +84,37 @@ void fnLtrim(Runtime& rt, int) { trimmed(rt, true, false); }
 void fnAlltrim(Runtime& rt, int) { trimmed(rt, true, true); }
 
 void fnLen(Runtime& rt, int) {
-  pushWideInteger(rt, static_cast<int64_t>(std::strlen(popTextArgument(rt))));
+  const size_t length = std::strlen(textOnTop(rt));
+  --rt.stack.top;
+  pushWideInteger(rt, static_cast<int64_t>(length));
 }
 
 // SUBSTR(s, start [, n]): a start before the text counts as 1, one past its
 // end gives the empty text.
 void fnSubstr(Runtime& rt, int count) {
+  if (count == 2 || count == 3) {
+    int n = 0, start = 0;
+    const char* s = textArgumentAt(rt, count - 1);
+    if (s && integerArgumentAt(rt, count - 2, start) &&
+        (count == 2 || integerArgumentAt(rt, 0, n))) {
+      // The same cut as below, with the result taken before the arguments
+      // leave the stack.
+      char* t = takeNextTemporary(rt);
+      const int length = static_cast<int>(std::strlen(s));
+      if (start < 1) start = 1;
+      int take = 0;
+      if (start <= length) {
+        take = length - (start - 1);
+        if (n > 0 && n <= 254 && n < take) take = n;
+        if (take > kTemporaryLength) take = kTemporaryLength;
+        std::memcpy(t, s + start - 1, static_cast<size_t>(take));
+      }
+      t[take] = 0;
+      rt.stack.top -= count;
+      pushString(rt.stack, t);
+      return;
+    }
+  }
   int n = 0;
   if (count >= 3) n = popCountArgument(rt);
   int start = popCountArgument(rt);
@@ -93,7 +158,7 @@ void fnRight(Runtime& rt, int) {
 
 void fnSpace(Runtime& rt, int) {
   const int n = popCountArgument(rt);
-  char* t = takeTemporary(rt);
+  char* t = takeNextTemporary(rt);
   if (n >= 1 && n <= kLengthMax) {
     std::memset(t, ' ', static_cast<size_t>(n));
     t[n] = 0;
@@ -104,7 +169,7 @@ void fnSpace(Runtime& rt, int) {
 void fnReplicate(Runtime& rt, int) {
   const int n = popCountArgument(rt);
   const char* s = popTextArgument(rt);
-  char* t = takeTemporary(rt);
+  char* t = takeNextTemporary(rt);
   const size_t length = std::strlen(s);
   size_t used = 0;
   if (n > 0 && length == 1) {
@@ -123,8 +188,15 @@ void fnReplicate(Runtime& rt, int) {
 }
 
 void fnAt(Runtime& rt, int) {
-  const char* in = popTextArgument(rt);
-  const char* find = popTextArgument(rt);
+  const char* in = textArgumentAt(rt, 0);
+  const char* find = textArgumentAt(rt, 1);
+  if (in && find) {
+    rt.stack.top -= 2;
+    pushWideInteger(rt, findText(find, in));
+    return;
+  }
+  in = popTextArgument(rt);
+  find = popTextArgument(rt);
   pushWideInteger(rt, findText(find, in));
 }
 
@@ -172,6 +244,9 @@ void registerTextFunctions() {
   setBuiltinByName("ISALPHA", firstCharacterIs<isAlpha>);
   setBuiltinByName("ISUPPER", firstCharacterIs<isUpperCase>);
   setBuiltinByName("ISLOWER", firstCharacterIs<isLowerCase>);
+  for (const char* name : {"UPPER", "LOWER", "RTRIM", "LTRIM", "ALLTRIM", "LEN", "AT", "RAT",
+                           "ISALPHA", "ISUPPER", "ISLOWER"})
+    markTextReader(name);
 }
 
 }  // namespace quorix

@@ -18,6 +18,7 @@
 #include "vm/statement_hooks.h"
 #include "vm/statement_registers.h"
 #include "vm/store_fast_path.h"
+#include "vm/temporary_runs.h"
 #include "vm/translated_run.h"
 
 namespace quorix {
@@ -316,6 +317,7 @@ inline void startStatement(Runtime& rt, const int16_t* s, int length) {
   dispatch.statementEnd = s + length;
   dispatch.ip = s + length;
   regs.option1 = regs.option2 = 0;
+  restartTemporaries(rt);
 }
 
 }  // namespace
@@ -323,6 +325,7 @@ inline void startStatement(Runtime& rt, const int16_t* s, int length) {
 void dispatchStatements(Runtime& rt) {
   DispatcherState& dispatch = rt.dispatch;
   StatementRegisters& regs = rt.regs;
+  const TemporaryRun temporaries(rt);
   if (dispatch.singleExpression) {
     // EvaluateBlock has set the bounds; the block's items run once.
     resetStatementCounters(rt);
@@ -364,6 +367,7 @@ void runDispatcher(Runtime& rt) {
   rt.regs.defaultArea = 0;
   for (;;) {
     rt.stack.reset();
+    resetTemporaries(rt);
     dispatch.singleExpression = false;
     dispatch.resumeStart = dispatch.resumeIp = nullptr;
     try {

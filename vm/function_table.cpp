@@ -16,6 +16,7 @@ namespace quorix {
 namespace {
 
 BuiltinFunction gBuiltins[kFunctionCount];
+bool gTextReaders[kFunctionCount];
 
 [[noreturn]] void notAvailable(int index) {
   char scratch[32];
@@ -49,6 +50,18 @@ void setBuiltinByName(const char* name, BuiltinFunction function) {
   const Keyword* k = lookupKeyword(kFunctionTable, name, std::strlen(name));
   if (k && std::strcmp(k->name, name) == 0 && keywordClass(k->code) == 11)
     setBuiltin(keywordValue(k->code), function);
+}
+
+void markTextReader(const char* name) {
+  const Keyword* k = lookupKeyword(kFunctionTable, name, std::strlen(name));
+  if (k && std::strcmp(k->name, name) == 0 && keywordClass(k->code) == 11) {
+    const int index = keywordValue(k->code);
+    if (index >= 0 && index < kFunctionCount) gTextReaders[index] = true;
+  }
+}
+
+bool readsTextOnly(int index) {
+  return index >= 0 && index < kFunctionCount && gTextReaders[index];
 }
 
 void callBuiltin(Runtime& rt, int index) {

@@ -19,6 +19,13 @@ void setBuiltin(int index, BuiltinFunction function);
 // whose first name is `name` (synonyms share an index).
 void setBuiltinByName(const char* name, BuiltinFunction function);
 
+// Marks the functions of `name` as ones that only read their text
+// arguments: each reads the texts it pops before it runs anything else
+// and pushes none of them back, so a Character variable passed as the
+// last argument may be handed over without a copy.
+void markTextReader(const char* name);
+bool readsTextOnly(int index);
+
 // OP_CALL: runs function index `index`. With optional arguments the Integer
 // argument count on top of the stack is popped first and checked.
 void callBuiltin(Runtime& rt, int index);

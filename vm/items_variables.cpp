@@ -9,13 +9,17 @@
 #include "vm/evaluate_block.h"
 #include "vm/evaluation_stack.h"
 #include "vm/expression_items.h"
+#include "vm/function_table.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "vm/temporaries.h"
+#include "vm/temporary_runs.h"
 #include "vm/variable_error.h"
 #include "vm/variable_values.h"
 #include "vm/variables.h"
 #include "vm/variables_arrays.h"
+#include "vm/variables_string_pool.h"
+#include "vm/variables_table.h"
 #include "vm/width_counters.h"
 
 namespace quorix {
@@ -60,6 +64,35 @@ VariableRecord* followPointers(VariableRecord* var, const SymbolRecord* symbol) 
   return var;
 }
 
+// Whether the item at `next` takes the value pushed just before it and is
+// done with its text before anything else runs: the text operators, and
+// the functions that only read their texts. Nothing can store into the
+// variable between the push and that read.
+bool readAtOnce(const Runtime& rt, const int16_t* next) {
+  const int16_t* end = rt.dispatch.statementEnd;
+  if (next >= end) return false;
+  switch (*next) {
+    case kOpPlus:
+    case kOpMinus:
+    case kOpConcat:
+    case kOpConcatTrim:
+    case kOpContains: return true;
+    case kOpCall: return end - next >= 2 && readsTextOnly(next[1]);
+    default: return false;
+  }
+}
+
+// The text of a Character memory variable as it stands in the pool, when
+// the copy its push makes would be the same text: terminated within the
+// variable's width and at most 255 characters.
+const char* poolTextOf(const Runtime& rt, const VariableRecord* var) {
+  if (var->area != kMemoryVarArea || var->type != kTypeCharacter) return nullptr;
+  if (var->width > kTemporaryLength || poolCapacity(rt.variables.pool, var->data) <= var->width)
+    return nullptr;
+  const char* text = static_cast<const char*>(var->data);
+  return text[var->width] == 0 ? text : nullptr;
+}
+
 const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
   requireWords(rt, pos, 1);
   const int slot = pos[0];
@@ -67,6 +100,18 @@ const int16_t* varSlot(Runtime& rt, const int16_t* pos) {
   // A bound slot is the common case inside a loop: no look-up.
   VariableRecord* var = symbol && symbol->binding ? symbol->binding : bindSlot(rt, slot);
   if (!var) raiseErrorWithVariable(symbol, nullptr, kPlaceSlot, kErrVariableNotFound);
+  if (var->type == kTypeCharacter) {
+    if (const char* text = poolTextOf(rt, var)) {
+      if (!readAtOnce(rt, pos + 1)) {
+        // The copy: the whole width and its terminator at once.
+        char* copy = takeNextTemporary(rt);
+        std::memcpy(copy, text, static_cast<size_t>(var->width) + 1);
+        text = copy;
+      }
+      pushString(rt.stack, text);
+      return pos + 1;
+    }
+  }
   pushVariableValue(rt, var, symbol);
   return pos + 1;
 }
@@ -129,12 +174,20 @@ void pushVariableValue(Runtime& rt, VariableRecord* var, const SymbolRecord* sym
       noteNumericWidth(rt.widths, var->width, var->decimals);
       return;
     case kTypeCharacter: {
-      char* t = takeTemporary(rt);
+      char* t = takeNextTemporary(rt);
       const char* text = static_cast<const char*>(var->data);
       size_t limit = var->width < kTemporaryLength ? var->width : kTemporaryLength;
-      size_t n = text ? strnlen(text, limit) : 0;
-      if (n) std::memcpy(t, text, n);
-      t[n] = 0;
+      if (poolCapacity(rt.variables.pool, text) > limit) {
+        // The whole width lies in the pool buffer: one copy, without
+        // looking for the end first (a NUL inside ends the copy's text
+        // where it ended the variable's).
+        std::memcpy(t, text, limit);
+        t[limit] = 0;
+      } else {
+        size_t n = text ? strnlen(text, limit) : 0;
+        if (n) std::memcpy(t, text, n);
+        t[n] = 0;
+      }
       pushString(rt.stack, t);
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/error_numbers.h"
 #include "core/errors.h"
@@ -71,7 +72,7 @@ void popString(Runtime& rt) {
   if (!e.text) raiseError(kErrNullStringOrUnusableType);
   rt.operands.poppedType = kTypeCharacter;
   rt.operands.rightString = e.text;
-  notePoppedString(rt, e.text);
+  notePoppedText(rt.temporaries, e.text);
 }
 
 void popTwoStrings(Runtime& rt) {
@@ -80,12 +81,13 @@ void popTwoStrings(Runtime& rt) {
   popString(rt);
   rt.operands.leftString = rt.operands.rightString;
   rt.operands.rightString = right;
-  // The operators build their result from a left operand that lives in the
-  // ring; anything else is copied first (the registers keep both operands
-  // safe from this take).
-  if (!isTemporary(rt, rt.operands.leftString))
+  // The operators read a left operand of at most 255 characters: a longer
+  // one from outside the temporaries (a memo, a long constant) is cut by a
+  // copy first (the registers keep both operands safe from this take).
+  if (!isTemporary(rt, rt.operands.leftString) &&
+      strnlen(rt.operands.leftString, kTemporarySize) > kTemporaryLength)
     rt.operands.leftString = copyToTemporary(rt, rt.operands.leftString);
-  notePoppedString(rt, rt.operands.leftString);
+  notePoppedText(rt.temporaries, rt.operands.leftString);
 }
 
 void popDate(Runtime& rt) {

@@ -4,19 +4,11 @@
 #include <cstring>
 
 #include "vm/runtime.h"
+#include "vm/temporary_runs.h"
 
 namespace quorix {
 
 namespace {
-
-// One unsigned comparison: null and pointers outside the ring land beyond
-// its end.
-int bufferOf(const TemporaryRing& ring, const char* p) {
-  const uintptr_t offset =
-      reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(&ring.buffers[0][0]);
-  if (offset >= sizeof ring.buffers) return -1;
-  return static_cast<int>(offset / kTemporarySize);
-}
 
 bool holdsText(uint16_t type) {
   return type == kTypeCharacter || type == kTypeMemo || type == kTypeVarName;
@@ -25,16 +17,17 @@ bool holdsText(uint16_t type) {
 bool inUse(const Runtime& rt, int buffer) {
   const TemporaryRing& ring = rt.temporaries;
   for (const StackEntry* e = rt.stack.entries; e < rt.stack.top; ++e)
-    if (holdsText(e->type) && bufferOf(ring, e->text) == buffer) return true;
-  if (bufferOf(ring, rt.operands.leftString) == buffer) return true;
-  if (bufferOf(ring, rt.operands.rightString) == buffer) return true;
+    if (holdsText(e->type) && temporaryBufferOf(ring, e->text) == buffer) return true;
+  if (temporaryBufferOf(ring, rt.operands.leftString) == buffer) return true;
+  if (temporaryBufferOf(ring, rt.operands.rightString) == buffer) return true;
   return ring.recentUses[buffer] != 0;
 }
 
 }  // namespace
 
-char* takeTemporary(Runtime& rt) {
+[[gnu::noinline]] char* searchTemporary(Runtime& rt) {
   TemporaryRing& ring = rt.temporaries;
+  ring.searching = true;
   // The stack, the registers and the recent pops name fewer buffers than
   // the ring holds, so this loop always ends.
   for (;;) {
@@ -46,17 +39,13 @@ char* takeTemporary(Runtime& rt) {
   return buffer;
 }
 
-bool isTemporary(const Runtime& rt, const char* p) { return bufferOf(rt.temporaries, p) >= 0; }
+char* takeTemporary(Runtime& rt) { return takeNextTemporary(rt); }
 
-void notePoppedString(Runtime& rt, const char* p) {
-  TemporaryRing& ring = rt.temporaries;
-  const int old = ring.recent[ring.recentNext];
-  if (old >= 0) --ring.recentUses[old];
-  const int buffer = bufferOf(ring, p);
-  if (buffer >= 0) ++ring.recentUses[buffer];
-  ring.recent[ring.recentNext] = buffer;
-  ring.recentNext = (ring.recentNext + 1) & (kRecentPops - 1);
+bool isTemporary(const Runtime& rt, const char* p) {
+  return temporaryBufferOf(rt.temporaries, p) >= 0;
 }
+
+void notePoppedString(Runtime& rt, const char* p) { notePoppedText(rt.temporaries, p); }
 
 char* copyToTemporary(Runtime& rt, const char* text) {
   char* t = takeTemporary(rt);

@@ -53,11 +53,7 @@ void poolReset(VariableTable& t) {
   p.top = 0;
 }
 
-bool poolContains(const VariableTable& t, const void* ptr) {
-  const StringPool& p = t.pool;
-  auto* b = static_cast<const uint8_t*>(ptr);
-  return b >= p.bytes.data() && b < p.bytes.data() + p.bytes.size();
-}
+bool poolContains(const VariableTable& t, const void* ptr) { return poolContains(t.pool, ptr); }
 
 void poolCompact(VariableTable& t) {
   StringPool& p = t.pool;

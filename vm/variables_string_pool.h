@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace quorix {
@@ -35,11 +36,24 @@ void poolReset(VariableTable& t);
 // pointer is what a compaction updates.
 char* poolAllocate(VariableTable& t, VariableRecord* owner, size_t n);
 void poolFree(VariableTable& t, void* data);
-// Bytes a buffer holds, its terminator included.
-size_t poolCapacity(const VariableTable& t, const void* data);
 // Records a new owner for a buffer (its record moved).
 void poolSetOwner(VariableTable& t, void* data, const VariableRecord* owner);
+
+inline bool poolContains(const StringPool& p, const void* ptr) {
+  auto* b = static_cast<const uint8_t*>(ptr);
+  return b >= p.bytes.data() && b < p.bytes.data() + p.bytes.size();
+}
 bool poolContains(const VariableTable& t, const void* p);
+
+// Bytes a buffer of the pool holds, its terminator included; 0 for null
+// and for data elsewhere. Inline: every push of a Character variable asks.
+inline size_t poolCapacity(const StringPool& p, const void* data) {
+  if (!data || !poolContains(p, data)) return 0;
+  uint16_t size;
+  std::memcpy(&size, static_cast<const uint8_t*>(data) - kPoolHeaderBytes + 4, sizeof size);
+  return size - kPoolHeaderBytes;
+}
+size_t poolCapacity(const VariableTable& t, const void* data);
 
 // Slides the live buffers down now.
 void poolCompact(VariableTable& t);
