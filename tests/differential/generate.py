@@ -531,6 +531,9 @@ PARAMETERS n
 PRIVATE t, ii
 t = 0
 FOR ii = 1 TO n
+  IF ii > 50
+    EXIT
+  ENDIF
   t = t + ii
   t = t + ii * 0.5
 NEXT
