@@ -439,7 +439,58 @@ class Program:
             self.emit("zz = %s(%s)" % (name, args), depth)
         self.emit('? "after %s", zz, n1, n2, p, q, k, TYPE("s1")' % name, depth)
 
+    FIELD_TEXTS = ["12.5", " -3", "abc", "", "  7  ", "1e3", "32767",
+                   "-32768.50", "0.001", "99999999999999", " +4.", "x9", "-"]
+
+    def parse_block(self, depth):
+        """Splits a line of fields at commas, as a report reader would."""
+        fields = [self.rng.choice(self.FIELD_TEXTS)
+                  for _ in range(self.rng.randint(1, 6))]
+        self.emit('line = "%s"' % ",".join(fields), depth)
+        if self.rng.random() < 0.3:
+            self.emit('line = line + SPACE(%d) + ","' % self.rng.randint(0, 3),
+                      depth)
+        self.emit("total = 0", depth)
+        self.emit("words = \"\"", depth)
+        self.emit("cnt = 0", depth)
+        self.emit('DO WHILE AT(",", line) > 0 .AND. cnt < 20', depth)
+        self.emit("cnt = cnt + 1", depth + 1)
+        self.emit('at = AT(",", line)', depth + 1)
+        self.emit("f = %s" % self.rng.choice([
+            "ALLTRIM(SUBSTR(line, 1, at - 1))", "SUBSTR(line, 1, at - 1)",
+            "UPPER(LTRIM(LEFT(line, at - 1)))"]), depth + 1)
+        self.emit("line = SUBSTR(line, at + 1)", depth + 1)
+        self.emit("total = total + VAL(f)", depth + 1)
+        self.emit('words = words + "[" + f + "]" + STR(LEN(f), 2)', depth + 1)
+        self.emit("ENDDO", depth)
+        self.emit('? "parse", total, STR(total, 12, 3), words, "|" + line + "|"',
+                  depth)
+
+    def grow_block(self, depth):
+        """Builds a line towards and past 254 and 255 characters."""
+        s = self.rng.choice(STR_VARS)
+        self.emit('%s = REPLICATE("-", %d)' % (s, self.rng.choice(
+            [0, 200, 240, 245, 250, 253, 254])), depth)
+        self.emit("cnt = 0", depth)
+        self.emit("FOR i = 1 TO %d" % self.rng.randint(1, 8), depth)
+        self.emit("%s = %s + %s" % (s, s, self.rng.choice([
+            "STR(i, 3)", '"ab"', "LTRIM(STR(i * 1.5, 6, 1))", "CHR(64 + i)",
+            "SUBSTR(s1, i, 2)", "UPPER(%s)" % self.rng.choice(STR_VARS)])),
+            depth + 1)
+        if self.rng.random() < 0.3:
+            self.emit("a[MIN(i, 6)] = %s" % s, depth + 1)
+        self.emit("NEXT", depth)
+        self.emit('? "grow", LEN(%s), RIGHT(%s, 12), AT("ab", %s), VAL(RIGHT(%s, 3))'
+                  % (s, s, s, s), depth)
+
     def block(self):
+        r = self.rng.random()
+        if r < 0.04:
+            self.parse_block(0)
+            return
+        if r < 0.08:
+            self.grow_block(0)
+            return
         r = self.rng.random()
         if r < 0.05:
             self.call_random_routine(0)
