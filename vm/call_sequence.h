@@ -1,0 +1,48 @@
+// The items that open every call of a user routine, taken as one step by
+// the item loop: CL_OPTION3 kind, OP_STR name, CL_LOOKUP_ROUTINE and
+// CL_ARGCOUNT n, when the call site's cache knows the routine.
+#pragma once
+#include <cstdint>
+
+#include "core/instruction_set.h"
+#include "core/value_type.h"
+#include "vm/evaluation_stack.h"
+#include "vm/operands.h"
+#include "vm/program_image.h"
+#include "vm/routine_cache.h"
+#include "vm/runtime.h"
+#include "vm/temporaries.h"
+
+namespace quorix::hot {
+
+constexpr int kCallSequenceWords = 7;
+
+// With `pc` at CL_OPTION3 (its register already set): what the four items
+// would do one by one (the name's push and its pop as the look-up makes
+// it, the entry point pushed in its place, the argument count noted), and
+// the position after them. Null, and nothing changed, when the items are
+// not these or any of them would take its own path (a name the cache does
+// not know, a full stack, a pool without its end).
+inline const int16_t* cachedCallSequence(Runtime& rt, StackEntry*& top, const ProgramImage* program,
+                                         const int16_t* pc, const int16_t* end) {
+  if (end - pc < kCallSequenceWords || pc[2] != kOpStr || pc[4] != kClLookUpRoutine ||
+      pc[5] != kClArgCount || !program)
+    return nullptr;
+  const size_t at = static_cast<uint16_t>(pc[3]);
+  if (at >= program->pool.size() || program->pool.back() != 0) return nullptr;
+  if (top == rt.stack.entries + kStackEntries) return nullptr;
+  const char* name = program->pool.data() + at;
+  // The look-up item's site is the word after it.
+  const int entry = cachedRoutineEntry(rt, pc + 5, name, pc[1]);
+  if (!entry) return nullptr;
+  rt.operands.poppedType = kTypeCharacter;
+  rt.operands.rightString = name;
+  notePoppedString(rt, name);
+  StackEntry* e = top++;
+  e->type = kTypeInteger;
+  e->integer = static_cast<int16_t>(entry);
+  rt.calls.pendingArgCount = pc[6];
+  return pc + kCallSequenceWords;
+}
+
+}  // namespace quorix::hot
