@@ -122,6 +122,17 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
   raiseError(kErrMalformedCodeOrMissing);
 }
 
+// Item 576 from the item loop: the nested run may change anything the
+// loop keeps at hand.
+inline void callFromLoop(Runtime& rt, StackEntry*& top, const int16_t*& end,
+                         const ProgramImage*& program) {
+  rt.stack.top = top;
+  callFunctionNested(rt);
+  end = rt.dispatch.statementEnd;
+  program = rt.program.get();
+  top = rt.stack.top;
+}
+
 // `rt` is taken once here and handed down, so that it stays in a register
 // for the whole loop.
 [[gnu::always_inline]] inline ItemsEnd runItems(Runtime& rt, const int16_t* pc) {
@@ -220,6 +231,11 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
           rt.regs.option3 = pc[1];
           if (const int16_t* after = hot::cachedCallSequence(rt, top, program, pc, end)) {
             pc = after;
+            // A function call's own item follows at once.
+            if (pc < end && *pc == kClCallFunction) {
+              callFromLoop(rt, top, end, program);
+              ++pc;
+            }
             continue;
           }
           pc += 2;
@@ -234,12 +250,7 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
           ++pc;
           continue;
         case kClCallFunction:
-          // The nested run may change anything the loop keeps at hand.
-          rt.stack.top = top;
-          callFunctionNested(rt);
-          end = rt.dispatch.statementEnd;
-          program = rt.program.get();
-          top = rt.stack.top;
+          callFromLoop(rt, top, end, program);
           ++pc;
           continue;
         default: break;
