@@ -1,11 +1,13 @@
-// The items that open every call of a user routine, taken as one step by
-// the item loop: CL_OPTION3 kind, OP_STR name, CL_LOOKUP_ROUTINE and
-// CL_ARGCOUNT n, when the call site's cache knows the routine.
+// Call items taken by the item loop itself: the four that open every call
+// of a user routine (CL_OPTION3 kind, OP_STR name, CL_LOOKUP_ROUTINE and
+// CL_ARGCOUNT n) as one step when the call site's cache knows the routine,
+// and an argument passed by reference whose slot is bound.
 #pragma once
 #include <cstdint>
 
 #include "core/instruction_set.h"
 #include "core/value_type.h"
+#include "core/variable_record.h"
 #include "vm/evaluation_stack.h"
 #include "vm/operands.h"
 #include "vm/program_image.h"
@@ -43,6 +45,20 @@ inline const int16_t* cachedCallSequence(Runtime& rt, StackEntry*& top, const Pr
   e->integer = static_cast<int16_t>(entry);
   rt.calls.pendingArgCount = pc[6];
   return pc + kCallSequenceWords;
+}
+
+// CL_REFERENCE on a slot whose cached binding is a variable of its own (no
+// Pointer to follow): the slot's entry becomes the Pointer to it, as the
+// clause item makes it. Any other case is the item's.
+inline bool referenceToBound(Runtime& rt, StackEntry* top, const ProgramImage* program) {
+  if (top == rt.stack.entries || !program) return false;
+  StackEntry& e = top[-1];
+  if (e.type != kTypeSlotRef || e.integer < 0 || e.integer >= program->symbolCount) return false;
+  VariableRecord* v = program->symbols[static_cast<size_t>(e.integer)].binding;
+  if (!v || v->type == kTypePointer) return false;
+  e.type = kTypePointer;
+  e.var = v;
+  return true;
 }
 
 }  // namespace quorix::hot

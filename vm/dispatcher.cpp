@@ -240,6 +240,10 @@ inline void callFromLoop(Runtime& rt, StackEntry*& top, const int16_t*& end,
           }
           pc += 2;
           continue;
+        case kClReference:
+          if (!hot::referenceToBound(rt, top, program)) break;
+          ++pc;
+          continue;
         case kClArgCount:
           if (!operand) missingOperand(rt, top);
           rt.calls.pendingArgCount = pc[1];

@@ -3,9 +3,10 @@
 * routine it found the first time. Many sites in one loop body, so that
 * some share the look-up's remembered place and look up again; a function
 * and a procedure of one name through both call forms; parameters passed
-* by reference; a call that passes too few arguments at a site run twice,
-* its error answered with Ignore each time; a function called by macro;
-* calls nested in the arguments of calls.
+* by reference, also passed on again from the routine that took them, and
+* a reference to no variable; a call that passes too few arguments at a
+* site run twice; each error answered with Ignore; a function called by
+* macro; calls nested in the arguments of calls.
 total = 0
 FOR r = 1 TO 3
   total = total + twice(r) + twice(r + 1) + twice(r + 2) + twice(r + 3)
@@ -23,6 +24,15 @@ FOR r = 1 TO 3
   DO bump WITH v, 1
   DO bump WITH v, r
   ? "by reference", r, v
+NEXT
+w = 1
+FOR r = 1 TO 3
+  DO relay WITH w, r
+  ? "relayed", r, w
+NEXT
+FOR r = 1 TO 2
+  DO bump WITH nosuch, r
+  ? "after a reference to no variable", r
 NEXT
 FOR r = 1 TO 2
   DO twice WITH r
@@ -66,6 +76,12 @@ RETURN fib(n - 1) + fib(n - 2)
 PROCEDURE bump
 PARAMETERS p, k
 p = p + k * 10
+RETURN
+
+PROCEDURE relay
+PARAMETERS q, k
+DO bump WITH q, k
+DO bump WITH q, 1
 RETURN
 
 FUNCTION piece
