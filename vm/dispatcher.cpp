@@ -240,10 +240,6 @@ inline void callFromLoop(Runtime& rt, StackEntry*& top, const int16_t*& end,
           }
           pc += 2;
           continue;
-        case kClReference:
-          if (!hot::referenceToBound(rt, top, program)) break;
-          ++pc;
-          continue;
         case kClArgCount:
           if (!operand) missingOperand(rt, top);
           rt.calls.pendingArgCount = pc[1];
@@ -258,6 +254,10 @@ inline void callFromLoop(Runtime& rt, StackEntry*& top, const int16_t*& end,
           ++pc;
           continue;
         default: break;
+      }
+      if (code == kClReference && hot::referenceToBound(rt, top, program)) {
+        ++pc;
+        continue;
       }
     }
     // The items that end a statement, each tested on its own.
