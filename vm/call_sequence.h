@@ -1,7 +1,8 @@
-// Call items taken by the item loop itself: the four that open every call
-// of a user routine (CL_OPTION3 kind, OP_STR name, CL_LOOKUP_ROUTINE and
-// CL_ARGCOUNT n) as one step when the call site's cache knows the routine,
-// and an argument passed by reference whose slot is bound.
+// Call items in one step: the four that open every call of a user routine
+// (CL_OPTION3 kind, OP_STR name, CL_LOOKUP_ROUTINE and CL_ARGCOUNT n), taken
+// by the item loop when the call site's cache knows the routine, and an
+// argument passed by reference whose slot is bound, taken by the clause
+// item's handler.
 #pragma once
 #include <cstdint>
 
@@ -24,9 +25,13 @@ constexpr int kCallSequenceWords = 7;
 // it, the entry point pushed in its place, the argument count noted), and
 // the position after them. Null, and nothing changed, when the items are
 // not these or any of them would take its own path (a name the cache does
-// not know, a full stack, a pool without its end).
-inline const int16_t* cachedCallSequence(Runtime& rt, StackEntry*& top, const ProgramImage* program,
-                                         const int16_t* pc, const int16_t* end) {
+// not know, a full stack, a pool without its end). On success the stack
+// holds one entry more than at `top`. Out of line, so that the item loop
+// stays small enough for the statement loop to take its decoded steps
+// inline (inline here, the numeric loop's step cost 10 more).
+[[gnu::noinline]] inline const int16_t* cachedCallSequence(Runtime& rt, StackEntry* top,
+                                                           const ProgramImage* program,
+                                                           const int16_t* pc, const int16_t* end) {
   if (end - pc < kCallSequenceWords || pc[2] != kOpStr || pc[4] != kClLookUpRoutine ||
       pc[5] != kClArgCount || !program)
     return nullptr;
@@ -40,7 +45,7 @@ inline const int16_t* cachedCallSequence(Runtime& rt, StackEntry*& top, const Pr
   rt.operands.poppedType = kTypeCharacter;
   rt.operands.rightString = name;
   notePoppedString(rt, name);
-  StackEntry* e = top++;
+  StackEntry* e = top;
   e->type = kTypeInteger;
   e->integer = static_cast<int16_t>(entry);
   rt.calls.pendingArgCount = pc[6];

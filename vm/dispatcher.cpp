@@ -122,17 +122,6 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
   raiseError(kErrMalformedCodeOrMissing);
 }
 
-// Item 576 from the item loop: the nested run may change anything the
-// loop keeps at hand.
-inline void callFromLoop(Runtime& rt, StackEntry*& top, const int16_t*& end,
-                         const ProgramImage*& program) {
-  rt.stack.top = top;
-  callFunctionNested(rt);
-  end = rt.dispatch.statementEnd;
-  program = rt.program.get();
-  top = rt.stack.top;
-}
-
 // `rt` is taken once here and handed down, so that it stays in a register
 // for the whole loop.
 [[gnu::always_inline]] inline ItemsEnd runItems(Runtime& rt, const int16_t* pc) {
@@ -230,12 +219,8 @@ inline void callFromLoop(Runtime& rt, StackEntry*& top, const int16_t*& end,
           if (!operand) missingOperand(rt, top);
           rt.regs.option3 = pc[1];
           if (const int16_t* after = hot::cachedCallSequence(rt, top, program, pc, end)) {
+            ++top;
             pc = after;
-            // A function call's own item follows at once.
-            if (pc < end && *pc == kClCallFunction) {
-              callFromLoop(rt, top, end, program);
-              ++pc;
-            }
             continue;
           }
           pc += 2;
@@ -250,14 +235,15 @@ inline void callFromLoop(Runtime& rt, StackEntry*& top, const int16_t*& end,
           ++pc;
           continue;
         case kClCallFunction:
-          callFromLoop(rt, top, end, program);
+          // The nested run may change anything the loop keeps at hand.
+          rt.stack.top = top;
+          callFunctionNested(rt);
+          end = rt.dispatch.statementEnd;
+          program = rt.program.get();
+          top = rt.stack.top;
           ++pc;
           continue;
         default: break;
-      }
-      if (code == kClReference && hot::referenceToBound(rt, top, program)) {
-        ++pc;
-        continue;
       }
     }
     // The items that end a statement, each tested on its own.
