@@ -10,6 +10,7 @@
 #include "core/instruction_set.h"
 #include "core/paths.h"
 #include "core/statement_options.h"
+#include "vm/call_sequence.h"
 #include "vm/call_stack.h"
 #include "vm/display_text.h"
 #include "vm/evaluation_stack.h"
@@ -159,6 +160,7 @@ const int16_t* runClauseItem(Runtime& rt, int code, const int16_t* pc) {
       rt.regs.variableArea = pc[0] == -1 ? kMemoryVarArea : pc[0];
       return pc + 1;
     case kClReference: {
+      if (hot::referenceToBound(rt, rt.stack.top, rt.program.get())) return pc;
       StackEntry& e = peekEntry(rt.stack);
       VariableRecord* v = resolveWholeVariable(rt, e, 14, kErrMalformedCodeOrMissing);
       popEntry(rt.stack);

@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/instruction_set.h"
 #include "core/unwind.h"
+#include "vm/call_sequence.h"
 #include "vm/call_stack.h"
 #include "vm/clause_items.h"
 #include "vm/evaluation_stack.h"
@@ -218,6 +219,11 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
         case kClOption3:
           if (!operand) missingOperand(rt, top);
           rt.regs.option3 = pc[1];
+          if (const int16_t* after = hot::cachedCallSequence(rt, top, program, pc, end)) {
+            ++top;
+            pc = after;
+            continue;
+          }
           pc += 2;
           continue;
         case kClArgCount:
