@@ -250,7 +250,8 @@ inline ItemsEnd leave(Runtime& rt, StackEntry* top, ItemsEnd how) {
     // The items that end a statement, each tested on its own.
     if (code == kOpJumpFalse && hot::jumpFalse(rt, top)) return leave(rt, top, ItemsEnd::Statement);
     if (code == kOpJump && hot::jump(rt, top)) return leave(rt, top, ItemsEnd::Statement);
-    if (code == kStmtStore && hot::storeNumberToBound(rt, top, program))
+    if (code == kStmtStore &&
+        (hot::storeNumberToBound(rt, top, program) || hot::storeTextToBound(rt, top, program)))
       return leave(rt, top, ItemsEnd::Statement);
     rt.stack.top = top;
     ItemsEnd finished;

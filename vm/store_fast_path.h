@@ -4,6 +4,7 @@
 // Arrays, a change of type, other values, every error) goes to the handler.
 #pragma once
 #include <algorithm>
+#include <cstring>
 
 #include "core/value_settings.h"
 #include "core/value_type.h"
@@ -12,6 +13,7 @@
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "vm/statement_registers.h"
+#include "vm/variables_string_pool.h"
 #include "vm/width_counters.h"
 
 namespace quorix {
@@ -95,6 +97,40 @@ inline bool storeNumberToBound(Runtime& rt, StackEntry*& top, const ProgramImage
   const StackEntry& target = top[-2];
   if (target.type != kTypeSlotRef || !storeNumberToSlot(rt, program, target.integer, top[-1]))
     return false;
+  top -= 2;
+  return true;
+}
+
+// A text of `length` bytes into the Character variable `v` whose pool
+// buffer holds it and a terminator: nothing is allocated, so the pool does
+// not move, and the text may lie anywhere in it, the variable's own text
+// included (`s = SUBSTR(s, 31)`).
+inline void storeTextInPlace(VariableRecord* v, const char* text, size_t length) {
+  char* data = static_cast<char*>(v->data);
+  std::memmove(data, text, length);
+  data[length] = 0;
+  v->width = static_cast<uint16_t>(length);
+  v->decimals = 0;
+  v->value = {};
+}
+
+// Opcode 70 with one target, a Character value and a bound Character
+// memory variable whose buffer it fits; true when it did the whole store.
+// A longer text, a field, a Pointer, an Array or any other type goes to
+// the handler.
+inline bool storeTextToBound(Runtime& rt, StackEntry*& top, const ProgramImage* program) {
+  if (rt.regs.option1 > 1 || top - rt.stack.entries < 2) return false;
+  const StackEntry& target = top[-2];
+  const StackEntry& value = top[-1];
+  if (value.type != kTypeCharacter || target.type != kTypeSlotRef || !program ||
+      target.integer < 0 || target.integer >= program->symbolCount)
+    return false;
+  VariableRecord* v = program->symbols[static_cast<size_t>(target.integer)].binding;
+  if (!v || v->area != kMemoryVarArea || v->type != kTypeCharacter) return false;
+  const char* text = value.text ? value.text : "";
+  const size_t length = std::strlen(text);
+  if (poolCapacity(rt.variables.pool, v->data) <= length) return false;
+  storeTextInPlace(v, text, length);
   top -= 2;
   return true;
 }

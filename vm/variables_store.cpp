@@ -86,13 +86,18 @@ void storeNumeric(Runtime& rt, VariableRecord* var, double value, int decimals) 
 }
 
 void storeCharacter(Runtime& rt, VariableRecord* var, const char* text, size_t length) {
-  // Text that lives in the pool itself could move when the pool compacts.
-  std::string copy;
-  if (poolContains(rt.variables, text)) {
-    copy.assign(text, length);
-    text = copy.c_str();
+  VariableTable& t = rt.variables;
+  if (var->type == kTypeCharacter && poolCapacity(t.pool, var->data) > length) {
+    hot::storeTextInPlace(var, text, length);
+    return;
   }
-  char* data = bufferFor(rt.variables, var, kTypeCharacter, length);
+  // A new buffer may compact the pool, which would move a text that lives
+  // in it: such a text is held in the pool's spare room meanwhile.
+  if (poolContains(t, text)) {
+    t.pool.spare.assign(text, length);
+    text = t.pool.spare.data();
+  }
+  char* data = bufferFor(t, var, kTypeCharacter, length);
   std::memcpy(data, text, length);
   data[length] = 0;
   var->width = static_cast<uint16_t>(length);

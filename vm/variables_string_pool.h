@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace quorix {
@@ -23,6 +24,9 @@ struct StringPool {
   std::vector<uint8_t> bytes = std::vector<uint8_t>(kDefaultPoolBytes, 0);
   size_t top = 0;
   int compactions = 0;
+  // Holds a text of the pool while a store into a new buffer may compact
+  // it; kept between stores, so that it grows only to the longest text.
+  std::string spare;
 };
 
 // The pool is the variable table's (owner references name its records).

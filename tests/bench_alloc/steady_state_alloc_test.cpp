@@ -106,6 +106,19 @@ const LoopProgram kPrograms[] = {
      "NEXT\n"
      "? t\n",
      [](long n) { return std::to_string(55 * n + 5 * n * (n + 1)); }},
+    // Elements copied between arrays: texts of the pool, longer than a
+    // short string keeps in place, stored into elements that hold them.
+    {"array_copies",
+     "DECLARE a[2], b[2]\n"
+     "a[1] = \"a text longer than fifteen\"\n"
+     "a[2] = \"another one, also long\"\n"
+     "t = 0\n"
+     "FOR i = 1 TO @N@\n"
+     "  z = ACOPY(a, b)\n"
+     "  t = t + LEN(b[1]) + LEN(b[2])\n"
+     "NEXT\n"
+     "? t\n",
+     [](long n) { return std::to_string(48 * n); }},
 };
 
 // Test names and failure messages show the program's name.
