@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/value_type.h"
+#include "db/work_area.h"
 #include "vm/program_image.h"
 #include "vm/runtime.h"
 #include "vm/variables.h"
@@ -167,6 +168,8 @@ bool memoryVariableFirst(Runtime& rt, const SymbolRecord& s) {
   if (!(s.flags & kSymbolAreaAtRunTime)) return s.area == kMemoryVarArea;
   const int clause = rt.regs.clauseArea;
   if (clause < 0 || clause > kLastTableArea || !s.key[0]) return true;
+  // An area without a table has no fields: no call to ask for one.
+  if (!workArea(rt.database, clause)) return true;
   return !rt.workAreas.findField(rt, clause, s.key);
 }
 
