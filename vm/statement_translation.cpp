@@ -202,6 +202,10 @@ void storeValueForm(TranslatedStatement& t) {
   }
   t.shape = StatementShape::StoreValue;
   t.valueForm = static_cast<uint8_t>(nested ? kNestedValueForms + target : target * 3 + count / 2);
+  // Nothing between the two reads changes the variable, so the value
+  // takes the subscript's read.
+  t.valueReadsSubscript = target > 0 && m[0].kind == TermKind::Variable &&
+                          m[first].kind == TermKind::Variable && m[first].operand == m[0].operand;
 }
 
 // The fused forms of the commonest shapes.

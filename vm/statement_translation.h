@@ -88,6 +88,8 @@ struct TranslatedStatement {
   int16_t option1;             // Store: OP_OPTION1's word; Handler: the opcode
   uint8_t valueForm;           // StoreValue: subscripts * 3 + value terms / 2,
                                // or kNestedValueForms + subscripts for a op (b op c)
+  bool valueReadsSubscript;    // StoreValue: the value's first operand is the variable
+                               // that the first subscript reads (`a[i] = i + r`)
   int32_t step;                // StepBy: k, or -k for a subtraction
   const char* text;            // Module: the name in the pool
   const SymbolRecord* target;  // Store, StepBy: the target slot's record

@@ -71,6 +71,16 @@ inline void storeNumberInto(Runtime& rt, VariableRecord* v, const StackEntry& va
   return true;
 }
 
+// The store of a number into `v`, a memory variable (the binding of the
+// target, already checked), or the one it names by a Pointer, when that
+// holds a value owning no data; false (and nothing changed) otherwise.
+inline bool storeNumberToMemoryVariable(Runtime& rt, VariableRecord* v, const StackEntry& value) {
+  if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
+  if (v->type != value.type) return storeNumberRetyped(rt, v, value);
+  storeNumberInto(rt, v, value);
+  return true;
+}
+
 // A number stored into the bound memory variable of `symbol`, or the one
 // it names by a Pointer, when that holds a value owning no data (a number,
 // a Logical such as PRIVATE leaves, a Date); false (and nothing changed)

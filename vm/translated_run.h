@@ -109,16 +109,17 @@ inline VariableRecord* subscripted(Runtime& rt, const SymbolRecord& symbol, cons
   if (!array || array->area != kMemoryVarArea || array->type != kTypeArray || !array->data)
     return nullptr;
   if ((array->decimals > 0 ? 2 : 1) != Subscripts || first.type != kTypeInteger) return nullptr;
-  long index;
+  // A subscript below 1 wraps to above any bound: one comparison each.
+  unsigned long index;
   if constexpr (Subscripts == 2) {
     if (second.type != kTypeInteger) return nullptr;
-    const long row = first.integer, column = second.integer;
-    if (row < 1 || row > array->width || column < 1 || column > array->decimals) return nullptr;
-    index = (row - 1) * array->decimals + (column - 1);
+    const unsigned long row = static_cast<unsigned long>(long{first.integer} - 1);
+    const unsigned long column = static_cast<unsigned long>(long{second.integer} - 1);
+    if (row >= array->width || column >= array->decimals) return nullptr;
+    index = row * array->decimals + column;
   } else {
-    const long i = first.integer;
-    if (i < 1 || i > array->width) return nullptr;
-    index = i - 1;
+    index = static_cast<unsigned long>(long{first.integer} - 1);
+    if (index >= array->width) return nullptr;
   }
   // The last of the pops is the first subscript's.
   rt.operands.poppedType = kTypeInteger;
@@ -351,7 +352,10 @@ inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
 template <int Subscripts>
 inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
   StackEntry value, first{}, second{};
-  if (!valueOfSymbol(rt, *t.target, value)) return false;
+  // The target is the first operand: its binding, found here, is the one
+  // the store takes, as no read or sum in between binds or releases.
+  VariableRecord* v = t.target->binding;
+  if (!v || v->area != kMemoryVarArea || !numberValue(rt, v, value)) return false;
   if (!valueOfSymbol(rt, *t.term[2].symbol, first)) return false;
   if constexpr (Subscripts == 2)
     if (!valueOfSymbol(rt, *t.term[3].symbol, second)) return false;
@@ -360,6 +364,25 @@ inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
   const VariableRecord* e =
       subscripted<Subscripts>(rt, *t.term[2 + Subscripts].symbol, first, second);
   if (!e) return false;
+  // A Numeric total and a number element: the items' sum is a double then,
+  // and the typed store keeps the total Numeric.
+  if (v->type == kTypeNumeric && (e->type == kTypeInteger || e->type == kTypeNumeric)) {
+    double number;
+    if (e->type == kTypeInteger) {
+      number = e->value.integer;
+    } else {
+      number = e->value.numeric;
+      noteNumericWidth(rt.widths, e->width, e->decimals);
+    }
+    rt.operands.poppedType = kTypeNumeric;
+    rt.regs.option1 = t.option1;
+    if (t.option1 > 1) return false;
+    StackEntry sum;
+    setNumeric(sum, t.term[3 + Subscripts].kind == TermKind::Add ? value.numeric + number
+                                                                 : value.numeric - number);
+    storeNumberInto(rt, v, sum);
+    return true;
+  }
   StackEntry element;
   switch (e->type) {
     case kTypeInteger:
@@ -376,7 +399,9 @@ inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
   const bool summed = t.term[3 + Subscripts].kind == TermKind::Add
                           ? combine<Arithmetic::Add>(rt, value, element)
                           : combine<Arithmetic::Subtract>(rt, value, element);
-  return summed && storeResult(rt, t, value);
+  if (!summed) return false;
+  rt.regs.option1 = t.option1;
+  return t.option1 <= 1 && storeNumberToMemoryVariable(rt, v, value);
 }
 
 // The instance for the statement's subscripts. Out of line, with what it
@@ -451,7 +476,14 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
     if (!operandValue(rt, t.term[1], second)) return false;
   StackEntry value;
   const Term* m = t.term + Subscripts + 1;
-  if (!operandValue(rt, m[0], value)) return false;
+  if constexpr (Subscripts >= 1) {
+    if (t.valueReadsSubscript)
+      value = first;
+    else if (!operandValue(rt, m[0], value))
+      return false;
+  } else if (!operandValue(rt, m[0], value)) {
+    return false;
+  }
   StackEntry right;
   if constexpr (Nested) {
     // The three pushes, then b op c, then a op that.
@@ -470,8 +502,6 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
   } else {
     if (value.type != kTypeInteger && value.type != kTypeNumeric) return false;
     if (t.option1 > 1) return false;
-    // The decimals come from the value's items, before the subscripts' pops.
-    const int decimals = rt.widths.width ? rt.widths.decimals : rt.values.decimals;
     VariableRecord* e = subscripted<Subscripts>(rt, *t.target, first, second);
     if (!e) return false;
     rt.regs.option1 = t.option1;
@@ -482,7 +512,9 @@ inline bool storeValue(Runtime& rt, const TranslatedStatement& t) {
       e->value = {};
       e->value.integer = value.integer;
     } else {
-      storeElementRetyped(rt, e, value, decimals);
+      // The decimals come from the value's items: the subscripts' pops
+      // above changed only the operand registers.
+      storeElementRetyped(rt, e, value, rt.widths.width ? rt.widths.decimals : rt.values.decimals);
     }
     return true;
   }
