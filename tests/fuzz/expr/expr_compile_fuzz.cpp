@@ -7,10 +7,12 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/unwind.h"
 #include "core/value_settings.h"
 #include "host/wiring.h"
 #include "language/tokenizer.h"
 #include "statements/statement_context.h"
+#include "ui/frontend.h"
 #include "vm/dispatcher.h"
 #include "vm/display_text.h"
 #include "vm/evaluation_stack.h"
@@ -50,6 +52,14 @@ void define(const char* name, uint16_t type, const char* text, double number) {
 bool setUp() {
   static StatementContext statements;
   wireRuntime(runtime(), statements);
+  // As `quorix --batch` runs: a function that needs the console (GETSCROLL,
+  // the cursor functions) gets the batch console instead of starting a
+  // window system, which a fuzzing machine has no display for.
+  FrontendOptions options;
+  options.batch = true;
+  options.keysGiven = true;
+  options.answers.assign(6, "ignore");
+  setFrontendOptions(options);
   setErrorHook(throwingHook);
   // The structure traps wait for a key; nothing here may wait.
   setBuiltin(193, refuse);
@@ -115,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CompileAndRun(rt, text.c_str());
     while (!rt.stack.empty()) valueToText(rt);
   } catch (const FuzzError&) {
+  } catch (const ProcessExit&) {
+    // QUIT-like ends (a key wait with no keys left) stop the run, not the
+    // fuzzer.
   }
   reset();
   return 0;
