@@ -305,6 +305,14 @@ inline void constantValue(const Term& m, StackEntry& out) {
     setNumeric(out, m.number);
 }
 
+// The value of an Integer or Numeric record as a double; a Numeric one's
+// width and decimals are noted, as its push notes them.
+inline double numberNoted(Runtime& rt, const VariableRecord* r) {
+  if (r->type == kTypeInteger) return r->value.integer;
+  noteNumericWidth(rt.widths, r->width, r->decimals);
+  return r->value.numeric;
+}
+
 // `v = v + a * k`: the items' pushes, the product, the sum and the store,
 // in the items' order. A Numeric memory variable with a Numeric constant k
 // and a number a (no Pointer) is summed in place: every step is a double
@@ -316,14 +324,7 @@ inline bool addProduct(Runtime& rt, const TranslatedStatement& t) {
       t.term[3].kind == TermKind::Numeric && t.option1 <= 1 &&
       (a->type == kTypeInteger || a->type == kTypeNumeric)) {
     noteNumericWidth(rt.widths, v->width, v->decimals);
-    double factor;
-    if (a->type == kTypeInteger) {
-      factor = a->value.integer;
-    } else {
-      factor = a->value.numeric;
-      noteNumericWidth(rt.widths, a->width, a->decimals);
-    }
-    const double product = factor * t.term[3].number;
+    const double product = numberNoted(rt, a) * t.term[3].number;
     const double sum =
         t.term[5].kind == TermKind::Add ? v->value.numeric + product : v->value.numeric - product;
     rt.operands.poppedType = kTypeNumeric;
@@ -367,13 +368,7 @@ inline bool addElement(Runtime& rt, const TranslatedStatement& t) {
   // A Numeric total and a number element: the items' sum is a double then,
   // and the typed store keeps the total Numeric.
   if (v->type == kTypeNumeric && (e->type == kTypeInteger || e->type == kTypeNumeric)) {
-    double number;
-    if (e->type == kTypeInteger) {
-      number = e->value.integer;
-    } else {
-      number = e->value.numeric;
-      noteNumericWidth(rt.widths, e->width, e->decimals);
-    }
+    const double number = numberNoted(rt, e);
     rt.operands.poppedType = kTypeNumeric;
     rt.regs.option1 = t.option1;
     if (t.option1 > 1) return false;
